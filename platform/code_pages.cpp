@@ -1,0 +1,117 @@
+#include "platform/code_pages.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vxjava {
+namespace {
+
+constexpr char32_t kRemplacement = 0xFFFD;
+constexpr char32_t kPremierHaut = 0xD800;
+constexpr char32_t kPremierBas = 0xDC00;
+constexpr char32_t kApresDemiPaires = 0xE000;
+constexpr char32_t kPremierHorsPlan = 0x10000;
+constexpr char32_t kDernierCaractere = 0x10FFFF;
+
+// Code page 1252 is Latin-1 but for the bytes 0x80 to 0x9F.
+constexpr unsigned kPremierPropre1252 = 0x80;
+constexpr std::u16string_view kPropres1252 = u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+
+bool bEstPropre1252(unsigned nCode) {
+    return nCode >= kPremierPropre1252 && nCode < kPremierPropre1252 + kPropres1252.size();
+}
+
+bool bEstDemiPaire(char32_t c) {
+    return c >= kPremierHaut && c < kApresDemiPaires;
+}
+
+// Takes one character off the front of the bytes; a malformed sequence gives none and costs one byte.
+std::optional<char32_t> DecodeUtf8(std::string_view& sOctets) {
+    const auto nTete = static_cast<unsigned char>(sOctets.front());
+    sOctets.remove_prefix(1);
+    if (nTete < 0x80) return nTete;
+    if (nTete < 0xC0 || nTete >= 0xF8) return std::nullopt;
+
+    const size_t nSuite = nTete >= 0xF0 ? 3 : nTete >= 0xE0 ? 2 : 1;
+    if (sOctets.size() < nSuite) return std::nullopt;
+    char32_t c = nTete & (0x3F >> nSuite);
+    for (const char nOctet : sOctets.substr(0, nSuite)) {
+        if ((nOctet & 0xC0) != 0x80) return std::nullopt;
+        c = c << 6 | (nOctet & 0x3F);
+    }
+    constexpr char32_t kPlusPetit[] = {0, 0x80, 0x800, kPremierHorsPlan};
+    if (c < kPlusPetit[nSuite] || c > kDernierCaractere || bEstDemiPaire(c)) return std::nullopt;
+    sOctets.remove_prefix(nSuite);
+    return c;
+}
+
+void EncodeUtf8(char32_t c, std::string& sOctets) {
+    constexpr unsigned char kTete[] = {0, 0xC0, 0xE0, 0xF0};
+    int nSuite = c < 0x80 ? 0 : c < 0x800 ? 1 : c < kPremierHorsPlan ? 2 : 3;
+    sOctets += static_cast<char>(kTete[nSuite] | c >> 6 * nSuite);
+    while (nSuite-- > 0) sOctets += static_cast<char>(0x80 | (c >> 6 * nSuite & 0x3F));
+}
+
+}  // namespace
+
+std::string sVersUtf8(std::u16string_view sTexte) {
+    std::string sOctets;
+    sOctets.reserve(sTexte.size());
+    for (size_t i = 0; i < sTexte.size(); ++i) {
+        char32_t c = sTexte[i];
+        if (bEstDemiPaire(c)) {
+            const char32_t cSuivant = i + 1 < sTexte.size() ? sTexte[i + 1] : 0;
+            const bool bPaire = c < kPremierBas && cSuivant >= kPremierBas && cSuivant < kApresDemiPaires;
+            c = bPaire ? kPremierHorsPlan + ((c - kPremierHaut) << 10 | (cSuivant - kPremierBas)) : kRemplacement;
+            if (bPaire) ++i;
+        }
+        EncodeUtf8(c, sOctets);
+    }
+    return sOctets;
+}
+
+std::u16string sDepuisUtf8(std::string_view sOctets) {
+    std::u16string sTexte;
+    sTexte.reserve(sOctets.size());
+    while (!sOctets.empty()) {
+        const char32_t c = DecodeUtf8(sOctets).value_or(kRemplacement);
+        if (c < kPremierHorsPlan) {
+            sTexte += static_cast<char16_t>(c);
+        } else {
+            sTexte += static_cast<char16_t>(kPremierHaut + ((c - kPremierHorsPlan) >> 10));
+            sTexte += static_cast<char16_t>(kPremierBas + (c & 0x3FF));
+        }
+    }
+    return sTexte;
+}
+
+bool bEstUtf8(std::string_view sOctets) {
+    while (!sOctets.empty()) {
+        if (!DecodeUtf8(sOctets)) return false;
+    }
+    return true;
+}
+
+std::string sVers1252(std::u16string_view sTexte) {
+    std::string sOctets(sTexte.size(), '\0');
+    std::ranges::transform(sTexte, sOctets.begin(), [](char16_t c) {
+        if (c <= 0xFF && !bEstPropre1252(c)) return static_cast<char>(c);
+        const size_t nRang = kPropres1252.find(c);
+        return nRang == kPropres1252.npos ? '?' : static_cast<char>(kPremierPropre1252 + nRang);
+    });
+    return sOctets;
+}
+
+std::u16string sDepuis1252(std::string_view sOctets) {
+    std::u16string sTexte(sOctets.size(), u'\0');
+    std::ranges::transform(sOctets, sTexte.begin(), [](unsigned char nOctet) -> char16_t {
+        return bEstPropre1252(nOctet) ? kPropres1252[nOctet - kPremierPropre1252] : nOctet;
+    });
+    return sTexte;
+}
+
+std::u16string sDepuisUtf8Ou1252(std::string_view sOctets) {
+    return bEstUtf8(sOctets) ? sDepuisUtf8(sOctets) : sDepuis1252(sOctets);
+}
+
+}  // namespace vxjava

@@ -1,0 +1,20 @@
+// Conversions between the module's UTF-16 text and the 8-bit encodings of files, tools and system calls.
+// None of them fails: what cannot be decoded becomes U+FFFD, what code page 1252 lacks becomes '?'.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vxjava {
+
+std::string sVersUtf8(std::u16string_view sTexte);
+std::u16string sDepuisUtf8(std::string_view sOctets);
+bool bEstUtf8(std::string_view sOctets);
+
+std::string sVers1252(std::u16string_view sTexte);
+std::u16string sDepuis1252(std::string_view sOctets);
+
+// For bytes of unknown origin, such as a tool's output: UTF-8 when they are valid as such, else code page 1252.
+std::u16string sDepuisUtf8Ou1252(std::string_view sOctets);
+
+}  // namespace vxjava

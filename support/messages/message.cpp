@@ -1,0 +1,79 @@
+#include "support/messages/message.h"
+
+#include <utility>
+
+namespace vxjava {
+namespace {
+
+// Messages chain themselves as the library loads, which needs no allocation and no order of initialisation.
+constinit const CMessage* g_pDernierMessage = nullptr;
+
+bool bEstChiffre(CTStringView sTexte, size_t i) {
+    return i < sTexte.size() && sTexte[i] >= u'0' && sTexte[i] <= u'9';
+}
+
+struct stMarque {
+    size_t nNumero = 0;  // from 1
+    size_t nLongueur = 1;
+};
+
+// Reads "%N" or "%N!format!" at the front of the text. The insert's own type decides how it is written.
+stMarque LitMarque(CTStringView sTexte) {
+    constexpr size_t kChiffresMax = 2;
+    stMarque marque;
+    while (marque.nLongueur <= kChiffresMax && bEstChiffre(sTexte, marque.nLongueur)) {
+        marque.nNumero = marque.nNumero * 10 + (sTexte[marque.nLongueur++] - u'0');
+    }
+    const CTStringView sSuite = sTexte.substr(marque.nLongueur);
+    for (const CTStringView sFormat : {u"!s!", u"!d!", u"!u!", u"!c!"}) {
+        if (sSuite.starts_with(sFormat)) marque.nLongueur += sFormat.size();
+    }
+    return marque;
+}
+
+}  // namespace
+
+CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
+    CTString sTexte;
+    while (!sModele.empty()) {
+        CTStringView sSortie = sModele.substr(0, 1);
+        size_t nLus = 1;
+        if (sModele.starts_with(u"%%")) {
+            nLus = 2;
+        } else if (sModele.starts_with(kFinLigne) || sModele.starts_with(u'\n')) {
+            sSortie = kFinLigne;
+            nLus = sModele.find(u'\n') + 1;
+        } else if (sModele.starts_with(u'%')) {
+            const stMarque marque = LitMarque(sModele);
+            if (marque.nNumero >= 1 && marque.nNumero <= insertions.size()) {
+                sSortie = insertions[marque.nNumero - 1].sTexte();
+                nLus = marque.nLongueur;
+            }
+        }
+        sTexte += sSortie;
+        sModele.remove_prefix(nLus);
+    }
+    return sTexte;
+}
+
+CMessage::CMessage(uint32_t nId, CTStringView sTexte) noexcept
+    : m_nId(nId), m_sTexte(sTexte), m_pPrecedent(std::exchange(g_pDernierMessage, this)) {}
+
+std::optional<CTStringView> CMessage::Variante(size_t nVariante) const {
+    return ExtraitChaine(m_sTexte, nVariante, u"\n§\n");
+}
+
+const CMessage* CMessage::pCherche(uint32_t nId) {
+    if (nId == kSansNumero) return nullptr;
+    const CMessage* pMessage = g_pDernierMessage;
+    while (pMessage && pMessage->m_nId != nId) pMessage = pMessage->m_pPrecedent;
+    return pMessage;
+}
+
+std::vector<const CMessage*> CMessage::Catalogue() {
+    std::vector<const CMessage*> tabMessages;
+    for (const CMessage* p = g_pDernierMessage; p; p = p->m_pPrecedent) tabMessages.push_back(p);
+    return tabMessages;
+}
+
+}  // namespace vxjava

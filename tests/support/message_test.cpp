@@ -1,0 +1,55 @@
+#include "support/messages/ide_language.h"
+#include "support/messages/lookup.h"
+#include "tests/harness/printers.h"
+
+namespace vxjava {
+namespace {
+
+const CMessage kOwn{900001, u"one %1\n§\ntwo"};
+
+// A module whose only text is `text`, under the number `id`.
+struct OneTextModule : IModule {
+    static inline uint32_t id;
+    static inline CTString text;
+
+    static int Answer(int, DemandeMessageComposante* request) {
+        return nRepondMessage(*request, request->nId == id ? text : u"");
+    }
+    void* pAdresseExport(const char*) const override { return reinterpret_cast<void*>(&Answer); }
+};
+
+TEST(Message, FormatsInsertsOnce) {
+    EXPECT_EQ(sFormateModele(u"%2!d!%% <%1!s!>\n%3!c!%1 %4!s! 5%\r\n", u"%2\n", -3, u'#'),
+              u"-3% <%2\n>\r\n#%2\n %4!s! 5%\r\n");
+    EXPECT_EQ(kOwn.Variante(1), u"two");
+    EXPECT_EQ(kOwn.Variante(2), std::nullopt);
+}
+
+TEST(Message, AsksTheBoundModuleFirstAndGetsLongTextsWhole) {
+    const OneTextModule module;
+    OneTextModule::id = 7;
+    for (const size_t length : {254, 255, 256, 511, 700}) {
+        OneTextModule::text.assign(length, u'x');
+        const CLiaisonMessages binding(&module);
+        EXPECT_EQ(ChargeMessage(7), OneTextModule::text);
+        EXPECT_EQ(ChargeMessage(kOwn.nId()), kOwn.sTexte());
+    }
+    EXPECT_EQ(ChargeMessage(7), std::nullopt);
+}
+
+TEST(Message, ReadsTheLanguageOfTheIde) {
+    const OneTextModule host;
+    OneTextModule::id = kIdLangueIDE;
+    const auto describe = [&](CTStringView text) {
+        OneTextModule::text = text;
+        const CLiaisonMessages binding(&host);
+        return Formate(u"{0} {1} {2} {3} {4}", nGetLangueWindowsIDE(), nGetLangueIDE(), sGetPaysIDE(),
+                       nGetOptionLangueIDE(), nGetLangueModule());
+    };
+    EXPECT_EQ(describe(u""), u"12 0 FR 1 5");
+    EXPECT_EQ(describe(u"041"), u"4 0 FR 1 23");
+    EXPECT_EQ(describe(u"0A10US1F"), u"10 10 US 31 3");
+}
+
+}  // namespace
+}  // namespace vxjava

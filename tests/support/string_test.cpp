@@ -1,0 +1,56 @@
+#include "support/text/string.h"
+
+#include <limits>
+
+#include "support/text/format.h"
+#include "tests/harness/printers.h"
+
+namespace vxjava {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(String, SplitsFieldsAndLines) {
+    EXPECT_THAT(Decoupe(u"a..b.", u"."), ElementsAre(u"a", u"", u"b", u""));
+    EXPECT_THAT(Decoupe(u"", u"."), ElementsAre());
+    EXPECT_EQ(ExtraitChaine(u"a.b.c", 2, u"."), u"c");
+    EXPECT_EQ(ExtraitChaine(u"a.b.c", 3, u"."), std::nullopt);
+    EXPECT_THAT(DecoupeLignes(u"a\r\n\nb\nc"), ElementsAre(u"a", u"", u"b", u"c"));
+    EXPECT_THAT(DecoupeLignes(u"a\r\n"), ElementsAre(u"a"));
+}
+
+TEST(String, ReplacesWithoutOverlapOrRescan) {
+    CTString text = u"aXaXa";
+    RemplaceTout(text, u"a", u"aa", 1);
+    EXPECT_EQ(text, u"aXaaXaa");
+    RemplaceTout(text, u"", u"b");
+    EXPECT_EQ(text, u"aXaaXaa");
+    EXPECT_EQ(nCompteOccurrences(u"aaaa", u"aa"), 2u);
+}
+
+TEST(String, ReadsIntegers) {
+    EXPECT_EQ(LitEntier(u"+12"), 12);
+    EXPECT_EQ(LitEntier(u"-fF", 16), -255);
+    for (const auto* bad : {u"", u"+", u"+-1", u"1 ", u"9223372036854775808"}) EXPECT_EQ(LitEntier(bad), std::nullopt);
+    EXPECT_EQ(nEntierEnTete(u" 17.0.15"), 17);
+    EXPECT_EQ(nEntierEnTete(u"x1"), 0);
+}
+
+TEST(Format, LeavesJavaBracesAndInsertsAlone) {
+    EXPECT_EQ(Formate(u"{ {1}{0} } {2} {}", u"{1}", u'x'), u"{ x{1} } {2} {}");
+    EXPECT_EQ(Concatene(std::numeric_limits<int64_t>::min(), u' ', std::numeric_limits<uint64_t>::max()),
+              u"-9223372036854775808 18446744073709551615");
+    EXPECT_EQ(sDecimal(-7, 3) + sHexaMajuscule(171, 4) + sReelFixe(0.5, 2), u"-00700AB0.50");
+}
+
+TEST(CodePages, ConvertsBothWaysAndSurvivesBadInput) {
+    EXPECT_EQ(sVersUtf8(u"aé€😀"), "aé€😀");
+    EXPECT_EQ(sDepuisUtf8("aé€😀"), u"aé€😀");
+    EXPECT_EQ(sVersUtf8(CTString{0xD800, u'a'}), "\uFFFDa");
+    for (const auto* bad : {"\xC0\x80", "\xED\xA0\x80", "\xE2\x82", "\x80"}) EXPECT_FALSE(bEstUtf8(bad));
+    EXPECT_EQ(sVers1252(u"é€ŸΩ"), "\xE9\x80\x9F?");
+    EXPECT_EQ(sDepuisUtf8Ou1252("\x80\xE9\x9F"), u"€éŸ");
+}
+
+}  // namespace
+}  // namespace vxjava
