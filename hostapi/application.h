@@ -1,0 +1,78 @@
+// The IDE as the module sees it: one application object that hands out services by name.
+//
+// A service belongs to the IDE and lives as long as the module is loaded. One that the IDE lacks is null.
+// Everything is called on the IDE's user-interface thread.
+#pragma once
+
+#include <memory>
+
+#include "hostapi/window_handle.h"
+#include "support/text/string.h"
+
+namespace vxjava {
+
+class CMessage;
+class IComposantArchive;
+class IEnvironnementIDE;
+class IJaugePatience;
+class IModule;
+class IProjetHote;
+class IServiceBibliotheques;
+class IServiceQuestions;
+class IServiceTrace;
+class IServiceXML;
+
+enum class EModeHote { Bureau = 0, Android = 6 };
+
+class IApplicationHote {
+public:
+    virtual ~IApplicationHote() = default;
+
+    // What the IDE is.
+    virtual CTString sGetNomProduit() const = 0;
+    virtual int nGetVersionMajeure() const = 0;
+    virtual EModeHote eGetMode() const = 0;
+    virtual HFenetre hGetFenetrePrincipale() const = 0;
+    // The module that holds the IDE's own messages.
+    virtual const IModule* pGetRessources() const = 0;
+    virtual IEnvironnementIDE& Environnement() = 0;
+
+    // The open project.
+    virtual IProjetHote* pGetProjet() = 0;
+
+    // Its code.
+
+    // Its windows.
+
+    // Talking to the user.
+    virtual IServiceTrace* pGetServiceTrace() = 0;
+    virtual IServiceQuestions& Questions() = 0;
+    virtual std::unique_ptr<IJaugePatience> pOuvreFenetreProgression(HFenetre hParent, const CMessage& titre,
+                                                                     int nEtapes) = 0;
+    virtual std::unique_ptr<IJaugePatience> pCreeJaugeProgression(HFenetre hParent, CTStringView sTitre,
+                                                                  int nEtapes) = 0;
+
+    // Dialogs and the robot.
+
+    // Exports.
+
+    // Components.
+    virtual IServiceXML* pAccesGestionnaireXML() = 0;
+    virtual IComposantArchive* pGetComposantArchive() = 0;
+    virtual IServiceBibliotheques* pGetServiceBibliotheques() = 0;
+};
+
+// Null outside the IDE, that is before the target's bInit and after its destruction.
+IApplicationHote* pGetApplicationHote();
+void FixeApplicationHote(IApplicationHote* pApplication);
+
+// Shorthands, each null without an application.
+IEnvironnementIDE* pGetEnvironnementIDE();
+IProjetHote* pGetProjetCourant();
+std::unique_ptr<IJaugePatience> pOuvreFenetreProgression(HFenetre hParent, const CMessage& titre, int nEtapes);
+std::unique_ptr<IJaugePatience> pCreeJaugeProgression(HFenetre hParent, CTStringView sTitre, int nEtapes);
+
+// The line with which an entry point of an exporter announces itself.
+void TraceEntree(CTStringView sDescription, CTStringView sOperation);
+
+}  // namespace vxjava
