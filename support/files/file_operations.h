@@ -1,0 +1,68 @@
+// Operations on whole files and folders. Each resets the error that it is given, and on failure
+// fills it with the system's cause and the paths. Destinations come before sources.
+// A file is read-only when its owner may not write it, whoever runs the module.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/errors/optional_error.h"
+#include "support/text/string.h"
+
+namespace vxjava {
+
+inline constexpr std::uint32_t kAttributLectureSeule = 0x01;
+inline constexpr std::uint32_t kAttributRepertoire = 0x10;
+inline constexpr std::uint32_t kAttributNormal = 0x80;
+
+bool bCheminExiste(CTStringView sChemin);
+bool bFichierExiste(CTStringView sChemin);
+bool bRepertoireExiste(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bEstExecutable(CTStringView sChemin);
+std::optional<std::uint64_t> nTailleFichier(CTStringView sChemin);  // nothing for a folder
+// Nanoseconds since 1970.
+std::optional<std::int64_t> nDateModification(CTStringView sChemin);
+
+bool bLitAttributs(CTStringView sChemin, std::uint32_t& nAttributs, CErreurFacultative erreur = {});
+bool bFixeAttributs(CTStringView sChemin, std::uint32_t nAttributs, CErreurFacultative erreur = {});
+// Leaves the file to its owner alone.
+bool bRendPrive(CTStringView sChemin, CErreurFacultative erreur = {});
+
+bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, CErreurFacultative erreur = {});
+// The encoding is detected, as by sDecodeTexte().
+bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultative erreur = {});
+
+// These write beside the destination and rename, so that a failure leaves it as it was. They
+// refuse a read-only destination.
+bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
+bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
+bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
+// Refuses an existing destination.
+bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
+
+bool bSupprimeFichier(CTStringView sChemin, CErreurFacultative erreur = {});  // not a read-only one
+bool bSupprimeFichierForce(CTStringView sChemin, CErreurFacultative erreur = {});
+// True also when nothing matches or the folder is missing.
+bool bSupprimeFichiersMasque(CTStringView sDossier, CTStringView sMasque, bool bRecursif,
+                             CErreurFacultative erreur = {});
+
+// With its missing parents; an existing folder is accepted.
+bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});
+// The same for a folder that only the user can enter. Refuses a link, or another user's folder.
+bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur = {});
+// A new private folder below the temporary one, whose name starts with the prefix.
+bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur = {});
+
+// Tree deletions refuse an empty path and the root, and delete links without following them.
+bool bSupprimeRepertoireVide(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bVideRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});               // stops at a read-only file
+bool bSupprimeContenuEtRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});  // likewise
+bool bSupprimeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});           // read-only files too
+
+// With a final separator.
+bool bRepertoireTemporaire(CTString& sChemin, CErreurFacultative erreur = {});
+bool bRepertoireCourant(CTString& sChemin);
+
+}  // namespace vxjava

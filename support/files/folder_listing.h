@@ -1,0 +1,39 @@
+// What a folder holds. Listings are sorted by name, so that output never depends on the file
+// system, and never hold "." or "..".
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "support/errors/optional_error.h"
+#include "support/text/string.h"
+
+namespace vxjava {
+
+enum class EGenreEntrees { Fichiers, Repertoires, Toutes };
+
+struct stEntreeDossier {
+    CTString sNom;
+    CTString sChemin;  // the folder, then the name
+    bool bRepertoire = false;
+    bool bLien = false;  // the other fields then describe its target
+    bool bLectureSeule = false;
+    std::uint64_t nTaille = 0;
+    std::int64_t nDateModification = 0;  // nanoseconds since 1970
+};
+
+// "*" stands for any run of characters and "?" for one; case is ignored. "*.*" matches every name.
+bool bCorrespondAuMasque(CTStringView sNom, CTStringView sMasque);
+
+// No match is not an error. A folder that cannot be read gives nothing, and fills the error.
+std::vector<stEntreeDossier> ListeDossier(CTStringView sDossier, CTStringView sMasque = u"*",
+                                          EGenreEntrees eGenre = EGenreEntrees::Toutes, CErreurFacultative erreur = {});
+
+// Calls back for the matching entries of a folder, then for those of its sub-folders, without
+// entering links. Stops, and answers false, as soon as the callback does.
+bool bParcourtDossier(CTStringView sDossier, CTStringView sMasque,
+                      const std::function<bool(const stEntreeDossier&)>& rappel,
+                      EGenreEntrees eGenre = EGenreEntrees::Fichiers, bool bRecursif = false);
+
+}  // namespace vxjava

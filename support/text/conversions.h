@@ -1,0 +1,46 @@
+// Character classes, and conversions of text that depend on no locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+constexpr bool bEstChiffre(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+constexpr bool bEstMajuscule(char16_t c) {
+    return c >= u'A' && c <= u'Z';
+}
+constexpr bool bEstMinuscule(char16_t c) {
+    return c >= u'a' && c <= u'z';
+}
+// Whether a Zelkan name may hold the character.
+bool bEstCaractereIdentifiant(char16_t c);
+
+bool bEstBlancAnsi(std::string_view sTexte);  // only tabs, line ends and spaces
+bool bEstTexteRtf(CTStringView sTexte);
+void SupprimeBlancsFin(CTString& sTexte);
+
+// The number that starts the text, after white space; 0 when there is none. An integer out of
+// range gives the nearest one.
+double dTexteEnReel(CTStringView sTexte);
+std::int64_t nTexteEnEntier64(CTStringView sTexte);
+
+std::size_t nLongueurSequenceUtf8(char cPremierOctet);
+// Checks the shape of the sequences, up to the first zero byte.
+bool bEstUtf8Valide(std::string_view sOctets);
+
+// The text of a file: UTF-16 in either order or UTF-8, with or without a mark; else code page 1252.
+CTString sDecodeTexte(std::string_view sOctets);
+
+// Moves one character from the front of a UTF-8 text to the output. The double quote, "&", "<" and
+// ">" become entities; the apostrophe does not.
+void EchappeCaractereXml(std::string_view& sTexte, std::string& sSortie);
+std::string sEchappeXml(std::string_view sTexte);
+CTString sEchappeXml(CTStringView sTexte);
+
+}  // namespace vxjava
