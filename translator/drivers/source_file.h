@@ -1,0 +1,31 @@
+// The frame of a generated file, shared by every element driver.
+#pragma once
+
+#include "support/text/string.h"
+#include "translator/element_kind.h"
+
+namespace vxjava {
+
+class CGenereCodeSourceGen;
+
+class CFichierSource {
+public:
+    explicit CFichierSource(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
+
+    /// Empties the current text and writes the header comment, then what precedes the class.
+    void Debute(CTStringView sLibelle, CTStringView sNomElement, EGenreElement eGenre);
+    /// Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
+    /// run already has, is reported in the run's errors.
+    bool bTermine(CTStringView sNomClasse, CTStringView sNomElement);
+    /// Reports in the run's errors that the IDE would not open an element.
+    void SignaleElementIllisible(CTStringView sNomElement);
+
+    void GenereEnteteFichier(CTStringView sLibelle, CTStringView sNomElement);
+    /// The date and version lines of a header; without bForce, only when comments are on.
+    void GenereEnteteDateVersion(bool bForce);
+
+private:
+    CGenereCodeSourceGen& m_Gen;
+};
+
+}  // namespace vxjava
