@@ -9,7 +9,7 @@
 
 namespace vxjava {
 
-/// What a routine is: a family in the high half, a number (the event, for most) in the low half.
+// What a routine is: a family in the high half, a number (the event, for most) in the low half.
 using TypeTraitement = std::uint32_t;
 
 enum class EFamilleTraitement {
@@ -29,7 +29,7 @@ constexpr int nNumeroTraitement(TypeTraitement nType) {
     return static_cast<int>(nType & 0xFFFF);
 }
 
-inline constexpr TypeTraitement kDeclarationsGlobales = 0;  ///< of a window or a control
+inline constexpr TypeTraitement kDeclarationsGlobales = 0;  // of a window or a control
 inline constexpr TypeTraitement kFermetureFenetre = 2;
 inline constexpr TypeTraitement kInitialisationChamp = 14;
 inline constexpr TypeTraitement kFinInitialisation = 34;
@@ -37,90 +37,90 @@ inline constexpr TypeTraitement kDeclarationClasse = 0x20000;
 inline constexpr TypeTraitement kTerminaisonClasse = 0x20002;
 inline constexpr TypeTraitement kDeclarationProjet = 0x30000;
 inline constexpr TypeTraitement kTerminaisonProjet = 0x30002;
-inline constexpr TypeTraitement kProcedure = 0x70000;  ///< local and global procedures, methods, constructors
+inline constexpr TypeTraitement kProcedure = 0x70000;  // local and global procedures, methods, constructors
 inline constexpr TypeTraitement kDeclarationCollection = 0xB0000;
 inline constexpr TypeTraitement kTerminaisonCollection = 0xB0002;
 
-/// The language code of routines written in Java.
+// The language code of routines written in Java.
 inline constexpr int kLangageJava = 8;
 
-/// A keyword in front of a procedure's name, by its grammar code.
+// A keyword in front of a procedure's name, by its grammar code.
 enum class EModificateur { Global = 361, Local = 362, Public = 363, Prive = 364, Protege = 365, Virtuel = 381 };
 
 struct UstParametre {
     CTString sNom;
     UstPosition stPosition{};
-    UstExpression* pType = nullptr;    ///< null: the parameter takes any value
-    UstExpression* pDefaut = nullptr;  ///< or null; every parameter after one with a default has one too
+    UstExpression* pType = nullptr;    // null: the parameter takes any value
+    UstExpression* pDefaut = nullptr;  // or null; every parameter after one with a default has one too
     bool bParValeur = false;
 };
 
-/// The written `PROCEDURE name(parameters) : type` line.
+// The written `PROCEDURE name(parameters) : type` line.
 struct UstEnteteTraitement {
     UstPosition stPosition{};
-    std::vector<EModificateur> tabModificateurs{};  ///< Global marks a static method
+    std::vector<EModificateur> tabModificateurs{};  // Global marks a static method
     std::vector<UstParametre> tabParametres{};
-    bool bParametresAdditionnels = false;  ///< the list ends with `*`
-    UstExpression* pTypeRetour = nullptr;  ///< or null
+    bool bParametresAdditionnels = false;  // the list ends with `*`
+    UstExpression* pTypeRetour = nullptr;  // or null
 };
 
-/// In a constructor, the explicit construction of the base class or of a member.
+// In a constructor, the explicit construction of the base class or of a member.
 struct UstAppelConstructeur {
     CTString sNom;
     UstPosition stPosition{};
     CListeExpressions tabArguments{};
 };
 
-/// What the compiler makes of a routine. The host derives from it to keep the routine's nodes alive.
+// What the compiler makes of a routine. The host derives from it to keep the routine's nodes alive.
 struct UstTraitementCompile {
     virtual ~UstTraitementCompile() = default;
 
     std::optional<UstEnteteTraitement> stEntete;
     std::vector<UstAppelConstructeur> tabConstructions;
     UstListeInstructions tabCorps;
-    std::vector<CTString> tabMessages;  ///< the compiler's remarks, copied into the generated code as comments
+    std::vector<CTString> tabMessages;  // the compiler's remarks, copied into the generated code as comments
 };
 
-/// What the IDE's "automatisms" window set for a routine.
+// What the IDE's "automatisms" window set for a routine.
 struct UstAutomatismes {
-    std::uint32_t nExecution = 0;  ///< timer and thread flags
-    std::uint32_t nSiErreur = 0;   ///< the reaction to an error, in the low half; bit 31 is an option of it
-    CTString sValeurSiErreur;      ///< the value to return, as Zelkan text
+    std::uint32_t nExecution = 0;  // timer and thread flags
+    std::uint32_t nSiErreur = 0;   // the reaction to an error, in the low half; bit 31 is an option of it
+    CTString sValeurSiErreur;      // the value to return, as Zelkan text
     CTString sProcedureSiErreur;
-    std::uint32_t nSiException = 0;  ///< the reaction to an exception
+    std::uint32_t nSiException = 0;  // the reaction to an exception
     CTString sProcedureSiException;
 };
 
-/// A routine in the IDE. It lives as long as the open element that gave it.
+// A routine in the IDE. It lives as long as the open element that gave it.
 class ITraitementHote {
 public:
     virtual ~ITraitementHote() = default;
 
     virtual TypeTraitement nType() const = 0;
     virtual CTString sNom() const = 0;
-    /// 0 for Zelkan, kLangageJava for a native routine.
+    // 0 for Zelkan, kLangageJava for a native routine.
     virtual int nLangage() const = 0;
 
-    /// The source line that a position of this routine names, without its line end; empty when there is none.
+    // The source line that a position of this routine names, without its line end; empty when there is none.
     virtual CTString sLigne(int nLigne) const = 0;
-    /// The whole source of the routine.
+    // The whole source of the routine.
     virtual std::vector<CTString> tabLignes() const = 0;
 
     virtual UstAutomatismes stAutomatismes() const { return {}; }
-    /// The routines of window templates that this one overrides.
+    // The routines of window templates that this one overrides.
     virtual std::vector<ITraitementHote*> tabAncetres() const { return {}; }
-    /// Whether the generated method has to call the one that it overrides in the framework.
+    // Whether the generated method has to call the one that it overrides in the framework.
     virtual bool bAppelleMethodeDeBase() const { return true; }
 };
 
-/// The code of an open project element. Routines belong to an owner: the element itself or one of its controls.
+// The code of an open project element. Routines belong to an owner: the element itself or one of its controls.
 class IElementHote {
 public:
     virtual ~IElementHote() = default;
 
-    /// The owner's events and its declaration and termination codes, in the IDE's order.
+    // The owner's events and its declaration and termination codes, in the IDE's order.
     virtual std::vector<ITraitementHote*> tabTraitements(CTStringView sProprietaire) = 0;
-    /// The owner's procedures, or a class's methods, in the IDE's order.
+    // The owner's procedures, or a class's methods, in the IDE's order.
     virtual std::vector<ITraitementHote*> tabProcedures(CTStringView sProprietaire) = 0;
 };
 

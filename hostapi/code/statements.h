@@ -19,7 +19,7 @@
 
 namespace vxjava {
 
-/// The compiler's grammar code of a statement.
+// The compiler's grammar code of a statement.
 enum class ECodeInstruction {
     AffectationChaine = 273,
     PlusEgal = 278,
@@ -72,18 +72,18 @@ enum class ECodeInstruction {
 struct UstInstruction;
 using UstListeInstructions = std::vector<UstInstruction>;
 
-/// A statement without a body, told apart by its code alone:
+// A statement without a body, told apart by its code alone:
 ///
-///     Affectation, Copie, PriseReference, MoinsEgal    pCible, pValeur
-///     PlusEgal                                         pCible, pValeur, and pOption for `s += [option] + value`
-///     AffectationChaine                                pCible, pOption: `s += [option]`
-///     Echange                                          pCible, pValeur: the two sides
-///     Increment, Decrement, Liberer                    pCible
-///     Expression, Renvoyer, RetourEgal                 pValeur
-///     CodeDynamique                                    pValeur: a constant text, compiled during the generation
-///     every other code                                 no operand
+//     Affectation, Copie, PriseReference, MoinsEgal    pCible, pValeur
+//     PlusEgal                                         pCible, pValeur, and pOption for `s += [option] + value`
+//     AffectationChaine                                pCible, pOption: `s += [option]`
+//     Echange                                          pCible, pValeur: the two sides
+//     Increment, Decrement, Liberer                    pCible
+//     Expression, Renvoyer, RetourEgal                 pValeur
+//     CodeDynamique                                    pValeur: a constant text, compiled during the generation
+//     every other code                                 no operand
 ///
-/// Sortir and Continuer aim at the innermost loop, SortirSelon at the innermost SELON.
+// Sortir and Continuer aim at the innermost loop, SortirSelon at the innermost SELON.
 struct UstInstructionSimple {
     ECodeInstruction eCode;
     UstExpression* pCible = nullptr;
@@ -91,32 +91,32 @@ struct UstInstructionSimple {
     UstExpression* pOption = nullptr;
 };
 
-/// One name of a declaration, with what follows its type.
+// One name of a declaration, with what follows its type.
 struct UstNomDeclare {
     CTString sNom;
     UstPosition stPosition{};
-    CListeExpressions tabArguments{};     ///< the constructor's arguments
-    UstExpression* pValeur = nullptr;     ///< `= value`, or null
-    UstExpression* pReference = nullptr;  ///< `<- value`, or null
+    CListeExpressions tabArguments{};     // the constructor's arguments
+    UstExpression* pValeur = nullptr;     // `= value`, or null
+    UstExpression* pReference = nullptr;  // `<- value`, or null
 };
 
-/// `a, b sont des entiers`. A class or structure is declared the same way, by its name and its type node.
+// `a, b sont des entiers`. A class or structure is declared the same way, by its name and its type node.
 struct UstDeclaration {
     std::vector<UstNomDeclare> tabNoms;
     UstExpression* pType = nullptr;
 };
 
-/// Named constants, each with its pValeur.
+// Named constants, each with its pValeur.
 struct UstConstantes {
     std::vector<UstNomDeclare> tabNoms;
 };
 
-/// `EXTERNE a, b`: names that are resolved at run time.
+// `EXTERNE a, b`: names that are resolved at run time.
 struct UstExternes {
     std::vector<UstNomDeclare> tabNoms;
 };
 
-/// SI with its SINON SI branches, in order, and its SINON.
+// SI with its SINON SI branches, in order, and its SINON.
 struct UstSi {
     struct UstBranche {
         UstExpression* pCondition = nullptr;
@@ -126,7 +126,7 @@ struct UstSi {
     std::optional<UstListeInstructions> tabSinon{};
 };
 
-/// The comparison written in front of a case value, by its grammar code.
+// The comparison written in front of a case value, by its grammar code.
 enum class EOperateurCas {
     Egal = 0,
     EgalSouple = 282,
@@ -141,13 +141,13 @@ enum class EOperateurCas {
     CommenceParTresSouple = 514,
 };
 
-/// `CAS 3`, `CAS > 3`.
+// `CAS 3`, `CAS > 3`.
 struct UstCasValeur {
     UstExpression* pValeur = nullptr;
     EOperateurCas eOperateur = EOperateurCas::Egal;
 };
 
-/// `CAS 1 A 5`, where one bound may be null, and `CAS 1 < * <= 5`.
+// `CAS 1 A 5`, where one bound may be null, and `CAS 1 < * <= 5`.
 struct UstCasIntervalle {
     UstExpression* pMin = nullptr;
     UstExpression* pMax = nullptr;
@@ -157,7 +157,7 @@ struct UstCasIntervalle {
 
 struct UstSelon {
     struct UstCas {
-        std::vector<std::variant<UstCasValeur, UstCasIntervalle>> tabValeurs;  ///< at least one
+        std::vector<std::variant<UstCasValeur, UstCasIntervalle>> tabValeurs;  // at least one
         UstListeInstructions tabCorps;
     };
     UstExpression* pSelecteur = nullptr;
@@ -165,7 +165,7 @@ struct UstSelon {
     std::optional<UstListeInstructions> tabAutreCas{};
 };
 
-/// BOUCLE: endless, run pNombre times, or closed by `A FAIRE TANTQUE pCondition`, which wins over a count.
+// BOUCLE: endless, run pNombre times, or closed by `A FAIRE TANTQUE pCondition`, which wins over a count.
 struct UstBoucle {
     UstListeInstructions tabCorps;
     UstExpression* pNombre = nullptr;
@@ -177,45 +177,45 @@ struct UstTantQue {
     UstListeInstructions tabCorps;
 };
 
-/// `POUR counter = start A end PAS step`.
+// `POUR counter = start A end PAS step`.
 struct UstPour {
-    /// The existing variable that counts, or null when the loop declares its own counter, sCompteur.
+    // The existing variable that counts, or null when the loop declares its own counter, sCompteur.
     UstExpression* pCompteur = nullptr;
     CTString sCompteur{};
     UstExpression* pDebut = nullptr;
     UstExpression* pFin = nullptr;
-    UstExpression* pPas = nullptr;    ///< null without PAS
-    bool bFinEvalueeUneFois = false;  ///< `_A_`
-    bool bPasEvalueUneFois = false;   ///< `_PAS_`
+    UstExpression* pPas = nullptr;    // null without PAS
+    bool bFinEvalueeUneFois = false;  // `_A_`
+    bool bPasEvalueUneFois = false;   // `_PAS_`
     UstListeInstructions tabCorps{};
 };
 
-/// A variable of POUR TOUT. It is absent when sNom is empty; the loop declares it when pVariable is null.
+// A variable of POUR TOUT. It is absent when sNom is empty; the loop declares it when pVariable is null.
 struct UstVariableParcours {
     CTString sNom{};
     UstExpression* pVariable = nullptr;
     UstPosition stPosition{};
 };
 
-/// The records of a data file. pCle and pCondition may be null. A condition whose node is a comparison holds the item
-/// as first operand and the bound as second.
+// The records of a data file. pCle and pCondition may be null. A condition whose node is a comparison holds the item
+// as first operand and the bound as second.
 struct UstParcoursFichier {
     UstExpression* pFichier = nullptr;
     UstExpression* pCle = nullptr;
     UstExpression* pCondition = nullptr;
 };
 
-/// The elements of an array or of a collection.
+// The elements of an array or of a collection.
 struct UstParcoursTableau {
     UstVariableParcours stElement{};
     UstVariableParcours stCle{};
     UstVariableParcours stCompteur{};
     UstExpression* pTableau = nullptr;
-    UstExpression* pQualificatif = nullptr;  ///< or null
-    CTString sQualificatif{};                ///< a qualifier given by name; it wins over pQualificatif
+    UstExpression* pQualificatif = nullptr;  // or null
+    CTString sQualificatif{};                // a qualifier given by name; it wins over pQualificatif
 };
 
-/// The rows of a control: all of them, or the selected ones.
+// The rows of a control: all of them, or the selected ones.
 struct UstParcoursChamp {
     UstVariableParcours stElement{};
     UstVariableParcours stIndice{};
@@ -224,25 +224,25 @@ struct UstParcoursChamp {
     bool bSelection = false;
 };
 
-/// The pieces of a text.
+// The pieces of a text.
 struct UstParcoursSousChaines {
     UstVariableParcours stElement{};
     UstVariableParcours stPosition{};
     UstVariableParcours stCompteur{};
     UstExpression* pTexte = nullptr;
-    UstExpression* pSeparateur = nullptr;  ///< or null
+    UstExpression* pSeparateur = nullptr;  // or null
 };
 
-/// The positions of one text in another.
+// The positions of one text in another.
 struct UstParcoursOccurrences {
     UstVariableParcours stPosition{};
     UstVariableParcours stCompteur{};
     UstExpression* pCherche = nullptr;
     UstExpression* pTexte = nullptr;
-    UstExpression* pOptions = nullptr;  ///< or null
+    UstExpression* pOptions = nullptr;  // or null
 };
 
-/// Option bits of POUR TOUT, handed to the framework's iterators as they are.
+// Option bits of POUR TOUT, handed to the framework's iterators as they are.
 inline constexpr unsigned kParcoursDepuisDebut = 0x2;
 inline constexpr unsigned kParcoursSelection = 0x4;
 
@@ -251,17 +251,17 @@ struct UstPourTout {
                  UstParcoursOccurrences>
         Source;
     UstListeInstructions tabCorps{};
-    unsigned nOptions = kParcoursDepuisDebut;  ///< bits 0 and 1; the generator adds kParcoursSelection
+    unsigned nOptions = kParcoursDepuisDebut;  // bits 0 and 1; the generator adds kParcoursSelection
 };
 
-/// `QUAND EXCEPTION DANS ... FAIRE ... SINON ... FIN`. Without a protected block it guards the rest of the routine.
+// `QUAND EXCEPTION DANS ... FAIRE ... SINON ... FIN`. Without a protected block it guards the rest of the routine.
 struct UstBlocException {
     std::optional<UstListeInstructions> tabProtege;
     UstListeInstructions tabSiException{};
     UstListeInstructions tabSinon{};
 };
 
-/// Code that depends on the target: a section is generated when its mask holds the target's bit.
+// Code that depends on the target: a section is generated when its mask holds the target's bit.
 struct UstSections {
     struct UstSection {
         std::uint32_t nMasqueCibles = 0;
@@ -270,7 +270,7 @@ struct UstSections {
     std::vector<UstSection> tabSections;
 };
 
-/// The bits of a section's mask that name the two Java targets.
+// The bits of a section's mask that name the two Java targets.
 inline constexpr std::uint32_t kModeJava = 4;
 inline constexpr std::uint32_t kModeAndroid = 1024;
 

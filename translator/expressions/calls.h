@@ -1,0 +1,47 @@
+// Writes calls of the project's own routines, and argument lists. Where the context wants the name of a routine
+// instead of its result, a call is written as that name.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "hostapi/code/value_tree.h"
+#include "translator/expressions/writer.h"
+
+namespace vxjava {
+
+class CGenereAppels : CEcrivainExpression {
+public:
+    using CEcrivainExpression::CEcrivainExpression;
+
+    // Writes the call under the cursor; false when the record is not a call of one of the project's routines.
+    bool bGenereAppel(const UstArbreValeur& stArbre);
+
+    // "(a,b)".
+    void GenereArguments(const CListeExpressions& tabArguments);
+
+    // "a,b", each as a framework object.
+    void GenereListeArguments(const CListeExpressions& tabArguments);
+
+    // "new VXObjet[] {a,b} " for an array kind; "null" when there is no argument.
+    void GenereTableauArguments(EGenreResultat eGenre, std::span<UstExpression* const> tabArguments);
+
+    // Casts the path written so far to the class that declares the member or method of the record.
+    void GenereConversionObjet(const UstNoeudValeur& stNoeud);
+
+    // One kind for each argument of a built-in function: that of its parameter in the syntax that the IDE chose, or
+    // Objet when it chose none.
+    std::vector<EGenreResultat> tabGenresArguments(const UstNoeudValeur& stAppel) const;
+
+private:
+    void GenereProcedure(const UstArbreValeur& stArbre);
+    void GenereArgumentsTypes(const CListeExpressions& tabArguments, const UstPrototype& stPrototype);
+    void GenereMethode(const UstNoeudValeur& stNoeud, CTStringView sNom, bool bArguments);
+    void GenereAppelDynamique(const UstNoeudValeur& stNoeud);
+    void GenereNomTraitementChaine(const UstArbreValeur& stArbre);
+    CTString sArgument(UstExpression* pArgument, EGenreResultat eVoulu);
+    std::optional<CTString> NomCompletTraitement(const UstArbreValeur& stArbre);
+    CTString sCheminTraitementFenetre(const UstArbreValeur& stArbre, CTStringView sNomComplet, bool bInterne) const;
+};
+
+}  // namespace vxjava

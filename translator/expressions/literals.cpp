@@ -1,0 +1,165 @@
+#include "translator/expressions/literals.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "support/text/format.h"
+
+namespace vxjava {
+
+namespace {
+
+constexpr CTStringView kChiffres = u"0123456789";
+
+// Takes the digits off the front of a text.
+CTStringView sPrendChiffres(CTStringView& sTexte) {
+    const CTStringView sChiffres = sTexte.substr(0, sTexte.find_first_not_of(kChiffres));
+    sTexte.remove_prefix(sChiffres.size());
+    return sChiffres;
+}
+
+// Takes one of the given characters off the front of a text; 0 when it starts with none of them.
+char16_t cPrend(CTStringView& sTexte, CTStringView sCaracteres) {
+    if (sTexte.empty() || sCaracteres.find(sTexte.front()) == kIntrouvable) return 0;
+    const char16_t c = sTexte.front();
+    sTexte.remove_prefix(1);
+    return c;
+}
+
+// The number with which a text begins, held to the range of the type.
+template <class Entier>
+Entier nNombreEnTete(CTStringView sTexte) {
+    using Limites = std::numeric_limits<Entier>;
+    sTexte = sRogneDebut(sTexte);
+    const bool bNegatif = cPrend(sTexte, u"+-") == u'-';
+    const CTStringView sChiffres = sPrendChiffres(sTexte);
+    if (sChiffres.empty()) return 0;
+    const std::optional<int64_t> n = LitEntier(sChiffres);
+    if (!n) return bNegatif ? Limites::min() : Limites::max();
+    return static_cast<Entier>(std::clamp<int64_t>(bNegatif ? -*n : *n, Limites::min(), Limites::max()));
+}
+
+bool bTientDansUnInt(int64_t n) {
+    return n == static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+CTString ChaineLitteraleJava(CTStringView sTexte) {
+    CTString sLitteral;
+    sLitteral.reserve(sTexte.size() + 2);
+    sLitteral += u'"';
+    for (const char16_t c : sTexte) {
+        switch (c) {
+            case u'\t': sLitteral += u"\\t"; break;
+            case u'\n': sLitteral += u"\\n"; break;
+            case u'\r': sLitteral += u"\\r"; break;
+            case u'"': sLitteral += u"\\\""; break;
+            case u'\\': sLitteral += u"\\\\"; break;
+            default: sLitteral += c;
+        }
+    }
+    sLitteral += u'"';
+    return sLitteral;
+}
+
+CTString sLitteralNom(CTStringView sNom) {
+    return ChaineLitteraleJava(sSansAccents(sMinuscules(sNom)));
+}
+
+CTString sTexteCommentaire(CTStringView sTexte) {
+    // A doubled backslash keeps javac from reading "\u" as an escape, which it does even in comments.
+    CTString sSur = sRemplace(sTexte, u"\\", u"\\\\");
+    RemplaceTout(sSur, u"*/", u"* /");
+    std::ranges::replace_if(
+        sSur, [](char16_t c) { return c == u'\r' || c == u'\n'; }, u' ');
+    return sSur;
+}
+
+CTString sFormateEntier(int32_t n) {
+    return sDecimal(n);
+}
+
+CTString sFormateEntierDepuisTexte(CTStringView sDecimal) {
+    return sFormateEntier(nNombreEnTete<int32_t>(sDecimal));
+}
+
+CTString sFormateEntierGuillemets(int32_t n) {
+    return Concatene(u'"', n, u'"');
+}
+
+CTString sFormateHexa(uint32_t n) {
+    return u"0x" + sHexaMajuscule(n);
+}
+
+CTString sFormateEntier64(int64_t n) {
+    return Concatene(n, u'l');
+}
+
+CTString sFormateEntier64DepuisTexte(CTStringView sDecimal) {
+    return sFormateEntier64(nNombreEnTete<int64_t>(sDecimal));
+}
+
+CTString sFormateReel(double d) {
+    return sReelFixe(d, 6);
+}
+
+CTString sFormateBooleen(bool b) {
+    return b ? u"true" : u"false";
+}
+
+CTString sFormateBooleenDepuisTexte(CTStringView sDecimal) {
+    return sFormateBooleen(nNombreEnTete<int32_t>(sDecimal) != 0);
+}
+
+std::optional<CTString> LitteralNombre(CTStringView sTexte) {
+    CTStringView sReste = sTexte;
+    cPrend(sReste, u"+-");
+    size_t nChiffres = sPrendChiffres(sReste).size();
+    const bool bEntier = sReste.empty();
+    if (cPrend(sReste, u".")) nChiffres += sPrendChiffres(sReste).size();
+    if (cPrend(sReste, u"eE")) {
+        cPrend(sReste, u"+-");
+        if (sPrendChiffres(sReste).empty()) return std::nullopt;
+    }
+    if (nChiffres == 0 || !sReste.empty()) return std::nullopt;
+    if (!bEntier) return CTString(sTexte);
+
+    // Bare digits are an int to Java: octal after a leading zero, and refused when too large.
+    const std::optional<int64_t> n = LitEntier(sTexte);
+    return n && bTientDansUnInt(*n) ? sDecimal(*n) : Concatene(sTexte, u".0");
+}
+
+CTString sFormateCouleur(uint32_t nCouleur) {
+    return sFormateHexa(bEstCouleurIndefinie(nCouleur) ? 0xFFFFFFFF : nCouleur);
+}
+
+CTString sFormateVXEntier(int32_t n) {
+    return Formate(u"(new VXEntier({0}))", n);
+}
+
+CTString sFormateVXEntierDepuisTexte(CTStringView sDecimal) {
+    return sFormateVXEntier(nNombreEnTete<int32_t>(sDecimal));
+}
+
+CTString sFormateVXEntier8(int64_t n) {
+    return Formate(u"(new VXEntier8({0}))", bTientDansUnInt(n) ? sDecimal(n) : sFormateEntier64(n));
+}
+
+CTString sFormateVXBooleen(bool b) {
+    return Formate(u"(new VXBooleen({0}))", sFormateBooleen(b));
+}
+
+CTString sFormateVXBooleenDepuisTexte(CTStringView sDecimal) {
+    return sFormateVXBooleen(nNombreEnTete<int32_t>(sDecimal) != 0);
+}
+
+CTString sFormateVXChaine(CTStringView sTexte, bool bAnsi) {
+    return sFormateVXDepuisTexte(bAnsi ? u"VXChaineA" : u"VXChaineU", sTexte);
+}
+
+CTString sFormateVXDepuisTexte(CTStringView sClasse, CTStringView sTexte) {
+    return Formate(u"(new {0}({1}))", sClasse, ChaineLitteraleJava(sTexte));
+}
+
+}  // namespace vxjava

@@ -1,0 +1,42 @@
+// Writes expressions as operands: in a context that wants a given kind of result.
+//
+// The expression is evaluated, written, then converted by a cast, a wrapper of the framework or an accessor. All text
+// goes to the end of the generator's current text, and the kind that it ends up with to the routine's state.
+#pragma once
+
+#include "hostapi/catalog/result_kind.h"
+#include "hostapi/code/expression.h"
+#include "translator/expressions/writer.h"
+
+namespace vxjava {
+
+struct stOptionsOperande {
+    // A framework object is copied, so that the receiver cannot change the variable.
+    bool bClone = false;
+    // A list literal stands for a text that is only there when it is not empty.
+    bool bChaineOptionnelle = false;
+    // A path that only names a class gives no text.
+    bool bSansNomClasse = false;
+};
+
+class CGenereOperandes : CEcrivainExpression {
+public:
+    using CEcrivainExpression::CEcrivainExpression;
+
+    // A missing node, or one that nests too deep, is an internal error and gives no text.
+    void GenereOperande(UstExpression* pNoeud, EGenreResultat eVoulu, stOptionsOperande stOptions = {});
+
+    // The same, answered instead of appended.
+    CTString sOperande(UstExpression* pNoeud, EGenreResultat eVoulu, stOptionsOperande stOptions = {});
+
+    // Appends sTexte, which has the routine's current kind, converted to eVoulu; the current kind follows.
+    void ConvertitExpression(const UstPosition& stPosition, EGenreResultat eVoulu, CTStringView sTexte);
+
+    // Writes the literal of a constant, converted to the kind that is wanted.
+    void GenereLitteralConstante(const CAny& constante, const UstPosition& stPosition);
+
+private:
+    int m_nProfondeur = 0;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,37 @@
+// What every writer of expressions and declarations needs from the generator, under short names.
+#pragma once
+
+#include "hostapi/catalog/result_kind.h"
+#include "hostapi/code/source_position.h"
+#include "support/text/format.h"
+
+namespace vxjava {
+
+class CCibleExpressions;
+class CFormatNameGen;
+class CGenereCodeSourceGen;
+class CTexteCode;
+class IAnalyseurExpressions;
+struct UstExpression;
+struct stEtatExpression;
+
+class CEcrivainExpression {
+public:
+    explicit CEcrivainExpression(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
+
+protected:
+    // The current text: another one while an operand or a path is being written.
+    CTexteCode& Java() const;
+
+    stEtatExpression& Etat() const;
+    const CFormatNameGen& Noms() const;
+    CCibleExpressions& Cible() const;
+    IAnalyseurExpressions& Analyseur() const;
+
+    // Writes an operand between two texts.
+    void Ecrit(CTStringView sAvant, UstExpression* pOperande, EGenreResultat eVoulu, CTStringView sApres = {}) const;
+
+    CGenereCodeSourceGen& m_Gen;
+};
+
+}  // namespace vxjava
