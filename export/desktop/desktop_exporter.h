@@ -1,0 +1,44 @@
+// The exporter of the desktop platform: an application, an applet, a Java Web Start package, or the
+// sources of a Java project to carry on by hand. All four build an archive.
+#pragma once
+
+#include "export/desktop/options.h"
+#include "export/java_exporter.h"
+
+namespace vxjava {
+
+class CExportJavaDesktop final : public CExportJavaBase {
+public:
+    explicit CExportJavaDesktop(IDialoguesExport& dialogues);
+
+    COptionsBureau& Bureau() { return m_Bureau; }
+
+    void StockeCheminSortie(CTStringView sChemin) override;
+    bool bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) override;
+    void PrepareFichiersAnalyse() override;
+
+private:
+    std::unique_ptr<CGenereCodeSourceJava> pCreeGenerateur(IHoteCode& hoteCode) override;
+    bool bInitGeneration(ETypeGeneration eType) override;
+    CTString sSortieProposee() const override;
+    bool bVerifieNomSortie(CTStringView sChemin) override;
+
+    bool bChargeParametres(CVXBuffer& parametres) override;
+    bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
+    void AjouteDependances(CTStringArray& tabFichiers) override;
+    RefPropriete Propriete(EProprieteExport ePropriete) override;
+
+    bool bPrepareProjetCible(HFenetre hParent) override;
+    bool GenereArchive() override;
+    bool bTermineArchive() override;
+    bool bAvecEtapeFinale() override { return nAccesBaseDeDonnees() != 0; }
+    bool bFinaliseExport() override;
+
+    stIssueAssistant LanceAssistant(HFenetre hParent) override;
+    bool bProposeExecution() override { return Etat().eType != ETypeGeneration::Sources; }
+    bool bLanceResultat() override;
+
+    COptionsBureau m_Bureau{*this};
+};
+
+}  // namespace vxjava

@@ -1,0 +1,42 @@
+// Reads and changes the desktop settings, with their defaults and checks. A setter that refuses a value
+// adds the reason to the run's errors.
+#pragma once
+
+#include "export/desktop/settings.h"
+#include "export/jdk/tools.h"
+
+namespace vxjava {
+
+class CExportJavaBase;
+
+class COptionsBureau {
+public:
+    explicit COptionsBureau(CExportJavaBase& exporteur) : m_Export(exporteur) {}
+
+    stParametresBureau& Parametres() { return m_Parametres; }
+
+    CChoixOutil OutilArchive();
+    CTString pszGetOptionsArchiveParDefaut() const;
+    CTString pszGetOptionsArchive() const;
+    void SetOptionsArchive(CTStringView sOptions);
+
+    CTString ConstruitManifeste() const;  // the generated one
+    CTString GetManifeste() const;        // the user's, else the generated one
+    void SetManifeste(CTStringView sManifeste);
+
+    CTString GetAdresseJNLPParDefaut() const;
+    const CTString& pszGetAdresseJNLP();  // once asked for, the default is stored like a choice
+    void SetAdresseJNLP(CTStringView sAdresse) { m_Parametres.sAdresseJNLP = sAdresse; }
+
+    static CTString pszGetRepertoireDeploiementParDefaut();
+    CTString pszGetRepertoireDeploiement() const;
+    bool bSetRepertoireDeploiement(CTStringView sRepertoire);  // a refusal leaves no deployment
+
+    void ReinitialiseJarUtilisateur(std::vector<CJarUtilisateur> tabJars);
+
+private:
+    CExportJavaBase& m_Export;
+    stParametresBureau m_Parametres;
+};
+
+}  // namespace vxjava

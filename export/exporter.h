@@ -1,0 +1,168 @@
+// What every exporter has in common: the IDE's entry points, the pipeline, and the state of a run.
+//
+// It is a facade. Each concern is a small class of its own, reached through the accessors below, and a
+// platform fills in the protected hooks. Every entry point begins by resetting the run and, when it is
+// given settings, by reading them.
+#pragma once
+
+#include "export/dialogs.h"
+#include "export/generated/table.h"
+#include "export/properties.h"
+#include "export/run/errors.h"
+#include "export/run/file_operations.h"
+#include "export/run/folders.h"
+#include "export/run/ide_settings.h"
+#include "export/run/identity.h"
+#include "export/run/output.h"
+#include "export/run/progress.h"
+#include "export/tools/runner.h"
+#include "hostapi/exporter.h"
+
+namespace vxjava {
+
+class CGenereCodeSourceGen;
+
+// What tells one platform from another in names and messages.
+struct stPlateforme {
+    CTStringView sNom;  // also names its folders
+    CTStringView sExtension;
+    EErreur eErreurCreation;  // heads the report of a failed tool; takes the output path
+    const CMessage& nomResultat;
+    const CMessage& titreProgression;
+    CTStringView sFenetreCreation;
+    const CMessage& titreCreation;
+    CTStringView sFenetreInstallation;
+    const CMessage& titreInstallation;
+};
+
+struct stEtatExport {
+    CTString sProjet;
+    ETypeGeneration eType = ETypeGeneration::ParDefaut;
+    std::uint32_t nDrapeaux = 0;     // of the last eGenere or test run
+    bool bCompile = false;           // else the pipeline stops once the sources are generated
+    bool bSauvegardeProjet = false;  // the IDE backs the project up after an export from the wizard
+};
+
+class CExportGen : public IGenereLangage, public std::enable_shared_from_this<CExportGen> {
+public:
+    const stPlateforme& Plateforme() const { return m_Plateforme; }
+    IDialoguesExport& Dialogues() const { return m_Dialogues; }
+    stEtatExport& Etat() { return m_Etat; }
+    stReglagesIDE& Reglages() { return m_Reglages; }
+    stIdentite& Identite() { return m_Identite; }
+    stRepertoires& Repertoires() { return m_Repertoires; }
+    const stSortie& Sortie() const { return m_Sortie; }
+    CErreursExport& Erreurs() { return m_Erreurs; }
+    CPileJauges& Jauges() { return m_Jauges; }
+    COperationsFichiers& Fichiers() { return m_Fichiers; }
+    CTableFichiersGeneres& FichiersGeneres() { return m_FichiersGeneres; }
+    CLanceurOutils& Outils() { return m_Outils; }
+
+    // Checks a path, completes it and makes it the output.
+    bool bSetCheminSortie(CTStringView sChemin);
+    virtual void StockeCheminSortie(CTStringView sChemin);  // without the check
+    virtual bool bSetSociete(CTStringView sSociete);
+    CTString sNomArchive() const { return m_Sortie.sNom + CTString(m_Plateforme.sExtension); }
+
+    // The pipeline: generation, then with Etat().bCompile the build. sElement is where a test run starts.
+    bool bGenereEtCompile(HFenetre hParent, CTStringView sElement = {});
+    bool bGenereAvecCompilation(HFenetre hParent, CTStringView sElement = {});
+
+    virtual void AfficheErreurs();
+    void AfficheResultatCreation(CTStringView sJournal);
+    void AfficheResultatInstallation(CTStringView sJournal);
+    bool bOuvreRepertoireGeneration() const;
+
+    // IGenereLangage.
+    int nGetVersionInterface() const override;
+    const CXError* pGetErreur() const override { return &m_Erreurs.Erreur(); }
+    EStatutGeneration eGenere(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) override;
+    std::shared_ptr<IInfoGeneration> pCommenceGeneration(CVXBuffer* pParametres) override;
+    bool bExporteProjet() override;
+    bool bExporteCodeProjet() override;
+    bool bExporteClasse(CTStringView sNom) override;
+    bool bExporteCollection(CTStringView sNom) override;
+    bool bExporteFenetre(CTStringView sNom) override;
+    CTString pszGetCheminSortie() const override { return m_Sortie.sChemin; }
+    bool bFixeCheminSortie(CTStringView sChemin) override;
+    CTString pszGetVersionForcee() const override { return m_Identite.version.sForcee; }
+    bool bSetTargetType(ETypeGeneration eType) override;
+    bool bImporteVX9(CVXBuffer&, const stParametresVX9&) override { return false; }
+    bool bGetDependance(CVXBuffer& parametres, CTStringArray& tabFichiers) override;
+    bool bExtraireMessage(CVXBuffer* pParametres, HSessionTraduction hSession) override;
+    bool bReintegreMessage(CVXBuffer* pParametres, HSessionTraduction hSession, IRecepteurSortie* pRecepteur) override;
+    bool vbGetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, CAny& valeur) override;
+    bool vbSetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, const CAny& valeur,
+                        IRecepteurSortie* pRecepteur) override;
+
+protected:
+    // Who hears of the output path and version when the settings are written.
+    struct stAvisSauvegarde {
+        bool bAuProjet = true;
+        IRecepteurSortie* pRecepteur = nullptr;
+    };
+
+    CExportGen(const stPlateforme& plateforme, IDialoguesExport& dialogues);
+
+    // Resets the run and reads the settings; shows the error when either fails. Leaves the disk alone.
+    bool bOuvreParametres(CVXBuffer* pParametres);
+    // The same for a run that generates: the work folders are emptied too.
+    bool bDebuteGeneration(CVXBuffer* pParametres);
+
+    // Setting up. A platform's own bInitGeneration calls this one first.
+    virtual CGenereCodeSourceGen* pGetGenerateurGenerique() = 0;
+    virtual bool bInitGeneration(ETypeGeneration eType);
+    virtual CTString sSortieProposee() const;  // by the project, before any settings are read
+    virtual bool bVerifieNomSortie(CTStringView /*sChemin*/) { return true; }
+    virtual void ApresChangementSortie() {}
+
+    // Settings.
+    virtual bool bChargeParametres(CVXBuffer& parametres) = 0;
+    virtual bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) = 0;
+    virtual void AjouteDependances(CTStringArray& tabFichiers) = 0;
+    virtual RefPropriete Propriete(EProprieteExport ePropriete);
+    virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
+    virtual bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur);
+    virtual void ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession);
+    virtual void ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession);
+
+    // The steps of the pipeline after generation, in order.
+    virtual bool bPrepareProjetCible(HFenetre hParent) = 0;
+    virtual bool bEcritFichierGenere(const CDependanceBase& entree);
+    virtual bool bConstruitEtCopieArchive() = 0;
+    virtual bool bAvecEtapeFinale() { return false; }
+    virtual bool bFinaliseExport() { return true; }
+
+    // Around the pipeline.
+    virtual bool bVerifieParametres(CXError& erreur) = 0;  // before an automatic export
+    virtual stIssueAssistant LanceAssistant(HFenetre hParent) = 0;
+    virtual EStatutGeneration FinGeneration(const stIssueAssistant& issue);
+    virtual bool bProposeExecution() { return false; }
+    virtual bool bLanceResultat() { return false; }
+    virtual CTString sGetIcone() { return {}; }
+
+private:
+    class CInfoGeneration;
+
+    bool bLitParametres(CVXBuffer* pParametres);
+    bool bPrepareRun(ETypeGeneration eType, CVXBuffer* pParametres);
+    EStatutGeneration eGenereAutomatique(CVXBuffer* pParametres, HFenetre hParent);
+    EStatutGeneration eGenereParAssistant(CVXBuffer* pParametres, HFenetre hParent);
+    bool bExporteSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere);
+    bool bConstruit(HFenetre hParent, bool bAvecFinale);
+
+    const stPlateforme& m_Plateforme;
+    IDialoguesExport& m_Dialogues;
+    stEtatExport m_Etat;
+    stReglagesIDE m_Reglages;
+    stIdentite m_Identite;
+    stRepertoires m_Repertoires;
+    stSortie m_Sortie;
+    CErreursExport m_Erreurs;
+    CPileJauges m_Jauges;
+    COperationsFichiers m_Fichiers{m_Repertoires, m_Reglages, m_Erreurs};
+    CTableFichiersGeneres m_FichiersGeneres;
+    CLanceurOutils m_Outils{*this};
+};
+
+}  // namespace vxjava

@@ -1,0 +1,69 @@
+// What the desktop and Android exporters share: the Java generator, the JDK, the signature and the
+// runtime framework.
+#pragma once
+
+#include "export/exporter.h"
+#include "export/framework/framework.h"
+#include "export/jdk/tools.h"
+#include "export/signing/key_store.h"
+
+namespace vxjava {
+
+class CGenereCodeSourceJava;
+class IContexteGeneration;
+class IHoteCode;
+
+class CExportJavaBase : public CExportGen {
+public:
+    ~CExportJavaBase() override;
+
+    // Once, before any other use: reads the IDE's settings, makes the generator and opens the description
+    // of the framework. An exporter for which this failed fails every run, and says why.
+    virtual bool bInitialise(IHoteCode& hoteCode);
+
+    CGenereCodeSourceJava* pGetGenerateur() { return m_pGenerateur.get(); }
+    stParametresJava& ParametresJava() { return m_ParametresJava; }
+    COutilsJdk& Jdk() { return m_Jdk; }
+    CSignature& Signature() { return m_Signature; }
+    CFramework& Framework() { return m_Framework; }
+    std::uint32_t nAccesBaseDeDonnees() const { return m_nAccesBaseDeDonnees; }  // EAccesBase bits
+
+    // A signed desktop archive needs a company, and a new one may call for a new key store.
+    bool bSetSociete(CTStringView sSociete) override;
+    bool bEstSigneParLaSociete();
+    virtual std::optional<int> nGetValiditeCleJours() { return std::nullopt; }
+
+    // What the generator asks of the platform about the files that ship with the code.
+    virtual void PrepareFichiersAnalyse() = 0;  // at the start of every project generation
+    virtual int nGetTypeRessource(CTStringView /*sChemin*/) { return 1; }
+    virtual CTString pszGetSousRepertoireRessource(int /*nTypeRessource*/) { return {}; }
+
+protected:
+    CExportJavaBase(const stPlateforme& plateforme, IDialoguesExport& dialogues);
+
+    virtual std::unique_ptr<CGenereCodeSourceJava> pCreeGenerateur(IHoteCode& hoteCode) = 0;
+    // Leaves the archive in Repertoires().sArchive, from where it is copied to the output.
+    virtual bool GenereArchive() = 0;
+    virtual bool bTermineArchive() { return true; }
+
+    // For bChargeParametres to call last: lets what the IDE imposes override what was read.
+    void AppliqueContexteGeneration();
+    virtual void AppliqueParametresGeneration(IContexteGeneration& contexte);
+    void AjouteFichiersAnalyse(bool bDescription, bool bPartieExecutable);
+
+    CGenereCodeSourceGen* pGetGenerateurGenerique() override;
+    bool bInitGeneration(ETypeGeneration eType) override;
+    bool bVerifieParametres(CXError& erreur) override;
+    RefPropriete Propriete(EProprieteExport ePropriete) override;
+    bool bConstruitEtCopieArchive() override;
+
+private:
+    stParametresJava m_ParametresJava;
+    COutilsJdk m_Jdk;
+    CSignature m_Signature{*this};
+    CFramework m_Framework{*this};
+    std::uint32_t m_nAccesBaseDeDonnees = 0;
+    std::unique_ptr<CGenereCodeSourceJava> m_pGenerateur;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,29 @@
+// The stored options speak to a Windows JDK of 2013. This is the one place that makes them work on the
+// JDK that is installed here; what is stored and shown stays as it is.
+#pragma once
+
+#include "export/jdk/discovery.h"
+#include "support/process/command.h"
+
+namespace vxjava {
+
+// The program itself, or the same without ".exe" when only that exists.
+CTString sProgrammeInstalle(CTStringView sProgramme);
+
+// The feature release (8, 17...) of the JDK that a tool belongs to; none when it does not say.
+std::optional<int> nVersionJdk(CTStringView sProgramme);
+
+// Paths and class paths take the system's form. A language level that the JDK has dropped is raised to its
+// lowest. Keys are RSA in a JKS store, and signatures SHA-256. Passwords move to the environment.
+CCommande AdapteAuJdk(EOutilJdk eOutil, const CCommande& commande, std::optional<int> nVersion);
+
+// Replaces each "*.java" and the like by what it matches from the working folder, in order.
+CCommande DeveloppeJokers(const CCommande& commande);
+
+// A file name as an argument that no tool takes for an option or for a file of arguments.
+CTString sArgumentFichier(CTStringView sNom);
+
+// Whether an option is followed by a password.
+bool bEstOptionMotDePasse(CTStringView sOption);
+
+}  // namespace vxjava

@@ -1,0 +1,80 @@
+// Which JDK tools an export runs, and with which options. The installed JDKs are looked for once a run,
+// on first need. A setter that refuses a value adds the reason to the run's errors.
+#pragma once
+
+#include <optional>
+
+#include "export/jdk/discovery.h"
+#include "export/jdk/java_settings.h"
+
+namespace vxjava {
+
+class CErreursExport;
+class COutilsJdk;
+struct stReglagesIDE;
+struct stRoleOutil;
+
+// The choice of one tool. A short-lived view of its setting: do not keep it.
+class CChoixOutil {
+public:
+    CChoixOutil(COutilsJdk& jdk, const stRoleOutil& role, CTString& sChoix)
+        : m_Jdk(jdk), m_Role(role), m_sChoix(sChoix) {}
+
+    const std::vector<CTString>& Trouves() const;
+    CTString sListe() const;          // those found, separated by CR LF
+    CTString sParDefaut() const;      // empty when none was found
+    CTString sChemin() const;         // the choice, else the default
+    CTString sProgramme() const;      // sChemin(), else the tool's bare name
+    bool bSet(CTStringView sChemin);  // an empty path goes back to the default, which must exist
+    bool bVerifie() const;            // there is a tool, and it exists
+
+private:
+    COutilsJdk& m_Jdk;
+    const stRoleOutil& m_Role;
+    CTString& m_sChoix;
+};
+
+class COutilsJdk {
+public:
+    static constexpr CTStringView kNiveauJavaParDefaut = u"1.5";
+    static constexpr CTStringView kOptionsExtractionParDefaut = u" xf ";
+
+    COutilsJdk(stParametresJava& parametres, const stReglagesIDE& reglages, CErreursExport& erreurs,
+               CTStringView sPlateforme)
+        : m_Parametres(parametres), m_Reglages(reglages), m_Erreurs(erreurs), m_sPlateforme(sPlateforme) {}
+
+    CChoixOutil Compilateur();
+    CChoixOutil OutilExtraction();
+    CChoixOutil OutilCle();
+    CChoixOutil OutilSignature();
+    CChoixOutil OutilArchive(CTString& sChoix);  // its setting belongs to the desktop exporter
+    CTString pszGetCheminJava();
+
+    bool bVerifieCompilateur() { return Compilateur().bVerifie(); }
+    bool bOutilsNonRenseignes() const;
+
+    CTString pszGetNiveauJava() const;
+    void SetNiveauJava(CTStringView sNiveau);  // a change drops the chosen compiler options
+
+    CTString ConstruitOptionsCompilation(CTStringView sNiveau) const;
+    CTString pszGetOptionsCompilationParDefaut() const;
+    CTString pszGetOptionsCompilation() const;
+    void SetOptionsCompilation(CTStringView sOptions);
+
+    CTString pszGetOptionsExtraction() const;
+    void SetOptionsExtraction(CTStringView sOptions);
+
+    void OublieJdkTrouves() { m_Trouves.reset(); }
+
+private:
+    friend class CChoixOutil;
+    stJdkTrouves& Trouves();
+
+    stParametresJava& m_Parametres;
+    const stReglagesIDE& m_Reglages;
+    CErreursExport& m_Erreurs;
+    CTString m_sPlateforme;
+    std::optional<stJdkTrouves> m_Trouves;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,91 @@
+// The texts of the export pipeline. Those of its errors are in the module's error table.
+#pragma once
+
+#include "support/messages/message.h"
+
+namespace vxjava::msg {
+
+// The run.
+inline const CMessage kEchecReinitialisationRepertoire{
+    25244, u"Echec de la ré-initialisation du répertoire de compilation : <%1!s!>."};
+inline const CMessage kEchecCopieFichier{25243, u"Echec de la copie du fichier %1!s!.\nErreur système :"};
+inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n'est ouvert."};
+inline const CMessage kParametresIllisibles{
+    CMessage::kSansNumero,
+    u"Les paramètres de génération du projet sont illisibles : ils sont endommagés, ou ont été enregistrés par une "
+    u"version plus récente."};
+inline const CMessage kDescriptionFrameworkIllisible{
+    CMessage::kSansNumero, u"Impossible d'ouvrir la description du framework dans le répertoire <%1!s!>."};
+inline const CMessage kQuestionFinGeneration{
+    19588,
+    u"&Exécuter\n&Ouvrir le répertoire de génération\n&Terminer\n"
+    u"La génération du fichier <%1!s!> s'est bien passée.\nQue voulez-vous faire ?"};
+inline const CMessage kTitreFinGeneration{13990, u"Génération de l'archive %1!s! terminée"};
+inline const CMessage kTexteFinGeneration{13991, u"La génération de l'archive %2!s! <%1!s!> s'est bien passée."};
+
+// Tools.
+inline const CMessage kLigneDeCommande{25261, u"Ligne de commande : %1!s!"};
+inline const CMessage kErreurRetournee{25262, u"Erreur retournée :"};
+inline const CMessage kOutilEnEchec{CMessage::kSansNumero, u"L'outil s'est terminé avec le code %1!d!."};
+inline const CMessage kOutilInterrompu{CMessage::kSansNumero, u"L'outil a été interrompu par le signal %1!d!."};
+inline const CMessage kCompilationDuCode{25254, u"Compilation du code %1!s! généré"};
+
+#define VX_AIDE_JDK(OUTIL, PROGRAMME) \
+    u"Si vous ne possédez "          \
+    u"pas " OUTIL                                                                            \
+    u" %1!s!, vous pouvez télécharger le SDK j2se version 1.5 ou supérieure pour Windows sur le site " \
+    u"https://openjdk.org et utiliser " PROGRAMME
+inline const CMessage kAideCompilateur{13112, VX_AIDE_JDK(u"de compilateur", u"javac.exe")};
+inline const CMessage kAideOutilArchive{13113, VX_AIDE_JDK(u"d'outil de création d'archive", u"jar.exe")};
+inline const CMessage kAideOutilExtraction{13114, VX_AIDE_JDK(u"d'outil d'extraction d'archive", u"jar.exe")};
+inline const CMessage kAideOutilCle{13115,
+                                    VX_AIDE_JDK(u"d'outil de création de clé de signature d'archive", u"keytool.exe")};
+inline const CMessage kAideOutilSignature{13116, VX_AIDE_JDK(u"d'outil de signature d'archive", u"jarsigner.exe")};
+#undef VX_AIDE_JDK
+
+// The framework and the other archives.
+inline const CMessage kCopieDeLArchive{11681, u"Copie de l'archive"};
+inline const CMessage kExtractionFramework{21550, u"Extraction du framework"};
+inline const CMessage kFrameworkVide{22041, u"Le framework %1!s! ne contient aucun fichier."};
+inline const CMessage kCacheNonPrive{
+    CMessage::kSansNumero, u"Le répertoire <%1!s!> doit appartenir à l'utilisateur et n'être accessible qu'à lui."};
+inline const CMessage kQuestionAnciensRuntimes{
+    23248,
+    u"Le répertoire dans lequel l'exécutable est généré contient des DLL d'une version plus ancienne de %1!s!.\n"
+    u"Voulez-vous les supprimer ?"};
+inline const CMessage kCauseExtraction{
+    13243,
+    u"Cause : Echec de l’extraction du contenu des archives à intégrer dans l’archive <%1!s!>.\n"
+    u"L’outil d’extraction d’archive a renvoyé une erreur.\n\n"
+    u"Solutions possibles : \n"
+    u" - Vérifiez les paramètres de la ligne de commande de l’outil de création d’archive.\n"
+    u" - Vérifiez que les fichiers d’archives (.jar) à intégrer sont des archives %2!s! valides."};
+
+// Signing.
+inline const CMessage kGenerationCle{25252, u"Génération de la clé de signature de %1!s!"};
+inline const CMessage kSignatureDe{25253, u"Signature de %1!s!"};
+inline const CMessage kCauseGenerationCle{
+    13245,
+    u"Cause : Echec de la génération de la clé de signature.\n"
+    u"L’outil de génération de clé a renvoyé une erreur.\n\n"
+    u"Solutions possibles : \n"
+    u" - Vérifiez les paramètres de la ligne de commande de l’outil de création de clé.\n"
+    u" - Vérifiez que les mots de passe du fichier de clé et le mot de passe de la clé sont corrects."};
+inline const CMessage kCauseSignature{
+    13244,
+    u"Cause : Echec de la signature de l’archive %1!s! générée.\n"
+    u"L’outil de signature d’archive a renvoyé une erreur.\n\n"
+    u"Solutions possibles : \n"
+    u" - Vérifiez les paramètres de la ligne de commande de l’outil de signature.\n"
+    u" - Vérifiez que les mots de passe du fichier de clé et le mot de passe de la clé sont corrects.\n"
+    u" - Générez un nouveau fichier de clé (supprimez le fichier de clé existant).\n"
+    u"(Consultez l’erreur retournée ci-dessous pour déterminer quelle correction effectuer)."};
+inline const CMessage kNomCleAvecTiret{CMessage::kSansNumero,
+                                       u"Le nom de clé '%1!s!' ne peut pas commencer par un tiret."};
+inline const CMessage kMotDePasseNonProtege{CMessage::kSansNumero,
+                                            u"Un mot de passe n'a pas pu être protégé : il n'a pas été enregistré."};
+inline const CMessage kMotDePasseIllisible{
+    CMessage::kSansNumero,
+    u"Un mot de passe de signature a été enregistré par un autre utilisateur : il doit être saisi de nouveau."};
+
+}  // namespace vxjava::msg

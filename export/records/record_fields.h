@@ -1,0 +1,35 @@
+// Fields that the settings records of both platforms have in common.
+#pragma once
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+class CErreursExport;
+class CVXBuffer;
+struct stVersion;
+
+void EcritListeChaines(CVXBuffer& flux, const CTStringArray& tabTextes);
+// Appends the texts that are not empty.
+void LitListeChaines(CVXBuffer& flux, CTStringArray& tabTextes);
+// Passes a list of pairs, each a text and a number.
+void SauteListeChaineEntier(CVXBuffer& flux);
+// An empty text leaves the target as it was.
+void LitChaineNonVide(CVXBuffer& flux, CTString& sCible);
+
+// The mode, the four numbers and the suffix.
+void EcritNumerosVersion(CVXBuffer& flux, const stVersion& version);
+void LitNumerosVersion(CVXBuffer& flux, stVersion& version);
+
+// The stored form of a password, which only the same user can read back. One that cannot be protected is
+// not stored at all, and one that cannot be read back is empty: both add a warning.
+CTString sMotDePasseStocke(CTStringView sMotDePasse, CErreursExport& erreurs);
+// The stored form of a tool's options: protected as a whole when they spell out a password.
+CTString sOptionsStockees(CTStringView sOptions, CErreursExport& erreurs);
+// The reverse of both. A text that an earlier version stored in the clear is answered as it is.
+CTString sTexteEnClair(CTStringView sStocke, CErreursExport& erreurs);
+
+// Compiler options from before sources were UTF-16 and the level 1.5.
+CTString sConvertitAnciennesOptions(CTStringView sOptions, CTStringView sArchiveFramework);
+
+}  // namespace vxjava

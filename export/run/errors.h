@@ -1,0 +1,56 @@
+// The errors and warnings of one run. Whatever fails during an export adds to them and answers false;
+// its caller decides whether the run goes on.
+#pragma once
+
+#include "support/errors/error.h"
+
+namespace vxjava {
+
+class CErreursExport {
+public:
+    CXError& Erreur() { return m_Erreur; }
+    const CXError& Erreur() const { return m_Erreur; }
+    const CXError& Avertissements() const { return m_Avertissements; }
+
+    void AjouteErreur(const CXError& erreur);
+    void AjouteAvertissement(const CXError& erreur);
+    void Reinitialise();
+
+    // Adds a row of the module's error table. Answers false, for `return erreurs.bEchec(...)`.
+    template <typename... Inserts>
+    bool bEchec(EErreur eErreur, const Inserts&... inserts) {
+        CXError erreur;
+        erreur.FixeErreur(eErreur, inserts...);
+        AjouteErreur(erreur);
+        return false;
+    }
+
+    // Runs `bOperation(CXError&)` and adds its error when it answers false.
+    template <typename Operation>
+    bool bTente(Operation bOperation) {
+        CXError erreur;
+        if (bOperation(erreur)) return true;
+        AjouteErreur(erreur);
+        return false;
+    }
+
+    // Runs a step that the export can do without: the errors that it adds become warnings.
+    template <typename Etape>
+    void Facultatif(Etape etape) {
+        CXError precedente = std::exchange(m_Erreur, CXError());
+        etape();
+        if (!m_Erreur.bEstVide()) AjouteAvertissement(m_Erreur);
+        m_Erreur = std::move(precedente);
+    }
+
+private:
+    CXError m_Erreur;
+    CXError m_Avertissements;
+};
+
+// The error as the user reads it: message, system text and sub-errors. Empty when there is no error.
+CTString GetTexteErreurs(const CXError& erreur);
+
+void AfficheMessageErreur(CTStringView sTexte);
+
+}  // namespace vxjava

@@ -1,0 +1,43 @@
+// Copies, moves and writes for an exporter. Every failure goes to the run's errors and answers false.
+// A destination is replaced whole or left as it was.
+#pragma once
+
+#include <string_view>
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+class CErreursExport;
+struct stReglagesIDE;
+struct stRepertoires;
+
+class COperationsFichiers {
+public:
+    COperationsFichiers(const stRepertoires& repertoires, const stReglagesIDE& reglages, CErreursExport& erreurs)
+        : m_Repertoires(repertoires), m_Reglages(reglages), m_Erreurs(erreurs) {}
+
+    // Does nothing when both paths are one file. Fails on a read-only destination.
+    bool bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination);
+    // An empty name stands for the destination's; a bare destination lies in <home>\Exe.
+    bool bCopieDepuisCompilation(CTStringView sNom, CTStringView sDestination);
+    // Empty folders stand for the IDE's "Program" folder and the project folder.
+    bool bCopieFichierFramework(CTStringView sRepSource, CTStringView sNom, CTStringView sRepDestination);
+    bool bCopieFichiersJava(CTStringView sRepSource, CTStringView sRepDestination);
+    // Copies everything below one folder into another, which may already hold files.
+    bool bCopieContenu(CTStringView sRepSource, CTStringView sRepDestination);
+
+    // Moves every matching file into a folder, or deletes it when that folder is empty.
+    bool bDeplaceOuSupprimeFichiers(CTStringView sRepSource, CTStringView sMasque, CTStringView sRepDestination);
+
+    bool bCreeRepertoireProjet();
+    // Creates the missing folders too.
+    bool bEcritFichier(CTStringView sChemin, std::string_view octets);
+
+private:
+    const stRepertoires& m_Repertoires;
+    const stReglagesIDE& m_Reglages;
+    CErreursExport& m_Erreurs;
+};
+
+}  // namespace vxjava

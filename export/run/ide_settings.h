@@ -1,0 +1,30 @@
+// The IDE's settings that bear on an export, with the values that hold when the IDE has none.
+#pragma once
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+struct stReglagesIDE {
+    CTString sSociete;
+    CTString sDebugOutDir;  // receives a copy of every generated source
+    bool bKeepSourceFiles = false;
+    bool bIndentSourceFiles = false;
+    bool bCommentSourceFiles = true;
+    bool bSourceFileHeader = true;
+    bool bCopyDll = true;
+    bool bCopyPdb = false;
+    bool bCompileDebug = false;
+    bool bKeepLogCommande = false;
+
+    // The two bits of "xModeInterneJava".
+    bool bSourcesAvecBom = false;
+    bool bColonnesInternes = false;  // two more columns in the manifest editor
+};
+
+stReglagesIDE LitReglagesIDE();
+
+// Makes a company the default of the projects exported from now on.
+void MemoriseSociete(stReglagesIDE& reglages, CTStringView sSociete);
+
+}  // namespace vxjava

@@ -1,0 +1,57 @@
+// The key store and key that sign an archive: their defaults, their checks, and the two commands of a
+// signed build. A setter that refuses a value keeps the old one and adds the reason to the run's errors.
+//
+// The option lines name the passwords as {storepass} and {keypass} in every form, and the tools get
+// them through their environment.
+#pragma once
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+class CExportJavaBase;
+
+class CSignature {
+public:
+    explicit CSignature(CExportJavaBase& exporteur) : m_Export(exporteur) {}
+
+    // The company, else the project, as an identifier. Every default derives from it.
+    CTString GetNomDistinctifParDefaut() const;
+    CTString pszGetFichierClesParDefaut() const;
+    CTString pszGetNomCleParDefaut() const { return GetNomDistinctifParDefaut(); }
+    CTString CalculeMotDePasseParDefaut() const;  // of the store and of the key alike
+
+    // The setting, else its default.
+    CTString pszGetFichierCles() const;
+    CTString pszGetMotDePasseFichierCles() const;
+    CTString pszGetNomCle() const;
+    CTString pszGetMotDePasseCle() const;
+
+    // With bVerifie, the key tool tries the value on the store, when there is one. It only reads it.
+    bool bSetFichierCles(CTStringView sChemin, bool bDoitExister);
+    bool bSetMotDePasseFichierCles(CTStringView sMotDePasse, bool bVerifie);
+    bool bSetNomCle(CTStringView sNom, bool bVerifie);
+    bool bSetMotDePasseCle(CTStringView sMotDePasse, bool bVerifie);
+    bool bVerifieSignature(CTStringView sFichier, CTStringView sMotDePasseFichier, CTStringView sNomCle,
+                           CTStringView sMotDePasseCle);
+
+    // The key tool's options. With bModele they keep {keystore}, {alias} and {dname} too.
+    CTString ConstruitCommandeGenKey(bool bModele) const;  // the default
+    CTString SubstitueParametresCle(bool bModele) const;   // the setting, else the default
+    void SetCommandeCle(CTStringView sOptions, bool bModele);
+
+    CTString pszGetOptionsSignatureParDefaut() const;
+    CTString pszGetOptionsSignature() const;
+    void SetOptionsSignature(CTStringView sOptions);
+
+    bool bFichierClesExiste() const;
+    // Creates the store, readable by its owner alone.
+    bool bGenereFichierCles();
+    // Signs the archive that the build left in the archive folder.
+    bool bSigneArchive();
+
+private:
+    CExportJavaBase& m_Export;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,60 @@
+// Runs command-line tools for an exporter, with their input closed, and keeps "Trace.log" when the
+// setting "KeepLogCommande" asks for it. No secret of a command reaches the trace or a report.
+#pragma once
+
+#include <chrono>
+
+#include "export/jdk/discovery.h"
+#include "support/errors/error.h"
+#include "support/process/command.h"
+
+namespace vxjava {
+
+class CExportGen;
+
+enum class EFinOutil { NonLance = 0, Termine = 1, DelaiDepasse = -1 };
+
+struct stSortieOutil {
+    EFinOutil eFin = EFinOutil::NonLance;
+    std::optional<int> nCodeSortie;  // none unless the tool ended by itself
+    std::string sSortie;             // standard output and standard error, merged
+    CXError erreurLancement;
+
+    bool bReussi() const { return nCodeSortie == 0; }
+    bool bContient(std::string_view sMarque) const { return sSortie.find(sMarque) != std::string::npos; }
+};
+
+struct stSurveillance {
+    std::function<void()> Rafraichit;    // called every 100 ms, to keep a progress window alive
+    std::chrono::milliseconds delai{0};  // after which the tool is ended; 0 for never
+    std::string sAttendu;                // once this is printed the wait ends, and the tool runs on
+};
+
+class CLanceurOutils {
+public:
+    explicit CLanceurOutils(CExportGen& exporteur) : m_Export(exporteur) {}
+
+    // These two report a failure to the run's errors, with its cause, the command and the output.
+    // The tool must exit with 0, and its output must pass JugeSortieOutil.
+    bool bExecuteCommande(const CCommande& commande, CTStringView sCause = {});
+    // The command is first adapted to the installed JDK, and the exit status alone decides.
+    bool bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& commande, CTStringView sCause = {});
+
+    // These two leave the judgement to the caller.
+    stSortieOutil LanceOutil(const CCommande& commande, const stSurveillance& surveillance = {});
+    stSortieOutil LanceOutilJdk(EOutilJdk eOutil, const CCommande& commande);
+
+    void SignaleErreurOutil(const CCommande& commande, CTStringView sCause, const stSortieOutil& sortie);
+    void SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause = {});
+
+private:
+    stSortieOutil LanceEtTrace(const CCommande& lancee, const CCommande& affichee, const stSurveillance& surveillance);
+    void TraceCommande(const CCommande& commande, CTStringView sTexte);
+
+    CExportGen& m_Export;
+};
+
+// Starts a program that outlives the export. A failure is shown at once.
+bool bLanceSansAttendre(CCommande commande);
+
+}  // namespace vxjava
