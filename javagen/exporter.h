@@ -1,0 +1,63 @@
+// What the Java back end needs of the exporter that owns it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "javagen/files/generated_file.h"
+#include "translator/exporter.h"
+
+namespace vxjava {
+
+// The screen for which an Android application is designed, in pixels.
+struct stEcranPlateforme {
+    int nDensite = 0;  // dots per inch
+    int nHauteurBarreSysteme = 0;
+    int nHauteurBarreTitre = 0;
+    int nHauteurActionBar = 0;
+    int nHauteurBarreBas = 0;
+    int nLargeur = 0;
+    int nHauteur = 0;
+};
+
+// What only the Android exporter knows.
+class IExportAndroid {
+public:
+    virtual ~IExportAndroid() = default;
+
+    virtual CTString sGetNomPackage() = 0;
+    virtual bool bDemarrageAuBoot() = 0;
+
+    // None when the application has no icon, no map, no advertising, or when the IDE describes no screen.
+    virtual std::optional<CTString> NomDrawableIcone() = 0;
+    virtual std::optional<CTString> CleGoogleMaps() = 0;
+    virtual std::optional<CTString> IdentifiantAdMob() = 0;
+    virtual std::optional<stEcranPlateforme> EcranPlateforme() = 0;
+};
+
+class IExportJava : public IExportGenerateur {
+public:
+    // Null on the desktop.
+    virtual IExportAndroid* pExportAndroid() { return nullptr; }
+
+    virtual CTString GetTexteVersion() = 0;
+    // The result's file name, without folder or extension.
+    virtual CTString sGetNomSortie() = 0;
+
+    // Called at the start of every project run.
+    virtual void PrepareFichiersAnalyse() = 0;
+
+    // Writes "<class>.java" into the compile folder, with its debug copy. The file begins with a byte-order mark only
+    // in the IDE's internal mode.
+    virtual bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) = 0;
+
+    // The files that ship with the code, in the order of their registration.
+    virtual std::vector<const CDependanceBase*> FichiersGeneres() = 0;
+    // The name on disk of the file registered under a key; empty for an unknown key.
+    virtual CTString pszGetNomFichierGenere(CTStringView sCle) = 0;
+    virtual CTString pszGetSousRepertoireRessource(int nTypeRessource) = 0;
+    virtual bool bAjouteDependanceMemoire(std::string octets, CTStringView sNom, stPlacement placement) = 0;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,59 @@
+// Turns the framework classes that generated code names into imports, and gathers what they need of the framework.
+//
+// The module does not know the framework's layout: it reads it from the "DepFmk" table of the framework's description,
+// which has one record for each class. Imports are kept for one file; the rest, for a whole project.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "hostapi/database.h"
+
+namespace vxjava {
+
+class CTexteCode;
+
+class CDependencyBuilder {
+public:
+    using CNoms = std::set<CTString, std::less<>>;
+
+    // Opens the "JavaMake.vxd" of a folder, unless a description is open already.
+    bool bOuvreAnalyseFramework(IServiceBaseDeDonnees& service, CTStringView sRepertoire, CTStringView sMotDePasse);
+
+    // These three answer false, and do nothing, while no description is open.
+    bool bVideTout();
+    bool bVideClassesFichier();
+    // Writes the import lines of the current file. A class that the description lacks gives none.
+    bool bResoutDependances(CTexteCode& texte);
+
+    void AjouteImport(CTStringView sNom) { m_Imports.emplace(sNom); }
+    void AjouteClasseFramework(CTStringView sClasse) { m_Classes.emplace(sClasse); }
+    void AjouteLibrairieWebService() { m_Librairies.emplace(u"webservice.jar"); }
+
+    // "package.Class" and "package.*"; none for an unknown class.
+    std::optional<CTString> GetNomCompletClasse(CTStringView sClasse) const;
+    std::optional<CTString> GetImportPackage(CTStringView sClasse) const;
+
+    const CNoms& RepertoiresSources() const { return m_RepertoiresSources; }
+    const CNoms& RepertoiresRessources() const { return m_RepertoiresRessources; }
+    const CNoms& Librairies() const { return m_Librairies; }
+    const CNoms& Activites() const { return m_Activites; }
+
+    // Whether a copy of the framework seems to hold the sources: only the first folder is looked for.
+    bool bSourcesPresentes(CTStringView sRepertoire) const;
+
+private:
+    std::optional<CEnregistrement> ChercheClasse(CTStringView sClasse) const;
+    void NoteBesoins(const CEnregistrement& classe);
+
+    std::unique_ptr<IAnalyseHote> m_pAnalyse;
+    CNoms m_Imports;
+    CNoms m_Classes;
+    CNoms m_RepertoiresSources;
+    CNoms m_RepertoiresRessources;
+    CNoms m_Librairies;
+    CNoms m_Activites;
+};
+
+}  // namespace vxjava

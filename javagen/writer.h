@@ -1,0 +1,23 @@
+// What every writer of Java needs from the generator, under short names.
+#pragma once
+
+#include "javagen/java_generator.h"
+
+namespace vxjava {
+
+class CEcrivainJava {
+public:
+    explicit CEcrivainJava(CGenereCodeSourceJava& gen) : m_Gen(gen) {}
+
+protected:
+    CTexteCode& Java() const { return m_Gen.Texte(); }
+
+    // The file being written names these framework classes, and must import them.
+    void Utilise(std::initializer_list<CTStringView> tabClasses) const {
+        for (CTStringView sClasse : tabClasses) m_Gen.Dependances().AjouteClasseFramework(sClasse);
+    }
+
+    CGenereCodeSourceJava& m_Gen;
+};
+
+}  // namespace vxjava
