@@ -12,6 +12,7 @@
 #include "translator/element_kind.h"
 #include "translator/errors/error_list.h"
 #include "translator/exporter.h"
+#include "translator/model/language.h"
 #include "translator/names/generation_objects.h"
 #include "translator/names/variable_set.h"
 #include "translator/text/code_text.h"
@@ -19,11 +20,19 @@
 namespace vxjava {
 
 class CCibleClasses;
+class CCibleExpressions;
 class CCibleFichiers;
 class CCibleInstructions;
 class CCibleProjet;
 class CCibleTraitements;
+class CEvaluation;
 class CFormatNameGen;
+class CGenereAppels;
+class CGenereDeclarations;
+class CGenereOperandes;
+class CGenereOperateurs;
+class CGenereValeurs;
+class CInferenceTypes;
 class CInfoGenTraitement;
 class IElementHote;
 class IHoteCode;
@@ -103,11 +112,21 @@ public:
     CObjetsGen& Objets() { return m_Objets; }
     CPileNiveauxNoms& NiveauxNoms() { return m_NiveauxNoms; }
     CListeErreursGeneration& Erreurs() { return m_Erreurs; }
+    CCommunMainZK& Langage() { return m_Langage; }
     /// The routine being translated; null between routines.
     CInfoGenTraitement* pTraitement() const { return m_pTraitement; }
     CInfoGenTraitement& Traitement() const { return *m_pTraitement; }
     /// The next number of the assignment temporaries. It is never reset.
     int nNouveauTemporaire() { return ++m_nCompteurTemp; }
+
+    // The writers of expressions and declarations. They hold no state of their own.
+    CGenereOperandes Operandes();
+    CGenereValeurs Valeurs();
+    CGenereOperateurs Operateurs();
+    CGenereAppels Appels();
+    CGenereDeclarations Declarations();
+    CEvaluation Evaluation();
+    CInferenceTypes Types();
 
     // The back end.
     /// The name by which messages call the target.
@@ -118,6 +137,7 @@ public:
     virtual CCibleClasses& CibleClasses() = 0;
     virtual CCibleTraitements& CibleTraitements() = 0;
     virtual CCibleInstructions& CibleInstructions() = 0;
+    virtual CCibleExpressions& CibleExpressions() = 0;
 
 protected:
     CGenereCodeSourceGen(IExportGenerateur& exporteur, std::uint32_t nModeBase, IHoteCode& hote);
@@ -137,6 +157,7 @@ private:
     stEtatElement m_stElement;
     CObjetsGen m_Objets{*this};
     CPileNiveauxNoms m_NiveauxNoms;
+    CCommunMainZK m_Langage{m_Hote};
     CListeErreursGeneration m_Erreurs{*this};
     CInfoGenTraitement* m_pTraitement = nullptr;
     int m_nCompteurTemp = 0;

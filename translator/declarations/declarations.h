@@ -49,8 +49,8 @@ public:
     // One declaration line. Objects and arrays are left unallocated, and with bNonAlloue everything is.
     void DeclareVariable(const CTypeGen& type, CTStringView sNomGenere, CTStringView sNomSource, bool bNonAlloue);
 
-    // The variables of a name level, as fields. Any level but the project's is emptied.
-    void GenereVariablesGlobales(int nNiveau);
+    // The variables of the innermost name level, as fields. Any level but the project's is emptied.
+    void GenereVariablesGlobales();
 
     // The field of a member of a class or a structure.
     void GenereDeclarationMembre(const UstMembre& stMembre, CTStringView sNomGenere);

@@ -31,6 +31,9 @@ struct stEtatExpression {
     // An argument of a call is being written.
     bool bDansArgument = false;
 
+    // How many nodes enclose the one being evaluated, typed or written.
+    int nProfondeur = 0;
+
     EGenreResultat eGenreVoulu(EGenreResultat eDefaut = EGenreResultat::Quelconque) const {
         return pileGenres.empty() ? eDefaut : pileGenres.back();
     }

@@ -34,9 +34,6 @@ public:
 
     // Writes the literal of a constant, converted to the kind that is wanted.
     void GenereLitteralConstante(const CAny& constante, const UstPosition& stPosition);
-
-private:
-    int m_nProfondeur = 0;
 };
 
 }  // namespace vxjava

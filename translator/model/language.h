@@ -12,12 +12,14 @@
 
 namespace vxjava {
 
+class IHoteCode;
+
 // All -1 without a position; only the lines for the form Lignes.
 UstPositionErreur ConvertitPositionSource(EFormePosition eForme, const UstPosition* pPosition);
 
 class CCommunMainZK {
 public:
-    explicit CCommunMainZK(IServiceErreursHote& serviceErreurs) : m_ServiceErreurs(serviceErreurs) {}
+    explicit CCommunMainZK(IHoteCode& hote) : m_Hote(hote) {}
 
     // The row of a code: the module's own from 1000000 up, the IDE's below. Null when there is none.
     const UstDefinitionErreur* pDefinitionErreur(int nCode) const;
@@ -38,7 +40,7 @@ public:
     void CompleteErreurTraitement(UstErreurHote stErreur);
 
     // Hands an item to the IDE as it is.
-    void LivreErreur(UstErreurHote stErreur) { m_ServiceErreurs.PrendErreur(std::move(stErreur)); }
+    void LivreErreur(UstErreurHote stErreur);
 
     // The routine whose context is active; none between routines.
     void FixeContexteElement(std::optional<UstOrigineErreur> stContexte) { m_stContexte = std::move(stContexte); }
@@ -65,7 +67,7 @@ private:
 
     CTString sMessageHote(int nIdMessage, CInsertions insertions) const;
 
-    IServiceErreursHote& m_ServiceErreurs;
+    IHoteCode& m_Hote;
     std::optional<UstOrigineErreur> m_stContexte;
     std::vector<stExpansion> m_pileExpansions;
     std::optional<stDecalage> m_stDecalage;

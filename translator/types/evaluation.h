@@ -51,8 +51,6 @@ private:
     stEvaluation stEvalueInstanceDe(UstExpression& stNoeud);
     stEvaluation stEvalueOperandes(UstExpression& stNoeud, MotType nResultat);
     bool bSontComparables(const stEvaluation& stGauche, const stEvaluation& stDroite, bool bOrdre) const;
-
-    int m_nProfondeur = 0;
 };
 
 }  // namespace vxjava

@@ -45,9 +45,6 @@ public:
 
     // The type of what a Nouveau node allocates.
     stEvaluation stTypeExpression(UstExpression& stNouveau);
-
-private:
-    int m_nProfondeur = 0;
 };
 
 }  // namespace vxjava
