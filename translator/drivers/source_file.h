@@ -17,8 +17,6 @@ public:
     /// Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
     /// run already has, is reported in the run's errors.
     bool bTermine(CTStringView sNomClasse, CTStringView sNomElement);
-    /// Reports in the run's errors that the IDE would not open an element.
-    void SignaleElementIllisible(CTStringView sNomElement);
 
     void GenereEnteteFichier(CTStringView sLibelle, CTStringView sNomElement);
     /// The date and version lines of a header; without bForce, only when comments are on.

@@ -25,16 +25,12 @@ public:
     /// method, and one that the target does not have is reported; true when a method was written.
     bool bGenereEvenement(ITraitementHote& traitement, EProprietaire eProprietaire, stOuvertureTraitement stOuverture);
 
-    /// The declaration or termination code of the project, a class or a collection. Returns the call that runs it,
-    /// through sClasse when it is static and sInstance otherwise; nothing when it holds no code.
-    std::optional<CTString> sGenereCodeElement(ITraitementHote& traitement, EProprietaire eProprietaire,
-                                               CTStringView sClasse, CTStringView sInstance);
+    /// The declaration or termination code of the project, a class or a collection. Returns the name of its method;
+    /// nothing when it holds no code.
+    std::optional<CTString> sGenereCodeElement(ITraitementHote& traitement);
 
 private:
     CGenereCodeSourceGen& m_Gen;
 };
-
-/// The line `super.name();`.
-CTString FormateAppelSuper(CTStringView sMethode);
 
 }  // namespace vxjava

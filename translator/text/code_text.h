@@ -84,7 +84,7 @@ public:
     /// Removes the last line end and what follows it.
     void SupprimeDerniereLigne();
 
-    // Searching and rewriting. None of these looks inside a string literal or a comment.
+    // Searching and rewriting. None of these looks inside a literal or a comment; nDepuis must lie outside them.
     std::optional<std::size_t> nChercheTexte(CTStringView sCherche, std::size_t nDepuis = 0) const;
     /// With bMotEntier only an unqualified identifier is replaced: not part of a longer one, and not after a point.
     /// Returns whether anything was replaced.
@@ -106,8 +106,8 @@ private:
     static CTString sEchappe(CTStringView sTexte);
     void AjouteIndentation();
     void SupprimeTabulationsFinales(int nNombre);
-    void AjouteLignes(const CTexteCode& bloc, bool bFinLigne);
-    CTexteCode CoupeA(std::size_t nPosition);
+    void AjouteLignes(CTStringView sLignes);
+    void InsereLignes(std::size_t nPosition, CTStringView sLignes);
 
     CTString m_sTexte;
     int m_nNiveau = 0;
