@@ -10,7 +10,7 @@ enum class EGenreElement {
     Fenetre = 3,
     FenetreInterne = 4,
     Collection = 5,
-    Classe = 6,  ///< or a structure
+    Classe = 6,  // or a structure
     Champ = 7,
     ChampTable = 8,
     Superchamp = 9,

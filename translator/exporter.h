@@ -10,9 +10,9 @@ class CXError;
 class IProjetHote;
 
 struct stOptionsGeneration {
-    bool bCommentaires = true;  ///< "CommentSourceFiles"
-    bool bIndentation = true;   ///< "IndentSourceFiles"
-    bool bEnteteDate = true;    ///< "SourceFileHeader"
+    bool bCommentaires = true;  // "CommentSourceFiles"
+    bool bIndentation = true;   // "IndentSourceFiles"
+    bool bEnteteDate = true;    // "SourceFileHeader"
 };
 
 class IExportGenerateur {
@@ -20,15 +20,15 @@ public:
     virtual ~IExportGenerateur() = default;
 
     virtual IProjetHote& Projet() = 0;
-    /// Read at the start of every generation.
+    // Read at the start of every generation.
     virtual stOptionsGeneration stOptions() const = 0;
-    /// The IDE's product name, for file headers.
+    // The IDE's product name, for file headers.
     virtual CTString sNomProduit() const = 0;
-    /// The folder that receives the generated sources.
+    // The folder that receives the generated sources.
     virtual CTString sDossierSources() const = 0;
-    /// Whether the export produces sources only.
+    // Whether the export produces sources only.
     virtual bool bEstExportSources() const = 0;
-    /// Adds to the errors that are shown at the end of the run.
+    // Adds to the errors that are shown at the end of the run.
     virtual void AjouteErreur(const CXError& erreur) = 0;
 
     // Progress windows nest: the steps and the detail line belong to the one opened last.

@@ -37,33 +37,33 @@ class CInfoGenTraitement;
 class IElementHote;
 class IHoteCode;
 
-/// Why an element is generated.
+// Why an element is generated.
 enum class EModeGeneration {
-    CodeSeul = 0x001,     ///< a project run that only collects the declaration and termination calls
-    ElementSeul = 0x011,  ///< the element is exported on its own
-    Complet = 0x111,      ///< a project run that writes every file
+    CodeSeul = 0x001,     // a project run that only collects the declaration and termination calls
+    ElementSeul = 0x011,  // the element is exported on its own
+    Complet = 0x111,      // a project run that writes every file
 };
 
-/// What a run knows of the project.
+// What a run knows of the project.
 struct stEtatProjet {
     CTString sNomClasse;
-    CTString sAcces;  ///< the expression that reaches the project object
-    /// The longest file name that still fits in the source folder.
+    CTString sAcces;  // the expression that reaches the project object
+    // The longest file name that still fits in the source folder.
     int nLongueurMaxNom = 0;
     std::vector<CTString> tabNomsCollections;
-    CTexteCode Initialisations;  ///< the calls of the declaration code of collections and classes
-    CTexteCode Terminaisons;     ///< the calls of their termination code, last generated first
-    /// The element that each saved class came from, by class name without case.
+    CTexteCode Initialisations;  // the calls of the declaration code of collections and classes
+    CTexteCode Terminaisons;     // the calls of their termination code, last generated first
+    // The element that each saved class came from, by class name without case.
     std::unordered_map<CTString, CTString> ElementsParClasse;
 };
 
-/// What a run knows of the element being generated.
+// What a run knows of the element being generated.
 struct stEtatElement {
     EGenreElement eGenre = EGenreElement::Projet;
-    /// Its methods and global variables are static.
+    // Its methods and global variables are static.
     bool bCodeGlobal = false;
     std::vector<CTString> tabMembresStatiques;
-    /// In a sources-only export, the text of the user's companion class; it starts as a copy of the file's header.
+    // In a sources-only export, the text of the user's companion class; it starts as a copy of the file's header.
     CTexteCode TexteEntete;
 };
 
@@ -73,33 +73,33 @@ public:
     CGenereCodeSourceGen(const CGenereCodeSourceGen&) = delete;
     CGenereCodeSourceGen& operator=(const CGenereCodeSourceGen&) = delete;
 
-    /// Generates the project; without bChaine, only its own class. An element that fails is reported and the run goes
-    /// on. After a failure the progress window is left open for the caller to close.
+    // Generates the project; without bChaine, only its own class. An element that fails is reported and the run goes
+    // on. After a failure the progress window is left open for the caller to close.
     bool bGenereProjet(bool bChaine, HFenetre hParent = HFenetre::Aucune, CTStringView sPremiereFenetre = {});
     bool bGenereClasse(CTStringView sNom, EModeGeneration eMode = EModeGeneration::ElementSeul);
     bool bGenereCollection(CTStringView sNom, EModeGeneration eMode = EModeGeneration::ElementSeul);
     bool bGenereFenetre(CTStringView sNom, EModeGeneration eMode = EModeGeneration::ElementSeul);
 
-    /// Drivers begin every element with this; bComplet also begins a run.
+    // Drivers begin every element with this; bComplet also begins a run.
     void InitialiseGeneration(bool bComplet);
-    /// Ends a run: the problems that are still waiting reach the IDE, and the generation objects are forgotten.
+    // Ends a run: the problems that are still waiting reach the IDE, and the generation objects are forgotten.
     void TermineGeneration(bool bActualiseVoletErreurs = true);
 
     IExportGenerateur& Export() const { return m_Export; }
     IHoteCode& Hote() const { return m_Hote; }
-    /// kModeJava or kModeAndroid.
+    // kModeJava or kModeAndroid.
     std::uint32_t nModeBase() const { return m_nModeBase; }
     const stOptionsGeneration& Options() const { return m_stOptions; }
     bool bCommentaires() const { return m_stOptions.bCommentaires; }
-    /// Whether the project's strings are 8-bit.
+    // Whether the project's strings are 8-bit.
     bool bChainesAnsi() const;
 
-    /// The text that every writer appends to; CTexteCourant redirects it.
+    // The text that every writer appends to; CTexteCourant redirects it.
     CTexteCode& Texte() const { return *m_pTexteCourant; }
-    /// The text of the whole file being generated.
+    // The text of the whole file being generated.
     CTexteCode& TexteFichier() { return m_TexteFichier; }
     CTexteCode NouveauTexte() const { return CTexteCode(m_stOptions.bIndentation); }
-    /// Writes a comment line, when comments are on.
+    // Writes a comment line, when comments are on.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) const {
         if (bCommentaires()) {
@@ -113,10 +113,10 @@ public:
     CPileNiveauxNoms& NiveauxNoms() { return m_NiveauxNoms; }
     CListeErreursGeneration& Erreurs() { return m_Erreurs; }
     CCommunMainZK& Langage() { return m_Langage; }
-    /// The routine being translated; null between routines.
+    // The routine being translated; null between routines.
     CInfoGenTraitement* pTraitement() const { return m_pTraitement; }
     CInfoGenTraitement& Traitement() const { return *m_pTraitement; }
-    /// The next number of the assignment temporaries. It is never reset.
+    // The next number of the assignment temporaries. It is never reset.
     int nNouveauTemporaire() { return ++m_nCompteurTemp; }
 
     // The writers of expressions and declarations. They hold no state of their own.
@@ -129,7 +129,7 @@ public:
     CInferenceTypes Types();
 
     // The back end.
-    /// The name by which messages call the target.
+    // The name by which messages call the target.
     virtual CTStringView pszNomCible() const = 0;
     virtual const CFormatNameGen& Noms() const = 0;
     virtual CCibleFichiers& CibleFichiers() = 0;

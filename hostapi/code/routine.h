@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "hostapi/code/error_item.h"
 #include "hostapi/code/statements.h"
 
 namespace vxjava {
@@ -100,6 +101,9 @@ public:
     virtual CTString sNom() const = 0;
     // 0 for Zelkan, kLangageJava for a native routine.
     virtual int nLangage() const = 0;
+
+    // What the errors of this routine carry, so that the IDE can take the user to them.
+    virtual UstOrigineErreur stOrigine() const { return {.nTypeTraitement = nType(), .sNom = sNom()}; }
 
     // The source line that a position of this routine names, without its line end; empty when there is none.
     virtual CTString sLigne(int nLigne) const = 0;

@@ -19,10 +19,10 @@ public:
     explicit CGenereClasses(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
 
     bool bGenereClasse(CTStringView sNom, EModeGeneration eMode);
-    /// The structures that the collection declares follow it.
+    // The structures that the collection declares follow it.
     bool bGenereCollection(CTStringView sNom, EModeGeneration eMode);
     bool bGenereStructure(const CZKCommunClass& structure, EModeGeneration eMode);
-    /// Writes the structures of a window into the current text, as classes that precede the window's.
+    // Writes the structures of a window into the current text, as classes that precede the window's.
     void GenereStructuresFenetre(ETypeElement eType, CTStringView sNom);
 
 private:

@@ -13,15 +13,15 @@ class CGenereCodeSourceGen;
 
 class CElementOuvert {
 public:
-    /// An element that the IDE will not open is reported in the run's errors, and tests false.
+    // An element that the IDE will not open is reported in the run's errors, and tests false.
     CElementOuvert(CGenereCodeSourceGen& gen, ETypeElement eType, CTStringView sNom);
 
     explicit operator bool() const { return m_pElement != nullptr; }
     IElementHote* operator->() const { return m_pElement.get(); }
     IElementHote& operator*() const { return *m_pElement; }
 
-    /// Writes the element's declaration or termination code, if it has any, as a method of the current class. Returns
-    /// the statement that runs it; sProprietaire is the class of a static method, and the object of any other.
+    // Writes the element's declaration or termination code, if it has any, as a method of the current class. Returns
+    // the statement that runs it; sProprietaire is the class of a static method, and the object of any other.
     std::optional<CTString> sGenereCodeElement(TypeTraitement nType, CTStringView sProprietaire) const;
 
 private:

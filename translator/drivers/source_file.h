@@ -12,14 +12,14 @@ class CFichierSource {
 public:
     explicit CFichierSource(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
 
-    /// Empties the current text and writes the header comment, then what precedes the class.
+    // Empties the current text and writes the header comment, then what precedes the class.
     void Debute(CTStringView sLibelle, CTStringView sNomElement, EGenreElement eGenre);
-    /// Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
-    /// run already has, is reported in the run's errors.
+    // Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
+    // run already has, is reported in the run's errors.
     bool bTermine(CTStringView sNomClasse, CTStringView sNomElement);
 
     void GenereEnteteFichier(CTStringView sLibelle, CTStringView sNomElement);
-    /// The date and version lines of a header; without bForce, only when comments are on.
+    // The date and version lines of a header; without bForce, only when comments are on.
     void GenereEnteteDateVersion(bool bForce);
 
 private:

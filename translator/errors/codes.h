@@ -5,7 +5,7 @@ namespace vxjava {
 
 struct UstDefinitionErreur;
 
-/// Codes below 1000000 are the IDE's, and so are their messages.
+// Codes below 1000000 are the IDE's, and so are their messages.
 enum class EErreurGeneration {
     InstructionNonDisponible = 46,
     SyntaxeNonDisponible = 55,
@@ -97,7 +97,7 @@ enum class EErreurGeneration {
     InferenceDeType = 1000097,
 };
 
-/// The row of one of the module's own codes, or null.
+// The row of one of the module's own codes, or null.
 const UstDefinitionErreur* pDefinitionErreurGeneration(int nCode);
 
 }  // namespace vxjava

@@ -13,16 +13,16 @@
 namespace vxjava {
 
 // Tests of a Zelkan type word; they look at its low byte only.
-bool bEstCodeTableau(std::uint16_t nCode);            ///< array or associative array
-bool bEstCodeObjet(std::uint16_t nCode);              ///< advanced type
-bool bEstCodeClasse(std::uint16_t nCode);             ///< class or structure
-bool bEstCodeClasseOuStructure(std::uint16_t nCode);  ///< class, structure or advanced type
-bool bEstCodeObjetExterne(std::uint16_t nCode);       ///< .NET or Windows Runtime object
-bool bEstCodeTypeObjet(std::uint16_t nCode);          ///< any of the above but an array
+bool bEstCodeTableau(std::uint16_t nCode);            // array or associative array
+bool bEstCodeObjet(std::uint16_t nCode);              // advanced type
+bool bEstCodeClasse(std::uint16_t nCode);             // class or structure
+bool bEstCodeClasseOuStructure(std::uint16_t nCode);  // class, structure or advanced type
+bool bEstCodeObjetExterne(std::uint16_t nCode);       // .NET or Windows Runtime object
+bool bEstCodeTypeObjet(std::uint16_t nCode);          // any of the above but an array
 
 EGenreElement nGenreDepuisCodeType(std::uint16_t nCode);
 std::uint16_t nCodeDepuisGenre(EGenreElement eGenre);
-/// The kind of a control, from the IDE's control type.
+// The kind of a control, from the IDE's control type.
 EGenreElement nGenreDepuisTypeHote(int nTypeChamp);
 
 struct stIdentiteType {
@@ -41,12 +41,12 @@ public:
 
     EGenreElement eGenre() const { return m_stIdentite.eGenre; }
     std::uint16_t nCode() const { return m_stIdentite.nCode; }
-    /// The name in the IDE.
+    // The name in the IDE.
     const CTString& sNomHote() const { return m_stIdentite.sNomHote; }
     const CTString& sNomClasse() const { return m_stIdentite.sNomClasse; }
     const CTString& sNomAdapter() const { return m_stIdentite.sNomAdapter; }
     const CListeAttributCommun& Attributs() const { return m_stIdentite.Attributs; }
-    /// Whether the type carries this attribute with the value 1.
+    // Whether the type carries this attribute with the value 1.
     bool bAttributActif(std::uint32_t nIdAttribut) const;
 
     bool bEstTableau() const { return bEstCodeTableau(nCode()); }
@@ -55,9 +55,9 @@ public:
     bool bEstTypeObjet() const { return bEstCodeTypeObjet(nCode()); }
 
     virtual EGenreResultat eGenreResultat() const = 0;
-    /// Whether the target has a class for this type.
+    // Whether the target has a class for this type.
     virtual bool bEstGere() const = 0;
-    /// The arguments with which an instance is made when the declaration gives none.
+    // The arguments with which an instance is made when the declaration gives none.
     virtual CTString sArgumentsConstruction() const { return {}; }
 
 private:

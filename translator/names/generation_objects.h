@@ -14,24 +14,23 @@ class CGenereCodeSourceGen;
 class CObjectGen;
 class CTypeGen;
 
-/// Objects stay valid until the end of the run.
+// Objects stay valid until the end of the run.
 class CObjetsGen {
 public:
-    explicit CObjetsGen(CGenereCodeSourceGen& gen);
-    ~CObjetsGen();
+    explicit CObjetsGen(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
 
-    /// Enters an element nested in the current one. Null, after a report, when an enclosing one has the same class
-    /// name, which Java forbids.
+    // Enters an element nested in the current one. Null, after a report, when an enclosing one has the same class
+    // name, which Java forbids.
     const CObjectGen* pEmpileObjetGen(EGenreElement eGenre, CTStringView sNom);
     void Empile(const CObjectGen& objet) { m_tabPile.push_back(&objet); }
     void Depile();
     void DepileTout() { m_tabPile.clear(); }
     const std::vector<const CObjectGen*>& tabPile() const { return m_tabPile; }
 
-    /// The object of that name under pParent (null for the project), made on first request.
+    // The object of that name under pParent (null for the project), made on first request.
     const CObjectGen& ObjetGenParNom(const CObjectGen* pParent, std::shared_ptr<const CTypeGen> pType,
                                      CTStringView sNom);
-    /// By qualified name, without regard to case or accents; null when the run has not met it.
+    // By qualified name, without regard to case or accents; null when the run has not met it.
     const CObjectGen* pCherche(CTStringView sNomQualifie) const;
     void LibereObjetsParNom();
 
@@ -41,18 +40,19 @@ public:
     EGenreElement nGenreObjetCourant() const;
     EGenreElement nGenreElementRacine() const;
     const CTString& sAccesObjetCourant() const;
-    /// The innermost object that has procedures and global variables of its own.
+    // The innermost object that has procedures and global variables of its own.
     const CObjectGen* pObjetFichierCourant() const;
     CTString sNomObjetFichierCourant() const;
 
-    /// Removes the current object's access path from the front of an expression.
+    // Removes the current object's access path from the front of an expression.
     void RetireAccesObjetCourant(CTString& sExpression) const;
 
 private:
+    const CObjectGen* pParentPour(EGenreElement eGenre) const;
+
     CGenereCodeSourceGen& m_Gen;
     std::vector<const CObjectGen*> m_tabPile;
-    std::vector<std::unique_ptr<CObjectGen>> m_tabObjets;
-    std::unordered_map<CTString, const CObjectGen*> m_ObjetsParNom;
+    std::unordered_map<CTString, std::shared_ptr<const CObjectGen>> m_ObjetsParNom;
 };
 
 }  // namespace vxjava

@@ -19,43 +19,43 @@ class CFormatNameGen {
 public:
     virtual ~CFormatNameGen() = default;
 
-    /// Accents go, and every run of characters that an identifier cannot hold becomes one "_".
+    // Accents go, and every run of characters that an identifier cannot hold becomes one "_".
     static CTString FormateIdentifiant(CTStringView sNom);
     static CTString FormateNomClasse(CTStringView sNom, EGenreElement eGenre);
-    /// The class name as a string literal; the empty literal for an empty name.
+    // The class name as a string literal; the empty literal for an empty name.
     static CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre);
     static CTString FormateNomVariable(CTStringView sNom);
     static CTString FormateNomTraitement(CTStringView sNom);
     static CTString FormateNomMembre(CTStringView sNom);
     static CTString FormateNomSousMenu(CTStringView sNom, int nNiveau);
-    /// The form that a name takes inside an access path; nNiveau is the nesting level of a menu.
+    // The form that a name takes inside an access path; nNiveau is the nesting level of a menu.
     static CTString FormateNomSelonGenre(CTStringView sNom, EGenreElement eGenre, int nNiveau = 0);
 
-    /// The type of an element: a window, a class, a menu.
+    // The type of an element: a window, a class, a menu.
     PTypeGen pTypeDepuisGenre(EGenreElement eGenre, CTStringView sNom) const;
-    /// The type of the structure of that name.
+    // The type of the structure of that name.
     PTypeGen pTypeDepuisNom(CTStringView sNom) const;
-    /// sNomClasse counts for classes, structures and advanced types only.
+    // sNomClasse counts for classes, structures and advanced types only.
     PTypeGen pTypeDepuisCode(std::uint16_t nCode, CTStringView sNomClasse = {},
                              const CListeAttributCommun* pAttributs = nullptr) const;
     PTypeGen pTypeDepuisTypeHote(const UstValeurTypee& stType, const CListeAttributCommun* pAttributs = nullptr) const;
 
-    /// The type code that allocations hand to the framework.
+    // The type code that allocations hand to the framework.
     virtual int nCodeTypeCible(std::uint16_t nCode) const = 0;
     virtual EGenreResultat nGenreDepuisType(std::uint16_t nCode) const = 0;
-    /// ".getInt()" and the like: what takes the native value out of a framework object.
+    // ".getInt()" and the like: what takes the native value out of a framework object.
     virtual CTStringView pszAccesseur(EGenreResultat eGenre) const = 0;
-    /// "VXEntier" and the like: the framework class that holds a value of this kind.
+    // "VXEntier" and the like: the framework class that holds a value of this kind.
     virtual CTStringView pszClasseEnveloppe(EGenreResultat eGenre) const = 0;
-    /// "int" and the like: the target's own type.
+    // "int" and the like: the target's own type.
     virtual CTStringView pszTypeCible(EGenreResultat eGenre) const = 0;
-    /// The kind of an array's elements.
+    // The kind of an array's elements.
     virtual EGenreResultat nGenreElement(EGenreResultat eGenre) const = 0;
     virtual CTString sModificateurAcces(std::uint32_t nDrapeaux) const = 0;
     virtual bool bTypeDisponible(std::uint16_t nCode) const = 0;
 
 protected:
-    /// Makes the back end's type object.
+    // Makes the back end's type object.
     virtual PTypeGen pCreeType(stIdentiteType stIdentite) const = 0;
 
 private:

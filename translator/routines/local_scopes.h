@@ -15,17 +15,17 @@ class CGenereCodeSourceGen;
 class CTexteCode;
 
 enum class EPortee {
-    Hissee,    ///< declarations are collected, and written in front of the scope
-    SurPlace,  ///< declarations are written where they stand
+    Hissee,    // declarations are collected, and written in front of the scope
+    SurPlace,  // declarations are written where they stand
 };
 
 class CGestionVariableLocale {
 public:
     explicit CGestionVariableLocale(CGenereCodeSourceGen& gen);
 
-    /// Declares a variable in the innermost scope; it may be written at once into the current text.
+    // Declares a variable in the innermost scope; it may be written at once into the current text.
     void DeclareVariableLocale(CInfoVariable variable);
-    /// The block of declarations that goes to the top of the routine.
+    // The block of declarations that goes to the top of the routine.
     CTexteCode TermineVariablesLocales();
 
 private:
@@ -34,7 +34,7 @@ private:
     struct stNiveau {
         EPortee ePortee;
         int nImbrication = 1;
-        std::size_t nPosition = 0;  ///< where hoisted declarations go in the text that was current on entry
+        std::size_t nPosition = 0;  // where hoisted declarations go in the text that was current on entry
         CTableVariablesLocales Variables{};
     };
 
@@ -46,7 +46,7 @@ private:
     std::vector<stNiveau> m_tabNiveaux;
 };
 
-/// A block scope of the current routine. The same text must be current when it ends as when it began.
+// A block scope of the current routine. The same text must be current when it ends as when it began.
 class CModifiePorteeVariableLocale {
 public:
     explicit CModifiePorteeVariableLocale(CGenereCodeSourceGen& gen, EPortee ePortee = EPortee::SurPlace);

@@ -10,23 +10,23 @@
 
 namespace vxjava {
 
-/// What owns a routine; it decides whether the ancestors of an event are called without being asked.
+// What owns a routine; it decides whether the ancestors of an event are called without being asked.
 enum class EProprietaire { Projet = 1, Fenetre = 2, Classe = 5, Collection = 7, ProcedureLocale = 15, Champ = 31 };
 
 class CGenereTraitements {
 public:
     explicit CGenereTraitements(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
 
-    /// A procedure or a method. bEstValide, when given, may report errors in the open routine and refuse it.
+    // A procedure or a method. bEstValide, when given, may report errors in the open routine and refuse it.
     bool bGenereProcedure(ITraitementHote& traitement, EProprietaire eProprietaire,
                           stOuvertureTraitement stOuverture = {}, const std::function<bool()>& bEstValide = {});
 
-    /// An event, or the global declarations, of the project, a window or a control. An event without code leaves no
-    /// method, and one that the target does not have is reported; true when a method was written.
+    // An event, or the global declarations, of the project, a window or a control. An event without code leaves no
+    // method, and one that the target does not have is reported; true when a method was written.
     bool bGenereEvenement(ITraitementHote& traitement, EProprietaire eProprietaire, stOuvertureTraitement stOuverture);
 
-    /// The declaration or termination code of the project, a class or a collection. Returns the name of its method;
-    /// nothing when it holds no code.
+    // The declaration or termination code of the project, a class or a collection. Returns the name of its method;
+    // nothing when it holds no code.
     std::optional<CTString> sGenereCodeElement(ITraitementHote& traitement);
 
 private:

@@ -27,7 +27,7 @@ enum class EGenreCas {
 struct UstCasSelon {
     EGenreCas eGenre = EGenreCas::AutreCas;
     UstExpression* pValeur1 = nullptr;
-    UstExpression* pValeur2 = nullptr;  ///< the upper bound of an interval
+    UstExpression* pValeur2 = nullptr;  // the upper bound of an interval
 };
 
 }  // namespace vxjava

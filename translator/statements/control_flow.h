@@ -12,12 +12,12 @@
 
 namespace vxjava {
 
-/// What is known of the path that leads to the next statement.
+// What is known of the path that leads to the next statement.
 struct stChemin {
-    bool bTermine = false;  ///< control cannot get here
-    bool bRenvoie = false;  ///< and that is because every path returned a value
+    bool bTermine = false;  // control cannot get here
+    bool bRenvoie = false;  // and that is because every path returned a value
 
-    /// The path after two alternatives have met again.
+    // The path after two alternatives have met again.
     friend stChemin operator&&(stChemin a, stChemin b) { return {a.bTermine && b.bTermine, a.bRenvoie && b.bRenvoie}; }
 };
 
@@ -25,11 +25,11 @@ enum class ESaut { SortirBoucle, Continuer, SortirSelon };
 
 class CFluxControle {
 public:
-    /// How control left a loop or a SELON.
+    // How control left a loop or a SELON.
     struct stSorties {
         bool bSortie = false;
         bool bContinue = false;
-        CTString sEtiquette;  ///< "name: " when a jump names the construct, else empty
+        CTString sEtiquette;  // "name: " when a jump names the construct, else empty
     };
 
     struct stMarque {
@@ -39,32 +39,29 @@ public:
     };
 
     void OuvreBoucle();
-    /// A SELON that a SORTIR leaves becomes a loop in Java, and would catch the jumps of the loops around it.
+    // A SELON that a SORTIR leaves becomes a loop in Java, and would catch the jumps of the loops around it.
     void OuvreSelon(bool bDevientBoucle);
     stSorties FermeConstruction();
-    /// Records a jump and returns the Java statement; nothing when it has nowhere to go.
+    // Records a jump and returns the Java statement; nothing when it has nowhere to go.
     std::optional<CTString> sSaute(ESaut eSaut);
 
     stMarque Marque() const { return {m_Chemin, m_tabSauts.size(), m_nEchecs}; }
-    /// Forgets what the statements written since the mark did.
+    // Forgets what the statements written since the mark did.
     void Annule(const stMarque& marque);
 
     stChemin m_Chemin;
-    /// How many live statements were replaced by the call that raises their error.
+    // How many live statements were replaced by the call that raises their error.
     int m_nEchecs = 0;
-    /// Set by a statement that announces at once that the rest of its block is unreachable.
+    // Set by a statement that announces at once that the rest of its block is unreachable.
     bool m_bAnnonceCodeInaccessible = false;
     int m_nProfondeur = 0;
-    /// The variables of the exception handlers around the current statement.
+    // The variables of the exception handlers around the current statement.
     std::vector<CTString> m_tabExceptions;
-    int m_nBlocsException = 0;
+    // How many exception blocks around it have a SINON part.
+    int m_nSinonsException = 0;
 
-    // The routine's labels. They cut its body into the try, catch and finally parts of one statement.
-    bool m_bEtiquetteVue = false;
+    // Past the FIN label, whose statements all run even when one of them could not be translated.
     bool m_bFinVue = false;
-    /// Whether every part before the current one ended its path.
-    bool m_bPartiesTerminees = true;
-
     bool m_bRetourVu = false;
     bool m_bRenvoyerVu = false;
 

@@ -4,6 +4,8 @@
 // becomes comments; so does code that cannot be reached.
 #pragma once
 
+#include <span>
+
 #include "hostapi/code/statements.h"
 #include "translator/statements/control_flow.h"
 #include "translator/text/code_text.h"
@@ -12,28 +14,32 @@ namespace vxjava {
 
 class CGenereCodeSourceGen;
 
-/// Blocks nested deeper than this are reported, not translated.
+// Blocks nested deeper than this are reported, not translated.
 inline constexpr int kProfondeurMaxBlocs = 200;
 
-/// The body of a loop, and what the line that opens the loop needs to know about it.
+// The body of a loop, and what the line that opens the loop needs to know about it.
 struct stCorpsBoucle {
-    CTexteCode Texte;                  ///< braces included
-    CFluxControle::stSorties Sorties;  ///< its sEtiquette goes in front of the loop's keyword
-    stChemin Chemin;                   ///< at the end of the body
+    CTexteCode Texte;                  // braces included
+    CFluxControle::stSorties Sorties;  // its sEtiquette goes in front of the loop's keyword
+    stChemin Chemin;                   // at the end of the body
 };
 
 class CGenereInstructions {
 public:
     explicit CGenereInstructions(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
 
-    /// Writes the statements between braces, and returns the path at their end.
+    // Writes the statements between braces, and returns the path at their end.
     stChemin GenereBlocInstructions(const UstListeInstructions& tabInstructions);
-    /// The same without the braces.
-    stChemin GenereInstructions(const UstListeInstructions& tabInstructions);
-    /// Generates the block that SORTIR and CONTINUER then aim at. The current text is left untouched.
+    // The same without the braces.
+    stChemin GenereInstructions(std::span<const UstInstruction> tabInstructions);
+    // Generates the block that SORTIR and CONTINUER then aim at. The current text is left untouched.
     stCorpsBoucle GenereCorpsBoucle(const UstListeInstructions& tabInstructions);
+    // Writes the source line of a statement as a comment.
+    void GenereLigneSource(const UstInstruction& instruction);
 
 private:
+    void GenereInstruction(const UstInstruction& instruction);
+
     CGenereCodeSourceGen& m_Gen;
 };
 

@@ -22,7 +22,7 @@ public:
     bool bEstVide() const { return m_sTexte.empty(); }
     int nNiveau() const { return m_nNiveau; }
     bool bIndentation() const { return m_bIndentation; }
-    /// Back to an empty text at level 0.
+    // Back to an empty text at level 0.
     void Vide();
 
     // Writing. With arguments the text is a format, `Ligne(u"{0}.liberer();", sNom)`; alone it is taken as it stands.
@@ -37,7 +37,7 @@ public:
         Ajoute(sFormat, premier, autres...);
         Ligne();
     }
-    /// Writes `methode(a, b, c);` and ends the line.
+    // Writes `methode(a, b, c);` and ends the line.
     template <typename... Arguments>
     void Appel(CTStringView sMethode, const Arguments&... arguments) {
         Ajoute(sMethode);
@@ -46,60 +46,60 @@ public:
         ((Ajoute(pszFormat, arguments), pszFormat = u", {0}"), ...);
         Ligne(u");");
     }
-    /// Writes a comment line, "//" included in the format, with every argument made harmless inside it.
+    // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) {
         Ligne(Formate(sFormat, sEchappe(CInsertion(arguments).sTexte())...));
     }
 
-    /// Writes the line "{" and goes one level deeper.
+    // Writes the line "{" and goes one level deeper.
     void OuvreBloc(CTStringView sOuverture = u"{");
-    /// Goes one level back and writes the line "}".
+    // Goes one level back and writes the line "}".
     void FermeBloc(CTStringView sFermeture = u"}");
     void Indente() { ++m_nNiveau; }
-    /// At level 0, what was written so far is first shifted to the right.
+    // At level 0, what was written so far is first shifted to the right.
     void Desindente();
-    /// Moves every line, and the current level, nNiveaux to the right.
+    // Moves every line, and the current level, nNiveaux to the right.
     void DecaleIndentation(int nNiveaux);
 
     // Blocks.
-    /// Appends another text line by line at the current level. With bAjusteTabulations the TABs that begin it count
-    /// towards that level. bFinLigne ends its last line if it is left open.
+    // Appends another text line by line at the current level. With bAjusteTabulations the TABs that begin it count
+    // towards that level. bFinLigne ends its last line if it is left open.
     void AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulations = true, bool bFinLigne = true);
-    /// Appends another text as it stands.
+    // Appends another text as it stands.
     void AjouteTexteCode(const CTexteCode& texte, bool bFinLigne = false);
     void InsereAuDebut(const CTexteCode& texte);
-    /// Inserts a block in front of the line that begins at nPosition, at that line's indentation.
+    // Inserts a block in front of the line that begins at nPosition, at that line's indentation.
     void InsereBlocALaPosition(std::size_t nPosition, const CTexteCode& bloc);
 
     // Marker lines: a marker counts only where it stands alone on its line. An absent one changes nothing.
     std::optional<std::size_t> nChercheLigneMarqueur(CTStringView sMarqueur, bool bDerniere = false) const;
-    /// Inserts after the first marker line or, with bAvant, before the last one.
+    // Inserts after the first marker line or, with bAvant, before the last one.
     bool bInsereBlocAuMarqueur(CTStringView sMarqueur, const CTexteCode& bloc, bool bAvant = false);
     bool bInsereLigneApresMarqueur(CTStringView sMarqueur, CTStringView sLigne);
 
     // Cutting.
     void Tronque(std::size_t nPosition);
     void SupprimePlage(std::size_t nDebut, std::size_t nFin);
-    /// Removes the last line end and what follows it.
+    // Removes the last line end and what follows it.
     void SupprimeDerniereLigne();
 
     // Searching and rewriting. None of these looks inside a literal or a comment; nDepuis must lie outside them.
     std::optional<std::size_t> nChercheTexte(CTStringView sCherche, std::size_t nDepuis = 0) const;
-    /// With bMotEntier only an unqualified identifier is replaced: not part of a longer one, and not after a point.
-    /// Returns whether anything was replaced.
+    // With bMotEntier only an unqualified identifier is replaced: not part of a longer one, and not after a point.
+    // Returns whether anything was replaced.
     bool bRemplaceOccurrences(CTStringView sCherche, CTStringView sRemplace, bool bMotEntier = false);
-    /// Whether anything but blanks, braces, semicolons, comments and lines that begin with sPrefixeIgnore stands in
-    /// [nDebut, nFin].
+    // Whether anything but blanks, braces, semicolons, comments and lines that begin with sPrefixeIgnore stands in
+    // [nDebut, nFin].
     bool bContientCode(CTStringView sPrefixeIgnore = {}, std::size_t nDebut = 0,
                        std::size_t nFin = CTString::npos) const;
     bool bDerniereLigneContientCode() const;
-    /// Where the operand that ends the text begins; nothing for a text of fewer than two characters.
+    // Where the operand that ends the text begins; nothing for a text of fewer than two characters.
     std::optional<std::size_t> nChercheDernierOperande() const;
-    /// Turns the operand that ends the text into `((sType)operand)`.
+    // Turns the operand that ends the text into `((sType)operand)`.
     bool bConvertitDernierOperande(CTStringView sType);
 
-    /// Turns every line into a "// " comment.
+    // Turns every line into a "// " comment.
     void CommenteTexte();
 
 private:

@@ -7,7 +7,7 @@
 
 namespace vxjava {
 
-/// Makes a text the one that every writer appends to, and restores the previous one on every path.
+// Makes a text the one that every writer appends to, and restores the previous one on every path.
 class CTexteCourant {
 public:
     CTexteCourant(CGenereCodeSourceGen& gen, CTexteCode& texte)
@@ -21,7 +21,7 @@ private:
     CTexteCode* m_pPrecedent;
 };
 
-/// Runs `ecrit` and returns what it generated, leaving the current text untouched.
+// Runs `ecrit` and returns what it generated, leaving the current text untouched.
 template <typename Fonction>
 CTexteCode Capture(CGenereCodeSourceGen& gen, Fonction&& ecrit) {
     CTexteCode texte = gen.NouveauTexte();
