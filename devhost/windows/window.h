@@ -1,0 +1,80 @@
+// A window or an internal window of a project, as its JSON file describes it (see docs/windows.md).
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "hostapi/elements/action_editor.h"
+#include "hostapi/elements/element_service.h"
+
+namespace devhost {
+
+// A value, and its translations by language number when it has any.
+struct Property {
+    vxjava::CAny value;
+    std::map<int, vxjava::CAny> translations;
+};
+
+// The same look twice, as the IDE offers it: by number, and as ready-made parts.
+struct Style {
+    std::map<std::pair<vxjava::EPartieStyle, vxjava::EPropStyle>, vxjava::CAny> values;
+    vxjava::stStyleChamp parts;
+    vxjava::stStyleMenu menu;
+    std::set<vxjava::CTString, std::less<>> system_images;
+};
+
+// A control, a menu, a menu option, or the window itself.
+struct Control {
+    vxjava::TIdChamp id = vxjava::kIdFenetre;
+    vxjava::CTString name;  // a pane, an option or a line bears its parent's name
+    vxjava::EGenreChamp kind = vxjava::EGenreChamp::Fenetre;
+    int subtype = 0;
+    const Control* parent = nullptr;  // null for the window only
+    std::vector<const Control*> children;
+    const Control* calendar = nullptr;
+
+    std::map<vxjava::EPropChamp, Property> properties;
+    vxjava::stGeometrieChamp geometry;
+    std::optional<Style> style;
+    std::optional<vxjava::stImage> image;
+    std::optional<vxjava::stAnimation> animation;
+    std::map<std::uint32_t, vxjava::stActionPredefinie> actions;  // by event
+
+    // Code cannot name panes, options and lines, nor the control that holds an internal window's content.
+    bool IsNameable() const;
+    // "Window.Tabs.Edit", without what is not nameable: the owner under which the generator asks for routines.
+    vxjava::CTString QualifiedName() const;
+};
+
+class Window {
+public:
+    Window(vxjava::CTString name, bool is_internal);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const vxjava::CTString& name() const { return root().name; }
+    bool is_internal() const { return root().kind == vxjava::EGenreChamp::FenetreInterne; }
+    const Control& root() const { return controls_.front(); }
+    Control& root() { return controls_.front(); }
+    // Everything in the window, indexed by id; the window itself comes first.
+    const std::deque<Control>& controls() const { return controls_; }
+
+    // By a dotted path that starts below the window, ignoring case and accents. Null when there is none.
+    const Control* Find(vxjava::CTStringView path) const;
+
+    // The new control belongs to `parent`, but is not yet one of its children: menus, for one, never are.
+    Control& Add(const Control& parent, vxjava::EGenreChamp kind, vxjava::CTString name);
+
+    const Control* action_bar = nullptr;
+    const Control* menu_bar = nullptr;
+    std::vector<const Control*> popup_menus;
+    std::vector<vxjava::CTString> groups;
+    // The images that the window names, as it spells them.
+    std::set<vxjava::CTString> image_files;
+
+private:
+    std::deque<Control> controls_;
+};
+
+}  // namespace devhost
