@@ -1,6 +1,9 @@
 #include "platform/code_pages.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace vxjava {
@@ -50,6 +53,39 @@ void EncodeUtf8(char32_t c, std::string& sOctets) {
     int nSuite = c < 0x80 ? 0 : c < 0x800 ? 1 : c < kPremierHorsPlan ? 2 : 3;
     sOctets += static_cast<char>(kTete[nSuite] | c >> 6 * nSuite);
     while (nSuite-- > 0) sOctets += static_cast<char>(0x80 | (c >> 6 * nSuite & 0x3F));
+}
+
+// Through the system's converter; nothing when it lacks one of the two encodings.
+std::optional<std::string> Transcode(std::string_view sOctets, const std::string& sDepuis, const std::string& sVers,
+                                     std::string_view sInconnu) {
+    const iconv_t convertisseur = iconv_open(sVers.c_str(), sDepuis.c_str());
+    if (convertisseur == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+
+    constexpr size_t kExpansionMax = 4;
+    std::string sResultat(kExpansionMax * sOctets.size(), '\0');
+    char* pEntree = const_cast<char*>(sOctets.data());
+    char* pSortie = sResultat.data();
+    size_t nEntree = sOctets.size();
+    size_t nSortie = sResultat.size();
+    while (nEntree > 0 && iconv(convertisseur, &pEntree, &nEntree, &pSortie, &nSortie) == size_t(-1) &&
+           errno != E2BIG) {
+        iconv(convertisseur, nullptr, nullptr, &pSortie, &nSortie);
+        std::string_view sSuite(pEntree + 1, nEntree - 1);
+        if (sDepuis == "UTF-8") DecodeUtf8(sSuite = {pEntree, nEntree});
+        pEntree += nEntree - sSuite.size();
+        nEntree = sSuite.size();
+        const size_t nEcrits = sInconnu.copy(pSortie, nSortie);
+        pSortie += nEcrits;
+        nSortie -= nEcrits;
+    }
+    iconv(convertisseur, nullptr, nullptr, &pSortie, &nSortie);  // some pages hold a letter back for its accents
+    iconv_close(convertisseur);
+    sResultat.resize(sResultat.size() - nSortie);
+    return sResultat;
+}
+
+std::string sNomPage(unsigned nPageDeCodes) {
+    return "CP" + std::to_string(nPageDeCodes);
 }
 
 }  // namespace
@@ -108,6 +144,22 @@ std::u16string sDepuis1252(std::string_view sOctets) {
         return bEstPropre1252(nOctet) ? kPropres1252[nOctet - kPremierPropre1252] : nOctet;
     });
     return sTexte;
+}
+
+std::string sVersPage(std::u16string_view sTexte, unsigned nPageDeCodes) {
+    if (nPageDeCodes == kPageUtf8) return sVersUtf8(sTexte);
+    if (nPageDeCodes != kPage1252) {
+        if (auto sOctets = Transcode(sVersUtf8(sTexte), "UTF-8", sNomPage(nPageDeCodes), "?")) return *sOctets;
+    }
+    return sVers1252(sTexte);
+}
+
+std::u16string sDepuisPage(std::string_view sOctets, unsigned nPageDeCodes) {
+    if (nPageDeCodes == kPageUtf8) return sDepuisUtf8(sOctets);
+    if (nPageDeCodes != kPage1252) {
+        if (auto sUtf8 = Transcode(sOctets, sNomPage(nPageDeCodes), "UTF-8", "\uFFFD")) return sDepuisUtf8(*sUtf8);
+    }
+    return sDepuis1252(sOctets);
 }
 
 std::u16string sDepuisUtf8Ou1252(std::string_view sOctets) {

@@ -14,6 +14,13 @@ bool bEstUtf8(std::string_view sOctets);
 std::string sVers1252(std::u16string_view sTexte);
 std::u16string sDepuis1252(std::string_view sOctets);
 
+inline constexpr unsigned kPage1252 = 1252;
+inline constexpr unsigned kPageUtf8 = 65001;
+
+// Any Windows code page, by number. Page 0, and one that the system does not know, stand for 1252.
+std::string sVersPage(std::u16string_view sTexte, unsigned nPageDeCodes);
+std::u16string sDepuisPage(std::string_view sOctets, unsigned nPageDeCodes);
+
 // For bytes of unknown origin, such as a tool's output: UTF-8 when they are valid as such, else code page 1252.
 std::u16string sDepuisUtf8Ou1252(std::string_view sOctets);
 

@@ -9,6 +9,9 @@
 
 namespace vxjava {
 
+// Before the user's mask is taken off.
+inline constexpr unsigned kDroitsFichierNeuf = 0666;
+
 enum class EAcces { Lecture, Ecriture, LectureEcriture };
 enum class EDisposition { CreeNouveau = 1, CreeToujours, OuvreExistant, OuvreToujours, TronqueExistant };
 enum class EVerrou { Aucun, Partage, Exclusif };
@@ -16,10 +19,10 @@ enum class EVerrou { Aucun, Partage, Exclusif };
 class CFichierSysteme {
 public:
     // Refuses a folder, and writing to a file that its owner may not write.
-    int nOuvre(std::u16string_view sChemin, EAcces eAcces, EDisposition eDisposition);
+    int nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
+               unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
-    int nDescripteur() const { return m_descripteur.nValeur(); }
 
     // Fewer bytes than asked only at the end of the file. Memory follows what is really read.
     int nLit(std::uint64_t nPosition, std::size_t nOctets, std::string& sOctets);

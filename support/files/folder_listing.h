@@ -1,5 +1,5 @@
 // What a folder holds. Listings are sorted by name, so that output never depends on the file
-// system, and never hold "." or "..".
+// system, and never hold "." or "..", nor a name with a backslash, which no path can designate.
 #pragma once
 
 #include <cstdint>

@@ -47,8 +47,9 @@ struct CCommande {
     // For "-storepass", adds "-storepass:env" and the name of a variable that holds the secret.
     CCommande& AjouteSecret(CTStringView sOption, CTStringView sSecret);
 
-    // The command on one line, for logs and messages; and any text, with the secrets masked.
+    // The command on one line, for logs and messages: it holds no secret.
     CTString sLigneAffichee() const;
+    // For what a tool printed, which may repeat a secret.
     CTString sMasqueSecrets(CTStringView sTexte) const;
 
     bool operator==(const CCommande&) const = default;

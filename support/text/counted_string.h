@@ -27,12 +27,14 @@ static_assert(sizeof(stEnteteChaine) == 16);
 // Owns the blocks. Pointers designate the first character, not the header.
 class IAllocateurChaines {
 public:
-    virtual ~IAllocateurChaines() = default;
     // A new, empty block with one reference.
     virtual EStatut eAlloue(void*& pTexte, std::uint32_t nOctets) = 0;
     // Keeps the text; the block may move. A failure leaves it as it was.
     virtual EStatut eRealloue(void*& pTexte, std::uint32_t nOctets) = 0;
     virtual void Libere(void* pTexte) = 0;
+
+protected:
+    ~IAllocateurChaines() = default;
 };
 
 // The allocator over the C heap, which serves until the host hands over its own.

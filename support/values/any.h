@@ -125,12 +125,13 @@ private:
                      CXYString<char16_t>, CXYString<char>, std::string_view, std::vector<CAny>, std::shared_ptr<void>>;
 
     static CAny Initiale(std::uint16_t wType);
+    static CAny Avec(ECodeType eType, TContenu contenu);
     template <typename Caractere>
     EStatut eRangeTexte(std::basic_string_view<Caractere> sTexte);
     EStatut eAjouteUnite(int nPas);
 
     std::uint16_t m_wType = ZKVIDE;
-    TContenu m_contenu;
+    TContenu m_contenu;  // a monostate stands for the zero of any type
 };
 
 }  // namespace vxjava

@@ -11,24 +11,24 @@
 #include "platform/clock.h"
 #include "support/process/process.h"
 
-namespace harness {
+namespace vxjava {
 
 // Time passes only when someone waits.
-class ScriptedClock final : public vxjava::IHorloge {
+class ScriptedClock final : public IHorloge {
 public:
-    ScriptedClock() : previous_(vxjava::pRemplaceHorloge(this)) {}
+    ScriptedClock() : previous_(pRemplaceHorloge(this)) {}
     ScriptedClock(const ScriptedClock&) = delete;
-    ~ScriptedClock() override { vxjava::pRemplaceHorloge(previous_); }
+    ~ScriptedClock() override { pRemplaceHorloge(previous_); }
 
     uint64_t nLitCompteurMs() override { return elapsed.count(); }
-    vxjava::stHeureLocale Maintenant() override { return now; }
+    stHeureLocale Maintenant() override { return now; }
     void Attend(std::chrono::milliseconds duration) override { elapsed += duration; }
 
     std::chrono::milliseconds elapsed{0};
-    vxjava::stHeureLocale now{2013, 3, 5, 7, 8, 9};
+    stHeureLocale now{2013, 3, 5, 7, 8, 9};
 
 private:
-    vxjava::IHorloge* previous_;
+    IHorloge* previous_;
 };
 
 // What one child does. It waits on the clock in use, so give it a ScriptedClock if it takes time.
@@ -41,29 +41,28 @@ struct ScriptedChild {
     int launch_error = 0;  // a system error code: it does not start at all
 };
 
-class ScriptedLauncher final : public vxjava::ILanceurProcessus {
+class ScriptedLauncher final : public ILanceurProcessus {
 public:
     struct Launch {
-        vxjava::CCommande command;
+        CCommande command;
         std::string input;
         bool terminated = false;
     };
 
-    ScriptedLauncher() : previous_(vxjava::pRemplaceLanceurProcessus(this)) {}
+    ScriptedLauncher() : previous_(pRemplaceLanceurProcessus(this)) {}
     ScriptedLauncher(const ScriptedLauncher&) = delete;
-    ~ScriptedLauncher() override { vxjava::pRemplaceLanceurProcessus(previous_); }
+    ~ScriptedLauncher() override { pRemplaceLanceurProcessus(previous_); }
 
-    std::unique_ptr<vxjava::IProcessus> pLance(const vxjava::CCommande& command,
-                                               vxjava::CErreurFacultative error) override;
+    std::unique_ptr<IProcessus> pLance(const CCommande& command, CErreurFacultative error) override;
 
     // The children to come, in order. Once they run out, `answer` decides; without it the test fails.
     std::deque<ScriptedChild> script;
-    std::function<ScriptedChild(const vxjava::CCommande&)> answer;
+    std::function<ScriptedChild(const CCommande&)> answer;
 
     std::deque<Launch> launches;
 
 private:
-    vxjava::ILanceurProcessus* previous_;
+    ILanceurProcessus* previous_;
 };
 
-}  // namespace harness
+}  // namespace vxjava

@@ -1,0 +1,65 @@
+#include "devhost/text/text_service.h"
+
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+
+#include <algorithm>
+
+namespace devhost {
+namespace {
+
+constexpr char16_t kFirstNonAscii = 0x80;
+
+char16_t WithoutAccents(char16_t unit) {
+    if (unit < kFirstNonAscii) return unit;
+    UErrorCode status = U_ZERO_ERROR;
+    char16_t parts[8];
+    const UNormalizer2* decomposer = unorm2_getNFDInstance(&status);
+    const int count = unorm2_getDecomposition(decomposer, unit, parts, std::size(parts), &status);
+    if (U_FAILURE(status) || count < 2) return unit;
+    const auto is_mark = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
+    return std::all_of(parts + 1, parts + count, is_mark) ? parts[0] : unit;
+}
+
+char16_t Fold(uint32_t options, char16_t unit) {
+    if (options & vxjava::kSansAccents) unit = WithoutAccents(unit);
+    return options & vxjava::kSansCasse ? static_cast<char16_t>(u_toupper(unit)) : unit;
+}
+
+class IcuTextService final : public vxjava::IServiceTexte {
+public:
+    uint32_t nLocaleCourante() const override { return vxjava::kLocaleFrance; }
+
+    int nCompare(uint32_t, uint32_t options, std::u16string_view a, std::u16string_view b) const override {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+            if (a[i] == b[i]) continue;
+            if (const int difference = Fold(options, a[i]) - Fold(options, b[i])) return difference;
+        }
+        return (a.size() > b.size()) - (a.size() < b.size());
+    }
+
+    std::u16string sConvertit(uint32_t, uint32_t options, std::u16string_view text) const override {
+        std::u16string result(text);
+        for (char16_t& unit : result) unit = Fold(options, unit);
+        return result;
+    }
+
+    std::u16string sMinuscules(std::u16string_view text) const override {
+        std::u16string result(text);
+        for (char16_t& unit : result) unit = static_cast<char16_t>(u_tolower(unit));
+        return result;
+    }
+};
+
+}  // namespace
+
+const vxjava::IServiceTexte& TextService() {
+    static const IcuTextService service;
+    return service;
+}
+
+vxjava::IAllocateurChaines& StringAllocator() {
+    return vxjava::AllocateurTas();
+}
+
+}  // namespace devhost

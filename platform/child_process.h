@@ -1,0 +1,52 @@
+// A child process with one pipe for its input and one for its merged output. Destroying the object
+// closes the pipes and leaves the child running.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/descriptor.h"
+
+namespace vxjava {
+
+// Everything is in the system's own form.
+struct stLancement {
+    std::vector<std::string> tabArguments;  // the program first
+    std::string sDossier;
+    std::vector<std::pair<std::string, std::string>> tabEnvironnement;
+    bool bDetache = false;
+};
+
+class CProcessusSysteme {
+public:
+    CProcessusSysteme() = default;
+    CProcessusSysteme(const CProcessusSysteme&) = delete;
+    CProcessusSysteme& operator=(const CProcessusSysteme&) = delete;
+    ~CProcessusSysteme();
+
+    // Once for each object. Answers 0, or the system's error code; a failure leaves no child.
+    int nLance(const stLancement& lancement);
+
+    // Appends at most what the pipe can hold; false when nothing came within the delay.
+    bool bLit(std::string& sSortie, std::chrono::milliseconds delai);
+    bool bEcrit(std::string_view sOctets);
+    void FermeEntree() { m_entree.Ferme(); }
+
+    // 128 plus the number of the signal, for a child that a signal ended.
+    std::optional<int> CodeSortie();
+    void Termine();
+
+private:
+    void Recolte(int nOptions);
+
+    int m_nPid = -1;  // of a child that has not been waited for
+    std::optional<int> m_nCodeSortie;
+    CDescripteur m_entree;
+    CDescripteur m_sortie;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,96 @@
+#include "platform/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/file_system.h"
+#include "platform/system_call.h"
+
+namespace vxjava {
+namespace {
+
+int nOptionsOuverture(EAcces eAcces, EDisposition eDisposition) {
+    const int nOptions = O_CLOEXEC | (eAcces == EAcces::Lecture    ? O_RDONLY
+                                      : eAcces == EAcces::Ecriture ? O_WRONLY
+                                                                   : O_RDWR);
+    switch (eDisposition) {
+        case EDisposition::CreeNouveau: return nOptions | O_CREAT | O_EXCL;
+        case EDisposition::CreeToujours: return nOptions | O_CREAT | O_TRUNC;
+        case EDisposition::OuvreToujours: return nOptions | O_CREAT;
+        case EDisposition::TronqueExistant: return nOptions | O_TRUNC;
+        case EDisposition::OuvreExistant: break;
+    }
+    return nOptions;
+}
+
+}  // namespace
+
+int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
+                            unsigned nDroitsCreation) {
+    Ferme();
+    const int nOptions = nOptionsOuverture(eAcces, eDisposition);
+    if (stEtatFichier etat; systeme::nLitEtat(sCheminNatif, etat) == 0) {
+        if (etat.bRepertoire) return EISDIR;
+        if (etat.bLectureSeule() && (eAcces != EAcces::Lecture || (nOptions & O_TRUNC))) return EACCES;
+    }
+    return nAppelSysteme([&] {
+        m_descripteur = CDescripteur(open(sCheminNatif.c_str(), nOptions, nDroitsCreation));
+        return m_descripteur.nValeur();
+    });
+}
+
+int CFichierSysteme::nLit(std::uint64_t nPosition, std::size_t nOctets, std::string& sOctets) {
+    sOctets.clear();
+    char tampon[64 * 1024];
+    for (ssize_t nLus = 1; nLus > 0 && sOctets.size() < nOctets;) {
+        const size_t nDemandes = std::min(sizeof tampon, nOctets - sOctets.size());
+        const int nCode = nAppelSysteme(
+            [&] { return nLus = pread(m_descripteur.nValeur(), tampon, nDemandes, nPosition + sOctets.size()); });
+        if (nCode != 0) return nCode;
+        sOctets.append(tampon, nLus);
+    }
+    return 0;
+}
+
+int CFichierSysteme::nEcrit(std::uint64_t nPosition, std::string_view sOctets) {
+    while (!sOctets.empty()) {
+        ssize_t nEcrits = 0;
+        const int nCode = nAppelSysteme(
+            [&] { return nEcrits = pwrite(m_descripteur.nValeur(), sOctets.data(), sOctets.size(), nPosition); });
+        if (nCode != 0) return nCode;
+        if (nEcrits == 0) return ENOSPC;
+        sOctets.remove_prefix(nEcrits);
+        nPosition += nEcrits;
+    }
+    return 0;
+}
+
+int CFichierSysteme::nLitTaille(std::uint64_t& nTaille) {
+    struct stat etat {};
+    const int nCode = nAppelSysteme([&] { return fstat(m_descripteur.nValeur(), &etat); });
+    nTaille = etat.st_size;
+    return nCode;
+}
+
+int CFichierSysteme::nFixeTaille(std::uint64_t nTaille) {
+    return nAppelSysteme([&] { return ftruncate(m_descripteur.nValeur(), nTaille); });
+}
+
+int CFichierSysteme::nVideCaches() {
+    return nAppelSysteme([&] { return fsync(m_descripteur.nValeur()); });
+}
+
+int CFichierSysteme::nVerrouille(EVerrou eVerrou, std::uint64_t nDebut, std::uint64_t nOctets, bool bAttend) {
+    struct flock verrou {};
+    verrou.l_type = eVerrou == EVerrou::Aucun ? F_UNLCK : eVerrou == EVerrou::Partage ? F_RDLCK : F_WRLCK;
+    verrou.l_whence = SEEK_SET;
+    verrou.l_start = nDebut;
+    verrou.l_len = nOctets;
+    // These locks belong to the open file and not to the process, so two streams exclude each other.
+    return nAppelSysteme([&] { return fcntl(m_descripteur.nValeur(), bAttend ? F_OFD_SETLKW : F_OFD_SETLK, &verrou); });
+}
+
+}  // namespace vxjava

@@ -1,0 +1,141 @@
+#include "support/files/disk_file.h"
+
+#include <cerrno>
+
+#include "platform/file_system.h"
+#include "support/files/file_error.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+
+namespace vxjava {
+namespace {
+
+const CMessage& MessageOuverture(EDisposition eDisposition) {
+    switch (eDisposition) {
+        case EDisposition::CreeNouveau:
+        case EDisposition::CreeToujours: return msg::kFichierCreation;
+        case EDisposition::OuvreToujours: return msg::kFichierOuvertureOuCreation;
+        default: return msg::kFichierOuverture;
+    }
+}
+
+}  // namespace
+
+template <typename... Inserts>
+bool CDiskFile::bVerifie(int nCodeSysteme, const CMessage& message, const Inserts&... inserts) {
+    return bRendCompte(m_erreur, nCodeSysteme, sNomAffiche(), message, sNomAffiche(), inserts...);
+}
+
+bool CDiskFile::bOuvre(CTStringView sChemin, EAcces eAcces, EDisposition eDisposition, bool* pbCree) {
+    const std::string sNatif = sCheminNatif(sChemin);
+    const bool bCree = eDisposition == EDisposition::CreeToujours ||
+                       (eDisposition == EDisposition::OuvreToujours && !bCheminExiste(sChemin));
+    m_sNomComplet = sChemin.empty() ? u"" : sCheminComplet(sChemin);
+    m_eAcces = eAcces;
+    m_nPosition = 0;
+    const bool bOuvert = bVerifie(m_fichier.nOuvre(sNatif, eAcces, eDisposition), MessageOuverture(eDisposition));
+    if (pbCree) *pbCree = bOuvert && bCree;
+    return bOuvert;
+}
+
+bool CDiskFile::bRouvre(EAcces eAcces, EDisposition eDisposition) {
+    Ferme();
+    return bOuvre(CTString(m_sNomComplet), eAcces, eDisposition);
+}
+
+void CDiskFile::Ferme() {
+    m_fichier.Ferme();
+    m_sNomAffiche.clear();
+    m_nPosition = 0;
+}
+
+std::optional<CTString> CDiskFile::CheminReel() const {
+    std::string sReel;
+    if (systeme::nResoutLiens(sCheminNatif(m_sNomComplet), sReel) != 0) return std::nullopt;
+    return sDepuisUtf8(sReel);
+}
+
+bool CDiskFile::bEcrit(std::string_view sOctets) {
+    if (!bVerifie(m_fichier.nEcrit(m_nPosition, sOctets), msg::kFichierEcriture)) return false;
+    m_nPosition += sOctets.size();
+    return true;
+}
+
+bool CDiskFile::bLitAuPlus(std::string& sOctets, std::size_t nOctets) {
+    const int nCode = m_fichier.nLit(m_nPosition, nOctets, sOctets);
+    m_nPosition += sOctets.size();
+    return bVerifie(nCode, msg::kFichierLecture);
+}
+
+bool CDiskFile::bLit(std::string& sOctets, std::size_t nOctets) {
+    if (bLitAuPlus(sOctets, nOctets)) {
+        if (sOctets.size() == nOctets) return true;
+        m_erreur.FixeErreur(msg::kFichierLecture, sNomAffiche());
+        m_erreur.AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sNomAffiche());
+    }
+    m_erreur.AjouteDebug(u"##(IXStream)-bExact=<1>##");
+    m_erreur.AjouteDebug(Formate(u"##(IXStream)-A lire=<{0}>, lu=<{1}>##", nOctets, sOctets.size()));
+    return false;
+}
+
+bool CDiskFile::bPositionne(std::int64_t nDistance, EOrigine eOrigine) {
+    std::uint64_t nBase = eOrigine == EOrigine::Courante ? m_nPosition : 0;
+    int nCode = !bEstOuvert() ? EBADF : eOrigine == EOrigine::Fin ? m_fichier.nLitTaille(nBase) : 0;
+    const std::uint64_t nCible = nBase + nDistance;
+    if (nCode == 0 && static_cast<std::int64_t>(nCible) < 0) nCode = EINVAL;
+    if (nCode == 0) m_nPosition = nCible;
+    return bVerifie(nCode, msg::kFichierPosition);
+}
+
+std::optional<std::uint64_t> CDiskFile::nTaille() {
+    std::uint64_t nOctets = 0;
+    return bVerifie(m_fichier.nLitTaille(nOctets), msg::kFichierPosition) ? std::optional(nOctets) : std::nullopt;
+}
+
+bool CDiskFile::bVideCaches() {
+    return bVerifie(m_fichier.nVideCaches(), msg::kFichierCaches);
+}
+
+bool CDiskFile::bFixeTaille(std::int64_t nTaille, EOrigine eOrigine) {
+    return bPositionne(nTaille, eOrigine) && bVerifie(m_fichier.nFixeTaille(m_nPosition), msg::kFichierTaille);
+}
+
+bool CDiskFile::bBloquePlage(std::uint64_t nDebut, std::uint64_t nOctets) {
+    const EVerrou eVerrou = m_eAcces == EAcces::Lecture ? EVerrou::Partage : EVerrou::Exclusif;
+    return bVerifie(m_fichier.nVerrouille(eVerrou, nDebut, nOctets, false), msg::kFichierBlocage, nDebut, nOctets);
+}
+
+bool CDiskFile::bDebloquePlage(std::uint64_t nDebut, std::uint64_t nOctets) {
+    return bVerifie(m_fichier.nVerrouille(EVerrou::Aucun, nDebut, nOctets, false), msg::kFichierDeblocage, nDebut,
+                    nOctets);
+}
+
+// By convention, the first byte stands for the whole file.
+bool CDiskFile::bVerrouille(EVerrou eVerrou) {
+    return bVerifie(m_fichier.nVerrouille(eVerrou, 0, 1, true), msg::kFichierBlocage, 0, 1);
+}
+
+bool CDiskFile::bExtraitVersFichier(CTStringView sChemin, std::uint64_t nDebut, std::uint64_t nOctets) {
+    if (!bPositionne(static_cast<std::int64_t>(nDebut))) return false;
+    CDiskFile extrait;
+    if (extrait.bOuvre(sChemin, EAcces::Ecriture, EDisposition::CreeToujours)) {
+        if (bCopieVers(extrait, nOctets)) return true;
+        bSupprimeFichier(sChemin);
+    }
+    if (m_erreur.bEstVide()) m_erreur = extrait.erreur();
+    return false;
+}
+
+bool CDiskFile::bAjouteDepuisFichier(CTStringView sChemin, std::uint64_t nDebut, std::uint64_t nOctets) {
+    if (!bPositionne(0, EOrigine::Fin)) return false;
+    CDiskFile source;
+    // Bounded by the size, or appending a file to itself would never end.
+    nOctets = std::min(nOctets, std::max(nTailleFichier(sChemin).value_or(0), nDebut) - nDebut);
+    if (source.bOuvre(sChemin) && source.bPositionne(static_cast<std::int64_t>(nDebut)) &&
+        source.bCopieVers(*this, nOctets))
+        return true;
+    if (m_erreur.bEstVide()) m_erreur = source.erreur();
+    return false;
+}
+
+}  // namespace vxjava

@@ -1,0 +1,250 @@
+#include "support/files/file_operations.h"
+
+#include <cerrno>
+
+#include "platform/file.h"
+#include "platform/file_system.h"
+#include "support/files/disk_file.h"
+#include "support/files/file_error.h"
+#include "support/files/path.h"
+#include "support/text/conversions.h"
+
+namespace vxjava {
+namespace {
+
+std::optional<stEtatFichier> Etat(CTStringView sChemin) {
+    stEtatFichier etat;
+    return systeme::nLitEtat(sCheminNatif(sChemin), etat) == 0 ? std::optional(etat) : std::nullopt;
+}
+
+// Why a file may not be replaced; 0 when it may, or when there is none.
+int nRefusRemplacement(const std::optional<stEtatFichier>& etat) {
+    if (!etat) return 0;
+    return etat->bRepertoire ? EISDIR : !etat->bOrdinaire || etat->bLectureSeule() ? EACCES : 0;
+}
+
+// A file written beside the one that it is to replace. Unless it is put in place, it disappears.
+class CFichierVoisin {
+public:
+    ~CFichierVoisin() {
+        if (m_fichier.bEstOuvert()) systeme::nSupprimeFichier(m_sProvisoire);
+    }
+
+    // Without rights of its own, it takes those of the file that it replaces.
+    int nCree(CTStringView sDestination, std::optional<unsigned> nDroits = {}) {
+        m_sDestination = sCheminNatif(sDestination);
+        if (m_sDestination.empty()) return ENOENT;
+        const std::optional<stEtatFichier> ancien = Etat(sDestination);
+        if (const int nCode = nRefusRemplacement(ancien)) return nCode;
+        if (ancien) systeme::nResoutLiens(sCheminNatif(sDestination), m_sDestination);
+        m_nDroits = nDroits || !ancien ? nDroits : ancien->nDroits;
+
+        const std::string sDossier = m_sDestination.substr(0, m_sDestination.rfind('/') + 1);
+        int nCode = EEXIST;
+        for (int nEssai = 0; nCode == EEXIST; ++nEssai) {
+            m_sProvisoire = sDossier + ".vx" + std::to_string(nEssai) + ".tmp";
+            nCode = m_fichier.nOuvre(m_sProvisoire, EAcces::Ecriture, EDisposition::CreeNouveau,
+                                     m_nDroits.value_or(kDroitsFichierNeuf));
+        }
+        return nCode;
+    }
+
+    int nEcrit(std::uint64_t nPosition, std::string_view sOctets) { return m_fichier.nEcrit(nPosition, sOctets); }
+
+    int nMetEnPlace(std::optional<std::int64_t> nDate = {}) {
+        // Some file systems keep neither; the content matters more.
+        if (m_nDroits) systeme::nFixeDroits(m_sProvisoire, *m_nDroits);
+        if (nDate) systeme::nFixeDateModification(m_sProvisoire, *nDate);
+        const int nCode = systeme::nRenomme(m_sDestination, m_sProvisoire);
+        if (nCode == 0) m_fichier.Ferme();
+        return nCode;
+    }
+
+private:
+    CFichierSysteme m_fichier;
+    std::string m_sDestination;
+    std::string m_sProvisoire;
+    std::optional<unsigned> m_nDroits;
+};
+
+// The copy has the rights and the date of its source.
+int nCopie(CTStringView sDestination, CTStringView sSource) {
+    constexpr size_t kTailleMorceau = 1 << 20;
+    CFichierSysteme source;
+    stEtatFichier etat;
+    CFichierVoisin copie;
+    int nCode = systeme::nLitEtat(sCheminNatif(sSource), etat);
+    if (nCode == 0) nCode = source.nOuvre(sCheminNatif(sSource), EAcces::Lecture, EDisposition::OuvreExistant);
+    if (nCode == 0) nCode = copie.nCree(sDestination, etat.nDroits);
+
+    std::string sMorceau;
+    for (std::uint64_t nPosition = 0; nCode == 0; nPosition += sMorceau.size()) {
+        nCode = source.nLit(nPosition, kTailleMorceau, sMorceau);
+        if (nCode == 0 && sMorceau.empty()) return copie.nMetEnPlace(etat.nDateModification);
+        if (nCode == 0) nCode = copie.nEcrit(nPosition, sMorceau);
+    }
+    return nCode;
+}
+
+int nDeplace(CTStringView sDestination, CTStringView sSource) {
+    int nCode = systeme::nRenomme(sCheminNatif(sDestination), sCheminNatif(sSource));
+    if (nCode != EXDEV) return nCode;
+    nCode = nCopie(sDestination, sSource);
+    return nCode == 0 ? systeme::nSupprimeFichier(sCheminNatif(sSource)) : nCode;
+}
+
+bool bRendCompteTransfert(CErreurFacultative erreur, int nCode, const CMessage& message, CTStringView sDestination,
+                          CTStringView sSource) {
+    if (bRendCompte(erreur, nCode, sSource, message, sDestination, sSource)) return true;
+    if (erreur) erreur->AjouteInfo(ETypeInfoErreur::EIT_DSTFILE, sDestination);
+    return false;
+}
+
+bool bChangeDroits(CTStringView sChemin, unsigned nGardes, unsigned nAjoutes, std::uint32_t nAttributs,
+                   CErreurFacultative erreur) {
+    stEtatFichier etat;
+    int nCode = systeme::nLitEtat(sCheminNatif(sChemin), etat);
+    if (nCode == 0) nCode = systeme::nFixeDroits(sCheminNatif(sChemin), (etat.nDroits & nGardes) | nAjoutes);
+    return bRendCompte(erreur, nCode, sChemin, msg::kFichierAttributs, nAttributs, sChemin);
+}
+
+bool bCreeNiveaux(CTStringView sChemin, bool bPrive, CErreurFacultative erreur) {
+    if (sChemin.empty()) return false;
+    for (size_t nFin = 1; nFin <= sChemin.size(); ++nFin) {
+        if (nFin < sChemin.size() && !bEstSeparateur(sChemin[nFin])) continue;
+        const CTStringView sNiveau = sChemin.substr(0, nFin);
+        int nCode = systeme::nCreeDossier(sCheminNatif(sNiveau), bPrive);
+        if (nCode != 0 && bRepertoireExiste(sNiveau)) nCode = 0;
+        if (!bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool bCheminExiste(CTStringView sChemin) {
+    return Etat(sChemin).has_value();
+}
+
+bool bFichierExiste(CTStringView sChemin) {
+    const auto etat = Etat(sChemin);
+    return etat && !etat->bRepertoire;
+}
+
+bool bRepertoireExiste(CTStringView sChemin, CErreurFacultative erreur) {
+    std::uint32_t nAttributs = 0;
+    return bLitAttributs(sChemin, nAttributs, erreur) && (nAttributs & kAttributRepertoire) != 0;
+}
+
+bool bEstExecutable(CTStringView sChemin) {
+    return systeme::bEstExecutable(sCheminNatif(sChemin));
+}
+
+std::optional<std::uint64_t> nTailleFichier(CTStringView sChemin) {
+    const auto etat = Etat(sChemin);
+    return etat && etat->bOrdinaire ? std::optional(etat->nTaille) : std::nullopt;
+}
+
+std::optional<std::int64_t> nDateModification(CTStringView sChemin) {
+    const auto etat = Etat(sChemin);
+    return etat ? std::optional(etat->nDateModification) : std::nullopt;
+}
+
+bool bLitAttributs(CTStringView sChemin, std::uint32_t& nAttributs, CErreurFacultative erreur) {
+    constexpr int kAttributsInconnus = -1;
+    stEtatFichier etat;
+    const int nCode = systeme::nLitEtat(sCheminNatif(sChemin), etat);
+    if (!bRendCompte(erreur, nCode, sChemin, msg::kFichierAttributs, kAttributsInconnus, sChemin)) return false;
+    nAttributs = (etat.bLectureSeule() ? kAttributLectureSeule : 0) | (etat.bRepertoire ? kAttributRepertoire : 0);
+    if (nAttributs == 0) nAttributs = kAttributNormal;
+    return true;
+}
+
+bool bFixeAttributs(CTStringView sChemin, std::uint32_t nAttributs, CErreurFacultative erreur) {
+    return bChangeDroits(sChemin, ~kDroitEcriture, nAttributs & kAttributLectureSeule ? 0 : kDroitEcriture, nAttributs,
+                         erreur);
+}
+
+bool bRendPrive(CTStringView sChemin, CErreurFacultative erreur) {
+    return bChangeDroits(sChemin, kDroitsProprietaire, 0, kAttributNormal, erreur);
+}
+
+bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, CErreurFacultative erreur) {
+    CDiskFile fichier;
+    const bool bLu = fichier.bOuvre(sChemin) && fichier.bLitAuPlus(sOctets, SIZE_MAX);
+    if (erreur) *erreur = fichier.erreur();
+    return bLu;
+}
+
+bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultative erreur) {
+    std::string sOctets;
+    const bool bLu = bChargeFichierBinaire(sChemin, sOctets, erreur);
+    sTexte = bLu ? sDecodeTexte(sOctets) : u"";
+    return bLu;
+}
+
+bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur) {
+    CFichierVoisin fichier;
+    return bRendCompte(erreur, fichier.nCree(sChemin), sChemin, msg::kFichierCreation, sChemin) &&
+           bRendCompte(erreur, fichier.nEcrit(0, sOctets), sChemin, msg::kFichierEcriture, sChemin) &&
+           bRendCompte(erreur, fichier.nMetEnPlace(), sChemin, msg::kFichierCreation, sChemin);
+}
+
+bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur) {
+    return bRendCompteTransfert(erreur, nCopie(sDestination, sSource), msg::kFichierCopie, sDestination, sSource);
+}
+
+bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur) {
+    int nCode = 0;
+    if (!bCheminExiste(sSource) || !bMemeFichier(sDestination, sSource)) {
+        nCode = nRefusRemplacement(Etat(sDestination));
+        if (nCode == 0) nCode = nDeplace(sDestination, sSource);
+    }
+    return bRendCompteTransfert(erreur, nCode, msg::kFichierRenommage, sDestination, sSource);
+}
+
+bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur) {
+    const int nCode = bCheminExiste(sDestination) ? EEXIST : nDeplace(sDestination, sSource);
+    return bRendCompteTransfert(erreur, nCode, msg::kFichierRenommage, sDestination, sSource);
+}
+
+bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur) {
+    return bCreeNiveaux(sChemin, false, erreur);
+}
+
+bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur) {
+    if (!bCreeNiveaux(sChemin, true, erreur)) return false;
+    const std::string sNatif = sCheminNatif(sCheminComplet(sChemin));
+    stEtatFichier etat;
+    int nCode = systeme::nLitEtatSansSuivre(sNatif, etat);
+    if (nCode == 0) nCode = etat.bRepertoire && etat.bAMoi ? systeme::nFixeDroits(sNatif, kDroitsProprietaire) : EACCES;
+    return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, sChemin);
+}
+
+bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur) {
+    CTString sDebut;
+    if (!bRepertoireTemporaire(sDebut, erreur)) return false;
+    sDebut += sPrefixe;
+    std::string sNatif = sCheminNatif(sDebut);
+    if (!bRendCompte(erreur, systeme::nCreeDossierUnique(sNatif), sDebut, msg::kRepertoireCreation, sDebut))
+        return false;
+    sChemin = sDepuisUtf8(sNatif);
+    return true;
+}
+
+bool bRepertoireTemporaire(CTString& sChemin, CErreurFacultative erreur) {
+    const CTString sDossier = sCheminComplet(sDepuisUtf8(systeme::sDossierTemporaire()));
+    if (!bRendCompte(erreur, bRepertoireExiste(sDossier) ? 0 : ENOENT, sDossier, msg::kRepertoireTemporaire))
+        return false;
+    sChemin = sJointChemin(sDossier, u"");
+    return true;
+}
+
+bool bRepertoireCourant(CTString& sChemin) {
+    std::string sNatif;
+    if (systeme::nLitDossierCourant(sNatif) != 0) return false;
+    sChemin = sDepuisUtf8(sNatif);
+    return true;
+}
+
+}  // namespace vxjava

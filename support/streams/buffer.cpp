@@ -1,0 +1,187 @@
+#include "support/streams/buffer.h"
+
+#include <algorithm>
+
+#include "support/streams/compressor.h"
+
+namespace vxjava {
+namespace {
+
+constexpr std::uint32_t kTailleEntete = 12;
+constexpr std::uint32_t kTailleLongueurBloc = 4;
+
+// A tagged string: start tag, size of the whole, UTF-8 text, zero byte, end tag.
+constexpr std::uint32_t kMarqueDebut = 0xF188CEFF;
+constexpr std::uint32_t kMarqueFin = 0xE198EDFE;
+constexpr std::uint32_t kTailleHorsTexte = 13;
+
+}  // namespace
+
+CVXBuffer::CVXBuffer(std::string sOctets, stFormeStockee forme) : m_sDonnees(std::move(sOctets)), m_forme(forme) {}
+
+std::string_view CVXBuffer::sOctetsJusquA(std::uint64_t nFin) {
+    if (nFin > m_forme.nPrefixeClair && !bDecode()) Invalide();
+    return m_sDonnees;
+}
+
+bool CVXBuffer::bDecode() {
+    if (m_forme.nPrefixeClair < m_sDonnees.size()) {
+        if (m_forme.bChiffre) return false;
+        if (m_forme.bCompresse) {
+            const auto sClair = Decompresse(std::string_view(m_sDonnees).substr(m_forme.nPrefixeClair));
+            if (!sClair) return false;
+            m_sDonnees.replace(m_forme.nPrefixeClair, std::string::npos, *sClair);
+        }
+    }
+    m_forme = {};
+    return true;
+}
+
+std::size_t CVXBuffer::nRembobine() {
+    m_nPosition = 0;
+    m_bValide = bDecode();
+    return nTaille();
+}
+
+void CVXBuffer::AjusteTaille(std::size_t nNouvelleTaille) {
+    if (nNouvelleTaille == 0) {
+        m_forme = {};
+        m_bValide = true;
+    }
+    const size_t nAncienneTaille = sOctetsJusquA(nNouvelleTaille).size();
+    if (nNouvelleTaille < nAncienneTaille && m_nPosition >= nNouvelleTaille) m_nPosition = 0;
+    m_sDonnees.resize(nNouvelleTaille);
+}
+
+void CVXBuffer::Positionne(std::int64_t nDeplacement, EOrigine eOrigine) {
+    const size_t nBase = eOrigine == EOrigine::Debut      ? 0
+                         : eOrigine == EOrigine::Courante ? m_nPosition
+                                                          : sOctetsJusquA(UINT64_MAX).size();
+    const std::uint64_t nCible = nBase + nDeplacement;
+    if (nCible > UINT32_MAX) return Invalide();
+    if (nCible > sOctetsJusquA(nCible).size()) m_sDonnees.resize(nCible);
+    m_nPosition = nCible;
+}
+
+void CVXBuffer::PositionneA(std::size_t nPosition) {
+    m_nPosition = std::min(nPosition, sOctetsJusquA(nPosition).size());
+}
+
+CVXBuffer& CVXBuffer::EcritOctets(std::string_view sOctets) {
+    sOctetsJusquA(m_nPosition + sOctets.size());
+    m_sDonnees.replace(m_nPosition, sOctets.size(), sOctets);
+    m_nPosition += sOctets.size();
+    return *this;
+}
+
+void CVXBuffer::EcritEntete(std::uint32_t nVersion, std::uint32_t nVersionLecteur) {
+    EcritU32(kTailleEntete).EcritU32(nVersion).EcritU32(nVersionLecteur);
+}
+
+ELectureEntete CVXBuffer::nLitEntete(std::uint32_t nVersionMaximale, std::uint32_t* pnVersion,
+                                     std::uint32_t* pnVersionLecteur) {
+    const std::uint32_t nTailleEntete = nLitU32();
+    if (!bValide()) return ELectureEntete::Tronque;
+    if (nTailleEntete < kTailleEntete) return ELectureEntete::TailleInvalide;
+
+    const std::uint32_t nVersion = nLitU32();
+    if (!bValide()) return ELectureEntete::Tronque;
+    if (pnVersion) *pnVersion = nVersion;
+    if (nVersion == 0) return ELectureEntete::VersionNulle;
+
+    const std::uint32_t nVersionLecteur = nLitU32();
+    if (!bValide()) return ELectureEntete::Tronque;
+    if (pnVersionLecteur) *pnVersionLecteur = nVersionLecteur;
+    if (nVersionLecteur > nVersionMaximale) return ELectureEntete::TropRecent;
+
+    if (nTailleEntete == kTailleEntete) return ELectureEntete::Ok;
+    PositionneA(m_nPosition + (nTailleEntete - kTailleEntete));
+    return nReste() == 0 ? ELectureEntete::TailleInvalide : ELectureEntete::Ok;
+}
+
+std::size_t CVXBuffer::nDebutBloc() {
+    const size_t nDebut = m_nPosition;
+    EcritU32(0);
+    return nDebut;
+}
+
+void CVXBuffer::FinBloc(std::size_t nDebut) {
+    const size_t nFin = std::exchange(m_nPosition, nDebut);
+    EcritU32(static_cast<std::uint32_t>(nFin - nDebut));
+    m_nPosition = nFin;
+}
+
+std::size_t CVXBuffer::nLitLongueurBloc(std::uint32_t* pnLongueur) {
+    const std::uint32_t nLongueur = nLitU32();
+    if (nLongueur < kTailleLongueurBloc || nLongueur - kTailleLongueurBloc > nReste()) Invalide();
+    if (pnLongueur) *pnLongueur = bValide() ? nLongueur : 0;
+    return bValide() ? m_nPosition + (nLongueur - kTailleLongueurBloc) : m_nPosition;
+}
+
+CVXBuffer& CVXBuffer::EcritChaine(CTStringView sTexte) {
+    const std::string sUtf8 = sVersUtf8(sTexte.substr(0, sTexte.find(u'\0')));
+    if (sUtf8.empty()) return EcritU8(0);
+    return EcritU32(kMarqueDebut)
+        .EcritU32(static_cast<std::uint32_t>(sUtf8.size() + kTailleHorsTexte))
+        .EcritTexteAnsi(sUtf8)
+        .EcritU32(kMarqueFin);
+}
+
+CVXBuffer& CVXBuffer::EcritTexteUtf8(CTStringView sTexte) {
+    return EcritTexteAnsi(sVersUtf8(sTexte));
+}
+
+CVXBuffer& CVXBuffer::EcritTexteAnsi(std::string_view sTexte) {
+    return EcritOctets(sTexte.substr(0, sTexte.find('\0'))).EcritU8(0);
+}
+
+// Leaves the cursor where it is when there is no such string.
+std::optional<std::string_view> CVXBuffer::LitChaineMarquee(bool bFormeCourte) {
+    if (bFormeCourte && sSuite().starts_with('\0')) return sLitJusquAZero();
+
+    CLecteurBorne essai(sSuite());
+    if (essai.nLitU32() != kMarqueDebut) return std::nullopt;
+    const std::uint32_t nTailleTotale = essai.nLitU32();
+    const std::string_view sTexte = essai.sLitJusquAZero();
+    if (essai.nLitU32() != kMarqueFin || essai.nPosition() != nTailleTotale) return std::nullopt;
+    if (bFormeCourte && sTexte.empty()) return std::nullopt;
+    m_nPosition += nTailleTotale;
+    return sTexte;
+}
+
+bool CVXBuffer::bLitChaineMode(CTString& sTexte, EModeChaine eMode, unsigned nPageDeCodes) {
+    using enum EModeChaine;
+    if (eMode != Ansi && eMode != Utf8) {
+        if (const auto sUtf8 = LitChaineMarquee(eMode != MarqueeStricte)) {
+            sTexte = sDepuisUtf8(*sUtf8);
+            return true;
+        }
+        if (eMode == Marquee || eMode == MarqueeStricte) Invalide();
+    }
+    const std::string_view sOctets = sLitJusquAZero();
+    if (bValide()) sTexte = sDepuisPage(sOctets, eMode == Utf8 ? kPageUtf8 : nPageDeCodes);
+    return bValide();
+}
+
+CVXBuffer& CVXBuffer::LitChaine(CTString& sTexte) {
+    bLitChaineMode(sTexte, m_eModeChaine);
+    return *this;
+}
+
+CTString CVXBuffer::sLitChaine() {
+    CTString sTexte;
+    LitChaine(sTexte);
+    return sTexte;
+}
+
+bool CVXBuffer::bLitTexteAnsi(std::string& sTexte) {
+    const std::string_view sOctets = sLitJusquAZero();
+    if (bValide()) sTexte = sOctets;
+    return bValide();
+}
+
+void CVXBuffer::PasseTexte() {
+    if (!LitChaineMarquee(true)) sLitJusquAZero();
+}
+
+}  // namespace vxjava

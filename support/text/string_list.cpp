@@ -1,0 +1,26 @@
+#include "support/text/string_list.h"
+
+#include <algorithm>
+
+namespace vxjava {
+
+int nChercheDansListe(const CTStringArray& liste, CTStringView sTexte, bool bExact, std::size_t nDebut) {
+    for (size_t i = nDebut; i < liste.size(); ++i) {
+        if (bExact ? liste[i] == sTexte : bEgalSansCasse(liste[i], sTexte)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void TrieCroissant(CTStringArray& liste) {
+    std::ranges::sort(liste);
+}
+
+void TrieDecroissant(CTStringArray& liste) {
+    std::ranges::sort(liste, std::greater());
+}
+
+void TrieSansCasse(CTStringArray& liste) {
+    std::ranges::stable_sort(liste, {}, sMinuscules);
+}
+
+}  // namespace vxjava
