@@ -1,0 +1,26 @@
+// What vxhost does once its command line is read.
+#pragma once
+
+#include <iosfwd>
+
+#include "devhost/ide/ide.h"
+#include "hostapi/exporter.h"
+
+namespace devhost {
+
+enum class Command { Generate, Export, Run };
+
+enum class ExitStatus { Done = 0, LeftWithoutGenerating = 1, Failed = 2 };
+
+struct Request {
+    Command command = Command::Generate;
+    IdeOptions ide;
+    vxjava::ETypeGeneration target = vxjava::ETypeGeneration::Application;
+    CTString output;  // a folder for Generate, a file for Export
+    CTString script;  // when given, the wizard and windows are shown, and answered from it
+};
+
+// Opens the project, attaches the module, and carries the request out. Throws a Failure.
+ExitStatus Execute(const Request& request, const vxjava::IModule& module, std::ostream& log);
+
+}  // namespace devhost

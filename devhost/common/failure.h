@@ -1,0 +1,25 @@
+// Why the stand-in IDE cannot go on: a malformed project, a module that does not load.
+// It is thrown within devhost/ only, and never through a call that comes from the module.
+#pragma once
+
+#include <stdexcept>
+
+#include "support/errors/error.h"
+
+namespace devhost {
+
+using vxjava::CTString;
+using vxjava::CTStringView;
+
+class Failure : public std::runtime_error {
+public:
+    // One line, which names the file and the place where there is one.
+    explicit Failure(CTStringView line) : runtime_error(vxjava::sVersUtf8(line)) {}
+
+    // "path: what the system said".
+    Failure(CTStringView path, const vxjava::CXError& cause)
+        : Failure(vxjava::Formate(
+              u"{0}: {1}", path, cause.sGetMessageSysteme().empty() ? cause.sGetMessage() : cause.sGetMessageSysteme())) {}
+};
+
+}  // namespace devhost

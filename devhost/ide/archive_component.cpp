@@ -1,0 +1,87 @@
+#include <zip.h>
+
+#include <algorithm>
+
+#include "devhost/ide/components.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+bool StaysInside(CTStringView entry) {
+    const CTString path = sAvecAntislashs(entry);
+    return !path.empty() && bEstCheminRelatif(path) && std::ranges::count(Decoupe(path, u"\\"), u"..") == 0;
+}
+
+class Archive final : public IArchiveHote {
+public:
+    explicit Archive(zip_t* zip) : zip_(zip, zip_discard) {}
+
+    size_t nGetNombreEntrees() const override { return zip_get_num_entries(zip_.get(), 0); }
+
+    CTString sGetNomEntree(size_t entry) const override {
+        const char* name = zip_get_name(zip_.get(), entry, ZIP_FL_ENC_GUESS);
+        return name ? sDepuisUtf8(name) : u"";
+    }
+
+    bool bExtrait(size_t entry, CTStringView folder, CTString& reason) override {
+        const CTString name = sGetNomEntree(entry);
+        if (!StaysInside(name)) {
+            reason = Formate(u"the entry \"{0}\" lies outside the archive's folder", name);
+            return false;
+        }
+        const CTString path = sJointChemin(folder, name);
+        std::string bytes;
+        if (!Read(entry, bytes, reason)) return false;
+
+        CXError error;
+        const bool is_folder = bEstSeparateur(name.back());
+        if (bCreeRepertoire(sDossierDe(path), error) && (is_folder || bEcritFichier(path, bytes, error))) return true;
+        reason = error.sFormate();
+        return false;
+    }
+
+private:
+    // Reads to the end, which is where the library checks the sum, instead of trusting the stated size.
+    bool Read(size_t entry, std::string& bytes, CTString& reason) {
+        const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip_.get(), entry, 0), zip_fclose);
+        if (!file) {
+            reason = sDepuisUtf8(zip_strerror(zip_.get()));
+            return false;
+        }
+        char block[16384];
+        zip_int64_t count = 0;
+        while ((count = zip_fread(file.get(), block, sizeof block)) > 0) bytes.append(block, count);
+        if (count < 0) reason = sDepuisUtf8(zip_file_strerror(file.get()));
+        return count == 0;
+    }
+
+    std::unique_ptr<zip_t, void (*)(zip_t*)> zip_;
+};
+
+class Archives final : public IComposantArchive {
+    std::unique_ptr<IArchiveHote> pOuvre(CTStringView path, CTString& reason) override {
+        int code = 0;
+        if (zip_t* zip = zip_open(sVersUtf8(sCheminSysteme(path)).c_str(), ZIP_RDONLY, &code)) {
+            return std::make_unique<Archive>(zip);
+        }
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        reason = Formate(u"{0}: {1}", path, sDepuisUtf8(zip_error_strerror(&error)));
+        zip_error_fini(&error);
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+IComposantArchive& ArchiveComponent() {
+    static Archives component;
+    return component;
+}
+
+}  // namespace devhost

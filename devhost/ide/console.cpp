@@ -1,0 +1,64 @@
+#include "devhost/ide/console.h"
+
+#include <ostream>
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+class Progress final : public IJaugePatience {
+public:
+    explicit Progress(Console& console) : console_(console) {}
+
+    void DebutEtape(CTStringView caption) override { Show(u"  ", caption); }
+    void FixeDetail(CTStringView detail) override { Show(u"    ", detail); }
+    void FixeAnimation(CTStringView, int) override {}
+    void FinEtape() override {}
+    void SignaleEchec() override {}
+    void Rafraichit() override {}
+
+private:
+    void Show(CTStringView indent, CTStringView text) {
+        if (!text.empty()) console_.PrintDetail(Concatene(indent, text));
+    }
+
+    Console& console_;
+};
+
+}  // namespace
+
+void Console::Print(CTStringView text) {
+    out_ << sVersUtf8(sRemplace(sRogneFin(text), kFinLigne, u"\n")) + '\n' << std::flush;
+}
+
+void Console::PrintDetail(CTStringView text) {
+    if (verbose_) Print(text);
+}
+
+std::unique_ptr<IJaugePatience> Console::OpenProgress(CTStringView title) {
+    if (!title.empty()) Print(title);
+    return std::make_unique<Progress>(*this);
+}
+
+void Console::Trace(int, CTStringView description, CTStringView text) {
+    PrintDetail(Formate(u"[{0}] {1}", text, description));
+}
+
+void Console::AfficheMessage(EIcone, CTStringView text) {
+    Print(text);
+}
+
+bool Console::bDemandeOuiNon(EIcone, CTStringView question) {
+    Print(question);
+    return false;
+}
+
+int Console::nDemande(EIcone, int buttons, CTStringView text) {
+    const auto lines = DecoupeLignes(text);
+    Print(sJoint(std::span(lines).subspan(std::min<size_t>(buttons, lines.size())), u"\n"));
+    return 0;
+}
+
+}  // namespace devhost

@@ -1,0 +1,35 @@
+// The IDE's face when it has no screen: trace, progress, messages and questions become lines of text.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include "devhost/common/failure.h"
+#include "hostapi/feedback.h"
+
+namespace devhost {
+
+class Console final : public vxjava::IServiceTrace, public vxjava::IServiceQuestions {
+public:
+    // Unless verbose, it shows no trace and only the title of each progress window.
+    Console(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
+
+    // Ends the text with a line end, and writes CR LF as LF.
+    void Print(CTStringView text);
+    void PrintDetail(CTStringView text);
+
+    std::unique_ptr<vxjava::IJaugePatience> OpenProgress(CTStringView title);
+
+    void Trace(int level, CTStringView description, CTStringView text) override;
+
+    // Nobody is there to answer: every question is shown and declined.
+    void AfficheMessage(vxjava::EIcone icon, CTStringView text) override;
+    bool bDemandeOuiNon(vxjava::EIcone icon, CTStringView question) override;
+    int nDemande(vxjava::EIcone icon, int buttons, CTStringView text) override;
+
+private:
+    std::ostream& out_;
+    bool verbose_;
+};
+
+}  // namespace devhost

@@ -1,0 +1,53 @@
+#include "devhost/ide/environment.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "support/files/path.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+CTString Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? sDepuisUtf8(value) : u"";
+}
+
+}  // namespace
+
+CTString InstallationFolder() {
+    static const CTString folder =
+        sDepuisUtf8(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().native());
+    return folder;
+}
+
+CTString UserFolder() {
+    if (const CTString data = Variable("XDG_DATA_HOME"); !data.empty()) return sJointChemin(data, u"vxhost");
+    if (const CTString home = Variable("HOME"); !home.empty()) return sJointChemin(home, u".local/share/vxhost");
+    return sJointChemin(InstallationFolder(), u"user");
+}
+
+CTString Environment::sGetRepertoire(CTStringView name) const {
+    if (const auto folder = LitParametreTexte(Concatene(u"Folder.", name))) return sCheminComplet(*folder);
+    if (name == kRepertoireDonnees || name == kRepertoireProgramme) return sJointChemin(InstallationFolder(), u"data");
+    if (name == kRepertoireAide) return sJointChemin(InstallationFolder(), u"help");
+    if (name == kRepertoirePersonnel) return user_folder_;
+    return {};
+}
+
+std::optional<int> Environment::LitParametreEntier(CTStringView name) const {
+    const auto number = LitEntier(LitParametreTexte(name).value_or(u""));
+    if (!number || !std::in_range<int>(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<CTString> Environment::LitParametreTexte(CTStringView name) const {
+    const auto setting = settings_.find(name);
+    if (setting == settings_.end()) return std::nullopt;
+    return setting->second;
+}
+
+}  // namespace devhost

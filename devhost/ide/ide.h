@@ -1,0 +1,70 @@
+// The stand-in IDE: one open project and the services that the module asks for.
+#pragma once
+
+#include "devhost/ide/console.h"
+#include "devhost/ide/environment.h"
+#include "devhost/project/project.h"
+#include "hostapi/application.h"
+
+namespace devhost {
+
+struct IdeOptions {
+    CTString project_folder;
+    vxjava::EModeHote mode = vxjava::EModeHote::Bureau;
+    Settings settings;
+    CTString user_folder = UserFolder();
+    bool verbose = false;
+};
+
+class Ide final : public vxjava::IApplicationHote {
+public:
+    // Opens the project; throws a Failure when it is missing or malformed.
+    Ide(const IdeOptions& options, std::ostream& log);
+    ~Ide() override;
+
+    Console& console() { return console_; }
+    Project& project() { return project_; }
+
+    // What the IDE is.
+    CTString sGetNomProduit() const override { return u"Ostrane"; }
+    int nGetVersionMajeure() const override { return 18; }
+    vxjava::EModeHote eGetMode() const override { return mode_; }
+    vxjava::HFenetre hGetFenetrePrincipale() const override { return vxjava::HFenetre::Aucune; }
+    const vxjava::IModule* pGetRessources() const override { return nullptr; }
+    Environment& Environnement() override { return environment_; }
+
+    // The open project.
+    vxjava::IProjetHote* pGetProjet() override { return &project_; }
+
+    // Its code.
+
+    // Its windows.
+
+    // Talking to the user.
+    vxjava::IServiceTrace* pGetServiceTrace() override { return &console_; }
+    vxjava::IServiceQuestions& Questions() override { return console_; }
+    std::unique_ptr<vxjava::IJaugePatience> pOuvreFenetreProgression(vxjava::HFenetre, const vxjava::CMessage& title,
+                                                                     int) override {
+        return console_.OpenProgress(title());
+    }
+    std::unique_ptr<vxjava::IJaugePatience> pCreeJaugeProgression(vxjava::HFenetre, CTStringView title, int) override {
+        return console_.OpenProgress(title);
+    }
+
+    // Dialogs and the robot.
+
+    // Exports.
+
+    // Components.
+    vxjava::IServiceXML* pAccesGestionnaireXML() override;
+    vxjava::IComposantArchive* pGetComposantArchive() override;
+    vxjava::IServiceBibliotheques* pGetServiceBibliotheques() override;
+
+private:
+    vxjava::EModeHote mode_;
+    Console console_;
+    Environment environment_;
+    Project project_;
+};
+
+}  // namespace devhost

@@ -1,0 +1,42 @@
+#include "devhost/ide/components.h"
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+class Library final : public IBibliothequeHote {
+public:
+    explicit Library(CTStringView folder) : files_(ListeDossier(folder, u"*", EGenreEntrees::Fichiers)) {}
+
+    std::optional<std::string> LitElement(CTStringView name) const override {
+        for (const stEntreeDossier& file : files_) {
+            std::string bytes;
+            if (bEgalSansCasse(file.sNom, name) && bChargeFichierBinaire(file.sChemin, bytes)) return bytes;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::vector<stEntreeDossier> files_;
+};
+
+class Libraries final : public IServiceBibliotheques {
+    std::unique_ptr<IBibliothequeHote> pOuvre(CTStringView path, CXError& error) override {
+        if (bRepertoireExiste(path)) return std::make_unique<Library>(path);
+        error.FixeErreur(EErreur::FichierInexistant, path);
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+IServiceBibliotheques& LibraryService() {
+    static Libraries service;
+    return service;
+}
+
+}  // namespace devhost

@@ -1,0 +1,134 @@
+#include "devhost/project/project.h"
+
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+constexpr CTStringView kDescriptionFile = u"project.json";
+constexpr CTStringView kResultsFolder = u"Exe";
+constexpr int kFrench = 5;
+
+// clang-format off
+constexpr std::string_view kKeys[] = {
+    "name",
+    "version",
+    "languages",
+    "firstWindow",
+    "analysis",
+    "excluded",
+};
+// clang-format on
+
+struct ElementFolder {
+    CTStringView name;
+    CTStringView mask;
+    ETypeElement type;
+    ETypeElement android_type = type;
+};
+
+constexpr ElementFolder kElementFolders[] = {
+    {u"collections", u"*.zk", ETypeElement::Collection},
+    {u"classes", u"*.zk", ETypeElement::Classe},
+    {u"windows", u"*.json", ETypeElement::Fenetre, ETypeElement::FenetreAndroid},
+    {u"internal-windows", u"*.json", ETypeElement::FenetreInterne, ETypeElement::FenetreInterneAndroid},
+    {u"queries", u"*.json", ETypeElement::Requete},
+    {u"reports", u"*", ETypeElement::Etat},
+    {u"help", u"*", ETypeElement::PageAide},
+    {u"services", u"*.json", ETypeElement::ServiceWeb},
+};
+
+}  // namespace
+
+Project::Project(CTStringView folder, EModeHote mode)
+    : folder_(sCheminComplet(folder)), description_(Json::Load(sJointChemin(folder, kDescriptionFile))) {
+    ListElements(mode);
+    ReadDescription();
+}
+
+void Project::ListElements(EModeHote mode) {
+    for (const ElementFolder& kind : kElementFolders) {
+        for (const auto& file : ListeDossier(Resolve(kind.name), kind.mask, EGenreEntrees::Fichiers)) {
+            const CTString name = sNomDe(file.sNom);
+            if (const Element* other = Find(name)) {
+                throw Failure(Formate(u"{0}: this name is already that of {1}", file.sChemin, other->file));
+            }
+            index_[sCleSansCasse(name)] = elements_.size();
+            elements_.push_back({name, mode == EModeHote::Android ? kind.android_type : kind.type, file.sChemin});
+        }
+    }
+}
+
+void Project::ReadDescription() {
+    description_.AllowOnly(kKeys);
+
+    const Json name = description_["name"];
+    name_ = output_name_ = name.Text();
+    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(u"\\/:\r\n") != kIntrouvable) {
+        name.Fail(u"expected a name that a file can have");
+    }
+    version_ = description_.Text("version");
+
+    for (const Json& language : description_.Items("languages")) languages_.push_back(language.Integer());
+    if (languages_.empty()) languages_.push_back(kFrench);
+
+    if (const auto window = description_.Find("firstWindow")) first_window_ = elements_[IndexOf(*window)].name;
+    if (const auto analysis = description_.Find("analysis")) analysis_ = Resolve(analysis->Text());
+    for (const Json& element : description_.Items("excluded")) elements_[IndexOf(element)].excluded = true;
+}
+
+size_t Project::IndexOf(const Json& name) const {
+    const Element* element = Find(name.Text());
+    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", name.Text()));
+    return element - elements_.data();
+}
+
+const Element* Project::Find(CTStringView name) const {
+    const auto entry = index_.find(sCleSansCasse(name));
+    return entry == index_.end() ? nullptr : &elements_[entry->second];
+}
+
+CTString Project::Resolve(CTStringView path) const {
+    return sCheminComplet(bEstCheminRelatif(path) ? sJointChemin(folder_, path) : CTString(path));
+}
+
+CTString Project::sGetFichier() const {
+    return Resolve(kDescriptionFile);
+}
+
+CTString Project::sGetRepertoireProjet() const {
+    return Resolve(kResultsFolder);
+}
+
+bool Project::bElementDansConfiguration(CTStringView name, ETypeElement type) const {
+    return eGetTypeElement(name) == type;
+}
+
+std::vector<CTString> Project::ListeElements(ETypeElement type) const {
+    std::vector<CTString> names;
+    for (const Element& element : elements_) {
+        if (element.type == type) names.push_back(element.name);
+    }
+    return names;
+}
+
+ETypeElement Project::eGetTypeElement(CTStringView name) const {
+    const Element* element = Find(name);
+    return element ? element->type : ETypeElement::Aucun;
+}
+
+CTString Project::sGetFichierElement(CTStringView name) const {
+    const Element* element = Find(name);
+    return element ? element->file : u"";
+}
+
+bool Project::bEstExclu(CTStringView name) const {
+    const Element* element = Find(name);
+    return element && element->excluded;
+}
+
+}  // namespace devhost

@@ -1,0 +1,73 @@
+// A project folder, as docs/project-format.md describes it: its description and the directory of its elements.
+// The compiler, the windows and the queries each read their own files from what is listed here.
+#pragma once
+
+#include <unordered_map>
+
+#include "devhost/common/json.h"
+#include "hostapi/application.h"
+#include "hostapi/project.h"
+
+namespace devhost {
+
+struct Element {
+    CTString name;
+    vxjava::ETypeElement type;
+    CTString file;
+    bool excluded = false;
+};
+
+class Project final : public vxjava::IProjetHote, public vxjava::IDescripteurElements {
+public:
+    // The mode decides the type that windows have. Throws a Failure.
+    Project(CTStringView folder, vxjava::EModeHote mode);
+
+    const CTString& folder() const { return folder_; }
+    // project.json, for the keys that other services read.
+    const Json& description() const { return description_; }
+    const std::vector<Element>& elements() const { return elements_; }
+    const Element* Find(CTStringView name) const;
+
+    // The full form of a path written in one of the project's files.
+    CTString Resolve(CTStringView path) const;
+
+    bool bEstOuvert() const override { return true; }
+    CTString sGetNom() const override { return name_; }
+    CTString sGetFichier() const override;
+    CTString sGetRepertoireBase() const override { return folder_; }
+    CTString sGetRepertoireProjet() const override;
+    std::vector<int> Langues() const override { return languages_; }
+    int nGetLanguePrincipale() const override { return languages_.front(); }
+    CTString sGetPremiereFenetre() const override { return first_window_; }
+    CTString sGetCheminAnalyse() const override { return analysis_; }
+    const IDescripteurElements& Elements() const override { return *this; }
+    bool bElementDansConfiguration(CTStringView name, vxjava::ETypeElement type) const override;
+    CTString sGetNomSortie() const override { return output_name_; }
+    void FixeNomSortie(CTStringView name) override { output_name_ = name; }
+    CTString sGetVersion() const override { return version_; }
+    void FixeVersion(CTStringView version) override { version_ = version; }
+
+    std::vector<CTString> ListeElements(vxjava::ETypeElement type) const override;
+    vxjava::ETypeElement eGetTypeElement(CTStringView name) const override;
+    CTString sGetFichierElement(CTStringView name) const override;
+    bool bEstExclu(CTStringView name) const override;
+
+private:
+    void ListElements(vxjava::EModeHote mode);
+    void ReadDescription();
+    size_t IndexOf(const Json& name) const;
+
+    CTString folder_;
+    Json description_;
+    std::vector<Element> elements_;
+    std::unordered_map<CTString, size_t> index_;  // by folded name
+
+    CTString name_;
+    CTString version_;
+    CTString output_name_;
+    CTString first_window_;
+    CTString analysis_;
+    std::vector<int> languages_;
+};
+
+}  // namespace devhost

@@ -1,0 +1,19 @@
+// The module's side of the attach protocol. The first attach takes the host's text service and string allocator;
+// later ones only count. The services stay in place after the last detach, for the objects that still use them.
+#pragma once
+
+#include "hostapi/entry_points.h"
+
+namespace vxjava {
+
+class CBaseExecutionDLL {
+public:
+    intptr_t nNotifie(ECodeExecution eCode, intptr_t nParametre);
+
+private:
+    bool bAttache(const ParamAttacheExecution* pDemande);
+
+    int m_nAttachements = 0;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,50 @@
+#include "host/target.h"
+
+#include "hostapi/application.h"
+#include "hostapi/environment.h"
+#include "support/identity.h"
+#include "support/messages/lookup.h"
+
+namespace vxjava {
+
+// Makes the IDE reachable from the whole module. Targets that live at the same time share one.
+class CVXTargetJava::CLiaisonHote {
+public:
+    static std::shared_ptr<CLiaisonHote> pPartage(IApplicationHote& application) {
+        static std::weak_ptr<CLiaisonHote> pCourante;
+        auto pLiaison = pCourante.lock();
+        if (!pLiaison) pCourante = pLiaison = std::make_shared<CLiaisonHote>(application);
+        return pLiaison;
+    }
+
+    explicit CLiaisonHote(IApplicationHote& application) {
+        FixeApplicationHote(&application);
+        InitModuleRessource(application.pGetRessources());
+        application.Environnement().EnregistreModule(kNomModule);
+    }
+
+    ~CLiaisonHote() {
+        InitModuleRessource(nullptr);
+        FixeApplicationHote(nullptr);
+    }
+};
+
+CVXTargetJava::CVXTargetJava() = default;
+CVXTargetJava::~CVXTargetJava() = default;
+
+bool CVXTargetJava::bInit(IApplicationHote& application) {
+    m_pLiaison = CLiaisonHote::pPartage(application);
+    return true;
+}
+
+bool CVXTargetJava::bInitServices() {
+    return m_pLiaison != nullptr;
+}
+
+void CVXTargetJava::Term() {}
+
+IGenereLangage* CVXTargetJava::pGetExport(EPlateforme) {
+    return nullptr;
+}
+
+}  // namespace vxjava

@@ -1,0 +1,34 @@
+// The module's target: it binds the module to the IDE and owns what the IDE asks the module for.
+#pragma once
+
+#include <memory>
+
+#include "hostapi/target.h"
+
+namespace vxjava {
+
+class CVXTargetJava final : public IEdModuleTarget {
+public:
+    CVXTargetJava();
+    ~CVXTargetJava() override;
+
+    int nGetVersionCmd() const override { return kVersionCmd; }
+    EPlateforme eGetPlateforme() const override { return EPlateforme::Java; }
+    IEdModuleTarget* pGetInterface(int nVersionMinimale) override {
+        return nVersionMinimale <= kVersionInterface ? this : nullptr;
+    }
+
+    bool bInit(IApplicationHote& application) override;
+    bool bInitServices() override;
+    void Term() override;
+
+    IGenereLangage* pGetExport(EPlateforme ePlateforme) override;
+
+private:
+    class CLiaisonHote;
+
+    // First, so that everything else is destroyed while the IDE can still be reached.
+    std::shared_ptr<CLiaisonHote> m_pLiaison;
+};
+
+}  // namespace vxjava

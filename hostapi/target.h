@@ -1,0 +1,35 @@
+// The target: the one object through which the IDE uses the module.
+//
+// The IDE calls bInit, then bInitServices, uses the target only when both succeeded, and calls Term before
+// destroying it. What the target hands out stays the target's.
+#pragma once
+
+namespace vxjava {
+
+class IApplicationHote;
+class IGenereLangage;
+
+enum class EPlateforme { Java = 50, Android = 84 };
+
+inline constexpr int kVersionCmd = 42;
+
+class IEdModuleTarget {
+public:
+    static constexpr int kVersionInterface = 4;
+
+    virtual ~IEdModuleTarget() = default;
+
+    virtual int nGetVersionCmd() const = 0;
+    virtual EPlateforme eGetPlateforme() const = 0;
+    // Null when the target is older than the IDE needs; a negative minimum accepts any.
+    virtual IEdModuleTarget* pGetInterface(int nVersionMinimale) = 0;
+
+    virtual bool bInit(IApplicationHote& application) = 0;
+    virtual bool bInitServices() = 0;
+    virtual void Term() = 0;
+
+    // The same exporter each time; null for a platform that the module does not serve.
+    virtual IGenereLangage* pGetExport(EPlateforme ePlateforme) = 0;
+};
+
+}  // namespace vxjava

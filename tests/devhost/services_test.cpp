@@ -1,0 +1,96 @@
+#include <zip.h>
+
+#include "devhost/ide/components.h"
+#include "devhost/project/stored_settings.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/test_ide.h"
+
+namespace vxjava {
+namespace {
+
+using testing::ElementsAre;
+
+void WriteArchive(CTStringView path, std::initializer_list<const char*> entries) {
+    zip_t* zip = zip_open(sVersUtf8(path).c_str(), ZIP_CREATE, nullptr);
+    for (const char* entry : entries) zip_file_add(zip, entry, zip_source_buffer(zip, "data", 4, 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+TEST(ArchiveComponent, ExtractsButNeverOutsideItsFolder) {
+    const TempFolder folder;
+    WriteArchive(folder.Path(u"a.zip"), {"sub/ok..txt", "../up", "sub\\..\\..\\up", "/absolute", "C:\\drive"});
+    CTString reason;
+    const auto archive = devhost::ArchiveComponent().pOuvre(folder.Path(u"a.zip"), reason);
+    ASSERT_EQ(archive->nGetNombreEntrees(), 5u);
+
+    EXPECT_TRUE(archive->bExtrait(0, folder.Path(u"out"), reason));
+    EXPECT_EQ(folder.Read(u"out/sub/ok..txt"), "data");
+    for (size_t entry = 1; entry < 5; ++entry) EXPECT_FALSE(archive->bExtrait(entry, folder.Path(u"out"), reason));
+    EXPECT_FALSE(folder.Has(u"up"));
+
+    EXPECT_EQ(devhost::ArchiveComponent().pOuvre(folder.Write(u"bad.zip", "no archive"), reason), nullptr);
+    EXPECT_THAT(reason, HasText(u"bad.zip"));
+}
+
+TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {
+    IServiceXML& xml = devhost::XmlService();
+    EXPECT_EQ(xml.pAnalyse("<a><b></a>"), nullptr);
+    const auto other = xml.pAnalyse(R"(<!DOCTYPE b [<!ENTITY e SYSTEM "file:///etc/passwd">]><b v="&e;"/>)");
+    EXPECT_EQ(other->pGetRacine()->LitAttribut(u"v"), u"&e;");
+
+    const auto document = xml.pNouveauDocument();
+    const auto root = document->pCreeRacine(u"a");
+    root->DeclareEspaceNoms(u"p", u"urn:p");
+    EXPECT_TRUE(root->bFixeAttribut(u"p:name", u"\"é<&"));
+    EXPECT_FALSE(root->bFixeAttribut(u"x=\"1\" y", u""));
+    EXPECT_EQ(root->pAjouteFils(u"b><c"), nullptr);
+    root->pAjouteFils(u"gone")->Supprime();
+    root->bAjouteCopie(*other->pGetRacine());
+
+    const auto read = xml.pAnalyse(document->sEnregistre());
+    ASSERT_EQ(read->pGetRacine()->Attributs().size(), 1u);
+    EXPECT_EQ(read->pGetRacine()->LitAttribut(u"p:name"), u"\"é<&");
+    ASSERT_EQ(read->pGetRacine()->Fils().size(), 1u);
+    EXPECT_EQ(read->pGetRacine()->Fils()[0]->sGetNom(), u"b");
+}
+
+TEST(LibraryAccess, CopiesAnElementOutOrCreatesNothing) {
+    TestIde test({{u"lib.VXL/Logo.gif", "GIF"}, {u"old.gif", "old"}});
+    const TempFolder& folder = test.folder();
+    CAccesVXL library;
+    EXPECT_FALSE(library.bExtraitElement(u"logo.gif", folder.Path(u"new.gif")));
+    EXPECT_FALSE(library.bOuvre(folder.Path(u"none.VXL")));
+    ASSERT_TRUE(library.bOuvre(folder.Path(u"lib.VXL")));
+    EXPECT_FALSE(library.bExtraitElement(u"../old.gif", folder.Path(u"new.gif")));
+    EXPECT_FALSE(folder.Has(u"new.gif"));
+    EXPECT_TRUE(library.bExtraitElement(u"logo.gif", folder.Path(u"old.gif")));
+    EXPECT_EQ(folder.Read(u"old.gif"), "GIF");
+}
+
+TEST(Project, ListsItsElementsForThePlatform) {
+    const TempFolder folder({{u"project.json", R"({"name": "P", "firstWindow": "ecran", "excluded": ["B"]})"},
+                             {u"collections/B.zk", ""},
+                             {u"collections/A.zk", ""},
+                             {u"windows/Écran.json", "{}"},
+                             {u"windows/Écran.zk", ""}});
+    const devhost::Project project(folder.Path(), EModeHote::Android);
+    EXPECT_THAT(project.ListeElements(ETypeElement::Collection), ElementsAre(u"A", u"B"));
+    EXPECT_THAT(project.ListeElements(ETypeElement::FenetreAndroid), ElementsAre(u"Écran"));
+    EXPECT_EQ(project.sGetPremiereFenetre(), u"Écran");
+    EXPECT_TRUE(project.bEstExclu(u"b"));
+    EXPECT_FALSE(project.bEstExclu(u"a"));
+}
+
+TEST(Project, KeepsEachPlatformsSettings) {
+    TestIde test;
+    devhost::StoredSettings settings(test.ide().project(), EPlateforme::Java);
+    settings.Save();
+    EXPECT_FALSE(test.folder().Has(u".vxhost"));
+    settings.stream()->EcritU32(7);
+    settings.Save();
+    EXPECT_EQ(devhost::StoredSettings(test.ide().project(), EPlateforme::Java).stream()->nLitU32(), 7u);
+    EXPECT_TRUE(devhost::StoredSettings(test.ide().project(), EPlateforme::Android).stream()->bEstVide());
+}
+
+}  // namespace
+}  // namespace vxjava

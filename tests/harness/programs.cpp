@@ -1,0 +1,38 @@
+#include "tests/harness/programs.h"
+
+#include "support/process/process.h"
+#include "tests/harness/places.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+    return out << "status " << outcome.status << ", output:\n" << outcome.output;
+}
+
+Outcome RunProgram(const CCommande& command) {
+    Outcome outcome;
+    CXError error;
+    if (const auto process = LanceurProcessus().pLance(command, error)) {
+        outcome.status = process->nAttend(outcome.output);
+    } else {
+        ADD_FAILURE() << "cannot start " << sVersUtf8(command.sLigneAffichee()) << '\n' << error;
+    }
+    return outcome;
+}
+
+Outcome RunProgram(CTStringView program, std::vector<CTString> arguments) {
+    CCommande command(program, std::move(arguments));
+    command.tabEnvironnement.push_back({u"LC_ALL", u"C.UTF-8"});
+    return RunProgram(command);
+}
+
+Outcome Vxhost(std::vector<CTString> arguments) {
+    static const TempFolder user;
+    CCommande command(InBuildTree(u"bin/vxhost"), std::move(arguments));
+    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", user.Path()});
+    return RunProgram(command);
+}
+
+}  // namespace vxjava

@@ -1,0 +1,24 @@
+// Runs real programs. One that cannot be started fails the test.
+#pragma once
+
+#include <iosfwd>
+
+#include "support/process/command.h"
+
+namespace vxjava {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and standard error, merged
+};
+
+// For `ASSERT_EQ(outcome.status, 0) << outcome`.
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome);
+
+Outcome RunProgram(const CCommande& command);
+Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
+
+// The built vxhost, with a user folder that lasts as long as the test program.
+Outcome Vxhost(std::vector<CTString> arguments);
+
+}  // namespace vxjava

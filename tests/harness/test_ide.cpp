@@ -1,0 +1,36 @@
+#include "tests/harness/test_ide.h"
+
+namespace vxjava {
+namespace {
+
+class Linked final : public IModule {
+    void* pAdresseExport(const char* name) const override {
+        static const std::map<std::string_view, void*> kExports = {
+            {"InitCmd", reinterpret_cast<void*>(&InitCmd)},
+            {"nGetVersionCmd", reinterpret_cast<void*>(&nGetVersionCmd)},
+            {"Execution", reinterpret_cast<void*>(&Execution)},
+            {"bInitZKConvFromVM", reinterpret_cast<void*>(&bInitZKConvFromVM)},
+            {"bInitZKCalcFromVM", reinterpret_cast<void*>(&bInitZKCalcFromVM)},
+        };
+        return kExports.at(name);
+    }
+};
+
+devhost::IdeOptions Prepare(devhost::IdeOptions options, const TempFolder& project, const TempFolder& user) {
+    if (!project.Has(u"project.json")) project.Write(u"project.json", R"({"name": "Essai"})");
+    options.project_folder = project.Path();
+    options.user_folder = user.Path();
+    return options;
+}
+
+}  // namespace
+
+const IModule& LinkedModule() {
+    static const Linked module;
+    return module;
+}
+
+TestIde::TestIde(const Files& files, devhost::IdeOptions options)
+    : folder_(files), ide_(Prepare(std::move(options), folder_, user_folder_), log_), attachment_(LinkedModule(), ide_) {}
+
+}  // namespace vxjava
