@@ -41,7 +41,15 @@ bool CVXTargetJava::bInitServices() {
     return m_pLiaison != nullptr;
 }
 
-void CVXTargetJava::Term() {}
+void CVXTargetJava::Term() {
+    m_langageJava.Ferme();
+}
+
+bool CVXTargetJava::bEnregistreLangage() {
+    IServiceEditeur* pEditeur = m_pLiaison ? pGetApplicationHote()->pGetServiceEditeur() : nullptr;
+    if (pEditeur) m_langageJava.EnregistreAupresDe(*pEditeur);
+    return pEditeur != nullptr;
+}
 
 IGenereLangage* CVXTargetJava::pGetExport(EPlateforme) {
     return nullptr;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "host/editor/language.h"
 #include "hostapi/target.h"
 
 namespace vxjava {
@@ -22,6 +23,7 @@ public:
     bool bInitServices() override;
     void Term() override;
 
+    bool bEnregistreLangage() override;
     IGenereLangage* pGetExport(EPlateforme ePlateforme) override;
 
 private:
@@ -29,6 +31,7 @@ private:
 
     // First, so that everything else is destroyed while the IDE can still be reached.
     std::shared_ptr<CLiaisonHote> m_pLiaison;
+    CLangage_JAVA m_langageJava;
 };
 
 }  // namespace vxjava

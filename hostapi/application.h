@@ -18,6 +18,7 @@ class IJaugePatience;
 class IModule;
 class IProjetHote;
 class IServiceBibliotheques;
+class IServiceEditeur;
 class IServiceQuestions;
 class IServiceTrace;
 class IServiceXML;
@@ -57,6 +58,7 @@ public:
     // Exports.
 
     // Components.
+    virtual IServiceEditeur* pGetServiceEditeur() = 0;
     virtual IServiceXML* pAccesGestionnaireXML() = 0;
     virtual IComposantArchive* pGetComposantArchive() = 0;
     virtual IServiceBibliotheques* pGetServiceBibliotheques() = 0;

@@ -28,6 +28,9 @@ public:
     virtual bool bInitServices() = 0;
     virtual void Term() = 0;
 
+    // Offers Java to the code editor.
+    virtual bool bEnregistreLangage() = 0;
+
     // The same exporter each time; null for a platform that the module does not serve.
     virtual IGenereLangage* pGetExport(EPlateforme ePlateforme) = 0;
 };

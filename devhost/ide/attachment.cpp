@@ -72,6 +72,7 @@ Attachment::Attachment(const IModule& module, IApplicationHote& ide) : Attachmen
         auto* const bind = EntryPoint<decltype(bInitZKConvFromVM)>(module, name);
         Require(bind(&ValueMachineModule(), kMachineVersion, kMachineSubVersion), sDepuisUtf8(name));
     }
+    Require(target().bEnregistreLangage(), u"bEnregistreLangage");
 }
 
 Attachment::~Attachment() {

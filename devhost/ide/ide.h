@@ -1,6 +1,7 @@
 // The stand-in IDE: one open project and the services that the module asks for.
 #pragma once
 
+#include "devhost/ide/code_editor.h"
 #include "devhost/ide/console.h"
 #include "devhost/ide/environment.h"
 #include "devhost/project/project.h"
@@ -56,6 +57,7 @@ public:
     // Exports.
 
     // Components.
+    CodeEditor* pGetServiceEditeur() override { return &editor_; }
     vxjava::IServiceXML* pAccesGestionnaireXML() override;
     vxjava::IComposantArchive* pGetComposantArchive() override;
     vxjava::IServiceBibliotheques* pGetServiceBibliotheques() override;
@@ -64,6 +66,7 @@ private:
     vxjava::EModeHote mode_;
     Console console_;
     Environment environment_;
+    CodeEditor editor_;
     Project project_;
 };
 
