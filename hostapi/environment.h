@@ -6,6 +6,7 @@
 namespace vxjava {
 
 inline constexpr CTStringView kRepertoireDonnees = u"Data";
+inline constexpr CTStringView kRepertoireFramework = u"FrameWork";
 inline constexpr CTStringView kRepertoireAide = u"Help";
 inline constexpr CTStringView kRepertoireProgramme = u"Program";
 inline constexpr CTStringView kRepertoirePersonnel = u"Personnal";

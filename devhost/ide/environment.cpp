@@ -33,6 +33,7 @@ CTString UserFolder() {
 CTString Environment::sGetRepertoire(CTStringView name) const {
     if (const auto folder = LitParametreTexte(Concatene(u"Folder.", name))) return sCheminComplet(*folder);
     if (name == kRepertoireDonnees || name == kRepertoireProgramme) return sJointChemin(InstallationFolder(), u"data");
+    if (name == kRepertoireFramework) return sJointChemin(InstallationFolder(), u"data/FrameWork");
     if (name == kRepertoireAide) return sJointChemin(InstallationFolder(), u"help");
     if (name == kRepertoirePersonnel) return user_folder_;
     return {};

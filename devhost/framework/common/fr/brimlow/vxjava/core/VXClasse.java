@@ -1,0 +1,48 @@
+package fr.brimlow.vxjava.core;
+
+import java.lang.reflect.Field;
+import java.lang.reflect.Modifier;
+
+/** The base of generated classes, which list their members by name and by index. */
+public abstract class VXClasse extends VXObjet {
+    public static final class Membre {
+        public VXObjet m_refMembre;
+        public String m_strNomMembre;
+        public boolean m_bStatique;
+    }
+
+    protected VXObjet getMembreByName(String name) { throw cannot("Membre " + name); }
+    protected boolean getMembreByIndex(int index, Membre member) { return false; }
+
+    /** Runs when the object is freed with LIBERER. */
+    protected void destructeur() {}
+
+    @Override public VXObjet getMembre(String name) { return getMembreByName(VXChaine.fold(name)); }
+    @Override public VXObjet invoquerMethode(String name, VXObjet[] all) { return Calls.invoke(this, name, all); }
+
+    @Override public void setValeur(Object value) {
+        VXObjet source = of(value);
+        if (!getClass().isInstance(source)) throw source.cannot("Affectation à un " + typeName());
+        Membre member = new Membre();
+        for (int i = 0; getMembreByIndex(i, member); i++) {
+            if (!member.m_bStatique) member.m_refMembre.setValeur(source.getMembre(member.m_strNomMembre));
+        }
+    }
+
+    /** A copy must not run the Zelkan constructor, so it is made field by field. */
+    @Override public VXObjet getClone() {
+        VXObjet copy = super.getClone();
+        try {
+            for (Class<?> type = getClass(); type != VXClasse.class; type = type.getSuperclass()) {
+                for (Field field : type.getDeclaredFields()) {
+                    if (Modifier.isStatic(field.getModifiers()) || field.getType() != VXObjet.class) continue;
+                    field.setAccessible(true);
+                    field.set(copy, ((VXObjet) field.get(this)).getClone());
+                }
+            }
+        } catch (IllegalAccessException impossible) {
+            throw new AssertionError(impossible);
+        }
+        return copy;
+    }
+}

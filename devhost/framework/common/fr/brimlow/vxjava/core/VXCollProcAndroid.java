@@ -1,0 +1,3 @@
+package fr.brimlow.vxjava.core;
+
+public abstract class VXCollProcAndroid extends VXCollProc {}

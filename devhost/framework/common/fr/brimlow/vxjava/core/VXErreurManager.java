@@ -1,0 +1,14 @@
+package fr.brimlow.vxjava.core;
+
+/** The errors that no Zelkan code causes. */
+public final class VXErreurManager {
+    private VXErreurManager() {}
+
+    /** Stands where a statement could not be translated. */
+    public static void erreurGeneration(String message) { throw new VXException(message); }
+
+    /** For what this framework only declares. */
+    public static RuntimeException unavailable(String name) {
+        return new UnsupportedOperationException(name + " is only declared in the stand-in framework");
+    }
+}
