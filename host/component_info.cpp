@@ -36,11 +36,11 @@ constexpr const char16_t* kTextesConstantes[] = {
 };
 
 constexpr const char* kNomsTypes[] = {
-    "+:004:10:XML:xmlDocument",  "+:010:13:COM:géoPosition", "+:069:1:DEVICE:Notification",
-    "+:040:0:BARC:CodeBarres",   "+:010:23:COM:Contact",     "+:010:24:COM:ContactSource",
-    "+:004:11:XML:xmlNoeud",     "+:004:13:XML:xmlNamespace", "+:010:13:COM:géoPosition",
-    "+:001:3:OBJ:Marqueur",      "+:010:19:COM:Adresse",     "+:066:12:xxxSimu:nfcTag",
-    "+:061:0:PNT:Image",         "+:070:5:MODEL:Calendrier", "+:070:0:MODEL:RendezVous",
+    "+:004:10:XML:xmlDocument", "+:010:13:COM:géoPosition",  "+:069:1:DEVICE:Notification",
+    "+:040:0:BARC:CodeBarres",  "+:010:23:COM:Contact",      "+:010:24:COM:ContactSource",
+    "+:004:11:XML:xmlNoeud",    "+:004:13:XML:xmlNamespace", "+:010:13:COM:géoPosition",
+    "+:001:3:OBJ:Marqueur",     "+:010:19:COM:Adresse",      "+:066:12:xxxSimu:nfcTag",
+    "+:061:0:PNT:Image",        "+:070:5:MODEL:Calendrier",  "+:070:0:MODEL:RendezVous",
 };
 
 intptr_t nAdresse(const void* p) {

@@ -18,8 +18,9 @@ public:
 
     // "path: what the system said".
     Failure(CTStringView path, const vxjava::CXError& cause)
-        : Failure(vxjava::Formate(
-              u"{0}: {1}", path, cause.sGetMessageSysteme().empty() ? cause.sGetMessage() : cause.sGetMessageSysteme())) {}
+        : Failure(
+              vxjava::Formate(u"{0}: {1}", path,
+                              cause.sGetMessageSysteme().empty() ? cause.sGetMessage() : cause.sGetMessageSysteme())) {}
 };
 
 }  // namespace devhost

@@ -127,7 +127,8 @@ std::vector<Json> Json::Items() const {
 std::vector<std::pair<CTString, Json>> Json::Members() const {
     Expect(IsObject(), u"an object");
     std::vector<std::pair<CTString, Json>> members;
-    for (const auto& item : value_->items()) members.emplace_back(sDepuisUtf8(item.key()), Json(document_, item.value()));
+    for (const auto& item : value_->items())
+        members.emplace_back(sDepuisUtf8(item.key()), Json(document_, item.value()));
     return members;
 }
 

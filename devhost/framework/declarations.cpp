@@ -78,8 +78,9 @@ private:
     Class& Of(CTStringView name) { return classes_[CTString(name)]; }
 
     void Method(CTStringView type, CTStringView result, const CTString& signature, CTStringView shown_name) {
-        Of(type).members.emplace(signature, Formate(u"public static {0} {1} { throw VXErreurManager.unavailable(\"{2}\"); }",
-                                                    result, signature, shown_name));
+        Of(type).members.emplace(
+            signature, Formate(u"public static {0} {1} { throw VXErreurManager.unavailable(\"{2}\"); }", result,
+                               signature, shown_name));
     }
 
     void Functions() {

@@ -118,8 +118,9 @@ private:
     void Describe() {
         auto rows = nlohmann::ordered_json::array();
         const auto add_row = [&](CTStringView name, CTStringView package) {
-            rows.push_back(
-                {{"NomClasse", sVersUtf8(name)}, {"Package", sVersUtf8(package)}, {"RepSource", sVersUtf8(kClassFolder)}});
+            rows.push_back({{"NomClasse", sVersUtf8(name)},
+                            {"Package", sVersUtf8(package)},
+                            {"RepSource", sVersUtf8(kClassFolder)}});
         };
         // What a row whose name begins with "GVX" needs goes into every export.
         add_row(u"GVX", u"");

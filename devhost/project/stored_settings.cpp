@@ -8,7 +8,8 @@ namespace devhost {
 using namespace vxjava;
 
 StoredSettings::StoredSettings(const Project& project, EPlateforme platform)
-    : path_(project.Resolve(platform == EPlateforme::Android ? u".vxhost/android.settings" : u".vxhost/java.settings")) {
+    : path_(
+          project.Resolve(platform == EPlateforme::Android ? u".vxhost/android.settings" : u".vxhost/java.settings")) {
     CXError error;
     if (bCheminExiste(path_) && !bChargeFichierBinaire(path_, saved_, error)) throw Failure(path_, error);
     stream_ = CVXBuffer(saved_);

@@ -13,12 +13,9 @@ struct stStructure {
 };
 
 constexpr stStructure kStructures[] = {
-    {u"for", u"()", u"\t", u"}"},
-    {u"while", u"()", u"\t", u"}"},
-    {u"do", u" ", u"\t", u"} while();"},
-    {u"switch", u"()", u"\tcase  : break;", u"\tdefault : break;\n}"},
-    {u"if", u"()", u"\t", u"}"},
-    {u"try", u" ", u"\t", u"} catch() {\n\n} finally {\n\n}"},
+    {u"for", u"()", u"\t", u"}"},        {u"while", u"()", u"\t", u"}"},
+    {u"do", u" ", u"\t", u"} while();"}, {u"switch", u"()", u"\tcase  : break;", u"\tdefault : break;\n}"},
+    {u"if", u"()", u"\t", u"}"},         {u"try", u" ", u"\t", u"} catch() {\n\n} finally {\n\n}"},
     {u"else", u" ", u"\t", u"}"},
 };
 

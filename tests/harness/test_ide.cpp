@@ -31,6 +31,8 @@ const IModule& LinkedModule() {
 }
 
 TestIde::TestIde(const Files& files, devhost::IdeOptions options)
-    : folder_(files), ide_(Prepare(std::move(options), folder_, user_folder_), log_), attachment_(LinkedModule(), ide_) {}
+    : folder_(files),
+      ide_(Prepare(std::move(options), folder_, user_folder_), log_),
+      attachment_(LinkedModule(), ide_) {}
 
 }  // namespace vxjava

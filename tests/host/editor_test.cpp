@@ -73,9 +73,9 @@ TEST_F(JavaEditor, ColoursTokensAndCommentsThatBeganAbove) {
 }
 
 TEST_F(JavaEditor, SurvivesArbitraryTextAndColoursAllOfIt) {
-    constexpr CTStringView kPieces[] = {u"/*", u"*/", u"//", u"#",  u"\"", u"'",    u"\\",     u"(",   u")",
-                                        u"{",  u"}",  u",",  u" ",  u"\t", u"0x",   u"1.",     u"é",   u"Ω",
-                                        u"\xD800",    u"if", u"else",      u"static ", u"int ", u"\n", u"import"};
+    constexpr CTStringView kPieces[] = {u"/*",     u"*/", u"//",   u"#",       u"\"",   u"'",  u"\\",    u"(", u")",
+                                        u"{",      u"}",  u",",    u" ",       u"\t",   u"0x", u"1.",    u"é", u"Ω",
+                                        u"\xD800", u"if", u"else", u"static ", u"int ", u"\n", u"import"};
     std::mt19937 random(1);
     for (int round = 0; round < 2000; ++round) {
         CTString text;

@@ -33,9 +33,9 @@ intptr_t Notify(ECodeExecution code, const void* parameter = nullptr) {
 TEST(Library, ExportsTheEightEntryPointsAndNeedsOnlyTheRuntime) {
     const Outcome symbols = RunProgram(u"nm", {u"--dynamic", u"--defined-only", u"--just-symbols", LibraryPath()});
     const CTString names = sDepuisUtf8(symbols.output);
-    EXPECT_THAT(DecoupeLignes(names),
-                testing::UnorderedElementsAre(u"InitCmd", u"nGetVersionCmd", u"InfoComposante", u"CommandeComposante",
-                                              u"Execution", u"pQueryProxy", u"bInitZKConvFromVM", u"bInitZKCalcFromVM"));
+    EXPECT_THAT(DecoupeLignes(names), testing::UnorderedElementsAre(u"InitCmd", u"nGetVersionCmd", u"InfoComposante",
+                                                                    u"CommandeComposante", u"Execution", u"pQueryProxy",
+                                                                    u"bInitZKConvFromVM", u"bInitZKCalcFromVM"));
 
     const CTString section = sDepuisUtf8(RunProgram(u"readelf", {u"--dynamic", LibraryPath()}).output);
     EXPECT_THAT(section, HasText(u"libstdc++"));
@@ -92,9 +92,9 @@ TEST(Execution, BindsOnTheFirstAttachThatSucceedsAndOnlyCountsTheOthers) {
 }
 
 TEST(InfoComposante, DescribesTheModule) {
-    const std::map<int, intptr_t> numbers = {{-1, 0}, {0, 12},  {1, 45},    {2, 155}, {3, 1},     {5, 0},
+    const std::map<int, intptr_t> numbers = {{-1, 0}, {0, 12},    {1, 45},  {2, 155}, {3, 1},     {5, 0},
                                              {13, 0}, {24, 1522}, {26, 84}, {32, 15}, {34, 1105}, {41, 60940}};
-    for (const auto [index, answer] : numbers) EXPECT_EQ(InfoComposante(index, 0), answer) << index;
+    for (const auto& [index, answer] : numbers) EXPECT_EQ(InfoComposante(index, 0), answer) << index;
     EXPECT_EQ(CTStringView(reinterpret_cast<const char16_t*>(InfoComposante(4, 1))), u"");
     EXPECT_EQ(InfoComposante(4, 3), 0);
     EXPECT_EQ(InfoComposante(39, -1), 0);
