@@ -13,6 +13,7 @@ class CElementOuvert;
 class CTypeGen;
 struct CZKCommunClass;
 struct UstMembre;
+struct UstMethode;
 
 class CGenereClasses {
 public:
@@ -28,13 +29,14 @@ public:
 private:
     bool bGenereFichierCollection(CTStringView sNom, EModeGeneration eMode);
     bool bTypeDisponible(std::uint16_t nCode);
+    void SignaleTypeNonDisponible(CTStringView sType, int nLigne);
     void GenereCodesElement(const CElementOuvert& element, const CTypeGen& type);
     void GenereStructure(const CZKCommunClass& structure);
     void GenereDebutClasse(const CZKCommunClass& description, const CTypeGen& type);
     void VerifieHeritageMultiple(const CZKCommunClass& description);
     void GenereMembre(const UstMembre& membre);
     void GenereMethodes(const CElementOuvert& element, const CZKCommunClass& description, const CTypeGen& type);
-    bool bVerifieMethode(const CZKCommunClass& description, CTStringView sMethode);
+    bool bVerifieMethode(const CZKCommunClass& description, const UstMethode& methode);
 
     CGenereCodeSourceGen& m_Gen;
 };

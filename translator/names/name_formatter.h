@@ -22,8 +22,8 @@ public:
     // Accents go, and every run of characters that an identifier cannot hold becomes one "_".
     static CTString FormateIdentifiant(CTStringView sNom);
     static CTString FormateNomClasse(CTStringView sNom, EGenreElement eGenre);
-    // The class name as a string literal; the empty literal for an empty name.
-    static CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre);
+    // How generated code names a class to the framework: by default, as a string literal.
+    virtual CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const;
     static CTString FormateNomVariable(CTStringView sNom);
     static CTString FormateNomTraitement(CTStringView sNom);
     static CTString FormateNomMembre(CTStringView sNom);

@@ -38,6 +38,14 @@ public:
     void GenereLigneSource(const UstInstruction& instruction);
 
 private:
+    struct stBloc {
+        CTexteCode& Texte;
+        CTexteCode Brouillon;
+        bool bApresEchec = false;
+        bool bInaccessible = false;
+    };
+
+    void AjouteInstruction(stBloc& bloc, const UstInstruction& instruction);
     void GenereInstruction(const UstInstruction& instruction);
 
     CGenereCodeSourceGen& m_Gen;

@@ -13,6 +13,10 @@
 
 namespace vxjava {
 
+// The line above and below the title of a section.
+inline constexpr CTStringView kBandeau =
+    u"////////////////////////////////////////////////////////////////////////////";
+
 class CTexteCode {
 public:
     explicit CTexteCode(bool bIndentation = true) : m_bIndentation(bIndentation) {}

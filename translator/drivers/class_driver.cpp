@@ -1,0 +1,266 @@
+#include "translator/drivers/class_driver.h"
+
+#include <algorithm>
+
+#include "hostapi/code/class_description.h"
+#include "hostapi/code/code_host.h"
+#include "support/errors/error.h"
+#include "translator/declarations/declarations.h"
+#include "translator/drivers/open_element.h"
+#include "translator/drivers/source_file.h"
+#include "translator/expressions/target_hooks.h"
+#include "translator/hooks.h"
+#include "translator/model/type_names.h"
+#include "translator/names/name_formatter.h"
+#include "translator/routines/routine_writer.h"
+
+namespace vxjava {
+namespace {
+
+constexpr unsigned kDrapeauxMembreRemplace = 0x02000010;
+
+bool bEcritLesFichiers(EModeGeneration eMode) {
+    return eMode != EModeGeneration::CodeSeul;
+}
+
+// Makes a class or a collection the element being generated, for the length of a scope.
+class CElementCourant {
+public:
+    CElementCourant(CGenereCodeSourceGen& gen, EGenreElement eGenre, const PTypeGen& pType)
+        : m_Gen(gen), m_Niveau(gen.NiveauxNoms()) {
+        gen.InitialiseGeneration(false);
+        gen.Element() = {
+            .eGenre = eGenre, .bCodeGlobal = eGenre == EGenreElement::Collection, .TexteEntete = gen.NouveauTexte()};
+        gen.Objets().Empile(gen.Objets().ObjetGenParNom(nullptr, pType, pType->sNomHote()));
+    }
+    ~CElementCourant() {
+        m_Gen.Objets().Depile();
+        m_Gen.Element().bCodeGlobal = false;
+    }
+
+private:
+    CGenereCodeSourceGen& m_Gen;
+    CNiveauNoms m_Niveau;
+};
+
+const UstMethode* pChercheMethode(const CZKCommunClass& classe, CTStringView sNom) {
+    const auto it = std::ranges::find_if(classe.tabMethodes,
+                                         [&](const UstMethode& methode) { return bEgalSansCasse(methode.sNom, sNom); });
+    return it == classe.tabMethodes.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+bool CGenereClasses::bGenereClasse(CTStringView sNom, EModeGeneration eMode) {
+    if (!m_Gen.Export().Projet().bElementDansConfiguration(sNom, ETypeElement::Classe)) return true;
+    if (!bTypeDisponible(kTypeClasse)) return true;
+    const CElementOuvert element(m_Gen, ETypeElement::Classe, sNom);
+    if (!element) return false;
+
+    const PTypeGen pType = m_Gen.Noms().pTypeDepuisGenre(EGenreElement::Classe, sNom);
+    const CElementCourant courant(m_Gen, EGenreElement::Classe, pType);
+    if (!bEcritLesFichiers(eMode)) {
+        GenereCodesElement(element, *pType);
+        return true;
+    }
+
+    const CZKCommunClass classeVide{CTString(sNom)};
+    const CZKCommunClass* pDescription = m_Gen.Hote().pDescriptionClasse(sNom);
+    const CZKCommunClass& description = pDescription ? *pDescription : classeVide;
+
+    CFichierSource fichier(m_Gen);
+    fichier.Debute(u"Classe", sNom, EGenreElement::Classe);
+    m_Gen.Erreurs().FixeCategorie(kCategorieClasse);
+    GenereDebutClasse(description, *pType);
+    m_Gen.CibleClasses().GenereMembresParNom();
+    m_Gen.Erreurs().FixeCategorie(kCategorieProjet);
+    GenereCodesElement(element, *pType);
+    m_Gen.Erreurs().LivreErreursRestantes(kCategorieClasse);
+    GenereMethodes(element, description, *pType);
+    m_Gen.Texte().FermeBloc();
+    return fichier.bTermine(pType->sNomClasse(), sNom);
+}
+
+bool CGenereClasses::bGenereStructure(const CZKCommunClass& structure, EModeGeneration eMode) {
+    if (!bTypeDisponible(kTypeStructure) || !bEcritLesFichiers(eMode)) return true;
+    const PTypeGen pType = m_Gen.Noms().pTypeDepuisNom(structure.sNom);
+    const CElementCourant courant(m_Gen, EGenreElement::Classe, pType);
+
+    CFichierSource fichier(m_Gen);
+    fichier.Debute(u"Structure", structure.sNom, EGenreElement::Classe);
+    GenereStructure(structure);
+    return fichier.bTermine(pType->sNomClasse(), structure.sNom);
+}
+
+bool CGenereClasses::bGenereCollection(CTStringView sNom, EModeGeneration eMode) {
+    if (!m_Gen.Export().Projet().bElementDansConfiguration(sNom, ETypeElement::Collection)) return true;
+    bool bReussi = bGenereFichierCollection(sNom, eMode);
+    for (const CZKCommunClass* pStructure : m_Gen.Hote().tabStructures(ETypeElement::Collection, sNom)) {
+        bReussi &= bGenereStructure(*pStructure, eMode);
+    }
+    return bReussi;
+}
+
+bool CGenereClasses::bGenereFichierCollection(CTStringView sNom, EModeGeneration eMode) {
+    const CElementOuvert element(m_Gen, ETypeElement::Collection, sNom);
+    if (!element) return false;
+
+    const PTypeGen pType = m_Gen.Noms().pTypeDepuisGenre(EGenreElement::Collection, sNom);
+    const CElementCourant courant(m_Gen, EGenreElement::Collection, pType);
+    m_Gen.Projet().tabNomsCollections.push_back(pType->sNomClasse());
+    if (!bEcritLesFichiers(eMode)) {
+        GenereCodesElement(element, *pType);
+        return true;
+    }
+
+    CFichierSource fichier(m_Gen);
+    fichier.Debute(u"Collection", sNom, EGenreElement::Collection);
+    m_Gen.CibleClasses().GenereDebutCollection(*pType);
+    GenereCodesElement(element, *pType);
+    const std::vector<ITraitementHote*> tabProcedures = element->tabProcedures(sNom);
+    m_Gen.Commentaire(u"// Nombre de Procédures : {0}", tabProcedures.size());
+    for (ITraitementHote* pProcedure : tabProcedures) {
+        CGenereTraitements(m_Gen).bGenereProcedure(*pProcedure, EProprietaire::Collection);
+    }
+    m_Gen.Declarations().GenereVariablesGlobales();
+    m_Gen.Texte().FermeBloc();
+    return fichier.bTermine(pType->sNomClasse(), sNom);
+}
+
+void CGenereClasses::GenereStructuresFenetre(ETypeElement eType, CTStringView sNom) {
+    const auto tabStructures = m_Gen.Hote().tabStructures(eType, sNom);
+    if (tabStructures.empty() || !bTypeDisponible(kTypeStructure)) return;
+    for (const CZKCommunClass* pStructure : tabStructures) GenereStructure(*pStructure);
+}
+
+bool CGenereClasses::bTypeDisponible(std::uint16_t nCode) {
+    if (m_Gen.Noms().bTypeDisponible(nCode)) return true;
+    SignaleTypeNonDisponible(NomTypeValeur(nCode), -1);
+    return false;
+}
+
+void CGenereClasses::SignaleTypeNonDisponible(CTStringView sType, int nLigne) {
+    CListeErreursGeneration& erreurs = m_Gen.Erreurs();
+    erreurs.AjouteErreurSansTraitement(
+        erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible, {sType, m_Gen.pszNomCible()}), -1, nLigne,
+        kDrapeauxErreur);
+}
+
+// Elements are terminated in the reverse order of their initialisation.
+void CGenereClasses::GenereCodesElement(const CElementOuvert& element, const CTypeGen& type) {
+    const bool bClasse = type.eGenre() == EGenreElement::Classe;
+    const CTString& sClasse = type.sNomClasse();
+    if (const auto sAppel =
+            element.sGenereCodeElement(bClasse ? kDeclarationClasse : kDeclarationCollection, sClasse)) {
+        m_Gen.Projet().Initialisations.Ligne(*sAppel);
+    }
+    if (const auto sAppel =
+            element.sGenereCodeElement(bClasse ? kTerminaisonClasse : kTerminaisonCollection, sClasse)) {
+        CTexteCode appel = m_Gen.NouveauTexte();
+        appel.Ligne(*sAppel);
+        m_Gen.Projet().Terminaisons.InsereAuDebut(appel);
+    }
+}
+
+void CGenereClasses::GenereStructure(const CZKCommunClass& structure) {
+    const PTypeGen pType = m_Gen.Noms().pTypeDepuisNom(structure.sNom);
+    GenereDebutClasse(structure, *pType);
+    m_Gen.Texte().Ligne();
+    m_Gen.Declarations().GenereConstructeurStructure(*pType, structure);
+    m_Gen.CibleClasses().GenereMembresParNom();
+    m_Gen.Texte().FermeBloc();
+}
+
+// The structures that a type declares, as classes of their own, then its class line and its members.
+void CGenereClasses::GenereDebutClasse(const CZKCommunClass& description, const CTypeGen& type) {
+    for (const auto& pStructure : description.tabStructures) GenereStructure(*pStructure);
+    VerifieHeritageMultiple(description);
+
+    CTString sBase = type.nCode() == kTypeStructure ? u"VXStructure" : u"VXClasse";
+    if (!description.tabAncetres.empty()) {
+        sBase = CFormatNameGen::FormateNomClasse(description.tabAncetres.front()->sNom, EGenreElement::Classe);
+    }
+    CTexteCode& java = m_Gen.Texte();
+    m_Gen.CibleExpressions().NoteClassesType(type);
+    java.Ligne(u"class {0} extends {1}", type.sNomClasse(), sBase);
+    java.OuvreBloc();
+    for (const UstMembre& membre : description.tabMembres) GenereMembre(membre);
+    java.Ligne();
+}
+
+void CGenereClasses::VerifieHeritageMultiple(const CZKCommunClass& description) {
+    if (description.tabAncetres.size() < 2) return;
+    CTStringArray tabBases;
+    for (const auto& pBase : description.tabAncetres) tabBases.push_back(pBase->sNom);
+
+    CXError erreur;
+    m_Gen.CibleClasses().RempliErreurHeritageMultiple(erreur, description.sNom, tabBases.front(),
+                                                      sJoint(tabBases, u", "));
+    m_Gen.Erreurs().AjouteErreurSansTraitement(erreur.sGetMessage(), -1, description.nLigne, kDrapeauxErreur);
+    m_Gen.Texte().Ligne();
+    m_Gen.Export().AjouteErreur(erreur);
+}
+
+void CGenereClasses::GenereMembre(const UstMembre& membre) {
+    CListeErreursGeneration& erreurs = m_Gen.Erreurs();
+    if (!m_Gen.Noms().pTypeDepuisTypeHote(membre.stType, &membre.Attributs)->bEstGere()) {
+        SignaleTypeNonDisponible(NomTypeVariable(membre.stType, &membre.Attributs), membre.nLigne);
+    }
+    if (const auto stSubstitut = TypeSubstitut(membre.stType.nMot())) {
+        erreurs.AjouteErreurSansTraitement(
+            erreurs.sMessage(EErreurGeneration::TypeMembreRemplace,
+                             {membre.sNom, stSubstitut->sTypeJava, m_Gen.pszNomCible(), NomTypeVariable(membre.stType),
+                              NomTypeValeur(stSubstitut->nType)}),
+            -1, membre.nLigne, kDrapeauxMembreRemplace);
+    }
+
+    const CTString sNomMembre = CFormatNameGen::FormateNomMembre(membre.sNom);
+    if (membre.bEstStatique()) m_Gen.Element().tabMembresStatiques.push_back(sNomMembre);
+    m_Gen.CibleClasses().NoteMembre(membre.sNom, sNomMembre, membre.bEstStatique());
+    m_Gen.Declarations().GenereDeclarationMembre(membre, sNomMembre);
+}
+
+void CGenereClasses::GenereMethodes(const CElementOuvert& element, const CZKCommunClass& description,
+                                    const CTypeGen& type) {
+    bool bConstructeur = false;
+    for (ITraitementHote* pTraitement : element->tabProcedures(type.sNomHote())) {
+        const CTString sNom = pTraitement->sNom();
+        const UstMethode* pMethode = pChercheMethode(description, sNom);
+        m_Gen.Element().bCodeGlobal = pMethode && pMethode->tabSyntaxes.size() == 1 &&
+                                      (pMethode->tabSyntaxes.front().nDrapeaux & kMembreStatique) != 0;
+        const auto bEstValide = [&] { return !pMethode || bVerifieMethode(description, *pMethode); };
+        if (CGenereTraitements(m_Gen).bGenereProcedure(*pTraitement, EProprietaire::Classe, {}, bEstValide)) {
+            m_Gen.Texte().Ligne();
+            bConstructeur |= bEstNomConstructeur(sNom);
+        }
+    }
+    // Members that are objects are allocated by the constructor, so there has to be one.
+    if (!bConstructeur) m_Gen.Declarations().GenereConstructeurStructure(type, description);
+}
+
+// Java overrides a method only by one of the same shape.
+bool CGenereClasses::bVerifieMethode(const CZKCommunClass& description, const UstMethode& methode) {
+    bool bValide = true;
+    const auto Refuse = [&](EErreurGeneration eCode) {
+        m_Gen.Erreurs().Signale(eCode, std::nullopt, {description.sNom, m_Gen.pszNomCible()}, EDiffusion::Hote);
+        bValide = false;
+    };
+    if (methode.tabSyntaxes.size() != 1) {
+        Refuse(EErreurGeneration::Multisyntaxe);
+        return false;
+    }
+    if (description.tabAncetres.empty() || bEstNomConstructeur(methode.sNom) || bEstNomDestructeur(methode.sNom)) {
+        return true;
+    }
+    const CZKCommunClass* pBase = m_Gen.Hote().pDescriptionClasse(description.tabAncetres.front()->sNom);
+    const UstMethode* pHeritee = pBase ? pChercheMethode(*pBase, methode.sNom) : nullptr;
+    if (!pHeritee || pHeritee->tabSyntaxes.size() != 1) return true;
+
+    const UstSyntaxeMethode& syntaxe = methode.tabSyntaxes.front();
+    const UstSyntaxeMethode& heritee = pHeritee->tabSyntaxes.front();
+    if (syntaxe.bTypeRetour != heritee.bTypeRetour) Refuse(EErreurGeneration::TypeRetourDifferent);
+    if (syntaxe.nNombreParametres != heritee.nNombreParametres) Refuse(EErreurGeneration::NombreParametresDifferent);
+    return bValide;
+}
+
+}  // namespace vxjava

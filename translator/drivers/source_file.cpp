@@ -1,0 +1,56 @@
+#include "translator/drivers/source_file.h"
+
+#include "support/errors/error.h"
+#include "support/identity.h"
+#include "support/locale/date.h"
+#include "translator/expressions/literals.h"
+#include "translator/generator.h"
+#include "translator/hooks.h"
+#include "translator/messages.h"
+
+namespace vxjava {
+
+void CFichierSource::Debute(CTStringView sLibelle, CTStringView sNomElement, EGenreElement eGenre) {
+    m_Gen.Texte().Vide();
+    GenereEnteteFichier(sLibelle, sNomElement);
+    m_Gen.CibleFichiers().DebuteFichier(eGenre);
+}
+
+bool CFichierSource::bTermine(CTStringView sNomClasse, CTStringView sNomElement) {
+    m_Gen.CibleFichiers().ResoutImports();
+    CXError erreur;
+    const auto [it, bNouvelle] = m_Gen.Projet().ElementsParClasse.try_emplace(sCleSansCasse(sNomClasse), sNomElement);
+    if (!bNouvelle) {
+        erreur.FixeErreur(msg::kElementsDeMemeClasse, it->second, sNomElement, sNomClasse);
+    } else if (!m_Gen.CibleFichiers().bSauveFichier(sNomClasse)) {
+        erreur.FixeErreur(msg::kElementNonEnregistre, sNomElement);
+    } else {
+        return true;
+    }
+    m_Gen.Export().AjouteErreur(erreur);
+    return false;
+}
+
+void CFichierSource::GenereEnteteFichier(CTStringView sLibelle, CTStringView sNomElement) {
+    CTexteCode& java = m_Gen.Texte();
+    if (m_Gen.bCommentaires()) {
+        java.Ligne(u"/**");
+        java.Ligne(msg::kEnteteFichier(sLibelle, sTexteCommentaire(sNomElement), m_Gen.pszNomCible(),
+                                       sTexteCommentaire(m_Gen.Export().sNomProduit())));
+        if (m_Gen.Options().bEnteteDate) GenereEnteteDateVersion(false);
+        java.Ligne(u" */");
+        java.Ligne();
+        java.Ligne();
+    }
+    if (m_Gen.Export().bEstExportSources()) m_Gen.Element().TexteEntete = java;
+}
+
+void CFichierSource::GenereEnteteDateVersion(bool bForce) {
+    if (!bForce && !m_Gen.bCommentaires()) return;
+    CXTime maintenant;
+    maintenant.InitialiseMaintenant();
+    m_Gen.Texte().Ligne(u"{0} {1}", msg::kEnteteDate(), maintenant.FormateDateHeure());
+    m_Gen.Texte().Ligne(msg::kEnteteVersion(kFichierModule, kVersionModule));
+}
+
+}  // namespace vxjava

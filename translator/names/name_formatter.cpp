@@ -1,0 +1,159 @@
+#include "translator/names/name_formatter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "hostapi/code/class_description.h"
+#include "support/text/conversions.h"
+#include "support/text/format.h"
+#include "support/values/type_codes.h"
+#include "translator/expressions/literals.h"
+
+namespace vxjava {
+namespace {
+
+using enum EGenreElement;
+
+constexpr std::size_t kLongueurMaxIdentifiant = 255;
+
+bool bEstLettreLatine(char16_t c) {
+    return bEstMajuscule(c) || bEstMinuscule(c) || c == u'ª' || c == u'µ' || c == u'º' ||
+           (c >= u'À' && c != u'×' && c != u'÷');
+}
+
+// What stands for a character in an identifier; nothing for one that it cannot hold.
+std::optional<char16_t> cDansIdentifiant(char16_t c) {
+    switch (c) {
+        case u'$': return u'S';
+        case u'@': return u'A';
+        case u'#':
+        case u'!':
+        case u'_': return u'_';
+        default: break;
+    }
+    const bool bValide = c > 0xFF ? bEstCaractereIdentifiant(c) : bEstChiffre(c) || bEstLettreLatine(c);
+    return bValide ? std::optional(c) : std::nullopt;
+}
+
+CTStringView sPrefixeClasse(EGenreElement eGenre) {
+    switch (eGenre) {
+        case Projet: return u"GVXP";
+        case Applet: return u"GVXA";
+        case Fenetre: return u"GVXF";
+        case FenetreInterne: return u"GVXFI";
+        case Collection: return u"GVXCP";
+        case Classe: return u"GVXC";
+        case Champ:
+        case ChampTable:
+        case Superchamp:
+        case Volet:
+        case ZoneRepetee: return u"GVX";
+        case Menu: return u"GVXM";
+        case Requete: return u"GVXR";
+        default: return u"VX";
+    }
+}
+
+bool bEstParmi(EGenreElement eGenre, EGenreElement ePremier, EGenreElement eDernier) {
+    return eGenre >= ePremier && eGenre <= eDernier;
+}
+
+// Whether the class of such an element is named after it.
+bool bDonneSonNomASaClasse(EGenreElement eGenre) {
+    return bEstParmi(eGenre, Fenetre, Menu) || eGenre == Volet || eGenre == TypeAvance || eGenre == ZoneRepetee ||
+           eGenre == Requete;
+}
+
+}  // namespace
+
+CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
+    CTString sResultat;
+    char16_t cPrecedent = u'_';
+    bool bSeparateurAttendu = false;
+    for (const char16_t c : sNom.substr(0, kLongueurMaxIdentifiant)) {
+        const auto cGarde = cDansIdentifiant(c);
+        if (!cGarde) {
+            bSeparateurAttendu = cPrecedent != u'_';
+            continue;
+        }
+        if (std::exchange(bSeparateurAttendu, false)) sResultat += u'_';
+        const bool bChiffreInitial = sResultat.empty() && bEstChiffre(sNom.front());
+        sResultat += bChiffreInitial ? u'_' : *cGarde;
+        cPrecedent = bChiffreInitial ? u'_' : c;
+    }
+    if (sResultat.empty()) return u"_";
+    const bool bAscii = std::ranges::all_of(sResultat, [](char16_t c) { return c <= 0x7F; });
+    return bAscii ? sResultat : sSansAccents(sResultat);
+}
+
+CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) {
+    return FormateIdentifiant(sNom).insert(0, sPrefixeClasse(eGenre));
+}
+
+CTString CFormatNameGen::FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const {
+    return ChaineLitteraleJava(sNom.empty() ? CTString() : FormateNomClasse(sNom, eGenre));
+}
+
+CTString CFormatNameGen::FormateNomVariable(CTStringView sNom) {
+    return u"vVX_" + FormateIdentifiant(sNom);
+}
+
+CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
+    const CTString sIdentifiant = FormateIdentifiant(sNom);
+    return Concatene(u"fVX_", sMinuscules(sMilieu(sIdentifiant, 0, 1)), sMilieu(sIdentifiant, 1));
+}
+
+CTString CFormatNameGen::FormateNomMembre(CTStringView sNom) {
+    return u"mVX_" + FormateIdentifiant(sNom);
+}
+
+CTString CFormatNameGen::FormateNomSousMenu(CTStringView sNom, int nNiveau) {
+    return FormateIdentifiant(nNiveau > 1 ? Formate(u"{0}_SUB{1}", sNom, nNiveau - 2) : CTString(sNom));
+}
+
+CTString CFormatNameGen::FormateNomSelonGenre(CTStringView sNom, EGenreElement eGenre, int nNiveau) {
+    switch (eGenre) {
+        case Identifiant: return FormateIdentifiant(sNom);
+        case Variable: return FormateNomVariable(sNom);
+        case Traitement: return FormateNomTraitement(sNom);
+        case Menu: return FormateNomSousMenu(sNom, nNiveau);
+        default: break;
+    }
+    const bool bMembre = bEstParmi(eGenre, Fenetre, Groupe) || bEstParmi(eGenre, TypeAvance, ObjetDotNet);
+    return bMembre ? FormateNomMembre(sNom) : CTString(sNom);
+}
+
+PTypeGen CFormatNameGen::pTypeDepuisGenre(EGenreElement eGenre, CTStringView sNom) const {
+    return pNommeEtCree({eGenre, nCodeDepuisGenre(eGenre), CTString(sNom)});
+}
+
+PTypeGen CFormatNameGen::pTypeDepuisNom(CTStringView sNom) const {
+    return pTypeDepuisCode(ZKSTRUCTURE, sNom);
+}
+
+PTypeGen CFormatNameGen::pTypeDepuisCode(std::uint16_t nCode, CTStringView sNomClasse,
+                                         const CListeAttributCommun* pAttributs) const {
+    stIdentiteType stIdentite{nGenreDepuisCodeType(nCode), nCode};
+    if (bEstCodeClasseOuStructure(nCode)) stIdentite.sNomHote = sNomClasse;
+    if (pAttributs) stIdentite.Attributs = *pAttributs;
+    return pNommeEtCree(std::move(stIdentite));
+}
+
+PTypeGen CFormatNameGen::pTypeDepuisTypeHote(const UstValeurTypee& stType,
+                                             const CListeAttributCommun* pAttributs) const {
+    return pTypeDepuisCode(stType.nMot(), sNomDescription(stType), pAttributs);
+}
+
+PTypeGen CFormatNameGen::pNommeEtCree(stIdentiteType stIdentite) const {
+    const CTStringView sEnveloppe = pszClasseEnveloppe(nGenreDepuisType(stIdentite.nCode));
+    if (stIdentite.sNomHote.empty()) {
+        stIdentite.sNomHote = bEstCodeClasseOuStructure(stIdentite.nCode) ? u"VXObjet" : sEnveloppe;
+    }
+    stIdentite.sNomClasse = bDonneSonNomASaClasse(stIdentite.eGenre)
+                                ? FormateNomClasse(stIdentite.sNomHote, stIdentite.eGenre)
+                                : CTString(sEnveloppe);
+    stIdentite.sNomAdapter = FormateIdentifiant(stIdentite.sNomHote) + u"Adapter";
+    return pCreeType(std::move(stIdentite));
+}
+
+}  // namespace vxjava

@@ -1,0 +1,273 @@
+#include "translator/text/code_text.h"
+
+#include <algorithm>
+
+#include "support/text/conversions.h"
+#include "translator/expressions/literals.h"
+
+namespace vxjava {
+namespace {
+
+constexpr CTStringView kDebutCommentaire = u"// ";
+
+std::size_t nTabulationsInitiales(CTStringView sTexte) {
+    return std::min(sTexte.find_first_not_of(u'\t'), sTexte.size());
+}
+
+std::size_t nApres(CTStringView sTexte, CTStringView sFin, std::size_t nDepuis) {
+    const std::size_t nFin = sTexte.find(sFin, nDepuis);
+    return nFin == kIntrouvable ? sTexte.size() : nFin + sFin.size();
+}
+
+// The end of the comment that begins at i; i itself when none does.
+std::size_t nSauteCommentaire(CTStringView sTexte, std::size_t i) {
+    if (sTexte.substr(i).starts_with(u"//")) return nApres(sTexte, u"\n", i);
+    if (sTexte.substr(i).starts_with(u"/*")) return nApres(sTexte, u"*/", i + 2);
+    return i;
+}
+
+// The same for a comment, or a string or character literal.
+std::size_t nSauteTexteLibre(CTStringView sTexte, std::size_t i) {
+    const char16_t cOuvrant = sTexte[i];
+    if (cOuvrant == u'/') return nSauteCommentaire(sTexte, i);
+    if (cOuvrant != u'"' && cOuvrant != u'\'') return i;
+    for (++i; i < sTexte.size() && sTexte[i] != cOuvrant; ++i) {
+        if (sTexte[i] == u'\\') ++i;
+    }
+    return std::min(i + 1, sTexte.size());
+}
+
+// The first occurrence outside comments and literals, from an index that is itself outside them.
+std::size_t nChercheDansLeCode(CTStringView sTexte, CTStringView sCherche, std::size_t i) {
+    while (i < sTexte.size()) {
+        if (sTexte[i] == sCherche.front() && sTexte.substr(i).starts_with(sCherche)) return i;
+        i = std::max(nSauteTexteLibre(sTexte, i), i + 1);
+    }
+    return kIntrouvable;
+}
+
+bool bContinueIdentifiant(char16_t c) {
+    return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_' || c > 0x7F;
+}
+
+bool bEstIdentifiantEntier(CTStringView sTexte, std::size_t nDebut, std::size_t nFin) {
+    if (nDebut > 0 && (sTexte[nDebut - 1] == u'.' || bContinueIdentifiant(sTexte[nDebut - 1]))) return false;
+    return nFin == sTexte.size() || !bContinueIdentifiant(sTexte[nFin]);
+}
+
+// The start of the line, when only blanks separate it from nPosition.
+std::optional<std::size_t> nDebutDeLigne(CTStringView sTexte, std::size_t nPosition) {
+    const CTStringView sAvant = sRogneFin(sTexte.substr(0, nPosition), u" \t");
+    if (!sAvant.empty() && sAvant.back() != u'\n') return std::nullopt;
+    return sAvant.size();
+}
+
+}  // namespace
+
+CTString CTexteCode::sEchappe(CTStringView sTexte) {
+    return sTexteCommentaire(sTexte);
+}
+
+void CTexteCode::Vide() {
+    m_sTexte.clear();
+    m_nNiveau = 0;
+}
+
+void CTexteCode::Ligne(CTStringView sTexte) {
+    m_sTexte.append(sTexte).append(kFinLigne);
+    AjouteIndentation();
+}
+
+void CTexteCode::OuvreBloc(CTStringView sOuverture) {
+    Indente();
+    Ligne(sOuverture);
+}
+
+void CTexteCode::FermeBloc(CTStringView sFermeture) {
+    Desindente();
+    Ligne(sFermeture);
+}
+
+void CTexteCode::Desindente() {
+    if (m_nNiveau <= 0) DecaleIndentation(1);
+    m_nNiveau = std::max(m_nNiveau - 1, 0);
+    if (m_bIndentation) SupprimeTabulationsFinales(1);
+}
+
+void CTexteCode::DecaleIndentation(int nNiveaux) {
+    if (!m_bIndentation) return;
+    const CTString sRetrait(nNiveaux, u'\t');
+    m_sTexte = sRetrait + sRemplace(m_sTexte, kFinLigne, Concatene(kFinLigne, sRetrait));
+    m_nNiveau += nNiveaux;
+}
+
+void CTexteCode::AjouteIndentation() {
+    if (m_bIndentation && m_nNiveau > 0) m_sTexte.append(m_nNiveau, u'\t');
+}
+
+void CTexteCode::SupprimeTabulationsFinales(int nNombre) {
+    for (; nNombre > 0 && m_sTexte.ends_with(u'\t'); --nNombre) m_sTexte.pop_back();
+}
+
+void CTexteCode::AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulations, bool bFinLigne) {
+    if (!m_bIndentation) return AjouteTexteCode(bloc, bFinLigne);
+
+    const int nRetrait = bAjusteTabulations ? static_cast<int>(nTabulationsInitiales(bloc.m_sTexte)) : 0;
+    if (nRetrait > m_nNiveau) DecaleIndentation(nRetrait - m_nNiveau);
+    const int nNiveauxRendus = bloc.m_sTexte.starts_with(u'}') ? std::min(m_nNiveau, 1) : nRetrait;
+    m_nNiveau -= nNiveauxRendus;
+    SupprimeTabulationsFinales(nNiveauxRendus);
+
+    const bool bLigneOuverte = !bloc.bEstVide() && !bloc.m_sTexte.ends_with(kFinLigne);
+    const bool bTermineLaLigne = bFinLigne && (bLigneOuverte || m_nNiveau == 0);
+    AjouteLignes(bloc.m_sTexte);
+    if (bLigneOuverte) m_nNiveau += bloc.m_nNiveau;
+    if (bTermineLaLigne) Ligne();
+}
+
+void CTexteCode::AjouteLignes(CTStringView sLignes) {
+    if (m_nNiveau > 0) {
+        for (std::size_t nFin; (nFin = sLignes.find(u'\n')) != kIntrouvable; sLignes.remove_prefix(nFin + 1)) {
+            m_sTexte += sLignes.substr(0, nFin + 1);
+            AjouteIndentation();
+        }
+    }
+    m_sTexte += sLignes;
+}
+
+void CTexteCode::AjouteTexteCode(const CTexteCode& texte, bool bFinLigne) {
+    m_sTexte += texte.m_sTexte;
+    if (bFinLigne) Ligne();
+}
+
+void CTexteCode::InsereAuDebut(const CTexteCode& texte) {
+    m_sTexte.insert(0, texte.m_sTexte);
+}
+
+void CTexteCode::InsereBlocALaPosition(std::size_t nPosition, const CTexteCode& bloc) {
+    InsereLignes(nPosition, bloc.m_sTexte);
+}
+
+void CTexteCode::InsereLignes(std::size_t nPosition, CTStringView sLignes) {
+    if (sLignes.empty()) return;
+    nPosition = std::min(nPosition, m_sTexte.size());
+    nPosition = nDebutDeLigne(m_sTexte, nPosition).value_or(nPosition);
+
+    // What goes in front of a closing brace belongs inside the block that it closes.
+    const CTStringView sSuite = CTStringView(m_sTexte).substr(nPosition);
+    const std::size_t nRetrait = nTabulationsInitiales(sSuite);
+    CTexteCode insertion(m_bIndentation);
+    insertion.m_nNiveau = static_cast<int>(nRetrait) + (sSuite.substr(nRetrait).starts_with(u'}') ? 1 : 0);
+    insertion.AjouteIndentation();
+    insertion.AjouteLignes(sLignes);
+
+    CTString sInsertion(sRogneFin(insertion.m_sTexte, u"\t"));
+    if (!sInsertion.ends_with(kFinLigne)) sInsertion += kFinLigne;
+    m_sTexte.insert(nPosition, sInsertion);
+}
+
+std::optional<std::size_t> CTexteCode::nChercheLigneMarqueur(CTStringView sMarqueur, bool bDerniere) const {
+    const CTString sLigne = Concatene(sMarqueur, kFinLigne);
+    std::size_t i = bDerniere ? m_sTexte.rfind(sLigne) : m_sTexte.find(sLigne);
+    while (i != kIntrouvable) {
+        if (nDebutDeLigne(m_sTexte, i)) return i;
+        i = bDerniere ? m_sTexte.rfind(sLigne, i - 1) : m_sTexte.find(sLigne, i + 1);
+    }
+    return std::nullopt;
+}
+
+bool CTexteCode::bInsereBlocAuMarqueur(CTStringView sMarqueur, const CTexteCode& bloc, bool bAvant) {
+    const auto nMarqueur = nChercheLigneMarqueur(sMarqueur, bAvant);
+    if (nMarqueur) InsereLignes(bAvant ? *nMarqueur : nApres(m_sTexte, kFinLigne, *nMarqueur), bloc.m_sTexte);
+    return nMarqueur.has_value();
+}
+
+bool CTexteCode::bInsereLigneApresMarqueur(CTStringView sMarqueur, CTStringView sLigne) {
+    const auto nMarqueur = nChercheLigneMarqueur(sMarqueur);
+    if (nMarqueur) InsereLignes(nApres(m_sTexte, kFinLigne, *nMarqueur), sLigne);
+    return nMarqueur.has_value();
+}
+
+void CTexteCode::Tronque(std::size_t nPosition) {
+    if (nPosition < m_sTexte.size()) m_sTexte.resize(nPosition);
+}
+
+void CTexteCode::SupprimePlage(std::size_t nDebut, std::size_t nFin) {
+    if (nDebut < std::min(nFin, m_sTexte.size())) m_sTexte.erase(nDebut, nFin - nDebut);
+}
+
+void CTexteCode::SupprimeDerniereLigne() {
+    Tronque(m_sTexte.rfind(kFinLigne));
+}
+
+std::optional<std::size_t> CTexteCode::nChercheTexte(CTStringView sCherche, std::size_t nDepuis) const {
+    const std::size_t i = sCherche.empty() ? kIntrouvable : nChercheDansLeCode(m_sTexte, sCherche, nDepuis);
+    return i == kIntrouvable ? std::nullopt : std::optional(i);
+}
+
+bool CTexteCode::bRemplaceOccurrences(CTStringView sCherche, CTStringView sRemplace, bool bMotEntier) {
+    CTString sResultat;
+    std::size_t nCopie = 0;
+    for (auto i = nChercheTexte(sCherche); i; i = nChercheTexte(sCherche, *i + sCherche.size())) {
+        if (bMotEntier && !bEstIdentifiantEntier(m_sTexte, *i, *i + sCherche.size())) continue;
+        sResultat.append(m_sTexte, nCopie, *i - nCopie).append(sRemplace);
+        nCopie = *i + sCherche.size();
+    }
+    if (nCopie == 0) return false;
+    m_sTexte = std::move(sResultat.append(m_sTexte, nCopie));
+    return true;
+}
+
+bool CTexteCode::bContientCode(CTStringView sPrefixeIgnore, std::size_t nDebut, std::size_t nFin) const {
+    constexpr CTStringView kSansCode = u" \t\r\n{};";
+    const CTStringView sTexte = m_sTexte;
+    for (std::size_t i = 0; (i = sTexte.find_first_not_of(kSansCode, i)) != kIntrouvable && i <= nFin;) {
+        if (const std::size_t nSuite = nSauteCommentaire(sTexte, i); nSuite > i) {
+            i = nSuite;
+        } else if (!sPrefixeIgnore.empty() && sTexte.substr(i).starts_with(sPrefixeIgnore)) {
+            i = nApres(sTexte, u"\n", i);
+        } else if (i >= nDebut) {
+            return true;
+        } else {
+            i = std::max(nSauteTexteLibre(sTexte, i), i + 1);
+        }
+    }
+    return false;
+}
+
+bool CTexteCode::bDerniereLigneContientCode() const {
+    const std::size_t nFinLigne = m_sTexte.rfind(kFinLigne);
+    return bContientCode({}, nFinLigne == kIntrouvable ? 0 : nFinLigne + kFinLigne.size());
+}
+
+std::optional<std::size_t> CTexteCode::nChercheDernierOperande() const {
+    constexpr CTStringView kSeparateurs = u"\t\n\r!%*+,-/;<=>^~";
+    if (m_sTexte.size() < 2) return std::nullopt;
+
+    // Literals can only be told apart from the front, so this keeps the start of the operand at each open bracket.
+    std::vector<std::size_t> tabDebuts{0};
+    for (std::size_t i = 0; i < m_sTexte.size(); i = std::max(nSauteTexteLibre(m_sTexte, i), i + 1)) {
+        const char16_t c = m_sTexte[i];
+        if (c == u'(') {
+            tabDebuts.push_back(i + 1);
+        } else if (c == u')') {
+            if (tabDebuts.size() > 1) tabDebuts.pop_back();
+        } else if (i > 0 && kSeparateurs.find(c) != kIntrouvable) {
+            tabDebuts.back() = std::max(nSauteCommentaire(m_sTexte, i), i + 1);
+        }
+    }
+    return tabDebuts.back();
+}
+
+bool CTexteCode::bConvertitDernierOperande(CTStringView sType) {
+    const auto nDebut = nChercheDernierOperande();
+    if (nDebut) m_sTexte.insert(*nDebut, Formate(u"(({0})", sType)).push_back(u')');
+    return nDebut.has_value();
+}
+
+void CTexteCode::CommenteTexte() {
+    m_sTexte = Concatene(kDebutCommentaire, sRemplace(m_sTexte, u"\n", Concatene(u"\n", kDebutCommentaire)));
+    m_nNiveau = 0;
+}
+
+}  // namespace vxjava
