@@ -15,6 +15,7 @@ class CMessage;
 class IComposantArchive;
 class IEnvironnementIDE;
 class IJaugePatience;
+class IHoteCode;
 class IModule;
 class IProjetHote;
 class IServiceBibliotheques;
@@ -42,6 +43,7 @@ public:
     virtual IProjetHote* pGetProjet() = 0;
 
     // Its code.
+    virtual IHoteCode& HoteCode() = 0;
 
     // Its windows.
 

@@ -1,5 +1,7 @@
 #include "devhost/ide/ide.h"
 
+#include "devhost/compiler/code_host.h"
+#include "devhost/compiler/project_sources.h"
 #include "devhost/ide/components.h"
 
 namespace devhost {
@@ -10,9 +12,20 @@ Ide::Ide(const IdeOptions& options, std::ostream& log)
     : mode_(options.mode),
       console_(log, options.verbose),
       environment_(options.user_folder, options.settings),
-      project_(options.project_folder, options.mode) {}
+      project_(options.project_folder, options.mode) {
+    code_ = std::make_unique<zelkan::CodeHost>(ReadCode(),
+                                               [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); });
+}
 
 Ide::~Ide() = default;
+
+IHoteCode& Ide::HoteCode() {
+    return *code_;
+}
+
+std::vector<zelkan::ElementSource> Ide::ReadCode() {
+    return zelkan::ReadSources(project_, [](CTStringView) { return nullptr; });
+}
 
 IServiceXML* Ide::pAccesGestionnaireXML() {
     return &XmlService();

@@ -9,6 +9,11 @@
 
 namespace devhost {
 
+namespace zelkan {
+class CodeHost;
+struct ElementSource;
+}  // namespace zelkan
+
 struct IdeOptions {
     CTString project_folder;
     vxjava::EModeHote mode = vxjava::EModeHote::Bureau;
@@ -19,7 +24,7 @@ struct IdeOptions {
 
 class Ide final : public vxjava::IApplicationHote {
 public:
-    // Opens the project; throws a Failure when it is missing or malformed.
+    // Opens the project; throws a Failure when it is missing or malformed, or when its code does not compile.
     Ide(const IdeOptions& options, std::ostream& log);
     ~Ide() override;
 
@@ -38,6 +43,9 @@ public:
     vxjava::IProjetHote* pGetProjet() override { return &project_; }
 
     // Its code.
+    vxjava::IHoteCode& HoteCode() override;
+    zelkan::CodeHost& code() { return *code_; }
+    std::vector<zelkan::ElementSource> ReadCode();
 
     // Its windows.
 
@@ -68,6 +76,7 @@ private:
     Environment environment_;
     CodeEditor editor_;
     Project project_;
+    std::unique_ptr<zelkan::CodeHost> code_;
 };
 
 }  // namespace devhost

@@ -1,0 +1,56 @@
+// The stand-in compiler, as the module sees it. docs/zelkan.md describes the language that it reads.
+//
+//   syntax/     text -> tokens -> syntax tree, once for each file
+//   semantics/  what each name stands for, once for the whole project; every error is found by here
+//   lowering/   one routine -> the compiled form, each time the generator asks for it
+//   services/   open elements and the error pane
+#pragma once
+
+#include "devhost/compiler/lowering/type_describer.h"
+#include "devhost/compiler/program.h"
+#include "devhost/compiler/services/error_pane.h"
+#include "hostapi/code/code_host.h"
+#include "hostapi/code/expression_analyser.h"
+
+namespace devhost::zelkan {
+
+class CodeHost : public vxjava::IHoteCode, private vxjava::IAnalyseurExpressions {
+public:
+    // Throws a Failure, with one line for each error, when the code does not compile.
+    CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print);
+
+    const Program& program() const { return program_; }
+    const ErrorPane& errors() const { return errors_; }
+
+    std::unique_ptr<vxjava::IElementHote> pOuvreElement(vxjava::ETypeElement type, vxjava::CTStringView name) override;
+    const vxjava::CZKCommunClass* pDescriptionClasse(vxjava::CTStringView name) override;
+    std::vector<const vxjava::CZKCommunClass*> tabStructures(vxjava::ETypeElement type,
+                                                             vxjava::CTStringView name) override;
+
+    bool bActiveContexte(vxjava::ITraitementHote& routine) override;
+    void SuspendContexte() override { active_ = nullptr; }
+    std::shared_ptr<const vxjava::UstTraitementCompile> pCompile(vxjava::ITraitementHote& routine) override;
+    // Nothing in this Zelkan is compiled from a text, so no text compiles.
+    std::shared_ptr<const vxjava::UstTraitementCompile> pCompileTexte(vxjava::CTStringView,
+                                                                      const vxjava::UstPosition&) override {
+        return nullptr;
+    }
+
+    bool bVariablesLimiteesAuBloc() const override { return false; }
+    IAnalyseurExpressions& Analyseur() override { return *this; }
+    vxjava::IServiceErreursHote& ServiceErreurs() override { return errors_; }
+    // The pane prints each item as it comes.
+    void ActualiseVoletErreurs() override {}
+
+private:
+    bool bChainesAnsi() const override { return false; }
+    vxjava::EReponseType eTypeParNom(const vxjava::UstNomType& name, std::uint32_t options,
+                                     vxjava::UstValeurTypee& type) override;
+
+    Program program_;
+    ErrorPane errors_;
+    TypeDescriber types_;
+    const Element* active_ = nullptr;
+};
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,50 @@
+#include "devhost/compiler/program.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "devhost/compiler/syntax/file_parser.h"
+
+namespace devhost::zelkan {
+namespace {
+
+// No element has an empty name, so that key is free for the project.
+std::u16string ElementKey(vxjava::ETypeElement type, std::u16string_view name) {
+    return type == vxjava::ETypeElement::Projet ? u"" : vxjava::sCleSansCasse(name);
+}
+
+}  // namespace
+
+Program::Program(std::vector<ElementSource> sources) {
+    elements_.reserve(sources.size());
+    for (ElementSource& source : sources) {
+        Element& element = elements_.emplace_back(Element{std::move(source)});
+        by_name_.emplace(ElementKey(element.source.type, element.source.name), &element);
+        Reporter{element.source.file, diagnostics_}.Guard(
+            [&] { element.tree = ParseFile(element.source.text, table_.words, table_.arena); });
+    }
+    if (diagnostics_.empty()) Resolve();
+    std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });
+}
+
+void Program::Resolve() {
+    const auto run = [&](void (ElementResolver::*pass)()) {
+        for (Element& element : elements_) (ElementResolver(table_, builtins_, element, diagnostics_).*pass)();
+    };
+    run(&ElementResolver::DeclareTypes);
+    if (!diagnostics_.empty()) return;  // the other passes trust the shape of each file
+    run(&ElementResolver::ResolveBases);
+    run(&ElementResolver::DeclareMembers);
+    run(&ElementResolver::ResolveDeclarationCode);
+    run(&ElementResolver::ResolveRoutines);
+}
+
+const Element* Program::Find(vxjava::ETypeElement type, std::u16string_view name) const {
+    const auto found = by_name_.find(ElementKey(type, name));
+    if (found == by_name_.end()) return nullptr;
+    const bool is_class_or_collection =
+        type == vxjava::ETypeElement::Classe || type == vxjava::ETypeElement::Collection;
+    return is_class_or_collection && found->second->source.type != type ? nullptr : found->second;
+}
+
+}  // namespace devhost::zelkan

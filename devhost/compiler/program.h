@@ -1,0 +1,36 @@
+// The code of a project, parsed and resolved once. When it has no diagnostics, any routine can be lowered without
+// error.
+#pragma once
+
+#include <vector>
+
+#include "devhost/compiler/semantics/element_resolver.h"
+
+namespace devhost::zelkan {
+
+class Program {
+public:
+    explicit Program(std::vector<ElementSource> sources);
+    Program(const Program&) = delete;
+
+    // By file, then by place. Each file has at most one syntax error; names are looked at only when there is none.
+    const std::vector<Diagnostic>& Diagnostics() const { return diagnostics_; }
+
+    const std::vector<Element>& Elements() const { return elements_; }
+    // Null when there is no such element. The project is found by its type alone.
+    const Element* Find(vxjava::ETypeElement type, std::u16string_view name) const;
+
+    // The names that code of the element sees.
+    NameContext NamesOf(const Element& element) { return {table_, builtins_, *element.symbol}; }
+
+private:
+    void Resolve();
+
+    std::vector<Element> elements_;
+    std::unordered_map<std::u16string, const Element*> by_name_;
+    SymbolTable table_;
+    Builtins builtins_{table_};
+    std::vector<Diagnostic> diagnostics_;
+};
+
+}  // namespace devhost::zelkan

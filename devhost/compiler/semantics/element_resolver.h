@@ -1,0 +1,46 @@
+// Resolves one element, in passes. Each pass must have run on every element before the next begins, so that files can
+// name each other in any order.
+#pragma once
+
+#include "devhost/compiler/semantics/name_context.h"
+#include "devhost/compiler/sources.h"
+
+namespace devhost::zelkan {
+
+// A source, its tree and the symbol that stands for it.
+struct Element {
+    ElementSource source;
+    ast::File tree = {};
+    Symbol* symbol = nullptr;
+};
+
+class ElementResolver {
+public:
+    ElementResolver(SymbolTable& table, Builtins& builtins, Element& element, std::vector<Diagnostic>& diagnostics)
+        : table_(table), builtins_(builtins), element_(element), reporter_{element.source.file, diagnostics} {}
+
+    // The passes, in order.
+    void DeclareTypes();
+    void ResolveBases();
+    void DeclareMembers();
+    void ResolveDeclarationCode();
+    void ResolveRoutines();
+
+private:
+    NameContext Context(bool has_object = false) const { return {table_, builtins_, *element_.symbol, has_object}; }
+    ast::Name NameOf(std::u16string_view text) const { return {&table_.words.Intern(text), {1, 1}}; }
+
+    void DeclareElement();
+    void DeclareControls(const Symbol& parent, const std::vector<ControlOutline>& controls);
+    void DeclareRecordMembers(const Symbol& record);
+    void ResolveRecordMembers(const ast::Record& record);
+    void DeclareProcedure(ast::Routine& routine);
+    void ResolveEvent(ast::Routine& routine);
+
+    SymbolTable& table_;
+    Builtins& builtins_;
+    Element& element_;
+    Reporter reporter_;
+};
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,60 @@
+#include "devhost/compiler/semantics/name_context.h"
+
+namespace devhost::zelkan {
+
+using Kind = Symbol::Kind;
+using vxjava::EGenreValeur;
+
+const Symbol* NameContext::FindValue(const ast::Name& name) const {
+    if (const auto local = locals_.find(name.key()); local != locals_.end() && local->second) return local->second;
+    if (const Symbol* declared = FindDeclared(name, false)) return declared;
+    if (const Symbol* other_element = table.elements.Find(kEverywhere, name.key())) return other_element;
+    return builtins.FindValue(*name.word);
+}
+
+const Symbol* NameContext::FindRoutine(const ast::Name& name) const {
+    const Symbol* declared = FindDeclared(name, true);
+    return declared ? declared : builtins.FindFunction(*name.word);
+}
+
+const Symbol* NameContext::FindDeclared(const ast::Name& name, bool routines_only) const {
+    const auto fits = [&](const Symbol* symbol) {
+        if (symbol && symbol->kind == Kind::Ambiguous) {
+            throw CompileError{name.at, Quoted(name.text()) + " is declared in several places: say which is meant"};
+        }
+        return symbol && (!routines_only || symbol->kind == Kind::Procedure);
+    };
+    if (const Symbol* own = table.FindMember(element, name.key()); fits(own)) return own;
+    if (const Symbol* nested = table.shortcuts.Find(&element, name.key()); fits(nested)) return nested;
+    if (const Symbol* shared = table.shortcuts.Find(kEverywhere, name.key()); fits(shared)) return shared;
+    return nullptr;
+}
+
+const Symbol* NameContext::FindType(const Word& name) const {
+    for (const Word* spelling : {&name, &table.words.Singular(name)}) {
+        if (const Symbol* declared = table.FindType(element, spelling->key)) return declared;
+        if (const Symbol* advanced = builtins.FindAdvancedType(*spelling)) return advanced;
+    }
+    return nullptr;
+}
+
+void NameContext::DeclareLocal(const ast::Name& name, const Symbol& symbol) {
+    const bool is_loop_variable =
+        symbol.record == EGenreValeur::CompteurBoucle || symbol.record == EGenreValeur::VariableParcours;
+    const auto [entry, is_new] = locals_.try_emplace(name.key());
+    if (!is_new && (entry->second || !is_loop_variable)) {
+        throw CompileError{name.at, Quoted(name.text()) + " is already declared"};
+    }
+    entry->second = &table.New(symbol);
+}
+
+void NameContext::DeclareInElement(const ast::Name& name, Symbol symbol) {
+    symbol.owner = &element;
+    const Symbol& declared = table.New(symbol);
+    table.members.Declare(&element, name, declared);
+    if (element.kind == Kind::Project || element.kind == Kind::Collection) {
+        table.shortcuts.Offer(kEverywhere, name.key(), declared);
+    }
+}
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,44 @@
+// The names that one piece of code can see: those of its routine, of its element, of the project, and the built-in
+// ones.
+#pragma once
+
+#include <unordered_map>
+
+#include "devhost/compiler/semantics/builtins.h"
+
+namespace devhost::zelkan {
+
+class NameContext {
+public:
+    // `has_object` is true inside a method that is not static.
+    NameContext(SymbolTable& table, Builtins& builtins, const Symbol& element, bool has_object = false)
+        : table(table), builtins(builtins), element(element), has_object(has_object) {}
+
+    SymbolTable& table;
+    Builtins& builtins;
+    const Symbol& element;
+    const bool has_object;
+
+    // What the head of a path stands for, or null. A call passes over whatever is not a routine, so that a variable
+    // hides no function.
+    const Symbol* FindValue(const ast::Name& name) const;
+    const Symbol* FindRoutine(const ast::Name& name) const;
+    // A class, a structure or an advanced type, in the singular or the plural; or null.
+    const Symbol* FindType(const Word& name) const;
+
+    // These throw CompileError when the name is taken.
+    void DeclareLocal(const ast::Name& name, const Symbol& symbol);
+    // Adds a symbol to the element; every element sees those of the project and of the collections.
+    void DeclareInElement(const ast::Name& name, Symbol symbol);
+
+    // Ends a loop variable. Another loop may take its name, but no declaration: Java would find it declared twice,
+    // because local variables are moved to the top of their method.
+    void EndLoopVariable(const ast::Name& name) { locals_[name.key()] = nullptr; }
+
+private:
+    const Symbol* FindDeclared(const ast::Name& name, bool routines_only) const;
+
+    std::unordered_map<Key, const Symbol*> locals_;
+};
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,117 @@
+// Everything that a name can stand for, and the tables in which names are found. Every look-up is one hash probe for
+// each enclosing scope.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <variant>
+
+#include "devhost/compiler/syntax/tree.h"
+#include "hostapi/catalog/properties.h"
+
+namespace vxjava {
+struct stFonction;
+struct stTypeAvance;
+}  // namespace vxjava
+
+namespace devhost::zelkan {
+
+struct Symbol {
+    enum class Kind : std::uint8_t {
+        // clang-format off
+        Project, Collection, Class, Window, InternalWindow, Query,       // elements
+        Structure, Global, Constant, Member, Procedure, Control, Local,  // what they declare
+        Function, BuiltinVariable, AdvancedType, Property, Keyword,      // built in
+        Ambiguous,                                                       // stands for several
+        // clang-format on
+    };
+
+    struct PropertyNumber {
+        vxjava::EGroupePropriete group;
+        int number;
+    };
+
+    struct ControlKind {
+        int number;
+    };
+
+    Kind kind;
+    std::u16string_view name;       // as declared
+    const Symbol* owner = nullptr;  // the element, structure or control that declares it
+    const ast::Type* type = nullptr;
+    ast::Modifiers modifiers = {};
+    // The value record that names a local, a keyword or a property.
+    vxjava::EGenreValeur record = vxjava::EGenreValeur::Aucun;
+    const Symbol* base = nullptr;     // of a class: the first one, since Java keeps no other
+    const ast::File* file = nullptr;  // of an element
+    std::variant<std::monostate, ast::Value, const ast::Routine*, const ast::Record*, const vxjava::stFonction*,
+                 const vxjava::stTypeAvance*, PropertyNumber, ControlKind>
+        detail = {};
+
+    bool IsWindow() const { return kind == Kind::Window || kind == Kind::InternalWindow; }
+    const ast::Routine& Routine() const { return *std::get<const ast::Routine*>(detail); }
+    const ast::Record& Record() const { return *std::get<const ast::Record*>(detail); }
+};
+
+// "Window.Tab.Button"
+std::u16string QualifiedName(const Symbol& symbol);
+
+// Of a class, a structure or an advanced type.
+vxjava::ECodeType TypeCodeOf(const Symbol& named_type);
+
+// A class derives from itself.
+bool DerivesFrom(const Symbol* type, const Symbol* ancestor);
+
+// The value of a resolved expression that is a literal or a constant, possibly signed.
+std::optional<ast::Value> ConstantValue(const ast::Expression& expression);
+
+// The step names a procedure without calling it.
+inline bool IsPassedByName(const ast::Step& step) {
+    return step.kind == vxjava::EGenreValeur::Procedure && step.form != ast::Step::Form::Call;
+}
+
+// Names, each under the symbol that owns it.
+class Scopes {
+public:
+    const Symbol* Find(const Symbol* owner, Key key) const;
+    // Throws CompileError when the owner already has that name.
+    void Declare(const Symbol* owner, const ast::Name& name, const Symbol& symbol);
+    // Makes a symbol of an inner scope visible here. A name offered twice becomes Ambiguous.
+    void Offer(const Symbol* owner, Key key, const Symbol& symbol);
+
+private:
+    using Entry = std::pair<const Symbol*, Key>;
+
+    struct Hash {
+        std::size_t operator()(const Entry& entry) const noexcept {
+            return std::hash<const Symbol*>()(entry.first) * 31 + static_cast<std::size_t>(entry.second);
+        }
+    };
+
+    std::unordered_map<Entry, const Symbol*, Hash> symbols_;
+};
+
+// The owner of the names that the whole project sees.
+inline constexpr const Symbol* kEverywhere = nullptr;
+
+struct SymbolTable {
+    Arena arena;
+    WordTable words;
+
+    Scopes elements;
+    // Classes and structures. They are apart so that a variable may bear the name of its class.
+    Scopes types;
+    // What an element, a structure or a control declares itself.
+    Scopes members;
+    // What needs no qualifier: in a window, its nested controls; everywhere, what the project and collections declare.
+    Scopes shortcuts;
+
+    Symbol& New(Symbol symbol) { return *arena.New(symbol); }
+
+    // A member of `owner` or, for a class, of a base class.
+    const Symbol* FindMember(const Symbol& owner, Key key) const;
+    // A class or structure that code of `element` can name.
+    const Symbol* FindType(const Symbol& element, Key key) const;
+};
+
+}  // namespace devhost::zelkan

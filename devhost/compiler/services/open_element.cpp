@@ -1,0 +1,75 @@
+#include "devhost/compiler/services/open_element.h"
+
+#include <utility>
+
+#include "support/text/format.h"
+
+namespace devhost::zelkan {
+
+using namespace vxjava;
+using Kind = ast::Routine::Kind;
+
+const Element& HostRoutine::element() const {
+    return open_.element_;
+}
+
+TypeTraitement HostRoutine::nType() const {
+    if (tree_.kind == Kind::Event) return tree_.event_code;
+    if (tree_.kind != Kind::Declarations) return kProcedure;
+    switch (element().symbol->kind) {
+        case Symbol::Kind::Project: return kDeclarationProjet;
+        case Symbol::Kind::Collection: return kDeclarationCollection;
+        case Symbol::Kind::Class: return kDeclarationClasse;
+        default: return kDeclarationsGlobales;
+    }
+}
+
+CTString HostRoutine::sNom() const {
+    if (tree_.kind == Kind::Declarations) return Formate(u"Déclarations de {0}", tree_.owner->name);
+    if (tree_.kind != Kind::Event) return CTString(tree_.name.text());
+    if (tree_.name.word) return Formate(u"{0} de {1}", tree_.name.text(), tree_.owner->name);
+    return Formate(u"Evénement {0} de {1}", nNumeroTraitement(tree_.event_code), tree_.owner->name);
+}
+
+int HostRoutine::nLangage() const {
+    return tree_.kind == Kind::JavaProcedure ? kLangageJava : 0;
+}
+
+UstOrigineErreur HostRoutine::stOrigine() const {
+    return {.nIdElement = open_.index_, .nTypeTraitement = nType(), .sNom = sNom()};
+}
+
+CTString HostRoutine::sLigne(int line) const {
+    const bool exists = line >= 1 && std::cmp_less_equal(line, open_.lines_.size());
+    return CTString(exists ? sRogne(open_.lines_[line - 1]) : u"");
+}
+
+std::vector<CTString> HostRoutine::tabLignes() const {
+    const auto lines = open_.lines_.begin();
+    if (tree_.kind == Kind::Declarations) return {lines, open_.lines_.end()};
+    if (tree_.kind == Kind::JavaProcedure) return {lines + tree_.heading_end, lines + tree_.body.end.line - 1};
+    return {lines + tree_.name.at.line - 1, lines + tree_.body.end.line};
+}
+
+OpenElement::OpenElement(const Element& element, int index)
+    : element_(element), index_(index), lines_(DecoupeLignes(element.source.text)) {
+    // Always there, even when empty: the generator attaches to it the problems that belong to no routine.
+    Add(element.tree.declarations);
+    for (const ast::Routine& tree : element.tree.routines) Add(tree);
+}
+
+void OpenElement::Add(const ast::Routine& tree) {
+    Routines& owned = by_owner_[sCleSansCasse(QualifiedName(*tree.owner))];
+    const bool is_procedure = tree.kind == Kind::Procedure || tree.kind == Kind::JavaProcedure;
+    (is_procedure ? owned.procedures : owned.events).push_back(&routines_.emplace_back(*this, tree));
+}
+
+std::vector<ITraitementHote*> OpenElement::tabTraitements(CTStringView owner) {
+    return by_owner_[sCleSansCasse(owner)].events;
+}
+
+std::vector<ITraitementHote*> OpenElement::tabProcedures(CTStringView owner) {
+    return by_owner_[sCleSansCasse(owner)].procedures;
+}
+
+}  // namespace devhost::zelkan

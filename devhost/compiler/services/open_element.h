@@ -1,0 +1,60 @@
+// The routines of an element, as the generator asks for them.
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+
+#include "devhost/compiler/semantics/element_resolver.h"
+#include "hostapi/code/routine.h"
+
+namespace devhost::zelkan {
+
+class OpenElement;
+
+class HostRoutine final : public vxjava::ITraitementHote {
+public:
+    HostRoutine(const OpenElement& open, const ast::Routine& tree) : open_(open), tree_(tree) {}
+
+    const Element& element() const;
+    const ast::Routine& tree() const { return tree_; }
+
+    vxjava::TypeTraitement nType() const override;
+    vxjava::CTString sNom() const override;
+    int nLangage() const override;
+    vxjava::UstOrigineErreur stOrigine() const override;
+    // Lines are those of the file, from 1.
+    vxjava::CTString sLigne(int line) const override;
+    std::vector<vxjava::CTString> tabLignes() const override;
+
+private:
+    const OpenElement& open_;
+    const ast::Routine& tree_;
+};
+
+class OpenElement final : public vxjava::IElementHote {
+public:
+    // `index` is the element's place in its program.
+    OpenElement(const Element& element, int index);
+    OpenElement(const OpenElement&) = delete;
+
+    std::vector<vxjava::ITraitementHote*> tabTraitements(vxjava::CTStringView owner) override;
+    std::vector<vxjava::ITraitementHote*> tabProcedures(vxjava::CTStringView owner) override;
+
+private:
+    friend class HostRoutine;
+
+    struct Routines {
+        std::vector<vxjava::ITraitementHote*> events;
+        std::vector<vxjava::ITraitementHote*> procedures;
+    };
+
+    void Add(const ast::Routine& tree);
+
+    const Element& element_;
+    int index_;
+    std::vector<vxjava::CTStringView> lines_;
+    std::deque<HostRoutine> routines_;
+    std::unordered_map<vxjava::CTString, Routines> by_owner_;
+};
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,26 @@
+// What the compiler is given: the elements of a project, each with its text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostapi/project.h"
+
+namespace devhost::zelkan {
+
+// What code can know of a control.
+struct ControlOutline {
+    std::u16string name;
+    int kind = 0;
+    std::vector<ControlOutline> children = {};
+};
+
+struct ElementSource {
+    vxjava::ETypeElement type;
+    std::u16string name;
+    std::string file = {};  // as errors name it
+    std::u16string text = {};
+    std::vector<ControlOutline> controls = {};
+};
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,353 @@
+#include "devhost/compiler/syntax/statement_parser.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace devhost::zelkan {
+namespace {
+
+using ast::Assignment;
+using ast::Command;
+using ast::Expression;
+using ast::NodeCode;
+using ast::StatementCode;
+using enum TokenKind;
+
+constexpr std::pair<TokenKind, StatementCode> kAssignments[] = {
+    {Equal, StatementCode::Affectation},    {PlusEqual, StatementCode::PlusEgal},
+    {MinusEqual, StatementCode::MoinsEgal}, {PlusPlus, StatementCode::Increment},
+    {MinusMinus, StatementCode::Decrement}, {LessEqual, StatementCode::Copie},
+    {Exchange, StatementCode::Echange},
+};
+
+// "<-" is two tokens, so that "a<-1" can be a comparison.
+bool AcceptArrow(TokenStream& tokens) {
+    if (!tokens.Accept(Less)) return false;
+    tokens.Expect(Minus);
+    return true;
+}
+
+}  // namespace
+
+void StatementParser::ParseBody(ast::Routine& routine) {
+    tokens_.ExpectEndOfStatement();
+    Returns returns{.with_value = routine.result != nullptr};
+    returns_ = &returns;
+    std::vector<ast::Statement*> statements;
+    std::vector<StatementCode> labels;
+    while (true) {
+        ParseStatements(statements);
+        routine.body.end = tokens_.Current().at;
+        const std::optional<StatementCode> label = AcceptLabel();
+        if (!label) break;
+        if (std::ranges::count(labels, *label) || std::ranges::count(labels, StatementCode::Fin)) {
+            throw CompileError{routine.body.end, "each label stands once in a routine, and 'FIN :' last"};
+        }
+        labels.push_back(*label);
+        statements.push_back(arena_.New(ast::Statement{routine.body.end, Command{*label}}));
+        enclosing_.handler = *label == StatementCode::CasException;
+    }
+    ExpectEnd(routine.name.at);
+    routine.body.statements = arena_.Copy(statements);
+    routine.returns_value = returns.with_value;
+    returns_ = nullptr;
+    enclosing_ = {};
+}
+
+std::optional<StatementCode> StatementParser::AcceptLabel() {
+    std::optional<StatementCode> label;
+    if (tokens_.AcceptPair(Key::Cas, Key::Erreur)) {
+        label = StatementCode::CasErreur;
+    } else if (tokens_.AcceptPair(Key::Cas, Key::Exception)) {
+        label = StatementCode::CasException;
+    } else if (tokens_.At(Key::Fin) && tokens_.Following().Is(Colon)) {
+        tokens_.Take();
+        label = StatementCode::Fin;
+    }
+    if (label) tokens_.Accept(Colon);
+    return label;
+}
+
+bool StatementParser::AtEndOfBlock() const {
+    return tokens_.At(Key::Fin, Key::Sinon, Key::Cas, Key::Autre, Key::Procedure, Key::Evenement, EndOfFile);
+}
+
+void StatementParser::ParseStatements(std::vector<ast::Statement*>& statements) {
+    tokens_.SkipEmptyStatements();
+    while (!AtEndOfBlock()) {
+        statements.push_back(ParseStatement());
+        tokens_.ExpectEndOfStatement();
+    }
+}
+
+ast::Block StatementParser::ParseBlock(Enclosing enclosing) {
+    const TokenStream::Nesting nesting(tokens_);
+    std::swap(enclosing_, enclosing);
+    std::vector<ast::Statement*> statements;
+    ParseStatements(statements);
+    std::swap(enclosing_, enclosing);
+    return {arena_.Copy(statements), tokens_.Current().at};
+}
+
+ast::Block StatementParser::ParseLoopBody(Position opening) {
+    tokens_.ExpectEndOfStatement();
+    const ast::Block body = ParseBlock({.loop = true, .switch_case = false, .handler = enclosing_.handler});
+    ExpectEnd(opening);
+    return body;
+}
+
+ast::Block StatementParser::ParseInlineBlock() {
+    const TokenStream::Nesting nesting(tokens_);
+    return {arena_.Copy(std::vector{ParseStatement()}), tokens_.Current().at};
+}
+
+void StatementParser::ExpectEnd(Position opening) {
+    if (!tokens_.Accept(Key::Fin)) tokens_.FailExpecting("the FIN of line " + std::to_string(opening.line));
+}
+
+bool StatementParser::AcceptComma() {
+    if (!tokens_.Accept(Comma)) return false;
+    tokens_.SkipLineEnds();
+    return true;
+}
+
+ast::Statement* StatementParser::ParseStatement() {
+    const Position at = tokens_.Current().at;
+    const auto make = [&](auto node) { return arena_.New(ast::Statement{at, node}); };
+    if (tokens_.AtName()) {
+        const Token next = tokens_.Following();
+        const bool declares = next.Is(Key::Est) || next.Is(Comma);
+        return declares ? make(ParseDeclaration()) : ParseAssignmentOrCall();
+    }
+    if (tokens_.At(LeftBrace)) return ParseAssignmentOrCall();
+    if (tokens_.Accept(Key::Si)) return make(ParseIf(at));
+    if (tokens_.Accept(Key::Selon)) return make(ParseSwitch(at));
+    if (tokens_.At(Key::TantQue, Key::Boucle)) return make(ParseLoop(at));
+    if (tokens_.Accept(Key::Pour)) {
+        const bool each = tokens_.At(Key::Tout, Key::Toute) && !tokens_.Following().Is(Equal);
+        return each ? make(ParseForEach(at)) : make(ParseFor(at));
+    }
+    if (tokens_.Accept(Key::Essayer)) return make(ParseTry(at));
+    if (tokens_.Accept(Key::Constante)) return make(ParseConstants());
+    if (tokens_.Accept(Key::Liberer)) return make(Command{StatementCode::Liberer, expressions_.ParsePath()});
+    if (tokens_.At(Key::Renvoyer, Key::Retour)) return make(ParseReturn());
+    if (tokens_.At(Key::Sortir, Key::Continuer, Key::Relancer)) return make(ParseJump());
+    tokens_.FailExpecting("a statement");
+}
+
+ast::Declaration StatementParser::ParseDeclaration() {
+    std::vector<ast::Name> names;
+    do {
+        names.push_back(tokens_.ExpectName());
+    } while (AcceptComma());
+    ast::Declaration declaration{arena_.Copy(names), ParseTypeClause()};
+    declaration.takes_reference = AcceptArrow(tokens_);
+    if (declaration.takes_reference || tokens_.Accept(Equal)) {
+        if (names.size() > 1) throw CompileError{names[1].at, "an initial value is for one variable"};
+        tokens_.SkipLineEnds();
+        declaration.value = expressions_.ParseExpression();
+    }
+    return declaration;
+}
+
+ast::Type* StatementParser::ParseTypeClause() {
+    if (tokens_.Accept(Key::Sont)) {
+        tokens_.Expect(Key::Des);
+    } else {
+        tokens_.Expect(Key::Est);
+        if (!tokens_.Accept(Key::Une)) tokens_.Expect(Key::Un);
+    }
+    return expressions_.ParseType();
+}
+
+ast::Constants StatementParser::ParseConstants() {
+    std::vector<ast::Name> names;
+    std::vector<Expression*> values;
+    do {
+        names.push_back(tokens_.ExpectName());
+        tokens_.Expect(Equal);
+        values.push_back(expressions_.ParseExpression());
+    } while (AcceptComma());
+    return {arena_.Copy(names), arena_.Copy(values)};
+}
+
+ast::Statement* StatementParser::ParseAssignmentOrCall() {
+    Expression* target = expressions_.ParsePath();
+    Assignment assignment{StatementCode::PriseReference, target};
+    if (!AcceptArrow(tokens_)) {
+        const auto row = std::ranges::find(kAssignments, tokens_.Current().kind, [](auto pair) { return pair.first; });
+        if (row == std::end(kAssignments)) {
+            if (target->As<ast::Path>()->steps.back().form != ast::Step::Form::Call) {
+                tokens_.FailExpecting("an assignment or a call");
+            }
+            return arena_.New(ast::Statement{target->at, Command{StatementCode::Expression, target}});
+        }
+        tokens_.Take();
+        assignment.code = row->second;
+    }
+    if (assignment.code != StatementCode::Increment && assignment.code != StatementCode::Decrement) {
+        tokens_.SkipLineEnds();
+        const bool exchanges = assignment.code == StatementCode::Echange;
+        assignment.value = exchanges ? expressions_.ParsePath() : expressions_.ParseExpression();
+    }
+    return arena_.New(ast::Statement{target->at, assignment});
+}
+
+Command StatementParser::ParseReturn() {
+    const Token word = tokens_.Take();
+    const bool with_value = word.Is(Key::Renvoyer);
+    if (returns_ == nullptr) {
+        if (with_value) throw CompileError{word.at, "declaration code returns no value"};
+    } else {
+        (with_value ? returns_->with_value : returns_->without_value) = true;
+        if (returns_->with_value && returns_->without_value) {
+            throw CompileError{word.at, "RETOUR cannot end a routine that returns a value"};
+        }
+    }
+    return with_value ? Command{StatementCode::Renvoyer, expressions_.ParseExpression()}
+                      : Command{StatementCode::Retour};
+}
+
+Command StatementParser::ParseJump() {
+    const Token word = tokens_.Take();
+    const auto only_if = [&](bool allowed, StatementCode code, const char* message) {
+        if (!allowed) throw CompileError{word.at, message};
+        return Command{code};
+    };
+    if (word.Is(Key::Relancer)) {
+        return only_if(enclosing_.handler, StatementCode::LeveException, "RELANCER stands outside a CAS EXCEPTION");
+    }
+    if (word.Is(Key::Continuer))
+        return only_if(enclosing_.loop, StatementCode::Continuer, "CONTINUER stands outside a loop");
+    if (tokens_.Accept(Key::Selon)) {
+        return only_if(enclosing_.switch_case, StatementCode::SortirSelon,
+                       "SORTIR SELON stands outside a SELON, or in a loop inside it");
+    }
+    return only_if(enclosing_.loop, StatementCode::Sortir, "SORTIR stands outside a loop");
+}
+
+ast::If StatementParser::ParseIf(Position at) {
+    Expression* condition = expressions_.ParseExpression();
+    std::vector<ast::Branch> branches;
+    if (tokens_.Accept(Key::Alors) && !tokens_.AtEndOfStatement()) {
+        branches.push_back({at, condition, ParseInlineBlock()});
+        if (tokens_.At(Key::Sinon)) branches.push_back({tokens_.Take().at, nullptr, ParseInlineBlock()});
+        return {arena_.Copy(branches)};
+    }
+    Position branch_at = at;
+    while (true) {
+        tokens_.ExpectEndOfStatement();
+        branches.push_back({branch_at, condition, ParseBlock(enclosing_)});
+        if (condition == nullptr || !tokens_.At(Key::Sinon)) break;
+        branch_at = tokens_.Take().at;
+        condition = tokens_.Accept(Key::Si) ? expressions_.ParseExpression() : nullptr;
+        if (condition != nullptr) tokens_.Accept(Key::Alors);
+    }
+    ExpectEnd(at);
+    return {arena_.Copy(branches)};
+}
+
+ast::Switch StatementParser::ParseSwitch(Position at) {
+    Expression* selector = expressions_.ParseExpression();
+    tokens_.ExpectEndOfStatement();
+    std::vector<ast::Case> cases;
+    bool has_default = false;
+    while (!has_default && tokens_.At(Key::Cas, Key::Autre)) {
+        const Position case_at = tokens_.Current().at;
+        has_default = tokens_.Accept(Key::Autre);
+        tokens_.Expect(Key::Cas);
+        std::vector<ast::CaseTest> tests;
+        while (!has_default && (tests.empty() || AcceptComma())) tests.push_back(ParseCaseTest());
+        if (!tokens_.Accept(Colon)) tokens_.ExpectEndOfStatement();
+        const Enclosing enclosing{.loop = enclosing_.loop, .switch_case = true, .handler = enclosing_.handler};
+        cases.push_back({case_at, arena_.Copy(tests), ParseBlock(enclosing)});
+    }
+    const Position end = tokens_.Current().at;
+    ExpectEnd(at);
+    return {selector, arena_.Copy(cases), end};
+}
+
+ast::CaseTest StatementParser::ParseCaseTest() {
+    if (tokens_.At(Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, LooseEqual)) {
+        return {*expressions_.AcceptComparison(), expressions_.ParseArithmetic()};
+    }
+    Expression* first = expressions_.ParseArithmetic();
+    if (tokens_.Accept(Key::A)) return {NodeCode::Intervalle, first, expressions_.ParseArithmetic()};
+    if (!tokens_.At(Less, LessEqual)) return {NodeCode::Egal, first};
+
+    const bool low_is_strict = tokens_.Take().Is(Less);
+    tokens_.Expect(Star);
+    if (!tokens_.At(Less, LessEqual)) tokens_.FailExpecting("'<' or '<='");
+    const bool high_is_strict = tokens_.Take().Is(Less);
+    return {NodeCode::Intervalle, first, expressions_.ParseArithmetic(), low_is_strict, high_is_strict};
+}
+
+ast::Loop StatementParser::ParseLoop(Position at) {
+    using Kind = ast::Loop::Kind;
+    if (tokens_.Take().Is(Key::TantQue)) return {Kind::While, expressions_.ParseExpression(), ParseLoopBody(at)};
+    if (!tokens_.AtEndOfStatement()) return {Kind::Counted, expressions_.ParseExpression(), ParseLoopBody(at)};
+    const ast::Block body = ParseLoopBody(at);
+    if (!tokens_.Accept(Key::TantQue)) return {Kind::Endless, nullptr, body};
+    return {Kind::DoWhile, expressions_.ParseExpression(), body};
+}
+
+ast::For StatementParser::ParseFor(Position at) {
+    ast::For loop{{expressions_.ParseVariable()}};
+    tokens_.Expect(Equal);
+    loop.first = expressions_.ParseExpression();
+    loop.last_once = tokens_.Accept(Key::AOnce);
+    if (!loop.last_once) tokens_.Expect(Key::A);
+    loop.last = expressions_.ParseExpression();
+    loop.step_once = tokens_.Accept(Key::PasOnce);
+    if (loop.step_once || tokens_.Accept(Key::Pas)) loop.step = expressions_.ParseExpression();
+    loop.body = ParseLoopBody(at);
+    return loop;
+}
+
+ast::ForEach StatementParser::ParseForEach(Position at) {
+    using Kind = ast::ForEach::Kind;
+    tokens_.Take();
+    ast::ForEach loop{ParseForEachKind()};
+    const bool over_rows = loop.kind == Kind::Rows || loop.kind == Kind::SelectedRows;
+    const std::size_t most_variables = loop.kind == Kind::Positions ? 2 : 3;
+    std::vector<ast::LoopVariable> variables;
+    if (!over_rows || !tokens_.At(Key::De)) {
+        do {
+            variables.push_back({expressions_.ParseVariable()});
+        } while (variables.size() < most_variables && AcceptComma());
+    }
+    loop.variables = arena_.Copy(variables);
+    tokens_.Expect(Key::De);
+    loop.source = expressions_.ParseArithmetic();
+    if (loop.kind == Kind::Positions) tokens_.Expect(Key::Dans);
+    if (loop.kind == Kind::Positions || (loop.kind == Kind::Pieces && tokens_.AcceptPair(Key::Separee, Key::Par))) {
+        loop.other = expressions_.ParseArithmetic();
+    }
+    loop.body = ParseLoopBody(at);
+    return loop;
+}
+
+ast::ForEach::Kind StatementParser::ParseForEachKind() {
+    using Kind = ast::ForEach::Kind;
+    const Token next = tokens_.Following();
+    if (next.Is(Comma)) return Kind::Elements;
+    if (tokens_.Accept(Key::Ligne)) return tokens_.Accept(Key::Selectionnee) ? Kind::SelectedRows : Kind::Rows;
+    if (next.Is(Key::De)) return Kind::Elements;  // the word is the variable
+    if (tokens_.Accept(Key::Chaine)) return Kind::Pieces;
+    if (tokens_.Accept(Key::Position)) return Kind::Positions;
+    tokens_.Accept(Key::Element);
+    return Kind::Elements;
+}
+
+ast::Try StatementParser::ParseTry(Position at) {
+    tokens_.ExpectEndOfStatement();
+    ast::Try block{ParseBlock(enclosing_)};
+    if (!tokens_.AcceptPair(Key::Cas, Key::Exception)) tokens_.FailExpecting("CAS EXCEPTION");
+    tokens_.Accept(Colon);
+    block.handler = ParseBlock({.loop = enclosing_.loop, .switch_case = enclosing_.switch_case, .handler = true});
+    if (tokens_.Accept(Key::Sinon)) block.otherwise = ParseBlock(enclosing_);
+    ExpectEnd(at);
+    return block;
+}
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,79 @@
+#include "devhost/compiler/syntax/token_stream.h"
+
+#include <utility>
+
+namespace devhost::zelkan {
+namespace {
+
+constexpr int kMaxNesting = 100;
+
+std::string Describe(const Token& token) {
+    if (token.Is(TokenKind::EndOfFile)) return "the end of the file";
+    if (token.Is(TokenKind::EndOfLine)) return "the end of the line";
+    if (token.Is(TokenKind::Text)) return "a text";
+    return Quoted(token.text);
+}
+
+}  // namespace
+
+TokenStream::TokenStream(std::u16string_view source, WordTable& words)
+    : words_(words), lexer_(source, words), current_(lexer_.Next()) {}
+
+Token TokenStream::Take() {
+    return std::exchange(current_, lexer_.Next());
+}
+
+bool TokenStream::AcceptPair(Key first, Key second) {
+    if (!At(first) || !Following().Is(second)) return false;
+    Take();
+    Take();
+    return true;
+}
+
+void TokenStream::Expect(TokenKind wanted) {
+    if (!Accept(wanted)) FailExpecting(PunctuationText(wanted));
+}
+
+void TokenStream::Expect(Key wanted) {
+    if (!Accept(wanted)) FailExpecting(KeywordText(wanted));
+}
+
+ast::Name TokenStream::ExpectName() {
+    if (!AtName()) FailExpecting("a name");
+    const Token token = Take();
+    return {token.word, token.at};
+}
+
+void TokenStream::ExpectEndOfStatement() {
+    if (!AtEndOfStatement()) FailExpecting("the end of the statement");
+    SkipEmptyStatements();
+}
+
+void TokenStream::SkipEmptyStatements() {
+    while (Accept(TokenKind::EndOfLine, TokenKind::Semicolon)) {
+    }
+}
+
+void TokenStream::SkipLineEnds() {
+    while (Accept(TokenKind::EndOfLine)) {
+    }
+}
+
+Position TokenStream::SkipJavaLines() {
+    if (!At(TokenKind::EndOfLine)) FailExpecting("the end of the line");
+    const std::uint32_t last_line = lexer_.SkipJavaLines();
+    if (last_line == 0) throw CompileError{current_.at, "this procedure has no FIN JAVA"};
+    Take();
+    return {last_line, 1};
+}
+
+void TokenStream::FailExpecting(std::string_view what) const {
+    throw CompileError{current_.at, "expected " + std::string(what) + ", found " + Describe(current_)};
+}
+
+TokenStream::Nesting::Nesting(TokenStream& tokens) : depth_(tokens.depth_) {
+    if (depth_ == kMaxNesting) throw CompileError{tokens.current_.at, "the code is nested too deeply"};
+    ++depth_;
+}
+
+}  // namespace devhost::zelkan

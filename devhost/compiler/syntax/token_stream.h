@@ -1,0 +1,75 @@
+// The parsers' view of a file: the current token, a look at the next, and the errors that come of an unexpected one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "devhost/compiler/syntax/lexer.h"
+#include "devhost/compiler/syntax/tree.h"
+
+namespace devhost::zelkan {
+
+class TokenStream {
+public:
+    TokenStream(std::u16string_view source, WordTable& words);
+
+    const Token& Current() const { return current_; }
+    Token Following() const { return Lexer(lexer_).Next(); }
+    Token Take();
+
+    // The wanted token is a TokenKind or a Key.
+    template <class... Wanted>
+    bool At(Wanted... wanted) const {
+        return (current_.Is(wanted) || ...);
+    }
+
+    template <class... Wanted>
+    bool Accept(Wanted... wanted) {
+        if (!At(wanted...)) return false;
+        Take();
+        return true;
+    }
+
+    // Takes two keywords that follow each other, or neither.
+    bool AcceptPair(Key first, Key second);
+
+    void Expect(TokenKind wanted);
+    void Expect(Key wanted);
+
+    bool AtName() const { return current_.word != nullptr && !IsReserved(current_.word->key); }
+    ast::Name ExpectName();
+
+    // The current word as a type name, which may be in the plural. Key::FirstName for any other token.
+    Key CurrentSingular() const { return current_.word ? words_.Singular(*current_.word).key : Key::FirstName; }
+    bool AcceptSingular(Key wanted) { return CurrentSingular() == wanted && Accept(TokenKind::Word); }
+
+    bool AtEndOfStatement() const { return At(TokenKind::EndOfLine, TokenKind::Semicolon, TokenKind::EndOfFile); }
+    void ExpectEndOfStatement();
+    void SkipEmptyStatements();
+    // After an operator or a comma.
+    void SkipLineEnds();
+
+    // At the end of the heading of a Java procedure: skips its lines and answers where "FIN JAVA" stands.
+    Position SkipJavaLines();
+
+    [[noreturn]] void FailExpecting(std::string_view what) const;
+
+    // Counts one level of recursion for as long as it lives, and refuses one too many.
+    class Nesting {
+    public:
+        explicit Nesting(TokenStream& tokens);
+        Nesting(const Nesting&) = delete;
+        ~Nesting() { --depth_; }
+
+    private:
+        int& depth_;
+    };
+
+private:
+    WordTable& words_;
+    Lexer lexer_;
+    Token current_;
+    int depth_ = 0;
+};
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,49 @@
+#include "devhost/compiler/syntax/words.h"
+
+#include <iterator>
+
+#include "support/text/string.h"
+
+namespace devhost::zelkan {
+namespace {
+
+// In the order of Key.
+// clang-format off
+constexpr std::string_view kKeywords[] = {
+    "ALORS", "AUTRE", "BOUCLE", "CAS", "CONSTANTE", "CONTINUER", "DANS", "DE", "ESSAYER", "EST", "ET", "EVENEMENT",
+    "FAUX", "FIN", "LIBERER", "MODULO", "NON", "NOUVEAU", "NULL", "OU", "OUX", "POUR", "PROCEDURE", "RELANCER",
+    "RENVOYER", "RETOUR", "SELON", "SI", "SINON", "SONT", "SORTIR", "TANTQUE", "VRAI", "_ET_", "_OU_", "_DANS_", "_A_",
+    "_PAS_", "A", "ANCETRE", "ANSI", "ASSOCIATIF", "CHAINE", "CLASSE", "COMMENCE", "CONSTRUCTEUR", "DES", "DESTRUCTEUR",
+    "DONNEES", "DYNAMIQUE", "ELEMENT", "ERREUR", "EXCEPTION", "FIXE", "GLOBAL", "HERITE", "JAVA", "LIGNE", "LOCAL",
+    "MAFENETRE", "MAFENETREFILLE", "MASOURCE", "MOIMEME", "MONPARENT", "OBJET", "OCTET", "PAR", "PARAMETRES",
+    "PAS", "POSITION", "PRIVE", "PROTEGE", "PUBLIC", "SANS", "SELECTIONNEE", "SEPAREE", "SIGNE", "STRUCTURE", "SUR",
+    "SYSTEME", "TOUT", "TOUTE", "UN", "UNE", "UNICODE", "BOOLEEN", "BUFFER", "CARACTERE", "CONNEXION", "DATE",
+    "DATEHEURE", "DUREE", "ENTIER", "HEURE", "MONETAIRE", "NUMERIQUE", "REEL", "SOURCE", "TABLEAU", "TABLEAUX", "VARIANT",
+};
+// clang-format on
+static_assert(std::size(kKeywords) == static_cast<std::size_t>(Key::FirstName));
+
+}  // namespace
+
+WordTable::WordTable() {
+    for (const std::string_view keyword : kKeywords) Intern(vxjava::sDepuisUtf8(keyword));
+}
+
+const Word& WordTable::Intern(std::u16string_view text) {
+    if (const auto known = by_spelling_.find(text); known != by_spelling_.end()) return known->second;
+    const auto next_key = static_cast<Key>(by_folded_text_.size());
+    const Key key = by_folded_text_.try_emplace(vxjava::sCleSansCasse(text), next_key).first->second;
+    const std::u16string_view kept = arena_.Copy(text);
+    return by_spelling_.emplace(kept, Word{kept, key}).first->second;
+}
+
+const Word& WordTable::Singular(const Word& word) {
+    const bool plural = word.text.ends_with(u's') || word.text.ends_with(u'S');
+    return plural ? Intern(word.text.substr(0, word.text.size() - 1)) : word;
+}
+
+std::string KeywordText(Key keyword) {
+    return std::string(kKeywords[static_cast<std::size_t>(keyword)]);
+}
+
+}  // namespace devhost::zelkan

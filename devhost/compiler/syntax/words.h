@@ -1,0 +1,61 @@
+// Words of the source text. Zelkan ignores case and accents, so each spelling is folded once, into a key that
+// everything else compares and hashes as a number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "devhost/compiler/syntax/arena.h"
+
+namespace devhost::zelkan {
+
+// Equal for two spellings of one word. Keywords have the values listed here; other words follow them.
+enum class Key : std::uint32_t {
+    // clang-format off
+    // Reserved.
+    Alors, Autre, Boucle, Cas, Constante, Continuer, Dans, De, Essayer, Est, Et, Evenement, Faux, Fin, Liberer, Modulo,
+    Non, Nouveau, Null, Ou, Oux, Pour, Procedure, Relancer, Renvoyer, Retour, Selon, Si, Sinon, Sont, Sortir, TantQue,
+    Vrai, EtLazy, OuLazy, DansLazy, AOnce, PasOnce,
+    // Keywords only where the grammar expects them.
+    A, Ancetre, Ansi, Associatif, Chaine, Classe, Commence, Constructeur, Des, Destructeur, Donnees, Dynamique, Element,
+    Erreur, Exception, Fixe, Global, Herite, Java, Ligne, Local, MaFenetre, MaFenetreFille, MaSource, MoiMeme,
+    MonParent, Objet, Octet, Par, Parametres, Pas, Position, Prive, Protege, Public, Sans, Selectionnee,
+    Separee, Signe, Structure, Sur, Systeme, Tout, Toute, Un, Une, Unicode,
+    // Type names, likewise.
+    Booleen, Buffer, Caractere, Connexion, Date, DateHeure, Duree, Entier, Heure, Monetaire, Numerique, Reel, Source,
+    Tableau, Tableaux, Variant,
+    // clang-format on
+    FirstName,
+};
+
+constexpr bool IsReserved(Key key) {
+    return key < Key::A;
+}
+
+struct Word {
+    std::u16string_view text;
+    Key key;
+};
+
+// The words of one project. What it hands out lives as long as it does.
+class WordTable {
+public:
+    WordTable();
+
+    const Word& Intern(std::u16string_view text);
+
+    // The word without its final "s", if it has one.
+    const Word& Singular(const Word& word);
+
+private:
+    Arena arena_;
+    std::unordered_map<std::u16string_view, Word> by_spelling_;
+    std::unordered_map<std::u16string, Key> by_folded_text_;
+};
+
+// A keyword as messages show it.
+std::string KeywordText(Key keyword);
+
+}  // namespace devhost::zelkan

@@ -1,0 +1,41 @@
+#include "devhost/windows/window.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+bool Control::IsNameable() const {
+    using enum EGenreChamp;
+    const bool is_calendar_popup = parent && parent->calendar == this;
+    return !parent || !(bEstOption(kind) || is_calendar_popup ||
+                        bEstParmi(kind, VoletOnglet, VoletActionBar, LigneZoneMultiligne, FenetreInterne));
+}
+
+CTString Control::QualifiedName() const {
+    if (!parent) return name;
+    return IsNameable() ? parent->QualifiedName() + u'.' + name : parent->QualifiedName();
+}
+
+Window::Window(CTString name, bool is_internal) {
+    controls_.push_back(
+        {.name = std::move(name), .kind = is_internal ? EGenreChamp::FenetreInterne : EGenreChamp::Fenetre});
+}
+
+const Control* Window::Find(CTStringView path) const {
+    const CTString wanted = name() + u'.' + CTString(path);
+    const CTStringView last = CTStringView(wanted).substr(wanted.rfind(u'.') + 1);
+    for (const Control& control : controls_) {
+        if (control.IsNameable() && bEgalSansCasse(control.name, last) &&
+            bEgalSansCasse(control.QualifiedName(), wanted)) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+Control& Window::Add(const Control& parent, EGenreChamp kind, CTString name) {
+    const auto id = static_cast<TIdChamp>(controls_.size());
+    return controls_.emplace_back(Control{.id = id, .name = std::move(name), .kind = kind, .parent = &parent});
+}
+
+}  // namespace devhost

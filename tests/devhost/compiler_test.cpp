@@ -1,0 +1,177 @@
+// What the stand-in compiler refuses, and where it says so. What it accepts is judged by the Java that comes of it, in
+// compiler_output_test.cpp.
+#include "devhost/compiler/program.h"
+#include "tests/harness/printers.h"
+
+namespace devhost::zelkan {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using vxjava::ETypeElement;
+
+struct Refusal {
+    std::u16string_view code;
+    std::string_view message;
+};
+
+std::vector<std::string> Messages(std::vector<ElementSource> sources) {
+    std::vector<std::string> messages;
+    for (const Program program(std::move(sources)); const Diagnostic& found : program.Diagnostics()) {
+        messages.push_back(found.ToString());
+    }
+    return messages;
+}
+
+// The text as the collection "c.zk", beside a little of everything that it may name.
+std::vector<std::string> FileMessages(std::u16string text) {
+    return Messages({
+        {ETypeElement::Projet, u"Essai", "project.zk", u"total est un entier; CONSTANTE Max = 10"},
+        {ETypeElement::Collection, u"Code", "c.zk", std::move(text)},
+        {ETypeElement::Collection, u"A1", "a1.zk", u"PROCEDURE Rien(); FIN; PROCEDURE Deux(a, b = 1); RENVOYER a; FIN"},
+        {ETypeElement::Collection, u"A2", "a2.zk", u"PROCEDURE Rien(); FIN; PROCEDURE Vide(); FIN"},
+        {ETypeElement::Classe, u"Compte", "k.zk",
+         u"CLASSE Compte; PRIVE code est un entier; PROTEGE solde est un réel; nom est une chaîne; FIN\n"
+         u"PROCEDURE Constructeur(n); FIN"},
+        {ETypeElement::Fenetre, u"FEN", "w.zk", u"", {{u"ONG", 0, {{u"BTN"}}}}},
+    });
+}
+
+std::u16string InProcedure(std::u16string_view statements) {
+    return u"PROCEDURE P(p)\n" + std::u16string(statements) + u"\nFIN";
+}
+
+std::u16string Repeat(std::u16string_view text, int count) {
+    std::u16string repeated;
+    while (count-- > 0) repeated += text;
+    return repeated;
+}
+
+TEST(Compiler, RefusesStatementsWithTheirPlace) {
+    constexpr Refusal kCases[] = {
+        // Syntax.
+        {u"p = \"abc", "2:5: this text is not closed"},
+        {u"p = 1 # 2", "2:7: unexpected character '#'"},
+        {u"p = 12ab", "2:5: '12ab' is not a valid number"},
+        {u"p = 99999999999999999999", "2:5: '99999999999999999999' is not a valid number"},
+        {u"p = (1 +\n  )", "3:3: expected a value, found ')'"},
+        {u"p + 1", "2:3: expected an assignment or a call, found '+'"},
+        {u"p = 1 2", "2:7: expected the end of the statement, found '2'"},
+        {u"SI p ALORS\nTANTQUE p\nFIN", "5:4: expected the FIN of line 1, found the end of the file"},
+        {u"n est un entier sur 3 octets", "2:21: an integer has 1, 2, 4 or 8 bytes"},
+        {u"a, b sont des entiers = 1", "2:4: an initial value is for one variable"},
+        // Misplaced statements.
+        {u"SORTIR", "2:1: SORTIR stands outside a loop"},
+        {u"SELON p; CAS 1 : CONTINUER; FIN", "2:18: CONTINUER stands outside a loop"},
+        {u"SELON p; CAS 1; BOUCLE; SORTIR SELON; FIN; FIN",
+         "2:25: SORTIR SELON stands outside a SELON, or in a loop inside it"},
+        {u"SELON p; AUTRE CAS; CAS 1; FIN", "2:21: expected the FIN of line 2, found 'CAS'"},
+        {u"ESSAYER; RELANCER; CAS EXCEPTION; FIN", "2:10: RELANCER stands outside a CAS EXCEPTION"},
+        {u"RENVOYER 1; RETOUR", "2:13: RETOUR cannot end a routine that returns a value"},
+        {u"FIN :\nCAS ERREUR :", "3:1: each label stands once in a routine, and 'FIN :' last"},
+        {u"SI p; CAS ERREUR :; FIN", "2:7: expected the FIN of line 2, found 'CAS'"},
+        // Names.
+        {u"p = inconnu", "2:5: 'inconnu' is unknown"},
+        {u"x est un Truc; x = x.y", "2:10: 'Truc' is not a type"},
+        {u"P est un entier", "2:1: 'P' is already declared"},
+        {u"POUR i = 1 A 2; FIN; p = i", "2:26: 'i' is unknown"},
+        {u"POUR i = 1 A 2; FIN; i est un entier", "2:22: 'i' is already declared"},
+        {u"Rien()", "2:1: 'Rien' is declared in several places: say which is meant"},
+        {u"p = Vide()", "2:5: 'Vide' returns no value"},
+        {u"p = Trace(1)", "2:5: 'Trace' returns no value"},
+        {u"p = Deux", "2:5: 'Deux' is a procedure: a call needs brackets"},
+        {u"Deux()", "2:1: 'Deux' takes 1 to 2 argument(s), not 0"},
+        {u"Max++", "2:1: 'Max' cannot be changed"},
+        {u"CONSTANTE K = total", "2:15: expected a literal or a constant"},
+        {u"p = total[1]", "2:10: this value is not an array"},
+        {u"p = total.x", "2:11: 'x' follows a value that has no members"},
+        {u"p = FEN.BTN..Couleurs", "2:14: 'Couleurs' is not a property"},
+        {u"p = FEN.ONG.Autres", "2:13: 'Autres' is not a member of 'ONG'"},
+        {u"t est un tableau fixe [0] d'entiers", "2:24: a dimension is a positive integer"},
+        // Classes.
+        {u"c est un Compte", "2:10: 'Compte' takes 1 argument(s), not 0"},
+        {u"c est un Compte(1); c.code = 1", "2:23: 'code' is private"},
+        {u"c est un Compte(1); c.solde = 1", "2:23: 'solde' is protected"},
+        {u"p = Compte.nom", "2:12: 'nom' belongs to an object, and there is none here"},
+        {u"p = Objet", "2:5: 'Objet' stands outside the methods of an object"},
+        {u"p = p EST UN total", "2:14: 'total' is not a class"},
+    };
+    for (const auto& [code, message] : kCases) {
+        EXPECT_THAT(FileMessages(InProcedure(code)), ElementsAre("c.zk:" + std::string(message)))
+            << vxjava::sVersUtf8(code);
+    }
+}
+
+TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
+    constexpr Refusal kCases[] = {
+        {u"PROCEDURE F(); FIN\nPROCEDURE f(a); FIN", "2:11: 'f' is already declared"},
+        {u"PROCEDURE F(a = 1, b); FIN", "1:20: this parameter needs a default value too"},
+        {u"PROCEDURE JAVA F()\nint x;", "1:19: this procedure has no FIN JAVA"},
+        {u"PRIVE PROCEDURE F(); FIN", "1:17: only the methods of a class have modifiers"},
+        {u"CLASSE Code; FIN", "1:8: a class is declared in a file of its own, under classes/"},
+        {u"S est une Structure; m est un monétaire = 1; FIN", "1:43: a member of this type takes no initial value"},
+        {u"EVENEMENT Clic; FIN", "1:11: 'Clic' is not an event of 'Code'"},
+        {u"EVENEMENT Fermeture; FIN\nEVENEMENT 11.2; FIN", "2:11: this event already has its code"},
+        {u"RENVOYER 1", "1:1: declaration code returns no value"},
+    };
+    for (const auto& [code, message] : kCases) {
+        EXPECT_THAT(FileMessages(std::u16string(code)), ElementsAre("c.zk:" + std::string(message)))
+            << vxjava::sVersUtf8(code);
+    }
+    EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X HERITE DE Y; FIN"},
+                          {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X; FIN"}}),
+                ElementsAre("y.zk:1:20: 'Y' would inherit from itself"));
+}
+
+TEST(Compiler, ReportsEveryWrongStatementInOrder) {
+    EXPECT_THAT(FileMessages(InProcedure(u"SI u ALORS\n  v++\nFIN") + u"\nw = 1"),
+                ElementsAre("c.zk:2:4: 'u' is unknown", "c.zk:3:3: 'v' is unknown", "c.zk:6:1: 'w' is unknown"));
+}
+
+TEST(Compiler, KeywordsThatAreNotReservedServeAsNames) {
+    EXPECT_THAT(FileMessages(InProcedure(u"a, pas, tout, taille, position sont des entiers; compte est un Compte(1)\n"
+                                         u"POUR tout = a A a PAS pas; taille = Taille(compte.nom); FIN\n"
+                                         u"POUR TOUT position DE p; FIN")),
+                IsEmpty());
+}
+
+TEST(Compiler, BoundsEveryKindOfNesting) {
+    constexpr int kTooMany = 100'000;
+    for (const std::u16string_view opening :
+         {u"(", u"[", u"- ", u"NON ", u"Deux(", u"p[", u"{", u"2 ^ ", u"p ? 1 : "}) {
+        EXPECT_THAT(FileMessages(InProcedure(u"p = " + Repeat(opening, kTooMany))),
+                    ElementsAre(EndsWith("the code is nested too deeply")));
+    }
+    for (const std::u16string_view opening :
+         {u"SI p\n", u"SI p ALORS ", u"BOUCLE\n", u"SELON p; CAS 1\n", u"ESSAYER\n"}) {
+        EXPECT_THAT(FileMessages(InProcedure(Repeat(opening, kTooMany))), ElementsAre(EndsWith("nested too deeply")));
+    }
+    EXPECT_THAT(FileMessages(u"t est un " + Repeat(u"tableau de ", kTooMany)),
+                ElementsAre(EndsWith("nested too deeply")));
+    for (const std::u16string_view link : {u" + 1", u".x", u" = 1"}) {
+        EXPECT_THAT(FileMessages(InProcedure(u"p = p" + Repeat(link, kTooMany))), ElementsAre(EndsWith("is too long")));
+    }
+}
+
+TEST(Compiler, SurvivesATextCutAnywhere) {
+    const std::u16string text =
+        uR"(S est une Structure; t est un tableau fixe [Max] de chaînes; FIN
+        PROCEDURE JAVA N(n est un entier) : entier
+        FIN JAVA
+        PROCEDURE P(LOCAL p, q est un S dynamique = Null) : réel sur 4 octets
+            POUR TOUTE CHAINE s, i DE "a""b" SEPAREE PAR RC; SELON i; CAS 1 <= * < 0x2, > 1.5e-3 : SORTIR; FIN; FIN
+            ESSAYER; q <- NOUVEAU S; CAS EXCEPTION : RELANCER; SINON; {"x"}..Valeur = q.t[1][2 :]; FIN
+            RENVOYER p DANS (1, [2]) ? N(1) : Email.Sujet
+        FIN :
+        FIN)";
+    EXPECT_THAT(FileMessages(text), IsEmpty());
+    for (std::size_t length = text.find(u"PROCEDURE P") + 1; length < text.size(); ++length) {
+        // The one exception is a cut that makes the label the end of the procedure.
+        if (vxjava::sRogneFin(text.substr(0, length)).ends_with(u"Sujet\n        FIN")) continue;
+        EXPECT_THAT(FileMessages(text.substr(0, length)), testing::Not(IsEmpty())) << length;
+    }
+}
+
+}  // namespace
+}  // namespace devhost::zelkan

@@ -1,0 +1,72 @@
+// Turns Zelkan into Java through the stand-in compiler, the real translator and the real Java back end. The exporter is
+// replaced by one that keeps the classes in memory.
+//
+//   EXPECT_EQ(JavaOf(u"n++", u"n est un entier"), u"vVX_n.opInc();");
+//   EXPECT_THAT(Translate({{u"classes/Compte.zk", "CLASSE Compte; FIN"}}).Class(u"GVXCCompte"), HasText(u"VXClasse"));
+//
+// Code that does not compile throws a devhost::Failure with the compiler's messages, which fails the test.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "hostapi/code/node_store.h"
+#include "hostapi/code/routine.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+
+struct TranslationOptions {
+    bool android = false;
+    bool comments = false;
+    bool indentation = false;
+    bool sources_only = false;
+    // For what Zelkan cannot say: may change each compiled routine, which it knows by name, before it is translated.
+    std::function<void(CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes)> edit = {};
+};
+
+struct Translation {
+    bool succeeded = false;
+    // As generated, by Java class name.
+    std::map<CTString, CTString> classes;
+    // What reached the IDE's error pane, warnings included, and their codes.
+    std::vector<UstErreurHote> errors;
+    std::vector<int> codes;
+    // What the generator reported to the exporter.
+    std::vector<CTString> export_errors;
+
+    // As Tidy leaves it. Fails the test when there is no such class.
+    CTString Class(CTStringView name) const;
+};
+
+// A whole project, named "Essai" unless the files hold a project.json.
+Translation Translate(const Files& files, const TranslationOptions& options = {});
+
+// What surrounds a few statements. They stand in the procedure `Test` of the collection `Code`.
+struct Surroundings {
+    // Statements that come first, and whose Java is left out: mostly declarations.
+    CTString before = {};
+    // More of the collection's file: procedures, structures, globals.
+    CTString collection = {};
+    Files files = {};
+    TranslationOptions options = {};
+    // Hand-built statements, added after the written ones.
+    std::function<void(UstListeInstructions& statements, CMagasinNoeuds& nodes)> build = {};
+};
+
+struct StatementTranslation : Translation {
+    // The Java of the statements alone, and of the whole collection, as Tidy leaves them.
+    CTString java;
+    CTString collection;
+};
+
+StatementTranslation TranslateStatements(CTStringView statements, const Surroundings& surroundings = {});
+
+// The Java of statements that must translate without error or warning.
+CTString JavaOf(CTStringView statements, CTStringView before = {}, CTStringView collection = {});
+
+// The lines that are not blank, without the blanks around them, joined by "\n".
+CTString Tidy(CTStringView java);
+
+}  // namespace vxjava
