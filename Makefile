@@ -1,22 +1,34 @@
 PRESET ?= release
+BUILD = cmake --build --preset $(PRESET)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build test configure format check-format
+.PHONY: build test demo android-sdk format check-format configure packages android-packages
 
-build: configure
-	cmake --build --preset $(PRESET)
+build: android-packages configure
+	$(BUILD)
 
 test: build
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
-configure:
-	scripts/setup
-	cmake --preset $(PRESET) --log-level=WARNING
+demo: configure
+	$(BUILD) --target vxhost
+	build/bin/vxhost export examples/ledger --target application
+	java -jar examples/ledger/Exe/Ledger.jar
 
-format:
-	scripts/setup
+android-sdk: android-packages configure
+	$(BUILD) --target android_sdk
+
+format: packages
 	@clang-format -i $(SOURCES)
 
-check-format:
-	scripts/setup
+check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+configure: packages
+	cmake --preset $(PRESET) --log-level=WARNING
+
+packages:
+	@scripts/setup
+
+android-packages: packages
+	@scripts/setup --android

@@ -1,6 +1,6 @@
 // Builds the stand-in framework of one platform into the folders where the module looks for it:
 //
-//     vxframework Java|Android WORK DESTINATION SOURCES...
+//     vxframework Java|Android WORK DESTINATION PLATFORM_DECLARATIONS SOURCES...
 //
 //     DESTINATION/PLATFORM/fr/VX180PLATFORM.jar   the archive; "us" holds a copy
 //     DESTINATION/PLATFORM/dep/                   the description: the package of every class
@@ -21,8 +21,9 @@ namespace {
 
 using namespace vxjava;
 
-// The one folder of the archive that the module copies into an export.
+// The folders of the archive that the module copies into an export.
 constexpr CTStringView kClassFolder = u"classes";
+constexpr CTStringView kResourceFolder = u"res";
 constexpr std::string_view kDescriptionPassword = "KWELTRUSPO";
 
 std::string Sha256(std::string_view bytes) {
@@ -59,17 +60,22 @@ public:
 
     void AddSources(const CTString& root) {
         bParcourtDossier(
-            root, u"*.java",
+            root, u"*",
             [&](const stEntreeDossier& file) {
-                sources_[file.sChemin.substr(root.size() + 1)] = sDepuisUtf8(Read(file.sChemin));
+                const CTString path = file.sChemin.substr(root.size() + 1);
+                if (path.ends_with(u".java")) {
+                    sources_[path] = sDepuisUtf8(Read(file.sChemin));
+                } else {
+                    resources_[path] = Read(file.sChemin);
+                }
                 return true;
             },
             EGenreEntrees::Fichiers, true);
     }
 
-    void Finish() {
+    void Finish(CTStringView platform_declarations) {
         AddDeclarations();
-        Compile();
+        Compile(platform_declarations);
         Archive();
         Describe();
     }
@@ -86,13 +92,15 @@ private:
         // The module caches the unpacked archive by its version, which therefore has to follow the sources.
         std::string all;
         for (const auto& [path, text] : sources_) all += sVersUtf8(text);
+        for (const auto& [path, bytes] : resources_) all += bytes;
         sources_[u"Build.java"] =
             Formate(u"interface Build { String SUFFIX = \"-{0}\"; }\n", sDepuisUtf8(Sha256(all).substr(0, 8)));
     }
 
-    void Compile() {
+    void Compile(CTStringView platform_declarations) {
         // Java 7, since Android's dx reads nothing newer.
         CCommande javac(u"javac", {u"--release", u"7", u"-encoding", u"UTF-8", u"-Xlint:all,-options", u"-Werror"});
+        javac.Ajoute({u"-sourcepath", platform_declarations, u"-implicit:none"});
         javac.Ajoute({u"-d", InWork(sJointChemin(u"archive", kClassFolder))});
         for (const auto& [path, text] : sources_) {
             javac.Ajoute(InWork(sJointChemin(u"src", path)));
@@ -105,6 +113,7 @@ private:
         const CTString root = InWork(u"archive");
         const CTString classes = sJointChemin(root, kClassFolder);
         const CTString archive = InWork(u"framework.jar");
+        for (const auto& [path, bytes] : resources_) Write(sJointChemin(root, path), bytes);
         Run(CCommande(u"jar", {u"cfe", archive, u"VXVersion", u"-C", root, u".", u"-C", classes, u"VXVersion.class"}));
         for (const CTStringView language : {u"fr", u"us"}) {
             Write(Shipped(Formate(u"{0}/VX180{1}.jar", language, platform_)), Read(archive));
@@ -124,6 +133,7 @@ private:
         };
         // What a row whose name begins with "GVX" needs goes into every export.
         add_row(u"GVX", u"");
+        if (!resources_.empty()) rows.back()["RepRessources"] = sVersUtf8(kResourceFolder);
         for (const auto& [path, text] : sources_) {
             const CTString package = sRemplace(sRogneFin(sDossierDe(path), u"/"), u"/", u".");
             if (!package.empty()) add_row(sNomDe(path), package);
@@ -139,6 +149,7 @@ private:
     CTString work_;
     CTString destination_;
     JavaSources sources_;
+    std::map<CTString, std::string> resources_;
 };
 
 }  // namespace
@@ -148,8 +159,8 @@ int main(int argc, char** argv) try {
     std::vector<vxjava::CTString> arguments;
     for (const char* argument : std::span(argv + 1, argc - 1)) arguments.push_back(vxjava::sDepuisUtf8(argument));
     devhost::FrameworkBuild build(arguments.at(0), arguments.at(1), arguments.at(2));
-    for (const auto& root : std::span(arguments).subspan(3)) build.AddSources(root);
-    build.Finish();
+    for (const auto& root : std::span(arguments).subspan(4)) build.AddSources(root);
+    build.Finish(arguments.at(3));
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "vxframework: " << error.what() << '\n';
