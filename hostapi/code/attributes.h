@@ -35,6 +35,7 @@ struct CAttributCommun {
     // Empty for a boolean, an integer and a typed value that has no text.
     CTString sValeurTexte() const;
 
+    CAny Any() const;
     void CopieDansAny(CAny& cible) const;
 };
 

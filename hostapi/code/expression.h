@@ -34,6 +34,7 @@ enum class ECodeNoeud : std::uint32_t {
     Serie = 272,        // [list] a list literal
     Etoile = 297,       // "*" where a size or an option is left out; the same code as Multiplie
     ValeurOmise = 368,
+    ExceptionEnCours = 378,
     TexteMultiligne = 476,  // [list: the lines as literals, the last line first]
     TexteTraduit = 414,     // [1: one of the next four, with its key in sNom]
     TexteParCle = 415,

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "support/values/type_codes.h"
+
 namespace vxjava {
 
 using MotType = std::uint16_t;

@@ -53,6 +53,7 @@ enum ECodeType : std::uint16_t {
     ZKREQUETE = 48,
     ZKRUBRIQUE = 49,
     ZKCONVOYEUR = 50,  // known only at run time
+    ZKMOT_GENRE = 52,  // a word that names a type only together with another
     ZKDESC_FICHIER = 53,
     ZKDESC_RUBRIQUE = 54,
     ZKDESC_LIAISON = 55,
@@ -67,13 +68,17 @@ enum ECodeType : std::uint16_t {
     ZKVARIANT_COMPILATEUR = 73,
     ZKCARW = 81,    // Unicode character
     ZKTABANY = 83,  // list of values
+    ZKPAS_UN_TYPE = 90,
+    ZKMESSAGE = 92,
     ZKOBJET_NOMME = 107,
     ZKOBJET_BASE = 108,
     ZKPSTRW = 110,  // zero-terminated Unicode text
     ZKDINO = 111,   // advanced type
+    ZKTABLEAU_INTERNE = 112,
     ZKCONTENEUR = 113,
     ZKDATEA = 128,
     ZKTIMEA = 129,
+    ZKDINO_INTERNE = 133,
     ZKSOURCE_DONNEES_ANSI = 134,
     ZKENUMERATION = 135,
     ZKCOMBINAISON = 136,
@@ -83,6 +88,7 @@ enum ECodeType : std::uint16_t {
 inline constexpr std::uint16_t kDrapeauNull = 0x100;
 inline constexpr std::uint16_t kDrapeauEtat = 0x400;  // the host's: carried along, never tested
 inline constexpr std::uint16_t kDrapeauDynamique = 0x1000;
+inline constexpr std::uint16_t kDrapeauObjetLibre = 0x4000;  // an instance of a class that is not named
 
 // The code of a type word, without its flags.
 constexpr ECodeType eCodeType(unsigned wType) {

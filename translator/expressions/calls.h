@@ -14,8 +14,12 @@ class CGenereAppels : CEcrivainExpression {
 public:
     using CEcrivainExpression::CEcrivainExpression;
 
-    // Writes the call under the cursor; false when the record is not a call of one of the project's routines.
-    bool bGenereAppel(const UstArbreValeur& stArbre);
+    // Each writes the call under the cursor. The current text holds the path so far, and nothing else.
+    void GenereProcedure(const UstArbreValeur& stArbre);
+    void GenereMethode(const UstArbreValeur& stArbre);
+    void GenereAppelDirect(const UstArbreValeur& stArbre);
+    void GenereAppelDynamique(const UstArbreValeur& stArbre);
+    void GenereAppelAncetre(const UstNoeudValeur& stAppel);
 
     // "(a,b)".
     void GenereArguments(const CListeExpressions& tabArguments);
@@ -34,11 +38,9 @@ public:
     std::vector<EGenreResultat> tabGenresArguments(const UstNoeudValeur& stAppel) const;
 
 private:
-    void GenereProcedure(const UstArbreValeur& stArbre);
     void GenereArgumentsTypes(const CListeExpressions& tabArguments, const UstPrototype& stPrototype);
-    void GenereMethode(const UstNoeudValeur& stNoeud, CTStringView sNom, bool bArguments);
-    void GenereAppelDynamique(const UstNoeudValeur& stNoeud);
-    void GenereNomTraitementChaine(const UstArbreValeur& stArbre);
+    void GenereAppelSimple(CTStringView sNom, const CListeExpressions& tabArguments);
+    bool bGenereNomTraitementChaine(const UstArbreValeur& stArbre);
     CTString sArgument(UstExpression* pArgument, EGenreResultat eVoulu);
     std::optional<CTString> NomCompletTraitement(const UstArbreValeur& stArbre);
     CTString sCheminTraitementFenetre(const UstArbreValeur& stArbre, CTStringView sNomComplet, bool bInterne) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostapi/catalog/result_kind.h"
+#include "hostapi/code/expression.h"
 
 namespace vxjava {
 
@@ -49,6 +50,20 @@ struct stEtatExpression {
         FixeGenreVoulu(eGenre);
         bCibleValeur = true;
     }
+};
+
+// Counts one level of nesting for the length of a scope.
+class CNiveauExpression {
+public:
+    explicit CNiveauExpression(stEtatExpression& etat) : m_nProfondeur(++etat.nProfondeur) {}
+    ~CNiveauExpression() { --m_nProfondeur; }
+    CNiveauExpression(const CNiveauExpression&) = delete;
+    CNiveauExpression& operator=(const CNiveauExpression&) = delete;
+
+    bool bTropProfond() const { return m_nProfondeur > kProfondeurExpressionMax; }
+
+private:
+    int& m_nProfondeur;
 };
 
 }  // namespace vxjava

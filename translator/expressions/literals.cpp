@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/text/format.h"
+#include "support/values/any.h"
 
 namespace vxjava {
 
@@ -160,6 +161,36 @@ CTString sFormateVXChaine(CTStringView sTexte, bool bAnsi) {
 
 CTString sFormateVXDepuisTexte(CTStringView sClasse, CTStringView sTexte) {
     return Formate(u"(new {0}({1}))", sClasse, ChaineLitteraleJava(sTexte));
+}
+
+stLitteral stLitteralDepuisAny(const CAny& valeur) {
+    const ECodeType eType = valeur.eType();
+    if (eType == ZKVIDE) return {CTString(kVXVoid), EGenreResultat::Objet};
+    if (eType == ZKBOOL) return {sFormateBooleen(valeur.nEntier() != 0), EGenreResultat::Booleen};
+
+    // An unsigned value takes the first form that holds it: an int, a long, a text.
+    const int64_t n = valeur.nEntier();
+    if (eType >= ZKUI1 && eType <= ZKI8 && (eType != ZKUI8 || n >= 0)) {
+        if (eType != ZKI8 && bTientDansUnInt(n)) return {sDecimal(n), EGenreResultat::Entier};
+        return {sFormateEntier64(n), EGenreResultat::Entier8};
+    }
+    return {ChaineLitteraleJava(sTexteConstante(valeur)), EGenreResultat::Chaine};
+}
+
+CTString sLitteralVXDepuisAny(const CAny& valeur, bool bAnsi) {
+    switch (stLitteralDepuisAny(valeur).eGenre) {
+        case EGenreResultat::Objet: return CTString(kVXVoid);
+        case EGenreResultat::Booleen: return sFormateVXBooleen(valeur.nEntier() != 0);
+        case EGenreResultat::Entier: return sFormateVXEntier(static_cast<int32_t>(valeur.nEntier()));
+        case EGenreResultat::Entier8: return sFormateVXEntier8(valeur.nEntier());
+        default: return sFormateVXChaine(sTexteConstante(valeur), bAnsi);
+    }
+}
+
+CTString sTexteConstante(const CAny& valeur) {
+    if (valeur.bEstNull()) return {};
+    const bool bEntier = valeur.eType() == ZKBOOL || valeur.eType() == ZKI4;
+    return bEntier ? sDecimal(valeur.nEntier()) : valeur.sTexte();
 }
 
 }  // namespace vxjava

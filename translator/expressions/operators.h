@@ -23,7 +23,6 @@ private:
     bool bGenereOperateur(UstExpression& stNoeud);
     void GenereFeuille(UstExpression& stFeuille, stOptionsOperande stOptions);
     void GenereSerie(const CListeExpressions& tabValeurs, stOptionsOperande stOptions);
-    void GenereTestNull(UstExpression* pOperande, CTStringView sTest);
     void GenereConcatenationOptionnelle(UstExpression& stNoeud);
     void GenereConditionnelle(UstExpression& stNoeud);
     void GenereDans(UstExpression& stNoeud);

@@ -39,12 +39,12 @@ public:
 private:
     stEvaluation stEvalueNoeud(UstExpression& stNoeud, uint32_t nOptions);
     stEvaluation stEvalueFeuille(UstExpression& stFeuille, uint32_t nOptions);
-    stEvaluation stEvalueLitteral(const UstExpression* pPorteur) const;
+    stEvaluation stEvalueLitteral(const UstExpression& stLitteral) const;
+    stEvaluation stEvalueValeurDe(UstExpression* pNoeud);
     stEvaluation stEvalueArithmetique(UstExpression& stNoeud);
     stEvaluation stEvalueComparaison(UstExpression& stNoeud);
-    stEvaluation stEvalueComparaisonTextes(UstExpression& stNoeud);
-    stEvaluation stEvalueIntervalle(UstExpression& stNoeud, UstExpression* pIntervalle);
-    stEvaluation stEvalueLogique(UstExpression& stNoeud);
+    stEvaluation stEvalueBooleen(UstExpression& stNoeud, bool (*bConvient)(const stEvaluation&));
+    stEvaluation stEvalueIntervalle(UstExpression* pIntervalle);
     stEvaluation stEvalueNon(UstExpression& stNoeud);
     stEvaluation stEvalueNegation(UstExpression& stNoeud);
     stEvaluation stEvalueDans(UstExpression& stNoeud);

@@ -1,0 +1,51 @@
+#include "translator/expressions/values.h"
+
+#include "translator/expressions/path_writer.h"
+#include "translator/expressions/records.h"
+#include "translator/text/current_text.h"
+
+namespace vxjava {
+
+std::optional<UstArbreValeur> CGenereValeurs::CompileValeur(const UstExpression* pNoeud, EUsageValeur eUsage,
+                                                            uint32_t nOptions) {
+    if (eCodeNoeud(pNoeud) == ECodeNoeud::Operande) pNoeud = pNoeud->pOperande1;
+    if (eCodeNoeud(pNoeud) == ECodeNoeud::Reference) pNoeud = pNoeud->pOperande1;
+
+    constexpr uint32_t kOptionsRecherche = 0x3;
+    UstDemandeCompilation stDemande{eUsage == EUsageValeur::Cible, nOptions & kOptionsRecherche};
+    if (pNoeud) Analyseur().CompileValeur(*pNoeud, stDemande);
+    if (stDemande.stErreur) {
+        m_Gen.Erreurs().Livre(*stDemande.stErreur, EDiffusion::Journal);
+        return std::nullopt;
+    }
+
+    const UstArbreValeur* pChoisi = pChoisitResultatCompilation(stDemande);
+    if (!pChoisi) {
+        m_Gen.Erreurs().SignaleErreurInterne(EErreurGeneration::ValeurNulle, {}, true);
+        return std::nullopt;
+    }
+    if (pChoisi->pErreur) m_Gen.Erreurs().Livre(*pChoisi->pErreur, EDiffusion::Journal);
+
+    UstArbreValeur stArbre = *pChoisi;
+    stArbre.bCible = stDemande.bCible;
+    stArbre.VaAuDernier();
+    return stArbre;
+}
+
+void CGenereValeurs::GenereValeur(UstArbreValeur& stArbre, EEtendueValeur eEtendue, stOptionsOperande stOptions) {
+    const CTexteCode texte = Capture(m_Gen, [&] { CGenereChemin(m_Gen, stArbre, eEtendue, stOptions).Genere(); });
+    Java().AjouteTexteCode(texte);
+}
+
+CTString CGenereValeurs::sValeur(UstArbreValeur stArbre, EEtendueValeur eEtendue) {
+    return Capture(m_Gen, [&] { GenereValeur(stArbre, eEtendue); }).sTexte();
+}
+
+CTString CGenereValeurs::sCheminChamp(const UstArbreValeur& stArbre) const {
+    const UstNoeudValeur& stChamp = stArbre.Courant();
+    if (stArbre.nCurseur > 0 && bEstFenetreInterne(eTypeElement(stChamp.sTexte))) return stChamp.sTexte;
+    const auto* pElement = stChamp.pObjet<UstElementNomme>();
+    return pElement ? pElement->sChemin : stChamp.sTexte;
+}
+
+}  // namespace vxjava
