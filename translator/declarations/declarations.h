@@ -14,6 +14,7 @@
 namespace vxjava {
 
 class CTypeGen;
+enum class EDiffusion;
 
 // What a declaration statement says besides the name and the type.
 struct stInitialisation {
@@ -68,10 +69,10 @@ public:
                                   const CListeExpressions& tabArguments = {}, CTStringView sValeur = {});
 
 private:
-    std::shared_ptr<const CTypeGen> pVerifieTypeVariable(const UstDeclarationLocale& stVariable, bool bStrict,
-                                                         bool bSansHissage);
+    void VerifieType(const UstDeclarationLocale& stVariable, EDiffusion eDiffusion);
+    bool bEstGere(const UstValeurTypee& stType, const CListeAttributCommun* pAttributs) const;
     void GenereAllocationObjet(const CTypeGen& type, CTStringView sNomGenere, const CListeExpressions& tabArguments);
-    void GenereInitialisation(const CTypeGen& type, CTStringView sNomGenere, CTStringView sAppel,
+    void GenereInitialisation(const CTypeGen& type, CTStringView sNomGenere, CTStringView sMethode,
                               UstExpression* pValeur);
 };
 
