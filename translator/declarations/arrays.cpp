@@ -18,7 +18,8 @@ CTString sValeurParDefaut(const CAssociatifCompil& associatif, bool bAnsi) {
 
 CTString sTailles(const CZKCompilArray& tableau) {
     CTStringArray tabTailles;
-    for (const UstDimension& dimension : tableau.tabDimensions) tabTailles.push_back(sDecimal(std::max(dimension.nTaille, 0)));
+    for (const UstDimension& dimension : tableau.tabDimensions)
+        tabTailles.push_back(sDecimal(std::max(dimension.nTaille, 0)));
     return sJoint(tabTailles, u",");
 }
 

@@ -23,7 +23,8 @@ private:
     bool bGenereTableauMembre(const CZKCompilArray& tableau, bool bInstanceLocale);
     bool bGenereAssociatifMembre(const CAssociatifCompil& associatif);
     bool bGenereTableauSansDimension(const CZKCompilArray* pTableau);
-    void GenereTypeElement(UstValeurTypee stElement, const CListeAttributCommun& attributs, const UstPosition& stPosition);
+    void GenereTypeElement(UstValeurTypee stElement, const CListeAttributCommun& attributs,
+                           const UstPosition& stPosition);
     int nTypeCle(const CAssociatifCompil& associatif);
 };
 

@@ -125,7 +125,8 @@ void CGenereDeclarations::VerifieTypeNoeud(const UstNoeudValeur& stNoeud) {
 }
 
 void CGenereDeclarations::VerifieType(const UstDeclarationLocale& stVariable, EDiffusion eDiffusion) {
-    const auto SignaleType = [&](const UstValeurTypee& stType, const CListeAttributCommun* pAttributs, EDiffusion eVers) {
+    const auto SignaleType = [&](const UstValeurTypee& stType, const CListeAttributCommun* pAttributs,
+                                 EDiffusion eVers) {
         m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableNonDisponible, stVariable.stPosition,
                                 {NomTypeVariable(stType, pAttributs), m_Gen.pszNomCible()}, eVers);
     };
@@ -145,7 +146,8 @@ void CGenereDeclarations::VerifieType(const UstDeclarationLocale& stVariable, ED
 
 bool CGenereDeclarations::bEstGere(const UstValeurTypee& stType, const CListeAttributCommun* pAttributs) const {
     // This is asked at every use of a variable, and for most types the code alone decides.
-    if (!bEstCodeObjet(stType.nType) && (!pAttributs || pAttributs->bEstVide())) return Noms().bTypeDisponible(stType.nMot());
+    if (!bEstCodeObjet(stType.nType) && (!pAttributs || pAttributs->bEstVide()))
+        return Noms().bTypeDisponible(stType.nMot());
     return Noms().pTypeDepuisTypeHote(stType, pAttributs)->bEstGere();
 }
 
@@ -171,8 +173,9 @@ void CGenereDeclarations::GenereVariablesGlobales() {
     for (const CInfoVariable& variable : niveau.tabVariables()) {
         if (!variable.pType->bEstGere()) {
             const CListeErreursGeneration& erreurs = m_Gen.Erreurs();
-            erreurs.AjouteCommentaireErreur(Java(), erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible,
-                                                                     {variable.pType->sNomHote(), m_Gen.pszNomCible()}));
+            erreurs.AjouteCommentaireErreur(Java(),
+                                            erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible,
+                                                             {variable.pType->sNomHote(), m_Gen.pszNomCible()}));
         }
         Java().Ajoute(m_Gen.Element().bCodeGlobal ? u"static public " : u" public ");
         DeclareVariable(*variable.pType, variable.sNomGenere, variable.sNomSource, true);
@@ -207,7 +210,8 @@ void CGenereDeclarations::GenereAllocationMembre(const UstMembre& stMembre) {
     const PTypeGen pType = Noms().pTypeDepuisTypeHote(stMembre.stType, &stMembre.Attributs);
     const bool bDiffere =
         pType->bEstClasseOuStructure() || stMembre.stType.nCode() == ZKCOMPOSEE || pType->eGenreResultat() == Connexion;
-    if (bDiffere && pType->bEstGere()) GenereAllocationInstance(*pType, Noms().FormateNomMembre(stMembre.sNom), stMembre.sNom);
+    if (bDiffere && pType->bEstGere())
+        GenereAllocationInstance(*pType, Noms().FormateNomMembre(stMembre.sNom), stMembre.sNom);
 }
 
 void CGenereDeclarations::GenereConstructeurStructure(const CTypeGen& type, const CZKCommunClass& structure) {
@@ -223,8 +227,9 @@ void CGenereDeclarations::GenereValeursInitiales(const UstExpression& stDeclarat
     }
 }
 
-void CGenereDeclarations::GenereAllocationInstance(const CTypeGen& type, CTStringView sNomGenere, CTStringView sNomSource,
-                                                   const CListeExpressions& tabArguments, CTStringView sValeur) {
+void CGenereDeclarations::GenereAllocationInstance(const CTypeGen& type, CTStringView sNomGenere,
+                                                   CTStringView sNomSource, const CListeExpressions& tabArguments,
+                                                   CTStringView sValeur) {
     if (type.bEstClasseOuStructure()) return GenereAllocationObjet(type, sNomGenere, tabArguments);
 
     const EGenreResultat eGenre = type.eGenreResultat();
@@ -244,20 +249,22 @@ void CGenereDeclarations::GenereAllocationObjet(const CTypeGen& type, CTStringVi
                                                 const CListeExpressions& tabArguments) {
     Cible().NoteClassesType(type);
     if (type.nCode() & kDrapeauDynamique) {
-        return Java().Ligne(u"{0} = new {1}({2});", sNomGenere,
-                            type.bAttributActif(kAttributReferenceFaible) ? u"VXInstanceDynamiqueRF" : u"VXInstanceDynamique",
-                            Noms().FormateNomLitteral(type.sNomHote(), type.eGenre()));
+        return Java().Ligne(
+            u"{0} = new {1}({2});", sNomGenere,
+            type.bAttributActif(kAttributReferenceFaible) ? u"VXInstanceDynamiqueRF" : u"VXInstanceDynamique",
+            Noms().FormateNomLitteral(type.sNomHote(), type.eGenre()));
     }
     if (type.nCode() & kDrapeauObjetLibre) return Java().Ligne(u"{0} = new VXInstanceDynamique();", sNomGenere);
 
-    const CTString sArguments = tabArguments.empty()
-                                    ? type.sArgumentsConstruction()
-                                    : Capture(m_Gen, [&] { m_Gen.Appels().GenereListeArguments(tabArguments); }).sTexte();
+    const CTString sArguments =
+        tabArguments.empty() ? type.sArgumentsConstruction()
+                             : Capture(m_Gen, [&] { m_Gen.Appels().GenereListeArguments(tabArguments); }).sTexte();
     if (eCodeType(type.nCode()) == ZKSTRUCTURE) {
         Java().Ligne(u"{0} = new {1}({2});", sNomGenere, type.sNomClasse(), sArguments);
     } else {
         Java().Ligne(u"{0} = new {1}( new {2}({3}) );", sNomGenere,
-                     type.bAttributActif(kAttributInstanceFD) ? u"VXInstanceFD" : u"VXInstance", type.sNomClasse(), sArguments);
+                     type.bAttributActif(kAttributInstanceFD) ? u"VXInstanceFD" : u"VXInstance", type.sNomClasse(),
+                     sArguments);
     }
 }
 

@@ -61,7 +61,8 @@ void CGenereAppels::GenereArgumentsTypes(const CListeExpressions& tabArguments, 
     const std::vector<MotType>& tabTypes = stPrototype.tabTypesParametres;
     for (size_t i = 0; i < tabArguments.size(); ++i) {
         if (i) Java().Ajoute(u",");
-        const EGenreResultat eParametre = i < tabTypes.size() ? Noms().nGenreDepuisType(tabTypes[i] & ~kDrapeauNull) : Objet;
+        const EGenreResultat eParametre =
+            i < tabTypes.size() ? Noms().nGenreDepuisType(tabTypes[i] & ~kDrapeauNull) : Objet;
         if (stPrototype.bNatif || !bEstGenreSimple(eParametre)) {
             Java().Ajoute(sArgument(tabArguments[i], stPrototype.bNatif ? eParametre : Objet));
             continue;
@@ -162,7 +163,8 @@ CTString CGenereAppels::sCheminTraitementFenetre(const UstArbreValeur& stArbre, 
                                                  bool bInterne) const {
     // An internal window is reached through the control that holds it.
     if (bInterne && stArbre.nCurseur > 0) {
-        const CTString sChemin = Concatene(stArbre.tabNoeuds[stArbre.nCurseur - 1].sTexte, u'.', stArbre.Courant().sTexte);
+        const CTString sChemin =
+            Concatene(stArbre.tabNoeuds[stArbre.nCurseur - 1].sTexte, u'.', stArbre.Courant().sTexte);
         const ETypeElement eTete = eTypeElement(sChemin);
         const CTString sPrefixe = m_Gen.Objets().sNomObjetFichierCourant() + u'.';
         const bool bAbsolu = bEstFenetre(eTete) || bEstFenetreInterne(eTete) || sChemin.starts_with(sPrefixe);
@@ -177,9 +179,9 @@ void CGenereAppels::GenereConversionObjet(const UstNoeudValeur& stNoeud) {
     const auto* pReference = stNoeud.pObjet<UstReferenceClasse>();
     if (!pReference || !pReference->stClasse.pDescription || Java().bEstVide() || Java().sTexte() == u"super") return;
 
-    const CTString sObjet = Formate(u"(({0}){1}.getValeur())",
-                                    Noms().FormateNomClasse(sNomDescription(pReference->stClasse), EGenreElement::Classe),
-                                    Java().sTexte());
+    const CTString sObjet =
+        Formate(u"(({0}){1}.getValeur())",
+                Noms().FormateNomClasse(sNomDescription(pReference->stClasse), EGenreElement::Classe), Java().sTexte());
     Java().Vide();
     Java().Ajoute(sObjet);
 }

@@ -124,7 +124,8 @@ void CGenereOperandes::ConvertitExpression(const UstPosition& stPosition, EGenre
     }
     if (eVoulu == ObjetCible) eVoulu = Objet;
     if (bEstGenreTableau(eCourant)) {
-        if (eVoulu > TableauEntiers) return m_Gen.Erreurs().Signale(EErreurGeneration::ConversionImpossible, stPosition);
+        if (eVoulu > TableauEntiers)
+            return m_Gen.Erreurs().Signale(EErreurGeneration::ConversionImpossible, stPosition);
         eCourant = Noms().nGenreElement(eCourant);
         return ConvertitExpression(stPosition, eVoulu, Concatene(sTexte, u"[1]"));
     }

@@ -11,7 +11,6 @@
 #include "translator/generator.h"
 #include "translator/names/name_formatter.h"
 #include "translator/statements/case_record.h"
-#include "translator/statements/simple_statements.h"
 #include "translator/types/inference.h"
 #include "translator/types/operator_codes.h"
 
@@ -125,7 +124,6 @@ void CGenereOperateurs::GenereExpression(UstExpression& stNoeud, stOptionsOperan
         case Code::DansParesseuxAvecNull: Cible().GenereDansListe(stNoeud, true); break;
         case Code::EstInstanceDe: GenereInstanceDe(stNoeud); break;
         case Code::Nouveau: GenereNouveau(stNoeud); break;
-        case Code::Echange: GENERE_ECHANGE; break;
         default:
             if (!bGenereOperateur(stNoeud)) SignaleNonDisponible(stNoeud.stPosition);
     }

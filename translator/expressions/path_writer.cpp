@@ -109,7 +109,8 @@ void CGenereChemin::GenereNoeud() {
         case ConstanteTypeChaine:
             return m_Gen.Operandes().GenereLitteralConstante(CAny::Entier(Cible().nTypeChaine()), stNoeud.stPosition);
         case ConstanteTypeCaractere:
-            return m_Gen.Operandes().GenereLitteralConstante(CAny::Entier(Cible().nTypeCaractere()), stNoeud.stPosition);
+            return m_Gen.Operandes().GenereLitteralConstante(CAny::Entier(Cible().nTypeCaractere()),
+                                                             stNoeud.stPosition);
         case TexteMultilingueQualifie: Java().Vide(); [[fallthrough]];
         case TexteMultilingue:
             if (const auto* pReference = stNoeud.pObjet<UstReferenceTexte>()) {
@@ -311,7 +312,7 @@ void CGenereChemin::GenereConstante() {
     const auto* pConstante = Noeud().pObjet<UstConstanteNommee>();
     const CAny valeur = pConstante && pConstante->pValeur ? *pConstante->pValeur : CAny();
     if (m_stArbre.bCible) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::ConstanteMalUtilisee, Noeud().stPosition, {Noeud().sTexte},
+        m_Gen.Erreurs().Signale(EErreurGeneration::ConstanteMalUtilisee, Noeud().stPosition, {sTexteConstante(valeur)},
                                 EDiffusion::Journal);
     }
     const stLitteral litteral = stLitteralDepuisAny(valeur);
@@ -328,7 +329,8 @@ void CGenereChemin::GenereNomClasse() {
 void CGenereChemin::GenereClasseDeBase() {
     // Java can only say "this class", by saying nothing.
     const CObjetsGen& objets = m_Gen.Objets();
-    if (objets.nGenreObjetCourant() == EGenreElement::Classe && bEgalSansCasse(objets.sNomObjetCourant(), Noeud().sTexte)) {
+    if (objets.nGenreObjetCourant() == EGenreElement::Classe &&
+        bEgalSansCasse(objets.sNomObjetCourant(), Noeud().sTexte)) {
         return;
     }
     m_Gen.Erreurs().Signale(EErreurGeneration::NomClasseDeBase, Noeud().stPosition, {m_Gen.pszNomCible(), u"::"});
@@ -338,10 +340,10 @@ void CGenereChemin::GenereClasseDeBase() {
 void CGenereChemin::GenereInstanceType() {
     const auto* pInstance = Noeud().pObjet<UstTypeInstancie>();
     const PTypeGen pType = Noms().pTypeDepuisTypeHote(Noeud().stType, pInstance ? &pInstance->Attributs : nullptr);
-    if (!pType->bEstGere() || pType->sFabrique().empty()) {
+    if (!pType->bEstGere() || pType->pszFabrique().empty()) {
         return m_Gen.Erreurs().SignaleNonDisponible(EErreurGeneration::SyntaxeNonDisponible, Noeud().stPosition);
     }
-    EcritObjet(Formate(u"{0}({1})", pType->sFabrique(), pType->sArgumentsConstruction()));
+    EcritObjet(Formate(u"{0}({1})", pType->pszFabrique(), pType->sArgumentsConstruction()));
     Cible().NoteClassesType(*pType);
 }
 
@@ -394,7 +396,8 @@ bool CGenereChemin::bRefuseComposant() {
 
 void CGenereChemin::RefuseNoeud() {
     const EGenreValeur eGenre = Noeud().eGenre;
-    const auto it = std::ranges::find_if(kRefus, [&](const stRefus& r) { return std::ranges::count(r.tabGenres, eGenre); });
+    const auto it =
+        std::ranges::find_if(kRefus, [&](const stRefus& r) { return std::ranges::count(r.tabGenres, eGenre); });
     if (it == std::end(kRefus)) {
         m_Gen.Erreurs().SignaleErreurInterne(EErreurGeneration::GenreValeurInattendu, {eGenre});
     } else {

@@ -43,7 +43,8 @@ protected:
     // Writes an operand between two texts.
     void Ecrit(CTStringView sAvant, UstExpression* pOperande, EGenreResultat eVoulu, CTStringView sApres = {}) const;
 
-    void EcritListe(std::span<UstExpression* const> tabOperandes, EGenreResultat eVoulu, CTStringView sSeparateur) const;
+    void EcritListe(std::span<UstExpression* const> tabOperandes, EGenreResultat eVoulu,
+                    CTStringView sSeparateur) const;
 
     CGenereCodeSourceGen& m_Gen;
 };

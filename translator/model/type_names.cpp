@@ -118,7 +118,8 @@ CTString NomTypeVariable(const UstValeurTypee& stType, const CListeAttributCommu
         case kTypeStructureDynamique: return Concatene(sNom, u' ', kDynamique.sTexte());
         case kTypeObjetDynamique: return CTString(kObjetDynamique.sTexte());
         case kTypeTableauDynamique: {
-            const CAttributCommun* pOption = pAttributs ? pAttributs->pChercheAttribut(kAttributAgrandissement) : nullptr;
+            const CAttributCommun* pOption =
+                pAttributs ? pAttributs->pChercheAttribut(kAttributAgrandissement) : nullptr;
             return pOption && pOption->nValeurEntiere() ? Concatene(sNom, u' ', kAvecAgrandissement.sTexte()) : sNom;
         }
         default: return sNom;

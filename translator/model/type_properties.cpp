@@ -81,8 +81,12 @@ bool bValeursTypeesEgales(const UstValeurTypee& a, const UstValeurTypee& b) {
     if (a.pDescription == b.pDescription) return true;
     if (a.pDescriptionDe<CZKCommunClass>()) return sNomDescription(a) == sNomDescription(b);
 
-    const auto bMemeRang = [](const auto& x, const auto& y) { return x.tabDimensions.size() == y.tabDimensions.size(); };
-    const auto bMemesCles = [](const auto& x, const auto& y) { return x.nTypeCle == y.nTypeCle && x.nOptions == y.nOptions; };
+    const auto bMemeRang = [](const auto& x, const auto& y) {
+        return x.tabDimensions.size() == y.tabDimensions.size();
+    };
+    const auto bMemesCles = [](const auto& x, const auto& y) {
+        return x.nTypeCle == y.nTypeCle && x.nOptions == y.nOptions;
+    };
     const auto bMemeGenre = [](const auto& x, const auto& y) { return x.eGenre == y.eGenre; };
     return bMemesElements<CZKCompilArray>(a, b, bMemeRang) || bMemesElements<CAssociatifCompil>(a, b, bMemesCles) ||
            bMemesElements<CConteneurCommun>(a, b, bMemeGenre);
@@ -97,7 +101,8 @@ uint32_t nTailleValeurTypee(const UstValeurTypee& stType, EDisposition eDisposit
     const bool bAgregat = stType.nMot() == ZKSTRUCTURE || stType.nMot() == ZKCOMPOSEE;
     if (const auto* pStructure = bAgregat ? stType.pDescriptionDe<CZKCommunClass>() : nullptr) {
         uint32_t nTaille = 0;
-        for (const UstMembre& membre : pStructure->tabMembres) nTaille += nTailleValeurTypee(membre.stType, eDisposition, bUnicode);
+        for (const UstMembre& membre : pStructure->tabMembres)
+            nTaille += nTailleValeurTypee(membre.stType, eDisposition, bUnicode);
         return nTaille;
     }
 

@@ -27,10 +27,32 @@ constexpr int32_t kSansIdentifiant = -1;
 constexpr int kImbricationMax = 64;
 
 // Types above the numeric ones for which the code says everything.
-constexpr MotType kCodesSeuls[] = {
-    ZKUIX, ZKDSTRW, ZKCARA, ZKPSTRA, ZKDSTRA, ZKSOURCE_DONNEES, ZKDATEW, ZKTIMEW, ZKDATETIME, ZKDUREE, ZKBIN, ZKVARIANT,
-    ZKAUTOMATION, ZKCONVOYEUR, ZKDESC_FICHIER, ZKDESC_RUBRIQUE, ZKDESC_LIAISON, ZKPOLICE, ZKDESC_CONNEXION, ZKCARW,
-    ZKPSTRW, ZKDATEA, ZKTIMEA, ZKSOURCE_DONNEES_ANSI, ZKAUTOMATION | kDrapeauDynamique, kTypeObjetDynamique};
+constexpr MotType kCodesSeuls[] = {ZKUIX,
+                                   ZKDSTRW,
+                                   ZKCARA,
+                                   ZKPSTRA,
+                                   ZKDSTRA,
+                                   ZKSOURCE_DONNEES,
+                                   ZKDATEW,
+                                   ZKTIMEW,
+                                   ZKDATETIME,
+                                   ZKDUREE,
+                                   ZKBIN,
+                                   ZKVARIANT,
+                                   ZKAUTOMATION,
+                                   ZKCONVOYEUR,
+                                   ZKDESC_FICHIER,
+                                   ZKDESC_RUBRIQUE,
+                                   ZKDESC_LIAISON,
+                                   ZKPOLICE,
+                                   ZKDESC_CONNEXION,
+                                   ZKCARW,
+                                   ZKPSTRW,
+                                   ZKDATEA,
+                                   ZKTIMEA,
+                                   ZKSOURCE_DONNEES_ANSI,
+                                   ZKAUTOMATION | kDrapeauDynamique,
+                                   kTypeObjetDynamique};
 
 bool bNomEstStocke(MotType nType, uint32_t nOptions) {
     if (eCodeType(nType) != ZKDOTNET || !(nOptions & kFluxSansNomsDotNet)) return true;
@@ -99,7 +121,8 @@ private:
             return;
         }
         m_Flux.EcritU16(nType);
-        if (nType == ZKDECIMAL || (nType >= ZKCHAINE_PASCAL && nType <= ZKCHAINE_ASCIIZ)) m_Flux.EcritU32(stType.nTaille);
+        if (nType == ZKDECIMAL || (nType >= ZKCHAINE_PASCAL && nType <= ZKCHAINE_ASCIIZ))
+            m_Flux.EcritU32(stType.nTaille);
         if (nType == ZKPROCEDURE) {
             const size_t nBloc = m_Flux.nDebutBloc();
             m_Flux.EcritU32(kVersionProcedure).FinBloc(nBloc);
@@ -151,7 +174,8 @@ private:
 // A failure invalidates the stream, so that the steps after it need no checks of their own.
 class CLectureType {
 public:
-    CLectureType(CVXBuffer& flux, uint32_t nOptions, IResolveurTypes& resolveur, IResolveurTypes::PDescription pEnglobante)
+    CLectureType(CVXBuffer& flux, uint32_t nOptions, IResolveurTypes& resolveur,
+                 IResolveurTypes::PDescription pEnglobante)
         : m_Flux(flux), m_nOptions(nOptions), m_Resolveur(resolveur), m_pEnglobante(std::move(pEnglobante)) {}
 
     UstValeurTypee stLit() {

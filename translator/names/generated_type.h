@@ -59,6 +59,8 @@ public:
     virtual bool bEstGere() const = 0;
     // The arguments with which an instance is made when the declaration gives none.
     virtual CTString sArgumentsConstruction() const { return {}; }
+    /// What makes an instance when "new" does not; empty for most types.
+    virtual CTStringView pszFabrique() const { return {}; }
 
 private:
     stIdentiteType m_stIdentite;

@@ -94,7 +94,8 @@ bool CContexteType::bLitDimension(CZKCompilArray& tableau, UstExpression* pDimen
             break;
         default: {
             if (!bPeutEtreUneTaille(dimension.stType)) return false;
-            if (!dimension.pConstante) return m_nOptions & kDimensionsVariables && tableau.bAjouteDimension(0, pDimension);
+            if (!dimension.pConstante)
+                return m_nOptions & kDimensionsVariables && tableau.bAjouteDimension(0, pDimension);
             const int64_t nTaille = dimension.pConstante->nEntier();
             return nTaille >= 0 && tableau.bAjouteDimension(static_cast<int32_t>(nTaille), pDimension);
         }
@@ -123,7 +124,8 @@ bool CContexteType::bAssociatifDe(const UstValeurTypee& stElement, const CListeE
         const stEvaluation option = m_Gen.Evaluation().stEvalueExpression(tabOptions[nRang]);
         const bool bCleParDefaut =
             &pExpression == &associatif.pExpressionTypeCle && option.eGenre == EGenreValeur::ConstanteTypeChaine;
-        if (!option.pConstante && option.eGenre != EGenreValeur::Etoile && !bCleParDefaut) pExpression = tabOptions[nRang];
+        if (!option.pConstante && option.eGenre != EGenreValeur::Etoile && !bCleParDefaut)
+            pExpression = tabOptions[nRang];
         return option.pConstante;
     };
     LitOptionEntiere(LitOption(0, associatif.pExpressionOptions).get(), associatif.nOptions);

@@ -236,7 +236,8 @@ stEvaluation CEvaluation::stEvalueFeuille(UstExpression& stFeuille, uint32_t nOp
 
 stEvaluation CEvaluation::stEvalueChemin(UstExpression* pChemin, uint32_t nOptions) {
     if (pChemin && pChemin->stArbre.bEstVide()) {
-        pChemin->stArbre = m_Gen.Valeurs().CompileValeur(pChemin, EUsageValeur::Lecture, nOptions).value_or(UstArbreValeur{});
+        pChemin->stArbre =
+            m_Gen.Valeurs().CompileValeur(pChemin, EUsageValeur::Lecture, nOptions).value_or(UstArbreValeur{});
     }
     if (!pChemin || pChemin->stArbre.bEstVide()) return stDeType(ZKCONVOYEUR);
 

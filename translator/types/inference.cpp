@@ -5,7 +5,8 @@
 
 namespace vxjava {
 
-stTypeDeclare CInferenceTypes::stTypeExpressionLocale(UstExpression* pType, CTStringView sNomDeclare, uint32_t nOptions) {
+stTypeDeclare CInferenceTypes::stTypeExpressionLocale(UstExpression* pType, CTStringView sNomDeclare,
+                                                      uint32_t nOptions) {
     const CNiveauExpression niveau(Etat());
     if (!pType || niveau.bTropProfond()) return {};
     return CContexteType(m_Gen, *pType, nOptions).stAnalyseTypeDeclare(sNomDeclare);

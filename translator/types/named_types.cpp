@@ -81,7 +81,8 @@ std::optional<EMotGenre> MotGenre(const UstValeurTypee& stType) {
     return stType.nType == ZKMOT_GENRE ? std::optional(static_cast<EMotGenre>(stType.nTaille)) : std::nullopt;
 }
 
-std::optional<UstValeurTypee> CombineTypes(const UstValeurTypee& stPremier, const UstValeurTypee& stSecond, bool bAnsi) {
+std::optional<UstValeurTypee> CombineTypes(const UstValeurTypee& stPremier, const UstValeurTypee& stSecond,
+                                           bool bAnsi) {
     using enum EMotGenre;
     const std::optional<EMotGenre> ePremier = MotGenre(stPremier);
     const std::optional<EMotGenre> eSecond = MotGenre(stSecond);
@@ -231,7 +232,8 @@ bool CContexteType::bDescriptionDe(const UstValeurTypee& stSecond) {
     if (MotGenre(stSecond) == EMotGenre::Fichier) return bFixe({ZKDESC_FICHIER});
     if (bEstDescriptionDeDonnees(stSecond.nType)) return bFixe(stSecond);
     if (stSecond.nType == ZKPROCEDURE) {
-        const stTypeDeclare nomme = stTypeDe(m_stNoeud.pOperande2, kAccepteMotGenre | kApresDescription | kProcedureParNom);
+        const stTypeDeclare nomme =
+            stTypeDe(m_stNoeud.pOperande2, kAccepteMotGenre | kApresDescription | kProcedureParNom);
         return nomme.eStatut == EStatutType::Type && bFixe(nomme.stType);
     }
     const auto* pAvance = stSecond.nType == ZKDINO ? stSecond.pDescriptionDe<CZKCommunClass>() : nullptr;
@@ -256,7 +258,8 @@ stEvaluation CContexteType::stTypeAlloue() {
 }
 
 stEvaluation CContexteType::stObjetAlloue() {
-    const auto stType = ResoutNomType({sNomDe(m_stNoeud.pOperande1), sNomDe(m_stNoeud.pOperande3), m_stNoeud.stPosition}, 0);
+    const auto stType =
+        ResoutNomType({sNomDe(m_stNoeud.pOperande1), sNomDe(m_stNoeud.pOperande3), m_stNoeud.stPosition}, 0);
     const bool bStructure = stType && stType->nType == ZKSTRUCTURE;
     if (bStructure || (stType && bEstTypeDeClasse(stType->nType))) {
         m_stNoeud.eCode = Objet;
