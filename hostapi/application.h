@@ -18,8 +18,10 @@ class IJaugePatience;
 class IHoteCode;
 class IModule;
 class IProjetHote;
+class IServiceBaseDeDonnees;
 class IServiceBibliotheques;
 class IServiceEditeur;
+class IServiceElementsHote;
 class IServiceQuestions;
 class IServiceTrace;
 class IServiceXML;
@@ -46,6 +48,7 @@ public:
     virtual IHoteCode& HoteCode() = 0;
 
     // Its windows.
+    virtual IServiceElementsHote* pGetServiceElements() = 0;
 
     // Talking to the user.
     virtual IServiceTrace* pGetServiceTrace() = 0;
@@ -64,6 +67,7 @@ public:
     virtual IServiceXML* pAccesGestionnaireXML() = 0;
     virtual IComposantArchive* pGetComposantArchive() = 0;
     virtual IServiceBibliotheques* pGetServiceBibliotheques() = 0;
+    virtual IServiceBaseDeDonnees* pGetServiceBaseDeDonnees() = 0;
 };
 
 // Null outside the IDE, that is before the target's bInit and after its destruction.

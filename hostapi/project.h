@@ -2,6 +2,7 @@
 // without regard to case or accents.
 #pragma once
 
+#include "hostapi/project_runtime.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -60,6 +61,12 @@ public:
     // Each is empty when the project has none.
     virtual CTString sGetPremiereFenetre() const = 0;
     virtual CTString sGetCheminAnalyse() const = 0;
+
+    // What the generated program tells the framework. The languages are in the order of Langues().
+    virtual stParametresExecution ParametresExecution() const = 0;
+    virtual std::vector<stInfoLangue> InfosLangues() const = 0;
+    // None when the element cannot be read.
+    virtual std::optional<stServiceWeb> LitServiceWeb(CTStringView sNom) const = 0;
 
     virtual const IDescripteurElements& Elements() const = 0;
     // The element exists with that type, and belongs to the configuration being generated.

@@ -17,6 +17,13 @@ protected:
         for (CTStringView sClasse : tabClasses) m_Gen.Dependances().AjouteClasseFramework(sClasse);
     }
 
+    // A documentation comment of one line, when comments are on.
+    void Javadoc(CTStringView sTexte) const {
+        m_Gen.Commentaire(u"/**");
+        m_Gen.Commentaire(u" * {0}", sTexte);
+        m_Gen.Commentaire(u" */");
+    }
+
     CGenereCodeSourceJava& m_Gen;
 };
 

@@ -5,11 +5,11 @@
 //     DESTINATION/PLATFORM/fr/VX180PLATFORM.jar   the archive; "us" holds a copy
 //     DESTINATION/PLATFORM/dep/                   the description: the package of every class
 //     DESTINATION/PLATFORM/lib/                   libraries
-#include <sodium.h>
 
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "devhost/common/sha256.h"
 #include "devhost/framework/declarations.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
@@ -25,13 +25,6 @@ using namespace vxjava;
 constexpr CTStringView kClassFolder = u"classes";
 constexpr CTStringView kResourceFolder = u"res";
 constexpr std::string_view kDescriptionPassword = "KWELTRUSPO";
-
-std::string Sha256(std::string_view bytes) {
-    unsigned char digest[crypto_hash_sha256_BYTES];
-    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    char text[2 * sizeof digest + 1];
-    return sodium_bin2hex(text, sizeof text, digest, sizeof digest);
-}
 
 void Write(CTStringView path, std::string_view bytes) {
     CXError error;

@@ -39,4 +39,8 @@ IServiceBibliotheques* Ide::pGetServiceBibliotheques() {
     return &LibraryService();
 }
 
+IServiceBaseDeDonnees* Ide::pGetServiceBaseDeDonnees() {
+    return &DatabaseService();
+}
+
 }  // namespace devhost

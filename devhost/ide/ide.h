@@ -48,6 +48,7 @@ public:
     std::vector<zelkan::ElementSource> ReadCode();
 
     // Its windows.
+    vxjava::IServiceElementsHote* pGetServiceElements() override { return nullptr; }
 
     // Talking to the user.
     vxjava::IServiceTrace* pGetServiceTrace() override { return &console_; }
@@ -69,6 +70,7 @@ public:
     vxjava::IServiceXML* pAccesGestionnaireXML() override;
     vxjava::IComposantArchive* pGetComposantArchive() override;
     vxjava::IServiceBibliotheques* pGetServiceBibliotheques() override;
+    vxjava::IServiceBaseDeDonnees* pGetServiceBaseDeDonnees() override;
 
 private:
     vxjava::EModeHote mode_;

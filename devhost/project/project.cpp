@@ -1,5 +1,6 @@
 #include "devhost/project/project.h"
 
+#include "devhost/project/runtime_description.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 
@@ -18,6 +19,8 @@ constexpr std::string_view kKeys[] = {
     "name",
     "version",
     "languages",
+    "formats",
+    "runtime",
     "firstWindow",
     "analysis",
     "excluded",
@@ -48,6 +51,9 @@ Project::Project(CTStringView folder, EModeHote mode)
     : folder_(sCheminComplet(folder)), description_(Json::Load(sJointChemin(folder, kDescriptionFile))) {
     ListElements(mode);
     ReadDescription();
+    for (const Element& element : elements_) {
+        if (element.type == ETypeElement::ServiceWeb) web_services_[&element] = ReadWebService(element.file);
+    }
 }
 
 void Project::ListElements(EModeHote mode) {
@@ -76,6 +82,9 @@ void Project::ReadDescription() {
     for (const Json& language : description_.Items("languages")) languages_.push_back(language.Integer());
     if (languages_.empty()) languages_.push_back(kFrench);
 
+    language_formats_ = ReadLanguages(description_, languages_);
+    runtime_options_ = ReadRuntimeOptions(description_);
+
     if (const auto window = description_.Find("firstWindow")) first_window_ = elements_[IndexOf(*window)].name;
     if (const auto analysis = description_.Find("analysis")) analysis_ = Resolve(analysis->Text());
     for (const Json& element : description_.Items("excluded")) elements_[IndexOf(element)].excluded = true;
@@ -102,6 +111,11 @@ CTString Project::sGetFichier() const {
 
 CTString Project::sGetRepertoireProjet() const {
     return Resolve(kResultsFolder);
+}
+
+std::optional<stServiceWeb> Project::LitServiceWeb(CTStringView name) const {
+    const auto service = web_services_.find(Find(name));
+    return service == web_services_.end() ? std::nullopt : std::optional(service->second);
 }
 
 bool Project::bElementDansConfiguration(CTStringView name, ETypeElement type) const {

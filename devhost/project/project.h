@@ -40,6 +40,9 @@ public:
     int nGetLanguePrincipale() const override { return languages_.front(); }
     CTString sGetPremiereFenetre() const override { return first_window_; }
     CTString sGetCheminAnalyse() const override { return analysis_; }
+    vxjava::stParametresExecution ParametresExecution() const override { return runtime_options_; }
+    std::vector<vxjava::stInfoLangue> InfosLangues() const override { return language_formats_; }
+    std::optional<vxjava::stServiceWeb> LitServiceWeb(CTStringView name) const override;
     const IDescripteurElements& Elements() const override { return *this; }
     bool bElementDansConfiguration(CTStringView name, vxjava::ETypeElement type) const override;
     CTString sGetNomSortie() const override { return output_name_; }
@@ -68,6 +71,9 @@ private:
     CTString first_window_;
     CTString analysis_;
     std::vector<int> languages_;
+    std::vector<vxjava::stInfoLangue> language_formats_;
+    vxjava::stParametresExecution runtime_options_;
+    std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
 };
 
 }  // namespace devhost

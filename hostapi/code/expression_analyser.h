@@ -98,6 +98,9 @@ public:
         if (!stChemin.stArbre.bEstVide()) stDemande.tabResultats.push_back(stChemin.stArbre);
     }
 
+    // Until it is called again with an empty name, the bare name of an item means that of this data file.
+    virtual void FixeFichierParcouru(CTStringView /*sFichier*/) {}
+
     // Whether two operands may be compared: for equality or, with bOrdre, for order.
     // A constant is null when its operand has none.
     virtual bool bSontComparables(const UstValeurTypee& /*stGauche*/, const CAny* /*pGauche*/,

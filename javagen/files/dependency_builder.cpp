@@ -1,0 +1,112 @@
+#include "javagen/files/dependency_builder.h"
+
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "translator/text/code_text.h"
+
+namespace vxjava {
+namespace {
+
+constexpr CTStringView kDescription = u"JavaMake.vxd";
+constexpr CTStringView kFichierClasses = u"DepFmk";
+constexpr CTStringView kFichierExternes = u"External";  // never read, but a description without it is damaged
+constexpr CTStringView kRubriqueNom = u"NomClasse";
+
+// The records under this prefix stand for the generated classes: every project needs what they need.
+constexpr CTStringView kPrefixeClassesGenerees = u"GVX";
+
+CTStringView sRubrique(const CEnregistrement& enregistrement, CTStringView sNom) {
+    const auto it = enregistrement.find(sNom);
+    return it == enregistrement.end() ? CTStringView() : it->second;
+}
+
+void AjouteListe(CDependencyBuilder::CNoms& noms, CTStringView sListe) {
+    for (CTStringView sNom : Decoupe(sListe, kFinLigne)) noms.emplace(sNom);
+}
+
+CTString sImportDe(const CEnregistrement& classe) {
+    return Concatene(sRubrique(classe, u"Package"), u".*");
+}
+
+}  // namespace
+
+bool CDependencyBuilder::bOuvreAnalyseFramework(IServiceBaseDeDonnees& service, CTStringView sRepertoire,
+                                                CTStringView sMotDePasse) {
+    if (m_pAnalyse) return true;
+    auto pAnalyse = service.pOuvreAnalyse(sJointChemin(sRepertoire, kDescription), sMotDePasse);
+    if (!pAnalyse || !pAnalyse->bOuvreFichier(sRepertoire, kFichierClasses, sMotDePasse) ||
+        !pAnalyse->bOuvreFichier(sRepertoire, kFichierExternes, sMotDePasse)) {
+        return false;
+    }
+    m_pAnalyse = std::move(pAnalyse);
+    return true;
+}
+
+bool CDependencyBuilder::bVideTout() {
+    if (!bVideClassesFichier()) return false;
+    for (CNoms* pNoms : {&m_RepertoiresSources, &m_RepertoiresRessources, &m_Librairies, &m_Activites}) pNoms->clear();
+    for (const CEnregistrement& classe :
+         m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, kPrefixeClassesGenerees, ERecherche::CommencePar)) {
+        NoteBesoins(classe);
+    }
+    return true;
+}
+
+bool CDependencyBuilder::bVideClassesFichier() {
+    if (!m_pAnalyse) return false;
+    m_Imports.clear();
+    m_Classes.clear();
+    return true;
+}
+
+bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
+    if (!m_pAnalyse) return false;
+    for (const CTString& sClasse : m_Classes) {
+        const std::optional<CEnregistrement> classe = ChercheClasse(sClasse);
+        if (!classe) continue;
+        m_Imports.insert(sImportDe(*classe));
+        NoteBesoins(*classe);
+        if (const CTStringView sActivite = sRubrique(*classe, u"Activity"); !sActivite.empty()) {
+            m_Activites.emplace(sActivite);
+        }
+    }
+    for (const CTString& sImport : m_Imports) texte.Ligne(u"import {0};", sImport);
+    return true;
+}
+
+std::optional<CTString> CDependencyBuilder::GetNomCompletClasse(CTStringView sClasse) const {
+    const std::optional<CEnregistrement> classe = ChercheClasse(sClasse);
+    if (!classe) return std::nullopt;
+    return Concatene(sRubrique(*classe, u"Package"), u".", sClasse);
+}
+
+std::optional<CTString> CDependencyBuilder::GetImportPackage(CTStringView sClasse) const {
+    const std::optional<CEnregistrement> classe = ChercheClasse(sClasse);
+    if (!classe) return std::nullopt;
+    return sImportDe(*classe);
+}
+
+bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
+    if (m_RepertoiresSources.empty()) return true;
+    const CTString& sPremier = *m_RepertoiresSources.begin();
+    return sPremier.empty() || bRepertoireExiste(sJointChemin(sRepertoire, sPremier));
+}
+
+std::optional<CEnregistrement> CDependencyBuilder::ChercheClasse(CTStringView sClasse) const {
+    if (!m_pAnalyse || sClasse.empty()) return std::nullopt;
+    std::vector<CEnregistrement> tabTrouves =
+        m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte);
+    if (tabTrouves.empty()) return std::nullopt;
+    return std::move(tabTrouves.front());
+}
+
+void CDependencyBuilder::NoteBesoins(const CEnregistrement& classe) {
+    // The first class of a source folder speaks for the whole folder.
+    if (m_RepertoiresSources.emplace(sRubrique(classe, u"RepSource")).second) {
+        AjouteListe(m_RepertoiresSources, sRubrique(classe, u"RepSourceDep"));
+        AjouteListe(m_RepertoiresRessources, sRubrique(classe, u"RepRessources"));
+    }
+    AjouteListe(m_Librairies, sRubrique(classe, u"Librairies"));
+}
+
+}  // namespace vxjava

@@ -1,0 +1,98 @@
+#include "javagen/files/java_file.h"
+
+namespace vxjava {
+namespace {
+
+constexpr CTStringView kMarqueurImports = u"/*Imports trouvés dans le code ZK*/";
+constexpr CTStringView kMarqueurFinImports = u"/*Fin Imports trouvés dans le code ZK*/";
+
+void LignesVides(CTexteCode& texte, int nLignes) {
+    while (nLignes-- > 0) texte.Ligne();
+}
+
+}  // namespace
+
+void CFichierJava::DebuteFichier(EGenreElement eGenre) {
+    CDependencyBuilder& dependances = m_Gen.Dependances();
+    dependances.bVideClassesFichier();
+
+    if (IExportAndroid* pAndroid = m_Gen.pGetExportAndroid()) {
+        const CTString sPackage = pAndroid->sGetNomPackage();
+        Java().Ligne(u"package {0}.vxgen;", sPackage);
+        LignesVides(Java(), 2);
+        dependances.AjouteImport(sPackage + u".*");
+    }
+    Java().Ligne(kMarqueurImports);
+    Java().Ligne(kMarqueurFinImports);
+    LignesVides(Java(), 3);
+
+    if (m_Gen.Export().bEstExportSources()) {
+        CTexteCode& classeUtilisateur = m_Gen.Element().TexteEntete;
+        classeUtilisateur.Ajoute(u"import fr.brimlow.vxjava.ext.ui.*;");
+        classeUtilisateur.Ligne(u"import fr.brimlow.vxjava.framework.ihm.VXFenetreUtilisateur;");
+        LignesVides(classeUtilisateur, 2);
+    }
+
+    // The value classes are never noted one by one: they are all in the package of the strings.
+    if (const std::optional<CTString> sValeurs = dependances.GetImportPackage(u"VXChaineU")) {
+        dependances.AjouteImport(*sValeurs);
+    }
+    NoteClasseDeBase(eGenre);
+}
+
+void CFichierJava::NoteClasseDeBase(EGenreElement eGenre) {
+    switch (eGenre) {
+        case EGenreElement::Projet: return Utilise({u"VXProjet"});
+        case EGenreElement::Fenetre:
+            return Utilise({bCiblesCommunes(m_Gen.nCibles(), kCibleWidget) ? u"VXFenetreWidget" : u"VXFenetre"});
+        case EGenreElement::FenetreInterne: return Utilise({u"VXFenetreInterne"});
+        case EGenreElement::Collection: return Utilise({m_Gen.bEstAndroid() ? u"VXCollProcAndroid" : u"VXCollProc"});
+        case EGenreElement::Requete: return Utilise({u"VXDescRequeteVXR", u"VXInvalidSQLException"});
+        default: return;
+    }
+}
+
+void CFichierJava::NoteClasseUtilisee(EClasseUtilisee eClasse) {
+    using enum EClasseUtilisee;
+    switch (eClasse) {
+        case ErreurManager: return Utilise({u"VXErreurManager"});
+        case ErreurNonFatale: return Utilise({u"VXErreurNonFatale"});
+        case Connexion:
+        case Requete:
+        case Fichier:
+        case Rubrique: return Utilise({u"VXAPINX"});
+        case Indirection: return Utilise({u"VXIndirection"});
+        case ParcoursFichier: return Utilise({u"IVXParcours", u"VXParcoursFichier"});
+        case ParcoursTableau: return Utilise({u"IVXParcours", u"VXParcoursFactory"});
+        case ParcoursOccurrence: return Utilise({u"IVXParcours", u"VXParcoursOccurrence"});
+        case ParcoursSelection: return Utilise({u"IVXParcours", u"VXParcoursChampSelection"});
+        case ParcoursChamp: return Utilise({u"IVXParcours", u"VXParcoursChamp"});
+        case ParcoursSousChaine: return Utilise({u"IVXParcours", u"VXParcoursSousChaine"});
+        case Exception: return Utilise({u"VXException"});
+        case Contexte: return Utilise({u"VXContexte"});
+        case ActionPredefinie: return Utilise({u"VXActionPredefinie"});
+        case AppelContexte: return Utilise({u"VXAppelContexte"});
+        case Assertion: return Utilise({u"VXAssert"});
+        case WebService: m_Gen.Dependances().AjouteLibrairieWebService(); return Utilise({u"VXWSManager"});
+    }
+}
+
+bool CFichierJava::bPrendLigneNative(CTStringView sLigne) {
+    const CTStringView sCode = sRogneDebut(sLigne, u" \t");
+    if (!bCommenceParSansCasse(sCode, u"import ")) return false;
+    m_Gen.TexteFichier().bInsereLigneApresMarqueur(kMarqueurImports, sCode);
+    return true;
+}
+
+void CFichierJava::ResoutImports() {
+    CTexteCode imports = m_Gen.NouveauTexte();
+    if (m_Gen.Dependances().bResoutDependances(imports)) {
+        Java().bInsereBlocAuMarqueur(kMarqueurImports, imports, /*bAvant=*/true);
+    }
+}
+
+bool CFichierJava::bSauveFichier(CTStringView sNomClasse) {
+    return m_Gen.ExportJava().bEcritSourceGenere(sNomClasse, Java().sTexte());
+}
+
+}  // namespace vxjava
