@@ -1,0 +1,169 @@
+#include <cerrno>
+#include <filesystem>
+
+#include "support/files/disk_file.h"
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+CTString Names(CTStringView folder, CTStringView mask = u"*", bool recursive = false) {
+    CTStringArray names;
+    const auto note = [&](const stEntreeDossier& entry) {
+        names.push_back(entry.sNom);
+        return true;
+    };
+    bParcourtDossier(folder, mask, note, EGenreEntrees::Fichiers, recursive);
+    return sJoint(names, u" ");
+}
+
+TEST(Files, AreReplacedWholeOrNotAtAll) {
+    const TempFolder folder({{u"été.txt", "old"}, {u"source", "copied"}});
+    const CTString path = folder.Path() + u"\\été.txt";
+    ASSERT_TRUE(bRendPrive(path));
+    ASSERT_TRUE(bEcritFichier(path, "new"));
+    EXPECT_EQ(fs::status(sCheminSysteme(path)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    CXError error;
+    EXPECT_FALSE(bCopieFichier(path, folder.Path(u"missing"), error));
+    EXPECT_THAT(error.sGetMessage(), HasText(u"Impossible de copier le fichier <" + folder.Path(u"missing")));
+    EXPECT_EQ(error.Infos().size(), 2u);
+    EXPECT_FALSE(bDeplaceFichierRemplace(path, folder.Path(u"missing")));
+    EXPECT_FALSE(bRenommeFichier(path, folder.Path(u"source")));
+    EXPECT_TRUE(bDeplaceFichierRemplace(path, folder.Path(u"./été.txt")));
+    EXPECT_TRUE(bCopieFichier(path, path));
+    EXPECT_EQ(folder.Read(u"été.txt"), "new");
+
+    EXPECT_TRUE(bDeplaceFichierRemplace(path, folder.Path(u"source"), error));
+    EXPECT_TRUE(error.bEstVide());
+    EXPECT_EQ(folder.Read(u"été.txt"), "copied");
+    EXPECT_EQ(Names(folder.Path()), u"été.txt");
+}
+
+TEST(Files, ReadOnlyHoldsForEveryUser) {
+    const TempFolder folder(Files{{u"d/f", "kept"}});
+    const CTString path = folder.Path(u"d/f");
+    ASSERT_TRUE(bFixeAttributs(path, kAttributLectureSeule));
+    CXError error;
+    EXPECT_FALSE(bSupprimeFichier(path, error));
+    EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28123));
+    EXPECT_EQ(error.nGetCodeSysteme(), EACCES);
+    EXPECT_FALSE(bEcritFichier(path, "lost"));
+    EXPECT_FALSE(CDiskFile().bOuvre(path, EAcces::Ecriture, EDisposition::CreeToujours));
+    EXPECT_FALSE(bVideRepertoire(folder.Path(u"d")));
+    EXPECT_EQ(folder.Read(u"d/f"), "kept");
+    EXPECT_TRUE(bSupprimeRepertoire(folder.Path(u"d")));
+    EXPECT_FALSE(folder.Has(u"d"));
+}
+
+TEST(Files, SameMeansIdentity) {
+    const TempFolder folder({{u"a", ""}, {u"A", ""}});
+    fs::create_symlink("a", folder.Path(u"link"));
+    EXPECT_TRUE(bMemeFichier(folder.Path(u"a"), folder.Path(u"link")));
+    EXPECT_FALSE(bMemeFichier(folder.Path(u"a"), folder.Path(u"A")));
+    EXPECT_TRUE(bMemeFichier(folder.Path(u"new"), folder.Path() + u"\\x\\..\\new"));
+}
+
+TEST(Folders, AreCreatedWithTheirParentsAtAnyLength) {
+    const TempFolder folder(Files{{u"file", ""}});
+    const CTString deep = folder.Path(CTString(200, u'a') + u"\\" + CTString(200, u'b') + u"\\");
+    EXPECT_TRUE(bCreeRepertoire(deep) && bCreeRepertoire(deep) && bRepertoireExiste(deep));
+    EXPECT_EQ(nTailleFichier(deep), std::nullopt);
+
+    CXError error;
+    EXPECT_FALSE(bCreeRepertoire(folder.Path(u"file/a/b"), error));
+    EXPECT_EQ(error.sGetMessage(), u"Impossible de créer le répertoire <" + folder.Path(u"file") + u">.");
+
+    fs::create_symlink(".", folder.Path(u"link"));
+    EXPECT_FALSE(bCreeRepertoirePrive(folder.Path(u"link/")));
+    EXPECT_TRUE(bCreeRepertoire(folder.Path(u"cache")) && bCreeRepertoirePrive(folder.Path(u"cache")));
+    EXPECT_EQ(fs::status(folder.Path(u"cache")).permissions(), fs::perms::owner_all);
+}
+
+TEST(Folders, DeletionNeverLeavesTheTree) {
+    const TempFolder folder({{u"outside/precious", "x"}, {u"tree/sub/f", ""}});
+    fs::create_symlink("../outside", folder.Path(u"tree/link"));
+    fs::create_symlink("outside", folder.Path(u"top"));
+    fs::create_symlink("nowhere", fs::path(folder.Path(u"tree")) / "..\\outside\\precious");
+
+    EXPECT_FALSE(bSupprimeRepertoire(u""));
+    EXPECT_FALSE(bVideRepertoire(folder.Path(u"top/")));
+    EXPECT_TRUE(bSupprimeFichiersMasque(folder.Path(u"tree"), u"*.*", true));
+    EXPECT_FALSE(folder.Has(u"tree/sub/f"));
+    EXPECT_TRUE(bSupprimeRepertoire(folder.Path(u"tree")) && bSupprimeRepertoire(folder.Path(u"top/")));
+    EXPECT_EQ(ListeDossier(folder.Path()).size(), 1u);
+    EXPECT_TRUE(folder.Has(u"outside/precious"));
+}
+
+TEST(Folders, AreListedInOrderByMask) {
+    const TempFolder folder({{u"b.HTM", ""}, {u"c.html", ""}, {u"a.htm", ""}, {u"plain", ""}, {u"0/d.x.htm", ""}});
+    EXPECT_EQ(Names(folder.Path(), u"*.htm", true), u"a.htm b.HTM d.x.htm");
+    EXPECT_EQ(Names(folder.Path(), u"*.*"), u"a.htm b.HTM c.html plain");
+    EXPECT_EQ(Names(folder.Path(), u"?.*l"), u"c.html");
+
+    CXError error;
+    EXPECT_TRUE(ListeDossier(folder.Path(), u"none", EGenreEntrees::Toutes, error).empty() && error.bEstVide());
+    ListeDossier(folder.Path(u"missing"), u"*", EGenreEntrees::Toutes, error);
+    EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28135));
+}
+
+TEST(DiskFile, ReadsWritesAndReportsShortTransfers) {
+    const TempFolder folder;
+    CDiskFile file;
+    bool created = false;
+    ASSERT_TRUE(file.bOuvre(folder.Path(u"f"), EAcces::LectureEcriture, EDisposition::OuvreToujours, &created) && created);
+    ASSERT_TRUE(file.bEcrit("abcdef") && file.bEcritA(1, "X") && file.bFixeTaille(-1, IXStream::EOrigine::Fin));
+    ASSERT_TRUE(file.bExtraitVersFichier(folder.Path(u"part"), 1, 2) && file.bAjouteDepuisFichier(folder.Path(u"part")));
+    EXPECT_EQ(folder.Read(u"f"), "aXcdeXc");
+
+    std::string bytes;
+    file.FixeNom(u"shown");
+    EXPECT_FALSE(file.bLitA(5, bytes, 3));
+    EXPECT_EQ(file.erreur().sGetMessage(), u"Impossible de lire le fichier <shown>.");
+    EXPECT_EQ(file.erreur().nGetCodeSysteme(), 0);
+
+    CDiskFile other;
+    ASSERT_TRUE(other.bOuvre(folder.Path(u"f")) && file.bBloquePlage(0, 4));
+    EXPECT_FALSE(other.bBloquePlage(3, 1));
+    EXPECT_TRUE(file.bDebloquePlage(0, 4) && other.bBloquePlage(3, 1));
+
+    ASSERT_TRUE(other.bOuvre(u"/dev/full", EAcces::Ecriture));
+    EXPECT_FALSE(other.bEcrit("x"));
+    EXPECT_EQ(other.erreur().nGetCodeSysteme(), ENOSPC);
+}
+
+TEST(DiskFile, ReadsLinesWhereverTheyEnd) {
+    const TempFolder folder;
+    const auto lines = [&](const std::string& text, size_t limit = SIZE_MAX, IXStream::EFinDeLigne ends = {}) {
+        CDiskFile file;
+        EXPECT_TRUE(file.bOuvre(folder.Write(u"f", text)));
+        std::string all, line;
+        for (bool cut = false; file.bLitLigneAnsi(line, ends, limit, &cut);) all += line + (cut ? '+' : '|');
+        return all;
+    };
+    EXPECT_EQ(lines("a\nb\rc\r\n\nd"), "a|b|c||d|");
+    EXPECT_EQ(lines("a\r"), "a|");
+    EXPECT_EQ(lines("a\nb\r\nc", SIZE_MAX, IXStream::EFinDeLigne::CrLfSeul), "a\nb|c|");
+    EXPECT_EQ(lines("abcde\nfg\n", 2), "ab+cd+e|fg|");
+    for (size_t size = 250; size < 265; ++size) {
+        const std::string line(size, 'x');
+        EXPECT_EQ(lines(line + "\r\n" + line), line + '|' + line + '|');
+    }
+
+    CDiskFile wide;
+    CTString line;
+    ASSERT_TRUE(wide.bOuvre(folder.Path(u"w"), EAcces::LectureEcriture, EDisposition::CreeNouveau));
+    ASSERT_TRUE(wide.bEcritTexte(u"\u0A41\u0100\r\nb::c") && wide.bPositionne(0));
+    EXPECT_TRUE(wide.bLitLigne(line) && line == u"\u0A41\u0100");
+    EXPECT_TRUE(wide.bLitJusquA(line, u"::") && line == u"b");
+}
+
+}  // namespace
+}  // namespace vxjava

@@ -1,0 +1,119 @@
+#include "support/process/process.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/clock.h"
+#include "support/system/host_name.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+CCommande Shell(CTStringView script) {
+    return CCommande(u"sh").Ajoute({u"-c", script, u"sh"});
+}
+
+std::pair<int, std::string> RunToEnd(const CCommande& command) {
+    std::string output;
+    const int code = LanceurProcessus().pLance(command)->nAttend(output);
+    return {code, output};
+}
+
+TEST(Command, SplitsByTheWindowsRulesAndQuotesBack) {
+    const std::pair<CTStringView, CTStringArray> cases[] = {
+        {uR"( a  "b c"d "" )", {u"a", u"b cd", u""}},
+        {uR"(-D="C:\x y\tools" .\lib\)", {uR"(-D=C:\x y\tools)", uR"(.\lib\)"}},
+        {uR"(a\"b "c d\\" e\\\"f "g""h)", {u"a\"b", u"c d\\", u"e\\\"f", u"g\"h"}},
+    };
+    for (const auto& [line, arguments] : cases) {
+        EXPECT_EQ(DecoupeLigneCommande(line), arguments);
+        for (const CTString& argument : arguments) EXPECT_THAT(DecoupeLigneCommande(sCiteArgument(argument)), ElementsAre(argument));
+    }
+}
+
+TEST(Command, ASubstitutedValueStaysOneArgument) {
+    CCommande command;
+    command.AjouteModele(uR"("$Java$" -J $Gen$\gen $Other$)", {{u"$Java$", u"/jdk 17/java"}, {u"$Gen$", u"a\" $Java$"}}, CCommande::ESeparateurs::Systeme);
+    command.AjouteChemin(uR"(-x\y)");
+    EXPECT_EQ(command.sProgramme, u"/jdk 17/java");
+    EXPECT_THAT(command.tabArguments, ElementsAre(u"-J", u"a\" $Java$/gen", u"$Other$", u"./-x/y"));
+}
+
+TEST(Command, SecretsReachTheChildButAreNeverShown) {
+    CCommande command = Shell(u"echo $1; printenv $2 $4");
+    command.AjouteSecret(u"-storepass", u"s3cret").AjouteSecret(u"-keypass", u"s3cret too");
+    EXPECT_FALSE(bContient(command.sLigneAffichee(), u"s3cret"));
+    const std::string output = RunToEnd(command).second;
+    EXPECT_EQ(output, "-storepass:env\ns3cret\ns3cret too\n");
+    EXPECT_EQ(command.sMasqueSecrets(sDepuisUtf8(output)), u"-storepass:env\n********\n********\n");
+}
+
+TEST(Process, MergesAllOutputByteForByte) {
+    EXPECT_EQ(RunToEnd(Shell(uR"(printf 'a\0b'; printf %s "$1" >&2; exit 3)").Ajoute(u"é; *")), std::pair(3, std::string("a\0bé; *", 8)));
+    EXPECT_EQ(RunToEnd(Shell(u"head -c 1000000 /dev/zero")).second.size(), 1'000'000u);
+    EXPECT_EQ(RunToEnd(Shell(u"kill -9 $$")).first, 137);
+}
+
+TEST(Process, RunsInItsOwnFolder) {
+    const TempFolder folder(Files{{u"tools/tool", "#!/bin/sh\nls"}});
+    RunToEnd(CCommande(u"chmod").Ajoute(u"+x").AjouteChemin(folder.Path(u"tools/tool")));
+    CCommande command(uR"(.\tools\tool)");
+    command.sDossier = folder.Path();
+    EXPECT_EQ(RunToEnd(command).second, "tools\n");
+}
+
+TEST(Process, AFailedLaunchGivesTheSystemsCause) {
+    CCommande elsewhere(u"true");
+    elsewhere.sDossier = u"/no/such/folder";
+    for (const CCommande& command : {CCommande(u"no-such-program"), CCommande(), elsewhere}) {
+        CXError error;
+        EXPECT_EQ(LanceurProcessus().pLance(command, error), nullptr);
+        EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::EL_FATAL);
+        EXPECT_EQ(error.nGetCodeSysteme(), ENOENT);
+    }
+}
+
+TEST(Process, ReadsTimeOutAndWritesSurviveADeadChild) {
+    const auto child = LanceurProcessus().pLance(CCommande(u"cat"));
+    std::string output;
+    EXPECT_FALSE(child->bLitMorceau(output, 20ms));
+    EXPECT_TRUE(child->bEcrit("no\n") && child->bLitMorceau(output, 30s));
+    EXPECT_EQ(output, "no\n");
+    EXPECT_FALSE(child->bEstTermine());
+    child->Termine();
+    EXPECT_EQ(child->CodeSortie(), 0);
+    EXPECT_FALSE(child->bEcrit("anyone?"));
+}
+
+TEST(Process, ADaemonThatKeepsThePipeDoesNotProlongTheWait) {
+    const pid_t daemon = std::stoi(RunToEnd(Shell(u"sleep 60 & echo $!")).second);
+    EXPECT_EQ(kill(daemon, SIGKILL), 0) << "it was waited for";
+}
+
+TEST(Process, ADetachedChildOutlivesItsPipes) {
+    const TempFolder folder;
+    CCommande command = Shell(u"echo $$; read line; sleep 0.1; echo unread; touch alive");
+    command.sDossier = folder.Path();
+    command.bDetachee = true;
+    auto child = LanceurProcessus().pLance(command);
+    std::string pid;
+    ASSERT_TRUE(child->bLitMorceau(pid, 30s));
+    EXPECT_NE(getsid(std::stoi(pid)), getsid(0));
+    child.reset();
+    for (int i = 0; i < 3000 && !folder.Has(u"alive"); ++i) Horloge().Attend(10ms);
+    EXPECT_TRUE(folder.Has(u"alive"));
+}
+
+TEST(HostName, IsTheSystems) {
+    EXPECT_EQ(sVersUtf8(CNetFile().sGetNomHote()) + '\n', RunToEnd(CCommande(u"uname").Ajoute(u"-n")).second);
+}
+
+}  // namespace
+}  // namespace vxjava
