@@ -27,7 +27,8 @@ TEST(Conversions, ABrokenSequenceCannotSmuggleMarkupPastTheXmlEscape) {
 }
 
 TEST(Conversions, DetectsTheEncodingOfATextFile) {
-    for (const char* bytes : {"FF FE 61 00 E9 00", "FE FF 00 61 00 E9", "61 00 E9 00", "00 61 00 E9", "EF BB BF 61 C3 A9", "61 C3 A9", "61 E9"}) {
+    for (const char* bytes : {"FF FE 61 00 E9 00", "FE FF 00 61 00 E9", "61 00 E9 00", "00 61 00 E9",
+                              "EF BB BF 61 C3 A9", "61 C3 A9", "61 E9"}) {
         EXPECT_EQ(sDecodeTexte(Hex(bytes)), u"aé") << bytes;
     }
     EXPECT_FALSE(bEstUtf8Valide("\xBF\xBF"));

@@ -19,7 +19,8 @@ struct Version {
 
     std::string BytesAfterLink() const {
         CVXBuffer tables;
-        if (major > 2 || minor > 0) tables.EcritU32(reader).EcritOctets(std::string(10, '\1')).EcritTexteAnsi("0123456789");
+        if (major > 2 || minor > 0)
+            tables.EcritU32(reader).EcritOctets(std::string(10, '\1')).EcritTexteAnsi("0123456789");
         const size_t index = 32 + tables.nTaille();
         tables.EcritU32(2).EcritU8(0).EcritU32(0).EcritU8(kind).EcritU32(part1.size());
         if (major >= 10) tables.EcritU64(7).EcritU64(8);
@@ -30,7 +31,11 @@ struct Version {
         tables.EcritU32(0).EcritU32(1).EcritU64(1).EcritU32(2).EcritU32(3).EcritOctets(name);
 
         CVXBuffer record;
-        record.EcritU32(24 + tables.nTaille()).EcritU16(minor).EcritU16(major).EcritU64(major == 1 ? 999 : index).EcritU64(names);
+        record.EcritU32(24 + tables.nTaille())
+            .EcritU16(minor)
+            .EcritU16(major)
+            .EcritU64(major == 1 ? 999 : index)
+            .EcritU64(names);
         return record.sOctets() + tables.sOctets() + part1;
     }
 };
@@ -64,10 +69,13 @@ TEST_F(ElementFileTest, WritesTheHeaderAndOneVersion) {
     CEltProjetFile file;
     uint64_t position = 0;
     const CEltProjetFile::stPartie parts[] = {{.nGenre = 1, .nTaille = 2, .nValeur = 3}};
-    ASSERT_TRUE(file.bOuvre(folder_.Path(u"f"), EAcces::Ecriture, EDisposition::CreeToujours) && file.bEcritEntete(position, parts));
-    EXPECT_EQ(folder_.Read(u"f"), kHeader + Hex("01 00 00 00 00 00 00 00 00 00 00 00 42 00 00 00 00 00 0D 00 "
-        "39 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 0C 00 12 00 00 00 86 00 00 00 00 00") + "01A180062j" +
-        Hex("00 01 00 00 00 01 02 00 00 00 03 00 00 00 00 00 00 00"));
+    ASSERT_TRUE(file.bOuvre(folder_.Path(u"f"), EAcces::Ecriture, EDisposition::CreeToujours) &&
+                file.bEcritEntete(position, parts));
+    EXPECT_EQ(folder_.Read(u"f"),
+              kHeader +
+                  Hex("01 00 00 00 00 00 00 00 00 00 00 00 42 00 00 00 00 00 0D 00 "
+                      "39 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 0C 00 12 00 00 00 86 00 00 00 00 00") +
+                  "01A180062j" + Hex("00 01 00 00 00 01 02 00 00 00 03 00 00 00 00 00 00 00"));
     EXPECT_EQ(position, folder_.Read(u"f").size());
     EXPECT_EQ(nTypeFichierVX(folder_.Path(u"f")), 0x70004);
     EXPECT_EQ(nTypeFichierVX(folder_.Write(u"short", kHeader.substr(0, 19))), 0);
@@ -84,7 +92,8 @@ TEST_F(ElementFileTest, ChecksTheMakersHeader) {
 
     for (const uint32_t type : {0x103u, kTypeFichierFamille}) {
         CVXFile file(kTypeFichierFamille);
-        EXPECT_EQ(file.bOuvreEnLecture(folder_.Write(u"f", std::string(kHeader).replace(8, 4, sVersOctets(type, 4)))), type == 0x103);
+        EXPECT_EQ(file.bOuvreEnLecture(folder_.Write(u"f", std::string(kHeader).replace(8, 4, sVersOctets(type, 4)))),
+                  type == 0x103);
     }
 }
 
@@ -93,7 +102,8 @@ TEST_F(ElementFileTest, SelectsAVersionInTheChain) {
     EXPECT_EQ(Part1(bytes), "third");
     EXPECT_EQ(Part1(bytes, 1), "first");
     EXPECT_EQ(Part1(bytes, 4), "error 28428");
-    for (const int64_t link : {7, -24, 100'000}) EXPECT_EQ(Part1(std::string(bytes).replace(24, 8, sVersOctets(link, 8))), "error 28240");
+    for (const int64_t link : {7, -24, 100'000})
+        EXPECT_EQ(Part1(std::string(bytes).replace(24, 8, sVersOctets(link, 8))), "error 28240");
 }
 
 TEST_F(ElementFileTest, ReadsEveryRecordFormat) {
@@ -107,11 +117,14 @@ TEST_F(ElementFileTest, ReadsEveryRecordFormat) {
     }
     CEltProjetFile file;
     EXPECT_FALSE(file.bOuvreEnLecture(folder_.Write(u"f", ElementFile({{.reader = 0xD0001}}))));
-    EXPECT_EQ(file.erreur().sGetMessage(), u"La version de l'objet est incompatible avec la version courante.\r\nCe fichier est au format Ostrane version 18.");
+    EXPECT_EQ(file.erreur().sGetMessage(),
+              u"La version de l'objet est incompatible avec la version courante.\r\nCe fichier est au format Ostrane "
+              u"version 18.");
     EXPECT_EQ(file.erreur().eGetNiveau(), ENiveauErreur::EL_ONRETURN);
 }
 
-const Version kWithSubParts{.major = 12, .part1 = Hex("00 00 00 00 02 00 05 00 01 00 00 00 09 00 02 00 00 00") + "abc", .kind = 0x10};
+const Version kWithSubParts{
+    .major = 12, .part1 = Hex("00 00 00 00 02 00 05 00 01 00 00 00 09 00 02 00 00 00") + "abc", .kind = 0x10};
 
 TEST_F(ElementFileTest, FindsASubPartOrTheFirst) {
     CEltProjetFile file;

@@ -118,9 +118,11 @@ TEST(DiskFile, ReadsWritesAndReportsShortTransfers) {
     const TempFolder folder;
     CDiskFile file;
     bool created = false;
-    ASSERT_TRUE(file.bOuvre(folder.Path(u"f"), EAcces::LectureEcriture, EDisposition::OuvreToujours, &created) && created);
+    ASSERT_TRUE(file.bOuvre(folder.Path(u"f"), EAcces::LectureEcriture, EDisposition::OuvreToujours, &created) &&
+                created);
     ASSERT_TRUE(file.bEcrit("abcdef") && file.bEcritA(1, "X") && file.bFixeTaille(-1, IXStream::EOrigine::Fin));
-    ASSERT_TRUE(file.bExtraitVersFichier(folder.Path(u"part"), 1, 2) && file.bAjouteDepuisFichier(folder.Path(u"part")));
+    ASSERT_TRUE(file.bExtraitVersFichier(folder.Path(u"part"), 1, 2) &&
+                file.bAjouteDepuisFichier(folder.Path(u"part")));
     EXPECT_EQ(folder.Read(u"f"), "aXcdeXc");
 
     std::string bytes;

@@ -47,8 +47,10 @@ TEST(MultilingualText, FollowsTheProjectLanguagesAndIsStored) {
 
 TEST(Colours, DarkenByReliefOrByChannel) {
     const std::pair<uint32_t, uint32_t> cases[] = {
-        {0x804020, 0x400000}, {0xFFFFFF, 0xBFBFBF}, {0xF1800000, 0xF1000000}, {0xF3800000, 0}, {0xF4800000, 0xBFBFBF},
-        {kCouleurTransparente, kCouleurTransparente}, {kCouleurIndefinie, 0xBFBFBF},
+        {0x804020, 0x400000},          {0xFFFFFF, 0xBFBFBF},
+        {0xF1800000, 0xF1000000},      {0xF3800000, 0},
+        {0xF4800000, 0xBFBFBF},        {kCouleurTransparente, kCouleurTransparente},
+        {kCouleurIndefinie, 0xBFBFBF},
     };
     for (const auto& [colour, darker] : cases) EXPECT_EQ(CouleurAssombrie(colour), darker) << std::hex << colour;
     EXPECT_EQ(nCouleurVersRVB(kCouleurIndefinie), kRVBAucun);
@@ -58,12 +60,18 @@ TEST(Colours, DarkenByReliefOrByChannel) {
 
 TEST(Dates, NumberDaysAcrossBothCalendars) {
     const std::pair<UstDate, std::optional<int>> cases[] = {
-        {{1, 1, 1800}, 1}, {{1, 1, 2000}, 73049}, {{4, 10, 1582}, -79336}, {{15, 10, 1582}, -79335},
-        {{29, 2, 1500}, -109504}, {{29, 2, 1700}, std::nullopt}, {{1, 13, 2000}, std::nullopt},
+        {{1, 1, 1800}, 1},
+        {{1, 1, 2000}, 73049},
+        {{4, 10, 1582}, -79336},
+        {{15, 10, 1582}, -79335},
+        {{29, 2, 1500}, -109504},
+        {{29, 2, 1700}, std::nullopt},
+        {{1, 13, 2000}, std::nullopt},
     };
     for (const auto& [date, expected] : cases) {
         int number = 0;
-        EXPECT_EQ(bNumeroJour(date.nJour, date.nMois, date.nAnnee, number) ? std::optional(number) : std::nullopt, expected);
+        EXPECT_EQ(bNumeroJour(date.nJour, date.nMois, date.nAnnee, number) ? std::optional(number) : std::nullopt,
+                  expected);
     }
 }
 

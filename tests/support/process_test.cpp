@@ -34,13 +34,15 @@ TEST(Command, SplitsByTheWindowsRulesAndQuotesBack) {
     };
     for (const auto& [line, arguments] : cases) {
         EXPECT_EQ(DecoupeLigneCommande(line), arguments);
-        for (const CTString& argument : arguments) EXPECT_THAT(DecoupeLigneCommande(sCiteArgument(argument)), ElementsAre(argument));
+        for (const CTString& argument : arguments)
+            EXPECT_THAT(DecoupeLigneCommande(sCiteArgument(argument)), ElementsAre(argument));
     }
 }
 
 TEST(Command, ASubstitutedValueStaysOneArgument) {
     CCommande command;
-    command.AjouteModele(uR"("$Java$" -J $Gen$\gen $Other$)", {{u"$Java$", u"/jdk 17/java"}, {u"$Gen$", u"a\" $Java$"}}, CCommande::ESeparateurs::Systeme);
+    command.AjouteModele(uR"("$Java$" -J $Gen$\gen $Other$)", {{u"$Java$", u"/jdk 17/java"}, {u"$Gen$", u"a\" $Java$"}},
+                         CCommande::ESeparateurs::Systeme);
     command.AjouteChemin(uR"(-x\y)");
     EXPECT_EQ(command.sProgramme, u"/jdk 17/java");
     EXPECT_THAT(command.tabArguments, ElementsAre(u"-J", u"a\" $Java$/gen", u"$Other$", u"./-x/y"));
@@ -56,7 +58,8 @@ TEST(Command, SecretsReachTheChildButAreNeverShown) {
 }
 
 TEST(Process, MergesAllOutputByteForByte) {
-    EXPECT_EQ(RunToEnd(Shell(uR"(printf 'a\0b'; printf %s "$1" >&2; exit 3)").Ajoute(u"é; *")), std::pair(3, std::string("a\0bé; *", 8)));
+    EXPECT_EQ(RunToEnd(Shell(uR"(printf 'a\0b'; printf %s "$1" >&2; exit 3)").Ajoute(u"é; *")),
+              std::pair(3, std::string("a\0bé; *", 8)));
     EXPECT_EQ(RunToEnd(Shell(u"head -c 1000000 /dev/zero")).second.size(), 1'000'000u);
     EXPECT_EQ(RunToEnd(Shell(u"kill -9 $$")).first, 137);
 }

@@ -121,7 +121,8 @@ TEST(Buffer, DamagedRecordsNeverReadOutOfBounds) {
         const size_t end = stream.nLitLongueurBloc();
         stream.sLitChaine();
         stream.PositionneA(end);
-        const bool valid = CTStringPL().bLit(stream) && CAny().LitEnregistrement(stream) && CAny().LitEnregistrement(stream);
+        const bool valid =
+            CTStringPL().bLit(stream) && CAny().LitEnregistrement(stream) && CAny().LitEnregistrement(stream);
         EXPECT_EQ(stream.nTaille(), bytes.size());
         return valid;
     };

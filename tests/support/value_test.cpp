@@ -38,7 +38,8 @@ TEST(CountedString, SharesItsBlockUntilWritten) {
     CXYString<char16_t> second;
     second.eAjouteChaine(first);
     const char* characters = reinterpret_cast<const char*>(first.Vue().data());
-    EXPECT_EQ(std::string(characters - 16, 22), Hex("00 00 00 00 02 00 00 00 04 00 00 00 04 00 00 00 61 00 62 00 00 00"));
+    EXPECT_EQ(std::string(characters - 16, 22),
+              Hex("00 00 00 00 02 00 00 00 04 00 00 00 04 00 00 00 61 00 62 00 00 00"));
 
     second.FixeMarque(true);
     EXPECT_FALSE(first.bMarque());
@@ -55,7 +56,12 @@ TEST(CountedString, SharesItsBlockUntilWritten) {
 
 TEST(Currency, ParsesAndFormats) {
     const std::pair<CTStringView, CTStringView> cases[] = {
-        {u" -1.5", u"-1.5"}, {u"12abc", u"12"}, {u"1.2345678", u"1.234567"}, {u"－.5", u"-0.5"}, {u"100.000", u"100"}, {u"", u"0"},
+        {u" -1.5", u"-1.5"},
+        {u"12abc", u"12"},
+        {u"1.2345678", u"1.234567"},
+        {u"－.5", u"-0.5"},
+        {u"100.000", u"100"},
+        {u"", u"0"},
         {u"-604462909807314587.353087", u"-604462909807314587.353087"},
     };
     for (const auto& [text, expected] : cases) {
@@ -68,8 +74,13 @@ TEST(Currency, ParsesAndFormats) {
 
 TEST(Any, SettingATypeStartsAfreshUnlessNothingChanges) {
     const std::tuple<CAny, uint16_t, const char*> cases[] = {
-        {CAny(), ZKHANDLE, "8:0"}, {CAny::Entier(5), ZKSOURCE_DONNEES, "0:"}, {CAny(), ZKTIMEA, "129:000000000"},
-        {CAny(), ZKDATEW, "24:"}, {CAny(), ZKDECIMAL, "13:0"}, {CAny::Entier(5), ZKI4, "8:5"}, {Null(CAny::Entier(5)), ZKI4, "8:0"},
+        {CAny(), ZKHANDLE, "8:0"},
+        {CAny::Entier(5), ZKSOURCE_DONNEES, "0:"},
+        {CAny(), ZKTIMEA, "129:000000000"},
+        {CAny(), ZKDATEW, "24:"},
+        {CAny(), ZKDECIMAL, "13:0"},
+        {CAny::Entier(5), ZKI4, "8:5"},
+        {Null(CAny::Entier(5)), ZKI4, "8:0"},
     };
     for (auto [value, type, expected] : cases) {
         value.FixeType(type);
@@ -153,14 +164,10 @@ TEST(AnyRecord, ReadsLongerAndOlderFormsAndRefusesShortOnes) {
 
 TEST(ValueMachine, ConvertsAndKeepsFlagsOrTheValue) {
     const std::tuple<CAny, ECodeType, const char*> cases[] = {
-        {Null(CAny::Entier(5)), ZKDSTRW, "272:5"},
-        {CAny::Chaine(u" -12.9 kg"), ZKI4, "8:-12"},
-        {CAny::Chaine(u"+1.5e3"), ZKR8, "12:1500"},
-        {CAny::Reel(0.5), ZKBOOL, "1:1"},
-        {CAny::Reel(0.29), ZKCY, "10:0.29"},
-        {CAny::Entier(UINT32_MAX, ZKUI4), ZKI4, "4:4294967295"},
-        {CAny::Entier(-1), ZKUI8, "8:-1"},
-        {CAny::Liste({}), ZKI4, "83:"},
+        {Null(CAny::Entier(5)), ZKDSTRW, "272:5"},  {CAny::Chaine(u" -12.9 kg"), ZKI4, "8:-12"},
+        {CAny::Chaine(u"+1.5e3"), ZKR8, "12:1500"}, {CAny::Reel(0.5), ZKBOOL, "1:1"},
+        {CAny::Reel(0.29), ZKCY, "10:0.29"},        {CAny::Entier(UINT32_MAX, ZKUI4), ZKI4, "4:4294967295"},
+        {CAny::Entier(-1), ZKUI8, "8:-1"},          {CAny::Liste({}), ZKI4, "83:"},
     };
     for (auto [value, type, expected] : cases) {
         const EStatut status = value.eConvertit(type);
