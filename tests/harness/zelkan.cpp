@@ -1,0 +1,138 @@
+#include "tests/harness/zelkan.h"
+
+#include "devhost/compiler/code_host.h"
+#include "javagen/java_generator.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/test_ide.h"
+
+namespace vxjava {
+namespace {
+
+// The procedure whose call parts the statements under test from those before them.
+constexpr CTStringView kMarkerCall = u"GVXCPCode.fVX_Marque();";
+constexpr CTStringView kEndOfProcedure = u"\n}\nfinally\n{\nfinExecProcGlobale();";
+
+class EditedCode final : public devhost::zelkan::CodeHost {
+public:
+    EditedCode(devhost::Ide& ide, const TranslationOptions& options)
+        : CodeHost(ide.ReadCode(), [](const std::string&) {}), options_(options) {}
+
+    std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override {
+        auto compiled = CodeHost::pCompile(routine);
+        if (options_.edit) options_.edit(routine.sNom(), const_cast<UstTraitementCompile&>(*compiled), nodes_);
+        return compiled;
+    }
+
+private:
+    const TranslationOptions& options_;
+    CMagasinNoeuds nodes_;
+};
+
+class MemoryExporter final : public IExportJava, IExportAndroid {
+public:
+    MemoryExporter(IProjetHote& project, const TranslationOptions& options, Translation& result)
+        : project_(project), options_(options), result_(result) {}
+
+    IProjetHote& Projet() override { return project_; }
+    stOptionsGeneration stOptions() const override { return {options_.comments, options_.indentation, false}; }
+    CTString sNomProduit() const override { return u"Ostrane"; }
+    CTString sDossierSources() const override { return u"src"; }
+    bool bEstExportSources() const override { return options_.sources_only; }
+    void AjouteErreur(const CXError& error) override { result_.export_errors.push_back(error.sGetMessage()); }
+
+    void OuvreJaugeGeneration(CTStringView, HFenetre) override {}
+    void OuvreJauge(int, CTStringView, HFenetre) override {}
+    void FermeJauge() override {}
+    void DebutEtapeJauge(CTStringView) override {}
+    void FinEtapeJauge() override {}
+    void SetDetailJauge(CTStringView) override {}
+
+    IExportAndroid* pExportAndroid() override { return options_.android ? this : nullptr; }
+    CTString GetTexteVersion() override { return u"1.0.0.0"; }
+    CTString sGetNomSortie() override { return project_.sGetNom(); }
+    void PrepareFichiersAnalyse() override {}
+    bool bEcritSourceGenere(CTStringView name, CTStringView text) override {
+        result_.classes[CTString(name)] = text;
+        return true;
+    }
+    std::vector<const CDependanceBase*> FichiersGeneres() override { return {}; }
+    CTString pszGetNomFichierGenere(CTStringView) override { return {}; }
+    CTString pszGetSousRepertoireRessource(int) override { return {}; }
+    bool bAjouteDependanceMemoire(std::string, CTStringView, stPlacement) override { return true; }
+
+    CTString sGetNomPackage() override { return u"com.exemple.essai"; }
+    bool bDemarrageAuBoot() override { return false; }
+    std::optional<CTString> NomDrawableIcone() override { return {}; }
+    std::optional<CTString> CleGoogleMaps() override { return {}; }
+    std::optional<CTString> IdentifiantAdMob() override { return {}; }
+    std::optional<stEcranPlateforme> EcranPlateforme() override { return {}; }
+
+private:
+    IProjetHote& project_;
+    const TranslationOptions& options_;
+    Translation& result_;
+};
+
+}  // namespace
+
+CTString Tidy(CTStringView java) {
+    std::vector<CTStringView> lines;
+    for (const CTStringView line : DecoupeLignes(java)) {
+        if (!sRogne(line).empty()) lines.push_back(sRogne(line));
+    }
+    return sJoint(lines, u"\n");
+}
+
+CTString Translation::Class(CTStringView name) const {
+    const auto found = classes.find(CTString(name));
+    if (found != classes.end()) return Tidy(found->second);
+    ADD_FAILURE() << "no class " << sVersUtf8(name) << " was generated";
+    return {};
+}
+
+Translation Translate(const Files& files, const TranslationOptions& options) {
+    devhost::IdeOptions ide_options;
+    if (options.android) ide_options.mode = EModeHote::Android;
+    TestIde test(files, ide_options);
+
+    Translation result;
+    EditedCode code(test.ide(), options);
+    MemoryExporter exporter(test.ide().project(), options, result);
+    result.succeeded =
+        CGenereCodeSourceJava(exporter, code, options.android ? kCiblesAndroid : kCibleBureau).bGenereProjet(true);
+    result.errors = code.errors().Items();
+    for (const UstErreurHote& error : result.errors) result.codes.push_back(error.nCode);
+    return result;
+}
+
+StatementTranslation TranslateStatements(CTStringView statements, const Surroundings& surroundings) {
+    Files files = surroundings.files;
+    files[u"collections/Code.zk"] =
+        sVersUtf8(Formate(u"PROCEDURE Test(); {0}\nMarque()\n{1}\nFIN\nPROCEDURE Marque(); FIN\n{2}",
+                          surroundings.before, statements, surroundings.collection));
+    TranslationOptions options = surroundings.options;
+    options.edit = [&](CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes) {
+        if (surroundings.build && routine == u"Test") surroundings.build(compiled.tabCorps, nodes);
+        if (surroundings.options.edit) surroundings.options.edit(routine, compiled, nodes);
+    };
+
+    StatementTranslation result{Translate(files, options), {}, {}};
+    result.collection = result.Class(u"GVXCPCode");
+    const std::size_t marker = result.collection.find(kMarkerCall);
+    const std::size_t end = result.collection.find(kEndOfProcedure, marker);
+    if (end == kIntrouvable) {
+        ADD_FAILURE() << "the statements cannot be found in:\n" << sVersUtf8(result.collection);
+        return result;
+    }
+    const std::size_t start = marker + kMarkerCall.size();
+    result.java = sRogne(sMilieu(result.collection, start, end - start));
+    return result;
+}
+
+CTString JavaOf(CTStringView statements, CTStringView before, CTStringView collection) {
+    const StatementTranslation result = TranslateStatements(statements, {CTString(before), CTString(collection)});
+    for (const UstErreurHote& error : result.errors) ADD_FAILURE() << error.nCode << ": " << sVersUtf8(error.sMessage);
+    return result.java;
+}
+
+}  // namespace vxjava
