@@ -1,7 +1,11 @@
 #include "host/target.h"
 
+#include "host/robot/driver.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
+#include "hostapi/windows/runtime.h"
+#include "hostapi/windows/services.h"
+#include "support/files/path.h"
 #include "support/identity.h"
 #include "support/messages/lookup.h"
 
@@ -34,7 +38,11 @@ CVXTargetJava::~CVXTargetJava() = default;
 
 bool CVXTargetJava::bInit(IApplicationHote& application) {
     m_pLiaison = CLiaisonHote::pPartage(application);
-    return true;
+
+    InitContexteMoteur();
+    const CTString sDonnees = application.Environnement().sGetRepertoire(kRepertoireDonnees);
+    return bChargeMoteur(application.Dialogues().sGetCheminMoteur()) == kMoteurSucces &&
+           nMoteurOuvreVXL(sJointChemin(sDonnees, kBibliothequeFenetres)) == kMoteurSucces;
 }
 
 bool CVXTargetJava::bInitServices() {
@@ -43,6 +51,7 @@ bool CVXTargetJava::bInitServices() {
 
 void CVXTargetJava::Term() {
     m_langageJava.Ferme();
+    TermineMoteur();
 }
 
 bool CVXTargetJava::bEnregistreLangage() {
@@ -53,6 +62,10 @@ bool CVXTargetJava::bEnregistreLangage() {
 
 IGenereLangage* CVXTargetJava::pGetExport(EPlateforme) {
     return nullptr;
+}
+
+std::unique_ptr<IPiloteEditeur> CVXTargetJava::pCreePilote() {
+    return std::make_unique<CPiloteEditeur>();
 }
 
 }  // namespace vxjava

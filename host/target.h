@@ -25,6 +25,7 @@ public:
 
     bool bEnregistreLangage() override;
     IGenereLangage* pGetExport(EPlateforme ePlateforme) override;
+    std::unique_ptr<IPiloteEditeur> pCreePilote() override;
 
 private:
     class CLiaisonHote;

@@ -22,7 +22,9 @@ class IServiceBaseDeDonnees;
 class IServiceBibliotheques;
 class IServiceEditeur;
 class IServiceElementsHote;
+class IServicePilote;
 class IServiceQuestions;
+class IServicesDialogues;
 class IServiceTrace;
 class IServiceXML;
 
@@ -59,6 +61,8 @@ public:
                                                                   int nEtapes) = 0;
 
     // Dialogs and the robot.
+    virtual IServicesDialogues& Dialogues() = 0;
+    virtual IServicePilote* pGetServicePilote() = 0;
 
     // Exports.
 

@@ -4,10 +4,13 @@
 // destroying it. What the target hands out stays the target's.
 #pragma once
 
+#include <memory>
+
 namespace vxjava {
 
 class IApplicationHote;
 class IGenereLangage;
+class IPiloteEditeur;
 
 enum class EPlateforme { Java = 50, Android = 84 };
 
@@ -33,6 +36,9 @@ public:
 
     // The same exporter each time; null for a platform that the module does not serve.
     virtual IGenereLangage* pGetExport(EPlateforme ePlateforme) = 0;
+
+    // For the automation robot, which keeps it. The dialogs are the robot's for as long as it does.
+    virtual std::unique_ptr<IPiloteEditeur> pCreePilote() = 0;
 };
 
 }  // namespace vxjava

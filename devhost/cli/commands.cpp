@@ -20,6 +20,24 @@ public:
           attachment_(module, ide_),
           exporter_(attachment_.Exporter(platform())) {}
 
+    ExitStatus Execute() {
+        runtime::Script& script = ide_.Dialogues().script();
+        if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
+        const ExitStatus status = RunCommand();
+        script.Finish();
+        return script.fault().empty() ? status : ExitStatus::Failed;
+    }
+
+private:
+    ExitStatus RunCommand() {
+        switch (request_.command) {
+            case Command::Generate: return Generate();
+            case Command::Export: return Export();
+            case Command::Run: return Run();
+        }
+        return ExitStatus::Failed;
+    }
+
     ExitStatus Generate() {
         MakeFolder(request_.output);
         return exporter_.bExporteProjet() ? ExitStatus::Done : ReportFailure();
@@ -46,7 +64,6 @@ public:
         return status == EStatutGo::Termine ? ExitStatus::Done : ReportFailure();
     }
 
-private:
     static IdeOptions Options(const Request& request) {
         IdeOptions options = request.ide;
         // An export without tools leaves its sources in the folder of this setting.
@@ -77,12 +94,7 @@ private:
 
 ExitStatus Execute(const Request& request, const IModule& module, std::ostream& log) {
     Workbench workbench(request, module, log);
-    switch (request.command) {
-        case Command::Generate: return workbench.Generate();
-        case Command::Export: return workbench.Export();
-        case Command::Run: return workbench.Run();
-    }
-    return ExitStatus::Failed;
+    return workbench.Execute();
 }
 
 }  // namespace devhost

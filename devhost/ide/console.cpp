@@ -46,19 +46,4 @@ void Console::Trace(int, CTStringView description, CTStringView text) {
     PrintDetail(Formate(u"[{0}] {1}", text, description));
 }
 
-void Console::AfficheMessage(EIcone, CTStringView text) {
-    Print(text);
-}
-
-bool Console::bDemandeOuiNon(EIcone, CTStringView question) {
-    Print(question);
-    return false;
-}
-
-int Console::nDemande(EIcone, int buttons, CTStringView text) {
-    const auto lines = DecoupeLignes(text);
-    Print(sJoint(std::span(lines).subspan(std::min<size_t>(buttons, lines.size())), u"\n"));
-    return 0;
-}
-
 }  // namespace devhost

@@ -9,7 +9,7 @@
 
 namespace devhost {
 
-class Console final : public vxjava::IServiceTrace, public vxjava::IServiceQuestions {
+class Console final : public vxjava::IServiceTrace {
 public:
     // Unless verbose, it shows no trace and only the title of each progress window.
     Console(std::ostream& out, bool verbose) : out_(out), verbose_(verbose) {}
@@ -21,11 +21,6 @@ public:
     std::unique_ptr<vxjava::IJaugePatience> OpenProgress(CTStringView title);
 
     void Trace(int level, CTStringView description, CTStringView text) override;
-
-    // Nobody is there to answer: every question is shown and declined.
-    void AfficheMessage(vxjava::EIcone icon, CTStringView text) override;
-    bool bDemandeOuiNon(vxjava::EIcone icon, CTStringView question) override;
-    int nDemande(vxjava::EIcone icon, int buttons, CTStringView text) override;
 
 private:
     std::ostream& out_;

@@ -5,6 +5,7 @@
 #include "devhost/ide/console.h"
 #include "devhost/ide/environment.h"
 #include "devhost/project/project.h"
+#include "devhost/runtime/dialog_services.h"
 #include "hostapi/application.h"
 
 namespace devhost {
@@ -52,7 +53,7 @@ public:
 
     // Talking to the user.
     vxjava::IServiceTrace* pGetServiceTrace() override { return &console_; }
-    vxjava::IServiceQuestions& Questions() override { return console_; }
+    vxjava::IServiceQuestions& Questions() override { return dialogs_; }
     std::unique_ptr<vxjava::IJaugePatience> pOuvreFenetreProgression(vxjava::HFenetre, const vxjava::CMessage& title,
                                                                      int) override {
         return console_.OpenProgress(title());
@@ -62,6 +63,9 @@ public:
     }
 
     // Dialogs and the robot.
+    DialogServices& Dialogues() override { return dialogs_; }
+    vxjava::IServicePilote* pGetServicePilote() override { return robot; }
+    vxjava::IServicePilote* robot = nullptr;
 
     // Exports.
 
@@ -79,6 +83,7 @@ private:
     CodeEditor editor_;
     Project project_;
     std::unique_ptr<zelkan::CodeHost> code_;
+    DialogServices dialogs_{console_, project_.description().Boolean("labelling")};
 };
 
 }  // namespace devhost

@@ -22,6 +22,7 @@ constexpr std::string_view kKeys[] = {
     "formats",
     "runtime",
     "firstWindow",
+    "labelling",
     "analysis",
     "excluded",
 };
