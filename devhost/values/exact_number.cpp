@@ -1,6 +1,7 @@
 #include "devhost/values/exact_number.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/streams/bounded_reader.h"
 #include "support/text/conversions.h"

@@ -1,5 +1,6 @@
 // The deletions of file_operations.h. They walk by native names, so that no name found on the disk
 // is ever read as a path.
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file_system.h"

@@ -1,6 +1,7 @@
 #include "support/locale/colours.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "platform/desktop.h"

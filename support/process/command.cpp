@@ -1,6 +1,7 @@
 #include "support/process/command.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/files/path.h"
 #include "support/text/format.h"

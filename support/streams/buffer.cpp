@@ -1,6 +1,7 @@
 #include "support/streams/buffer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "support/streams/compressor.h"
 
