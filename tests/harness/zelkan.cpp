@@ -9,7 +9,7 @@ namespace vxjava {
 namespace {
 
 // The procedure whose call parts the statements under test from those before them.
-constexpr CTStringView kMarkerCall = u"GVXCPCode.fVX_Marque();";
+constexpr CTStringView kMarkerCall = u"GVXCPCode.fVX_marque();";
 constexpr CTStringView kEndOfProcedure = u"\n}\nfinally\n{\nfinExecProcGlobale();";
 
 class EditedCode final : public devhost::zelkan::CodeHost {
