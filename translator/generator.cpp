@@ -25,7 +25,7 @@ bool bGenereElement(CGenereCodeSourceGen& gen, EModeGeneration eMode, Fonction b
 }  // namespace
 
 CGenereCodeSourceGen::CGenereCodeSourceGen(IExportGenerateur& exporteur, std::uint32_t nModeBase, IHoteCode& hote)
-    : m_Export(exporteur), m_Hote(hote), m_nModeBase(nModeBase) {}
+    : m_Export(exporteur), m_Hote(hote), m_nModeBase(nModeBase), m_Langage(hote.ServiceErreurs()) {}
 
 CGenereCodeSourceGen::~CGenereCodeSourceGen() = default;
 

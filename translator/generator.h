@@ -157,7 +157,7 @@ private:
     stEtatElement m_stElement;
     CObjetsGen m_Objets{*this};
     CPileNiveauxNoms m_NiveauxNoms;
-    CCommunMainZK m_Langage{m_Hote};
+    CCommunMainZK m_Langage;
     CListeErreursGeneration m_Erreurs{*this};
     CInfoGenTraitement* m_pTraitement = nullptr;
     int m_nCompteurTemp = 0;

@@ -47,7 +47,7 @@ struct CAssociatifCompil : CBaseTypeStructure {
 
     std::uint32_t nOptions = 0;
     std::shared_ptr<const CAny> pDefaut;  // null stands for the empty Unicode text
-    std::uint32_t nTypeCle = kTypeChaineUnicode;
+    std::uint32_t nTypeCle = ZKDSTRW;
     std::uint32_t nTailleInitiale = 0;
 
     UstExpression* pExpressionOptions = nullptr;

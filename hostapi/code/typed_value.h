@@ -18,8 +18,8 @@ public:
 };
 
 struct UstValeurTypee {
-    // The type code in the low byte, and the flags kTypeNull, kTypeDynamique and kTypeObjetLibre.
-    MotType nType = kTypeVide;
+    // The type code in the low byte, and the flags kDrapeauNull, kDrapeauDynamique and kDrapeauObjetLibre.
+    MotType nType = ZKVIDE;
 
     // Texts and buffers: the declared length, 0 for none. Decimals: (digits << 8) | decimals.
     // Kind words: an EMotGenre.
@@ -30,12 +30,12 @@ struct UstValeurTypee {
     std::shared_ptr<const CBaseTypeStructure> pDescription = nullptr;
 
     // The type code alone.
-    MotType nCode() const { return nCodeDuMot(nType); }
+    MotType nCode() const { return eCodeType(nType); }
 
     // The type word without its NULL flag.
-    MotType nMot() const { return nType & ~kTypeNull; }
+    MotType nMot() const { return nType & ~kDrapeauNull; }
 
-    bool bEstDynamique() const { return (nType & kTypeDynamique) != 0; }
+    bool bEstDynamique() const { return (nType & kDrapeauDynamique) != 0; }
 
     // The description when it is a T, else null.
     template <class T>

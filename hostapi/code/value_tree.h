@@ -254,10 +254,10 @@ struct UstFonctionAppelee {
 
 struct UstPrototype {
     bool bNatif = false;  // written in Java: takes and gives native values
-    // One type word for each parameter; kTypeInconnu for one declared without a type.
+    // One type word for each parameter; ZKCONVOYEUR for one declared without a type.
     std::vector<MotType> tabTypesParametres = {};
-    // 0 when the routine gives no value; kTypeInconnu when it gives one of any type.
-    MotType nTypeRetour = kTypeVide;
+    // 0 when the routine gives no value; ZKCONVOYEUR when it gives one of any type.
+    MotType nTypeRetour = ZKVIDE;
 };
 
 struct UstRoutineAppelee {

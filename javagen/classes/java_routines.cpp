@@ -24,13 +24,13 @@ constexpr stCallback kCallbacks[] = {
 
 // To the framework, 0 is any type.
 MotType nTypeAttendu(const UstValeurTypee& stType) {
-    return stType.nCode() == kTypeInconnu ? kTypeVide : nTypeCanonique(stType.nType);
+    return stType.nCode() == ZKCONVOYEUR ? int{ZKVIDE} : nTypeCanonique(stType.nType);
 }
 
 template <class Description>
 UstValeurTypee stElementDe(const UstValeurTypee& stTableau) {
     const auto* pDescription = stTableau.pDescriptionDe<Description>();
-    return pDescription ? pDescription->stElement : UstValeurTypee{kTypeInconnu};
+    return pDescription ? pDescription->stElement : UstValeurTypee{ZKCONVOYEUR};
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ std::optional<CTString> CTraitementsJava::sEnregistrementCallback(TypeTraitement
 void CTraitementsJava::GenereActionPredefinie() {}
 
 void CTraitementsJava::GenereParametre(const stParametreFormel& parametre) {
-    const bool bPrisTelQuel = parametre.stType.nCode() == kTypeInconnu && !parametre.bParValeur;
+    const bool bPrisTelQuel = parametre.stType.nCode() == ZKCONVOYEUR && !parametre.bParValeur;
     if (bPrisTelQuel || !parametre.Type.bEstGere()) return;
     const std::optional<stControle> controle = Controle(parametre);
     if (!controle) return;
@@ -70,13 +70,13 @@ std::optional<CTraitementsJava::stControle> CTraitementsJava::Controle(const stP
     const UstValeurTypee& stType = parametre.stType;
     CCibleExpressions& cible = m_Gen.CibleExpressions();
 
-    if (stType.nCode() == kTypeTableau) {
+    if (stType.nCode() == ZKTABLEAU) {
         cible.NoteClassesTableau();
         const std::optional<CTString> sElements = DescriptionElements(stElementDe<CZKCompilArray>(stType));
         if (!sElements) return std::nullopt;
         return stControle{u"traiterParametreTableau", Formate(u"new int[]{{0}}, {1}", sDimensions(stType), *sElements)};
     }
-    if (stType.nCode() == kTypeAssociatif) {
+    if (stType.nCode() == ZKASSOCIATIF) {
         cible.NoteClassesTableauAssociatif();
         const std::optional<CTString> sElements = DescriptionElements(stElementDe<CAssociatifCompil>(stType));
         if (!sElements) return std::nullopt;

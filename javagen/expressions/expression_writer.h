@@ -25,10 +25,7 @@ protected:
     static bool bEstCible(const UstArbreValeur& stArbre) { return stArbre.bCible && stArbre.bSurLeDernier(); }
 
     // What was just written is a framework object, on which the path may go on.
-    void NoteObjet() const {
-        Etat().eGenreCourant = EGenreResultat::Objet;
-        Etat().bChaine = true;
-    }
+    void NoteObjet() const { Etat().eGenreCourant = EGenreResultat::Objet; }
 
     // The same for an object that takes a new value through its setValeur.
     void NoteVariable(const UstArbreValeur& stArbre) const {

@@ -66,7 +66,6 @@ void CAppelsFonctions::GenereAppelFonction(const UstArbreValeur& stArbre, bool b
     const EGenreResultat eVoulu =
         stArbre.bSurLeDernier() ? Etat().eGenreVoulu(EGenreResultat::Aucun) : EGenreResultat::Objet;
     Etat().eGenreCourant = syntaxe->eResultat;
-    Etat().bChaine = true;
     m_Gen.Operandes().ConvertitExpression(stAppel.stPosition, eVoulu, sAppel);
 }
 

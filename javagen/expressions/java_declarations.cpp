@@ -57,12 +57,12 @@ void CExpressionsJava::NoteClassesTableauAssociatif() {
 }
 
 void CExpressionsJava::NoteClassesType(const CTypeGen& type) {
-    switch (type.nCode() & ~kTypeNull) {
-        case kTypeStructure: return Utilise({u"VXStructure"});
+    switch (type.nCode() & ~kDrapeauNull) {
+        case ZKSTRUCTURE: return Utilise({u"VXStructure"});
         case kTypeStructureDynamique: return Utilise({u"VXStructure", u"VXInstanceDynamique"});
-        case kTypeAvance: return Utilise({type.sNomClasse(), u"VXInstance"});
+        case ZKDINO: return Utilise({type.sNomClasse(), u"VXInstance"});
         case kTypeAvanceDynamique: return Utilise({type.sNomClasse(), u"VXInstanceDynamique"});
-        case kTypeClasse:
+        case ZKINSTANCE:
             return Utilise({u"VXClasse", type.bAttributActif(kAttributInstanceFD) ? u"VXInstanceFD" : u"VXInstance"});
         case kTypeClasseDynamique:
         case kTypeObjetDynamique:

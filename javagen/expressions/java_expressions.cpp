@@ -106,11 +106,11 @@ void CExpressionsJava::GenereDansListe(UstExpression& stNoeud, bool bParesseux) 
 }
 
 MotType CExpressionsJava::nTypeChaine() const {
-    return m_Gen.bChainesAnsi() ? kTypeChaineAnsi : kTypeChaineUnicode;
+    return m_Gen.bChainesAnsi() ? ZKDSTRA : ZKDSTRW;
 }
 
 MotType CExpressionsJava::nTypeCaractere() const {
-    return m_Gen.bChainesAnsi() ? kTypeCaractereAnsi : kTypeCaractereUnicode;
+    return m_Gen.bChainesAnsi() ? ZKCARA : ZKCARW;
 }
 
 }  // namespace vxjava

@@ -64,52 +64,52 @@ struct stTypeJava {
 
 // Any other type is an object, and its own canonical type.
 constexpr stTypeJava kTypes[] = {
-    {kTypeBooleen, Booleen},
-    {kTypeEntierSansSigne1, Entier, kTypeEntier},
-    {kTypeEntierSansSigne2, Entier, kTypeEntier},
-    {kTypeEntierSansSigne4, Entier, kTypeEntier},
-    {kTypeEntierSansSigne8, Entier8, kTypeEntier},
-    {kTypeEntier1, Entier, kTypeEntier},
-    {kTypeEntier2, Entier, kTypeEntier},
-    {kTypeEntier, Entier},
-    {kTypeEntier8, Entier8},
-    {kTypeEntierSysteme, Entier8},
-    {kTypeMonetaire, Monetaire},
-    {kTypeNumerique, Monetaire},
-    {kTypeReel4, Reel, kTypeReel},
-    {kTypeReel, Reel},
-    {kTypeChaineUnicode, Chaine},
-    {kTypeTexteUnicode, Chaine, kTypeChaineUnicode},
-    {kTypeCaractereUnicode, Chaine},
-    {kTypeCaractereAnsi, ChaineAnsi, kTypeCaractereUnicode},
-    {kTypeTexteAnsi, ChaineAnsi, kTypeChaineAnsi},
-    {kTypeChaineAnsi, ChaineAnsi},
-    {kTypeChainePascal, ChaineAnsi, kTypeChaineAnsi},
-    {kTypeChaineFixe, ChaineAnsi, kTypeChaineAnsi},
-    {kTypeChaineAsciiz, ChaineAnsi, kTypeChaineAnsi},
-    {kTypeSourceDonnees, SourceDonnees, kTypeChaineUnicode},
-    {kTypeSourceDonneesAnsi, SourceDonnees, kTypeChaineAnsi},
-    {kTypeConnexion, Connexion},
-    {kTypeDate, Date},
-    {kTypeDateAnsi, Date, kTypeDate},
-    {kTypeHeure, Heure},
-    {kTypeHeureAnsi, Heure, kTypeHeure},
-    {kTypeDateHeure, DateHeure},
-    {kTypeDuree, Duree},
-    {kTypeBuffer, Buffer, kTypeBufferLibre},
+    {ZKBOOL, Booleen},
+    {ZKUI1, Entier, ZKI4},
+    {ZKUI2, Entier, ZKI4},
+    {ZKUI4, Entier, ZKI4},
+    {ZKUI8, Entier8, ZKI4},
+    {ZKI1, Entier, ZKI4},
+    {ZKI2, Entier, ZKI4},
+    {ZKI4, Entier},
+    {ZKI8, Entier8},
+    {ZKUIX, Entier8},
+    {ZKCY, Monetaire},
+    {ZKDECIMAL, Monetaire},
+    {ZKR4, Reel, ZKR8},
+    {ZKR8, Reel},
+    {ZKDSTRW, Chaine},
+    {ZKPSTRW, Chaine, ZKDSTRW},
+    {ZKCARW, Chaine},
+    {ZKCARA, ChaineAnsi, ZKCARW},
+    {ZKPSTRA, ChaineAnsi, ZKDSTRA},
+    {ZKDSTRA, ChaineAnsi},
+    {ZKCHAINE_PASCAL, ChaineAnsi, ZKDSTRA},
+    {ZKCHAINE_FIXE, ChaineAnsi, ZKDSTRA},
+    {ZKCHAINE_ASCIIZ, ChaineAnsi, ZKDSTRA},
+    {ZKSOURCE_DONNEES, SourceDonnees, ZKDSTRW},
+    {ZKSOURCE_DONNEES_ANSI, SourceDonnees, ZKDSTRA},
+    {ZKDESC_CONNEXION, Connexion},
+    {ZKDATEW, Date},
+    {ZKDATEA, Date, ZKDATEW},
+    {ZKTIMEW, Heure},
+    {ZKTIMEA, Heure, ZKTIMEW},
+    {ZKDATETIME, DateHeure},
+    {ZKDUREE, Duree},
+    {ZKBIN, Buffer, kTypeBufferLibre},
     {kTypeBufferFixe, Buffer, kTypeBufferLibre},
     {kTypeBufferLibre, Buffer},
-    {kTypeAutomation, Objet, kTypeAutomationDynamique},
+    {ZKAUTOMATION, Objet, kTypeAutomationDynamique},
     {kTypeTableauEntiers, TableauEntiers},
     {kTypeTableauChaines, TableauChaines},
-    {kTypeTableau, TableauObjets},
-    {kTypeAssociatif, TableauObjets},
+    {ZKTABLEAU, TableauObjets},
+    {ZKASSOCIATIF, TableauObjets},
     {kTypeTableauObjets, TableauObjets},
-    {kTypeSerie, TableauObjets},
+    {ZKTABANY, TableauObjets},
 };
 
 stTypeJava stCherche(MotType nType) {
-    const MotType nCode = nCodeDuMot(nType);
+    const MotType nCode = eCodeType(nType);
     const auto* pType = std::ranges::find(kTypes, nCode, &stTypeJava::nCode);
     return pType == std::end(kTypes) ? stTypeJava{nCode, Objet} : *pType;
 }
@@ -129,10 +129,9 @@ MotType nTypeCanonique(MotType nType) {
 }
 
 bool bTypeGere(MotType nType, bool bAgrandissement) {
-    const MotType nCode = nCodeDuMot(nType);
+    const MotType nCode = eCodeType(nType);
     switch (eGenreDuType(nCode)) {
-        case Objet:
-            return nCode == kTypeStructure || nCode == kTypeClasse || nCode == kTypeInconnu || nCode == kTypeAvance;
+        case Objet: return nCode == ZKSTRUCTURE || nCode == ZKINSTANCE || nCode == ZKCONVOYEUR || nCode == ZKDINO;
         case TableauObjets: return !bAgrandissement;
         default: return true;
     }

@@ -19,10 +19,10 @@ CTString sOuNull(CTString sArgument) {
 }
 
 UstValeurTypee stTypeElements(const UstValeurTypee& stTableau) {
-    UstValeurTypee stElement{kTypeInconnu};
+    UstValeurTypee stElement{ZKCONVOYEUR};
     if (const auto* pTableau = stTableau.pDescriptionDe<CZKCompilArray>()) stElement = pTableau->stElement;
     if (const auto* pAssociatif = stTableau.pDescriptionDe<CAssociatifCompil>()) stElement = pAssociatif->stElement;
-    return stElement.nMot() == kTypeVide ? UstValeurTypee{kTypeClasseDynamique} : stElement;
+    return stElement.nMot() == ZKVIDE ? UstValeurTypee{kTypeClasseDynamique} : stElement;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void CPourTout::Genere(const UstParcoursTableau& source) {
         sVariable(source.stElement, Formate(u"VXParcoursFactory.creerVariableParcours({0})", sTableau),
                   EGenreValeur::VariableParcours, stTypeElements(stTableau));
     const CTString sIndice =
-        stTableau.nCode() == kTypeAssociatif ? sCleAssociative(source.stCle) : sCompteur(source.stCle);
+        stTableau.nCode() == ZKASSOCIATIF ? sCleAssociative(source.stCle) : sCompteur(source.stCle);
 
     CTString sQualificatif;
     if (!source.sQualificatif.empty()) {
@@ -123,7 +123,7 @@ CTString CPourTout::sVariable(const UstVariableParcours& variable, CTStringView 
 }
 
 CTString CPourTout::sCompteur(const UstVariableParcours& variable) {
-    return sVariable(variable, u"new VXEntier()", EGenreValeur::CompteurBoucle, {kTypeEntier});
+    return sVariable(variable, u"new VXEntier()", EGenreValeur::CompteurBoucle, {ZKI4});
 }
 
 CTString CPourTout::sCleAssociative(const UstVariableParcours& variable) {

@@ -53,7 +53,7 @@ const UstMethode* pChercheMethode(const CZKCommunClass& classe, CTStringView sNo
 
 bool CGenereClasses::bGenereClasse(CTStringView sNom, EModeGeneration eMode) {
     if (!m_Gen.Export().Projet().bElementDansConfiguration(sNom, ETypeElement::Classe)) return true;
-    if (!bTypeDisponible(kTypeClasse)) return true;
+    if (!bTypeDisponible(ZKINSTANCE)) return true;
     const CElementOuvert element(m_Gen, ETypeElement::Classe, sNom);
     if (!element) return false;
 
@@ -82,7 +82,7 @@ bool CGenereClasses::bGenereClasse(CTStringView sNom, EModeGeneration eMode) {
 }
 
 bool CGenereClasses::bGenereStructure(const CZKCommunClass& structure, EModeGeneration eMode) {
-    if (!bTypeDisponible(kTypeStructure) || !bEcritLesFichiers(eMode)) return true;
+    if (!bTypeDisponible(ZKSTRUCTURE) || !bEcritLesFichiers(eMode)) return true;
     const PTypeGen pType = m_Gen.Noms().pTypeDepuisNom(structure.sNom);
     const CElementCourant courant(m_Gen, EGenreElement::Classe, pType);
 
@@ -129,7 +129,7 @@ bool CGenereClasses::bGenereFichierCollection(CTStringView sNom, EModeGeneration
 
 void CGenereClasses::GenereStructuresFenetre(ETypeElement eType, CTStringView sNom) {
     const auto tabStructures = m_Gen.Hote().tabStructures(eType, sNom);
-    if (tabStructures.empty() || !bTypeDisponible(kTypeStructure)) return;
+    if (tabStructures.empty() || !bTypeDisponible(ZKSTRUCTURE)) return;
     for (const CZKCommunClass* pStructure : tabStructures) GenereStructure(*pStructure);
 }
 
@@ -176,7 +176,7 @@ void CGenereClasses::GenereDebutClasse(const CZKCommunClass& description, const 
     for (const auto& pStructure : description.tabStructures) GenereStructure(*pStructure);
     VerifieHeritageMultiple(description);
 
-    CTString sBase = type.nCode() == kTypeStructure ? u"VXStructure" : u"VXClasse";
+    CTString sBase = type.nCode() == ZKSTRUCTURE ? u"VXStructure" : u"VXClasse";
     if (!description.tabAncetres.empty()) {
         sBase = CFormatNameGen::FormateNomClasse(description.tabAncetres.front()->sNom, EGenreElement::Classe);
     }

@@ -19,10 +19,6 @@ struct stEtatExpression {
     // The kind of the text just written.
     EGenreResultat eGenreCourant = EGenreResultat::Aucun;
 
-    // The path written so far is an object, which the next member continues with ".".
-    // Every operand and every path starts with it clear.
-    bool bChaine = false;
-
     // The target just written is a value, which still needs its ".setValeur(". Clear when the target ended with the
     // opening of a setter.
     bool bCibleValeur = false;

@@ -10,6 +10,7 @@
 #include "translator/expressions/values.h"
 #include "translator/generator.h"
 #include "translator/names/name_formatter.h"
+#include "translator/statements/assignments.h"
 #include "translator/statements/case_record.h"
 #include "translator/types/inference.h"
 #include "translator/types/operator_codes.h"
@@ -124,6 +125,7 @@ void CGenereOperateurs::GenereExpression(UstExpression& stNoeud, stOptionsOperan
         case Code::DansParesseuxAvecNull: Cible().GenereDansListe(stNoeud, true); break;
         case Code::EstInstanceDe: GenereInstanceDe(stNoeud); break;
         case Code::Nouveau: GenereNouveau(stNoeud); break;
+        case Code::Echange: CGenereAffectations(m_Gen).GenereEchange(stNoeud.pOperande1, stNoeud.pOperande2); break;
         default:
             if (!bGenereOperateur(stNoeud)) SignaleNonDisponible(stNoeud.stPosition);
     }

@@ -1,6 +1,5 @@
 #include "translator/model/language.h"
 
-#include "hostapi/code/code_host.h"
 #include "support/messages/message.h"
 #include "translator/errors/codes.h"
 
@@ -24,8 +23,7 @@ UstPositionErreur ConvertitPositionSource(EFormePosition eForme, const UstPositi
 }
 
 const UstDefinitionErreur* CCommunMainZK::pDefinitionErreur(int nCode) const {
-    return nCode >= kPremierCodeModule ? pDefinitionErreurGeneration(nCode)
-                                       : m_Hote.ServiceErreurs().pDefinitionErreur(nCode);
+    return nCode >= kPremierCodeModule ? pDefinitionErreurGeneration(nCode) : m_ServiceErreurs.pDefinitionErreur(nCode);
 }
 
 std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, const UstPosition* pPosition,
@@ -67,7 +65,7 @@ void CCommunMainZK::CompleteErreurTraitement(UstErreurHote stErreur) {
 }
 
 void CCommunMainZK::LivreErreur(UstErreurHote stErreur) {
-    m_Hote.ServiceErreurs().PrendErreur(std::move(stErreur));
+    m_ServiceErreurs.PrendErreur(std::move(stErreur));
 }
 
 void CCommunMainZK::EmpileExpansion(CTString sNom, const UstPosition& stPosition) {
@@ -75,7 +73,7 @@ void CCommunMainZK::EmpileExpansion(CTString sNom, const UstPosition& stPosition
 }
 
 CTString CCommunMainZK::sMessageHote(int nIdMessage, CInsertions insertions) const {
-    CTString sModele = m_Hote.ServiceErreurs().sModeleMessage(nIdMessage);
+    CTString sModele = m_ServiceErreurs.sModeleMessage(nIdMessage);
     if (const CMessage* pMessage = sModele.empty() ? CMessage::pCherche(nIdMessage) : nullptr) {
         sModele = pMessage->sTexte();
     }

@@ -12,14 +12,12 @@
 
 namespace vxjava {
 
-class IHoteCode;
-
 // All -1 without a position; only the lines for the form Lignes.
 UstPositionErreur ConvertitPositionSource(EFormePosition eForme, const UstPosition* pPosition);
 
 class CCommunMainZK {
 public:
-    explicit CCommunMainZK(IHoteCode& hote) : m_Hote(hote) {}
+    explicit CCommunMainZK(IServiceErreursHote& serviceErreurs) : m_ServiceErreurs(serviceErreurs) {}
 
     // The row of a code: the module's own from 1000000 up, the IDE's below. Null when there is none.
     const UstDefinitionErreur* pDefinitionErreur(int nCode) const;
@@ -67,7 +65,7 @@ private:
 
     CTString sMessageHote(int nIdMessage, CInsertions insertions) const;
 
-    IHoteCode& m_Hote;
+    IServiceErreursHote& m_ServiceErreurs;
     std::optional<UstOrigineErreur> m_stContexte;
     std::vector<stExpansion> m_pileExpansions;
     std::optional<stDecalage> m_stDecalage;

@@ -46,7 +46,7 @@ private:
     }
 
     void ConstruitMembre(const UstMembre& membre, const UstAppelConstructeur& appel) {
-        if (membre.stType.nCode() != kTypeClasse) return Refuse(EErreurGeneration::MembreSansConstructeur, appel);
+        if (membre.stType.nCode() != ZKINSTANCE) return Refuse(EErreurGeneration::MembreSansConstructeur, appel);
         if (!m_MembresConstruits.insert(&membre).second) return Refuse(EErreurGeneration::MembreDejaConstruit, appel);
         const CTString sDebut =
             Formate(u"{0} = new {1}", CFormatNameGen::FormateNomMembre(membre.sNom),

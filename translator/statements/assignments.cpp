@@ -61,9 +61,9 @@ CGenereAffectations::stRangement CGenereAffectations::stPrepare(UstArbreValeur s
     if (bEstMembreDotNet(stDernier.eGenre)) return {sCible, u"=", etat.eGenreVoulu(), u""};
     if (bOuvreSonSetter(stDernier.eGenre)) return {sCible, u"", etat.eGenreVoulu(), u")"};
     switch (stDernier.stType.nMot()) {
-        case kTypeBuffer: return {sCible, sAppel, Buffer, u")"};
-        case kTypeDotNet | kTypeDynamique: return {sCible, u"=", Octets, u""};
-        case kTypeWindowsRuntime | kTypeDynamique: return {sCible, u"=", Octets2, u""};
+        case ZKBIN: return {sCible, sAppel, Buffer, u")"};
+        case ZKDOTNET | kDrapeauDynamique: return {sCible, u"=", Octets, u""};
+        case ZKWINRT | kDrapeauDynamique: return {sCible, u"=", Octets2, u""};
         default: return {sCible, sAppel, Quelconque, u")"};
     }
 }

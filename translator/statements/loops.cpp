@@ -128,8 +128,8 @@ void CGenereBoucles::GenerePour(const UstPour& pour, const UstPosition& stPositi
         m_Gen.Objets().RetireAccesObjetCourant(sCompteur);
         sInitialisation = Formate(u"{0}.setValeur({1})", sCompteur, sDebut);
     } else {
-        m_Gen.Langage().ElementsLocaux().Declare(EGenreValeur::CompteurBoucle,
-                                                 {pour.sCompteur, {pType ? pType->nCode() : kTypeEntier}, stPosition});
+        m_Gen.Langage().ElementsLocaux().Declare(
+            EGenreValeur::CompteurBoucle, {pour.sCompteur, {pType ? pType->nCode() : MotType{ZKI4}}, stPosition});
         sCompteur = CFormatNameGen::FormateNomVariable(pour.sCompteur);
         sInitialisation =
             Formate(u"VXObjet {0} = new {1}({2})", sCompteur, pType ? pType->sNomClasse() : u"VXEntier", sDebut);

@@ -1,7 +1,7 @@
 // Works out the type that the type part of a declaration, or the operand of an allocation, stands for.
 //
 // A type that is malformed is refused without a message, since the IDE's compiler has already reported it, and becomes
-// kTypeInconnu so that its variable can still be declared.
+// ZKCONVOYEUR so that its variable can still be declared.
 #pragma once
 
 #include <optional>
@@ -20,7 +20,7 @@ enum class EStatutType {
 
 struct stTypeDeclare {
     EStatutType eStatut = EStatutType::Refuse;
-    UstValeurTypee stType = {kTypeInconnu};
+    UstValeurTypee stType = {ZKCONVOYEUR};
     // The extension attributes written on the type.
     std::optional<CListeAttributCommun> Attributs = {};
     // What follows a type's name: its dimensions, or the arguments of its constructor, in the node's list.
