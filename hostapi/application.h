@@ -13,6 +13,7 @@ namespace vxjava {
 
 class CMessage;
 class IComposantArchive;
+class IEditeurActionsHote;
 class IEnvironnementIDE;
 class IJaugePatience;
 class IHoteCode;
@@ -51,6 +52,7 @@ public:
 
     // Its windows.
     virtual IServiceElementsHote* pGetServiceElements() = 0;
+    virtual const IEditeurActionsHote* pGetEditeurActions() = 0;
 
     // Talking to the user.
     virtual IServiceTrace* pGetServiceTrace() = 0;

@@ -71,6 +71,8 @@ public:
     virtual const IDescripteurElements& Elements() const = 0;
     // The element exists with that type, and belongs to the configuration being generated.
     virtual bool bElementDansConfiguration(CTStringView sNom, ETypeElement eType) const = 0;
+    // The components, made by other projects, that this configuration uses.
+    virtual std::vector<CTString> ListeComposants() const = 0;
 
     // What the project proposes to an exporter, which in turn tells it what was chosen.
     virtual CTString sGetNomSortie() const = 0;

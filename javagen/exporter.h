@@ -10,6 +10,9 @@
 
 namespace vxjava {
 
+class CGenereChampJava;
+class CGestionIDRessource;
+
 // The screen for which an Android application is designed, in pixels.
 struct stEcranPlateforme {
     int nDensite = 0;  // dots per inch
@@ -34,6 +37,14 @@ public:
     virtual std::optional<CTString> CleGoogleMaps() = 0;
     virtual std::optional<CTString> IdentifiantAdMob() = 0;
     virtual std::optional<stEcranPlateforme> EcranPlateforme() = 0;
+
+    // Of the platform that the application is compiled against; 0 when none is chosen.
+    virtual int nGetNiveauAPIPlateforme() = 0;
+    virtual int nGetVersionAPIMaps() = 0;
+    // Registers the layout and the description of a home-screen widget, and answers the layout's Java reference,
+    // "R.layout.name". The layout takes its identifiers from the table that the generated code uses.
+    virtual CTString sGenereRessourcesWidget(const CGenereChampJava& fenetre, CTStringView sNomFenetre,
+                                             CGestionIDRessource& identifiants) = 0;
 };
 
 class IExportJava : public IExportGenerateur {
@@ -51,11 +62,16 @@ public:
     // Writes "<class>.java" into the compile folder, with its debug copy. The file begins with a byte-order mark only
     // in the IDE's internal mode.
     virtual bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) = 0;
+    // Writes a class of the developer's under the project's "src" folder. One that exists is kept, which is no failure.
+    virtual bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) = 0;
 
     // The files that ship with the code, in the order of their registration.
     virtual std::vector<const CDependanceBase*> FichiersGeneres() = 0;
     // The name on disk of the file registered under a key; empty for an unknown key.
     virtual CTString pszGetNomFichierGenere(CTStringView sCle) = 0;
+    virtual CDependanceBase* pChercheFichierGenere(CTStringView sCle) = 0;
+    // Registers the files, such as images, that an element of the project uses.
+    virtual void AjouteFichiersElement(const CTStringArray& tabChemins) = 0;
     virtual CTString pszGetSousRepertoireRessource(int nTypeRessource) = 0;
     virtual bool bAjouteDependanceMemoire(std::string octets, CTStringView sNom, stPlacement placement) = 0;
 };

@@ -9,6 +9,7 @@
 #include "hostapi/catalog/targets.h"
 #include "javagen/exporter.h"
 #include "javagen/files/dependency_builder.h"
+#include "javagen/windows/project_windows.h"
 #include "translator/generator.h"
 
 namespace vxjava {
@@ -44,6 +45,7 @@ public:
 
     CDependencyBuilder& Dependances() { return m_Dependances; }
     stEtatProjetJava& ProjetJava() { return m_stProjetJava; }
+    CFenetresProjet& Fenetres() { return m_Fenetres; }
 
     // The iterators of POUR TOUT are numbered from 1 in each file.
     int nNouveauParcours() { return ++m_nCompteurParcours; }
@@ -57,6 +59,7 @@ public:
     CCibleTraitements& CibleTraitements() override;
     CCibleInstructions& CibleInstructions() override;
     CCibleExpressions& CibleExpressions() override;
+    std::unique_ptr<CCibleFenetre> pDebuteFenetreCible(stEtatFenetre& fenetre) override;
 
 private:
     struct stEcrivains;
@@ -65,6 +68,7 @@ private:
     MasqueCibles m_nCibles;
     CDependencyBuilder m_Dependances;
     stEtatProjetJava m_stProjetJava;
+    CFenetresProjet m_Fenetres;
     int m_nCompteurParcours = 0;
     std::unique_ptr<stEcrivains> m_pEcrivains;
 };

@@ -21,6 +21,7 @@ namespace vxjava {
 
 class CCibleClasses;
 class CCibleExpressions;
+class CCibleFenetre;
 class CCibleFichiers;
 class CCibleInstructions;
 class CCibleProjet;
@@ -36,6 +37,7 @@ class CInferenceTypes;
 class CInfoGenTraitement;
 class IElementHote;
 class IHoteCode;
+struct stEtatFenetre;
 
 // Why an element is generated.
 enum class EModeGeneration {
@@ -138,6 +140,7 @@ public:
     virtual CCibleTraitements& CibleTraitements() = 0;
     virtual CCibleInstructions& CibleInstructions() = 0;
     virtual CCibleExpressions& CibleExpressions() = 0;
+    virtual std::unique_ptr<CCibleFenetre> pDebuteFenetreCible(stEtatFenetre& fenetre) = 0;
 
 protected:
     CGenereCodeSourceGen(IExportGenerateur& exporteur, std::uint32_t nModeBase, IHoteCode& hote);

@@ -24,7 +24,7 @@ IHoteCode& Ide::HoteCode() {
 }
 
 std::vector<zelkan::ElementSource> Ide::ReadCode() {
-    return zelkan::ReadSources(project_, [](CTStringView) { return nullptr; });
+    return zelkan::ReadSources(project_, [this](CTStringView name) { return windows_.Find(name); });
 }
 
 IServiceXML* Ide::pAccesGestionnaireXML() {

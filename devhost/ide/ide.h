@@ -6,6 +6,7 @@
 #include "devhost/ide/environment.h"
 #include "devhost/project/project.h"
 #include "devhost/runtime/dialog_services.h"
+#include "devhost/windows/window_store.h"
 #include "hostapi/application.h"
 
 namespace devhost {
@@ -49,7 +50,8 @@ public:
     std::vector<zelkan::ElementSource> ReadCode();
 
     // Its windows.
-    vxjava::IServiceElementsHote* pGetServiceElements() override { return nullptr; }
+    WindowStore* pGetServiceElements() override { return &windows_; }
+    const WindowStore* pGetEditeurActions() override { return &windows_; }
 
     // Talking to the user.
     vxjava::IServiceTrace* pGetServiceTrace() override { return &console_; }
@@ -82,6 +84,7 @@ private:
     Environment environment_;
     CodeEditor editor_;
     Project project_;
+    WindowStore windows_{project_};
     std::unique_ptr<zelkan::CodeHost> code_;
     DialogServices dialogs_{console_, project_.description().Boolean("labelling")};
 };

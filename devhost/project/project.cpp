@@ -25,6 +25,7 @@ constexpr std::string_view kKeys[] = {
     "labelling",
     "analysis",
     "excluded",
+    "components",
 };
 // clang-format on
 
@@ -88,6 +89,7 @@ void Project::ReadDescription() {
 
     if (const auto window = description_.Find("firstWindow")) first_window_ = elements_[IndexOf(*window)].name;
     if (const auto analysis = description_.Find("analysis")) analysis_ = Resolve(analysis->Text());
+    description_.Texts("components");  // a mistake shows now, not during an export
     for (const Json& element : description_.Items("excluded")) elements_[IndexOf(element)].excluded = true;
 }
 

@@ -45,6 +45,7 @@ public:
     std::optional<vxjava::stServiceWeb> LitServiceWeb(CTStringView name) const override;
     const IDescripteurElements& Elements() const override { return *this; }
     bool bElementDansConfiguration(CTStringView name, vxjava::ETypeElement type) const override;
+    std::vector<CTString> ListeComposants() const override { return description_.Texts("components"); }
     CTString sGetNomSortie() const override { return output_name_; }
     void FixeNomSortie(CTStringView name) override { output_name_ = name; }
     CTString sGetVersion() const override { return version_; }

@@ -69,6 +69,8 @@ public:
     virtual std::vector<TIdChamp> tabMenusContextuels() const = 0;
     virtual std::vector<TIdChamp> tabOptionsMenu(TIdChamp nMenu) const = 0;
     virtual std::vector<CTString> tabNomsGroupes() const = 0;
+    // The files that the window uses, such as its images, under the paths that its properties give.
+    virtual std::vector<CTString> tabFichiers() const = 0;
 
     // Properties
 

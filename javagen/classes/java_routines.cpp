@@ -4,6 +4,7 @@
 #include "hostapi/code/type_descriptions.h"
 #include "javagen/controls/control_kinds.h"
 #include "javagen/names/type_mapping.h"
+#include "javagen/windows/predefined_actions.h"
 #include "translator/expressions/literals.h"
 #include "translator/expressions/target_hooks.h"
 #include "translator/names/name_formatter.h"
@@ -52,7 +53,9 @@ std::optional<CTString> CTraitementsJava::sEnregistrementCallback(TypeTraitement
     return std::nullopt;
 }
 
-void CTraitementsJava::GenereActionPredefinie() {}
+void CTraitementsJava::GenereActionPredefinie() {
+    vxjava::GenereActionPredefinie(m_Gen);
+}
 
 void CTraitementsJava::GenereParametre(const stParametreFormel& parametre) {
     const bool bPrisTelQuel = parametre.stType.nCode() == ZKCONVOYEUR && !parametre.bParValeur;

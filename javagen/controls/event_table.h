@@ -1,5 +1,5 @@
-// The events that Java routines can handle, and which kind of control has which. Only the kind descriptors include
-// this file.
+// The events that Java routines can handle, and which kind of control has which. Only the kind descriptors and the
+// listener writer include this file.
 #pragma once
 
 #include <algorithm>

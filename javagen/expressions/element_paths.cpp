@@ -35,12 +35,12 @@ public:
         Avance(sNom);
         if (m_nPas == 1 && m_eGenre == EGenreChamp::Menu) m_bDansMenu = true;
         if (m_bParNom) return Recherche(sNom, EGenreElement::Champ);
-        Membre(CFormatNameGen::FormateNomMembre(m_bDansMenu ? CFormatNameGen::FormateNomSousMenu(sNom, m_nPas - 1)
-                                                            : sNom));
+        Membre(m_bDansMenu ? sMembreMenu(sNom) : CFormatNameGen::FormateNomMembre(sNom));
     }
 
     void Atteint(CTStringView sNom, EGenreElement eGenre, int nNiveau) {
         Avance(sNom);
+        if (m_bDansMenu && m_eGenre == EGenreChamp::Menu) return Membre(sMembreMenu(sNom));
         if (!m_bParNom) return Membre(CFormatNameGen::FormateNomSelonGenre(sNom, eGenre, nNiveau));
         switch (eGenre) {
             case EGenreElement::Champ:
@@ -70,6 +70,10 @@ private:
             case EGenreChamp::ChampFenetreInterne: m_bParNom = true; break;
             default: break;
         }
+    }
+
+    CTString sMembreMenu(CTStringView sNom) const {
+        return CFormatNameGen::FormateNomMembre(CFormatNameGen::FormateNomSousMenu(sNom, m_nPas - 1));
     }
 
     // Inside an internal window the framework finds things by their Java name.

@@ -6,6 +6,7 @@
 #include "javagen/project/entry_points.h"
 #include "javagen/project/information.h"
 #include "javagen/project/locale_formats.h"
+#include "javagen/windows/unsupported_elements.h"
 #include "support/files/path.h"
 #include "translator/expressions/literals.h"
 #include "translator/model/generation_object.h"
@@ -17,6 +18,7 @@ void CProjetJava::ReinitialiseProjet() {
     m_Gen.ExportJava().PrepareFichiersAnalyse();
     m_Gen.Dependances().bVideTout();
     m_Gen.ProjetJava() = {};
+    m_Gen.Fenetres().Reinitialise();
 }
 
 void CProjetJava::InitialiseGeneration(bool bComplet) {
@@ -52,7 +54,9 @@ void CProjetJava::GenereFichiersWebService(CTStringView sNom) {
 
 void CProjetJava::GenereRequetes(HFenetre /*hParent*/) {}
 
-void CProjetJava::VerifieProjet() {}
+void CProjetJava::VerifieProjet() {
+    VerifieElementsProjet(m_Gen);
+}
 
 bool CProjetJava::bGenereFichiersAnnexes() {
     return true;

@@ -2,6 +2,7 @@
 
 #include "devhost/compiler/code_host.h"
 #include "javagen/java_generator.h"
+#include "support/files/path.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
 
@@ -55,6 +56,19 @@ public:
         result_.classes[CTString(name)] = text;
         return true;
     }
+    bool bEcritSourceUtilisateur(CTStringView name, CTStringView text) override {
+        return bEcritSourceGenere(name, text);
+    }
+    void AjouteFichiersElement(const CTStringArray& paths) override {
+        for (const CTString& path : paths) {
+            const CTString name = sNomDe(path) + sExtensionDe(path);
+            result_.images.try_emplace(name, path, name, stPlacement{});
+        }
+    }
+    CDependanceBase* pChercheFichierGenere(CTStringView path) override {
+        const auto found = result_.images.find(sNomDe(path) + sExtensionDe(path));
+        return found == result_.images.end() ? nullptr : &found->second;
+    }
     std::vector<const CDependanceBase*> FichiersGeneres() override { return {}; }
     CTString pszGetNomFichierGenere(CTStringView) override { return {}; }
     CTString pszGetSousRepertoireRessource(int) override { return {}; }
@@ -66,6 +80,11 @@ public:
     std::optional<CTString> CleGoogleMaps() override { return {}; }
     std::optional<CTString> IdentifiantAdMob() override { return {}; }
     std::optional<stEcranPlateforme> EcranPlateforme() override { return {}; }
+    int nGetNiveauAPIPlateforme() override { return 17; }
+    int nGetVersionAPIMaps() override { return options_.maps_version; }
+    CTString sGenereRessourcesWidget(const CGenereChampJava&, CTStringView, CGestionIDRessource&) override {
+        return u"R.layout.widget";
+    }
 
 private:
     IProjetHote& project_;

@@ -13,6 +13,7 @@
 
 #include "hostapi/code/node_store.h"
 #include "hostapi/code/routine.h"
+#include "javagen/files/generated_file.h"
 #include "tests/harness/temp_folder.h"
 
 namespace vxjava {
@@ -24,6 +25,7 @@ struct TranslationOptions {
     bool sources_only = false;
     // For what Zelkan cannot say: may change each compiled routine, which it knows by name, before it is translated.
     std::function<void(CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes)> edit = {};
+    int maps_version = 2;
 };
 
 struct Translation {
@@ -35,6 +37,8 @@ struct Translation {
     std::vector<int> codes;
     // What the generator reported to the exporter.
     std::vector<CTString> export_errors;
+    // The images of the windows, by file name, with the variants that the code asks for.
+    std::map<CTString, CDependanceFichier> images;
 
     // As Tidy leaves it. Fails the test when there is no such class.
     CTString Class(CTStringView name) const;

@@ -10,7 +10,10 @@ namespace vxjava {
 
 CElementOuvert::CElementOuvert(CGenereCodeSourceGen& gen, ETypeElement eType, CTStringView sNom)
     : m_Gen(gen), m_sNom(sNom), m_pElement(gen.Hote().pOuvreElement(eType, sNom)) {
-    if (m_pElement) return;
+    if (!m_pElement) SignaleElementIllisible(gen, sNom);
+}
+
+void SignaleElementIllisible(CGenereCodeSourceGen& gen, CTStringView sNom) {
     CXError erreur;
     erreur.FixeErreur(msg::kElementIllisible, sNom);
     gen.Export().AjouteErreur(erreur);

@@ -30,4 +30,7 @@ private:
     std::unique_ptr<IElementHote> m_pElement;
 };
 
+// Reports in the run's errors that the IDE would not open an element.
+void SignaleElementIllisible(CGenereCodeSourceGen& gen, CTStringView sNom);
+
 }  // namespace vxjava

@@ -34,6 +34,7 @@ struct stOuvertureTraitement {
     CTString sMethodeEvenement{};
     std::vector<CTString> tabAncetres{};  // the methods generated for its ancestors
     bool bEstAncetre = false;             // it is itself generated as the ancestor of another
+    CTString sDescription{};              // for an event, what the comment calls it when it cannot be generated
 };
 
 class CInfoGenTraitement {

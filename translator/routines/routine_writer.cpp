@@ -34,10 +34,12 @@ bool CGenereTraitements::bGenereProcedure(ITraitementHote& traitement, EPropriet
 
 bool CGenereTraitements::bGenereEvenement(ITraitementHote& traitement, EProprietaire eProprietaire,
                                           stOuvertureTraitement stOuverture) {
+    const CTString sDescription = stOuverture.sDescription;
     const CTraitementOuvert ouvert(m_Gen, traitement, std::move(stOuverture));
     const auto methode = ouvert.bEstActif() ? CGenereMethode(m_Gen, eProprietaire).Genere() : std::nullopt;
     if (!methode) {
         CommenteEchec(m_Gen);
+        if (!sDescription.empty()) m_Gen.Commentaire(u"// Traitement introuvable : {0}", sDescription);
         return false;
     }
 

@@ -1,0 +1,97 @@
+#include "devhost/windows/open_window.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+template <class Map>
+std::optional<typename Map::mapped_type> Lookup(const Map& map, const typename Map::key_type& key) {
+    const auto entry = map.find(key);
+    return entry == map.end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<TIdChamp> IdOf(const Control* control) {
+    return control ? std::optional(control->id) : std::nullopt;
+}
+
+std::vector<TIdChamp> IdsOf(const std::vector<const Control*>& controls) {
+    std::vector<TIdChamp> ids;
+    for (const Control* control : controls) ids.push_back(control->id);
+    return ids;
+}
+
+class OpenStyle final : public IStyleHote {
+public:
+    explicit OpenStyle(const Style& style) : style_(style) {}
+
+    std::optional<CAny> LitProprieteStyle(stCodeStyle code) const override {
+        return Lookup(style_.values, {code.ePartie, code.ePropriete});
+    }
+    bool bImagesSysteme() const override { return !style_.system_images.empty(); }
+    bool bEstImageSysteme(CTStringView file, EPropChamp) const override { return style_.system_images.contains(file); }
+    bool bEstImageStyleSysteme(stCodeStyle code) const override {
+        return style_.system_images.contains(sLitTexte(code));
+    }
+
+private:
+    const Style& style_;
+};
+
+class OpenWindow final : public IFenetreHote {
+public:
+    explicit OpenWindow(const Window& window) : window_(window) {}
+
+    stGenreChamp GetGenre(TIdChamp id) const override { return {At(id).kind, At(id).subtype}; }
+    std::vector<TIdChamp> tabFils(TIdChamp id) const override {
+        return At(id).kind == EGenreChamp::Menu ? std::vector<TIdChamp>() : IdsOf(At(id).children);
+    }
+    TIdChamp nGetConteneur(TIdChamp id) const override { return IdOf(At(id).parent).value_or(kIdFenetre); }
+    std::optional<TIdChamp> nChercheChamp(CTStringView path) const override { return IdOf(window_.Find(path)); }
+    std::optional<TIdChamp> nGetActionBar() const override { return IdOf(window_.action_bar); }
+    std::optional<TIdChamp> nGetChampCalendrier(TIdChamp id) const override { return IdOf(At(id).calendar); }
+    std::optional<TIdChamp> nGetMenuPrincipal() const override { return IdOf(window_.menu_bar); }
+    std::vector<TIdChamp> tabMenusContextuels() const override { return IdsOf(window_.popup_menus); }
+    std::vector<TIdChamp> tabOptionsMenu(TIdChamp id) const override { return IdsOf(At(id).children); }
+    std::vector<CTString> tabNomsGroupes() const override { return window_.groups; }
+    std::vector<CTString> tabFichiers() const override {
+        return {window_.image_files.begin(), window_.image_files.end()};
+    }
+
+    std::optional<CAny> LitPropriete(TIdChamp id, EPropChamp number) const override {
+        const auto property = Lookup(At(id).properties, number);
+        return property ? std::optional(property->value) : std::nullopt;
+    }
+    std::optional<CAny> LitProprieteMultilangue(TIdChamp id, EPropChamp number, int language) const override {
+        const auto property = Lookup(At(id).properties, number);
+        if (!property) return std::nullopt;
+        return Lookup(property->translations, language).value_or(property->value);
+    }
+    stGeometrieChamp GetGeometrie(TIdChamp id) const override { return At(id).geometry; }
+
+    std::unique_ptr<IStyleHote> pGetStyle(TIdChamp id) const override {
+        return At(id).style ? std::make_unique<OpenStyle>(*At(id).style) : nullptr;
+    }
+    std::optional<stStyleChamp> GetStyleChamp(TIdChamp id) const override {
+        return At(id).style ? std::optional(At(id).style->parts) : std::nullopt;
+    }
+    std::optional<stStyleMenu> GetStyleOptionMenu(TIdChamp id) const override {
+        return At(id).style ? std::optional(At(id).style->menu) : std::nullopt;
+    }
+    std::optional<stImage> GetDescriptionImage(TIdChamp id, EPropChamp) const override { return At(id).image; }
+    std::optional<stAnimation> GetAnimationChamp(TIdChamp id) const override { return At(id).animation; }
+
+private:
+    const Control& At(TIdChamp id) const { return window_.controls().at(id); }
+
+    const Window& window_;
+};
+
+}  // namespace
+
+std::unique_ptr<IFenetreHote> Open(const Window& window) {
+    return std::make_unique<OpenWindow>(window);
+}
+
+}  // namespace devhost

@@ -1,0 +1,45 @@
+#include "devhost/windows/window_store.h"
+
+#include "devhost/project/project.h"
+#include "devhost/windows/open_window.h"
+#include "devhost/windows/vocabulary.h"
+#include "devhost/windows/window_reader.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+WindowStore::WindowStore(const Project& project) {
+    using enum ETypeElement;
+    for (const Element& element : project.elements()) {
+        const bool is_internal = element.type == FenetreInterne || element.type == FenetreInterneAndroid;
+        if (!is_internal && element.type != Fenetre && element.type != FenetreAndroid) continue;
+        Window& window = windows_.try_emplace(sCleSansCasse(element.name), element.name, is_internal).first->second;
+        ReadWindow(Json::Load(element.file), project, window);
+    }
+}
+
+const Window* WindowStore::Find(CTStringView name) const {
+    const auto entry = windows_.find(sCleSansCasse(name));
+    return entry == windows_.end() ? nullptr : &entry->second;
+}
+
+std::unique_ptr<IFenetreHote> WindowStore::pOuvreElement(CTStringView name, CTStringView) {
+    const Window* window = Find(name);
+    return window ? Open(*window) : nullptr;
+}
+
+CTString WindowStore::sGetNomGenre(EGenreChamp kind) const {
+    return CTString(DisplayName(kind));
+}
+
+std::optional<stActionPredefinie> WindowStore::GetAction(CTStringView owner, std::uint32_t event) const {
+    const size_t point = owner.find(u'.');
+    const Window* window = Find(owner.substr(0, point));
+    if (!window) return std::nullopt;
+    const Control* control = point == kIntrouvable ? &window->root() : window->Find(owner.substr(point + 1));
+    if (!control || !control->actions.contains(event)) return std::nullopt;
+    return control->actions.at(event);
+}
+
+}  // namespace devhost

@@ -1,0 +1,26 @@
+// The windows of the open project, and the IDE's services over them.
+#pragma once
+
+#include "devhost/windows/window.h"
+
+namespace devhost {
+
+class Project;
+
+class WindowStore final : public vxjava::IServiceElementsHote, public vxjava::IEditeurActionsHote {
+public:
+    // Reads every window and internal window; throws a Failure when one is malformed.
+    explicit WindowStore(const Project& project);
+
+    // Null for an unknown name.
+    const Window* Find(vxjava::CTStringView name) const;
+
+    std::unique_ptr<vxjava::IFenetreHote> pOuvreElement(vxjava::CTStringView name, vxjava::CTStringView file) override;
+    vxjava::CTString sGetNomGenre(vxjava::EGenreChamp kind) const override;
+    std::optional<vxjava::stActionPredefinie> GetAction(vxjava::CTStringView owner, std::uint32_t event) const override;
+
+private:
+    std::map<vxjava::CTString, Window> windows_;  // by folded name
+};
+
+}  // namespace devhost

@@ -1,0 +1,23 @@
+#include "hostapi/elements/element_service.h"
+
+namespace vxjava {
+
+std::optional<int> IFenetreHote::nLitEntier(TIdChamp nChamp, EPropChamp ePropriete) const {
+    return nEnEntier(LitPropriete(nChamp, ePropriete).value_or(CAny()));
+}
+
+bool IFenetreHote::bEstVrai(TIdChamp nChamp, EPropChamp ePropriete) const {
+    return nLitEntier(nChamp, ePropriete).value_or(0) != 0;
+}
+
+std::optional<CTString> IFenetreHote::sLitTexte(TIdChamp nChamp, EPropChamp ePropriete) const {
+    const auto valeur = LitPropriete(nChamp, ePropriete);
+    if (!valeur) return std::nullopt;
+    return valeur->sTexte();
+}
+
+CTString IFenetreHote::sLitTexteMultilangue(TIdChamp nChamp, EPropChamp ePropriete, int nLangue) const {
+    return LitProprieteMultilangue(nChamp, ePropriete, nLangue).value_or(CAny()).sTexte();
+}
+
+}  // namespace vxjava
