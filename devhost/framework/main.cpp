@@ -93,6 +93,7 @@ private:
     void Compile(CTStringView platform_declarations) {
         // Java 7, since Android's dx reads nothing newer.
         CCommande javac(u"javac", {u"--release", u"7", u"-encoding", u"UTF-8", u"-Xlint:all,-options", u"-Werror"});
+        javac.Ajoute({u"-J-XX:TieredStopAtLevel=1", u"-J-XX:+UseSerialGC"});  // quicker for so short a run
         javac.Ajoute({u"-sourcepath", platform_declarations, u"-implicit:none"});
         javac.Ajoute({u"-d", InWork(sJointChemin(u"archive", kClassFolder))});
         for (const auto& [path, text] : sources_) {

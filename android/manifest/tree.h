@@ -1,0 +1,52 @@
+// An Android manifest as a plain tree. The same type holds the generated manifest, the one that the user edits, and
+// the "edition": the difference between the two, which is all that the settings store.
+#pragma once
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+enum class EEtatManifest : uint32_t {
+    ETAT_AJOUTE = 0,   // by the user
+    ETAT_MODIFIE = 1,  // generated, then changed by the user
+    ETAT_GENERE = 2,
+};
+
+struct CAttributManifestAndroid {
+    CTString sNom;
+    CTString sValeur;
+    EEtatManifest eEtat = EEtatManifest::ETAT_GENERE;
+    CTString sValeurInitiale = sValeur;
+
+    // A generated attribute counts as modified for as long as it differs from its initial value.
+    void SetValeur(CTStringView sNouvelle);
+
+    bool operator==(const CAttributManifestAndroid&) const = default;
+};
+
+// An element is identified among its siblings by its name and its android:name, which is not one of its attributes.
+struct CNoeudManifestAndroid {
+    CTString sNom;
+    CTString sNomAndroid;
+    EEtatManifest eEtat = EEtatManifest::ETAT_GENERE;
+    std::vector<CAttributManifestAndroid> tabAttributs;
+    std::vector<CNoeudManifestAndroid> tabFils;
+
+    // Answers the new child, which stays in place until the next one is added.
+    CNoeudManifestAndroid& AjouteFils(CTStringView sNomFils, CTStringView sNomAndroidFils = {},
+                                      EEtatManifest eEtatFils = EEtatManifest::ETAT_GENERE);
+    // Answers this element.
+    CNoeudManifestAndroid& AjouteAttribut(CTStringView sNomAttribut, CTStringView sValeur,
+                                          EEtatManifest eEtatAttribut = EEtatManifest::ETAT_GENERE);
+
+    // The first that matches exactly; an empty name matches nothing.
+    CNoeudManifestAndroid* pChercheFils(CTStringView sNomFils, CTStringView sNomAndroidFils = {});
+    CAttributManifestAndroid* pGetAttribut(CTStringView sNomAttribut);
+
+    bool bEstMemeElement(const CNoeudManifestAndroid& autre) const {
+        return sNom == autre.sNom && sNomAndroid == autre.sNomAndroid;
+    }
+    bool operator==(const CNoeudManifestAndroid&) const = default;
+};
+
+}  // namespace vxjava

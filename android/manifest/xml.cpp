@@ -1,0 +1,59 @@
+#include "android/manifest/xml.h"
+
+#include "hostapi/xml.h"
+#include "support/errors/error.h"
+#include "support/files/file_operations.h"
+
+namespace vxjava {
+namespace {
+
+constexpr CTStringView kAttributNom = u"android:name";
+
+const CMessage kNomRefuse{CMessage::kSansNumero, u"Le nom <%1!s!> n'est pas valide dans le manifeste."};
+
+CNoeudManifestAndroid CopieNoeudManifeste(const IElementXML& element) {
+    CNoeudManifestAndroid noeud{element.sGetNom(), element.LitAttribut(kAttributNom).value_or(u"")};
+    for (const auto& [sNom, sValeur] : element.Attributs()) {
+        if (sNom != kAttributNom) noeud.AjouteAttribut(sNom, sValeur);
+    }
+    for (const auto& pFils : element.Fils()) noeud.tabFils.push_back(CopieNoeudManifeste(*pFils));
+    return noeud;
+}
+
+bool bRefuse(CTStringView sNom, CXError& erreur) {
+    erreur.FixeErreur(kNomRefuse, sNom);
+    return false;
+}
+
+// The element is null when the service refused its name.
+bool bRemplit(IElementXML* pElement, const CNoeudManifestAndroid& noeud, CXError& erreur) {
+    if (!pElement) return bRefuse(noeud.sNom, erreur);
+    if (!noeud.sNomAndroid.empty()) pElement->bFixeAttribut(kAttributNom, noeud.sNomAndroid);
+    for (const CAttributManifestAndroid& attribut : noeud.tabAttributs) {
+        if (!pElement->bFixeAttribut(attribut.sNom, attribut.sValeur)) return bRefuse(attribut.sNom, erreur);
+    }
+    for (const CNoeudManifestAndroid& fils : noeud.tabFils) {
+        if (!bRemplit(pElement->pAjouteFils(fils.sNom).get(), fils, erreur)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<CNoeudManifestAndroid>> LitElementsManifeste(IServiceXML& service, std::string_view sTexte) {
+    const CTString sDocument =
+        Formate(u"<racine xmlns:android=\"{0}\">{1}</racine>", kEspaceNomsAndroid, sDepuisUtf8(sTexte));
+    const auto pDocument = service.pAnalyse(sVersUtf8(sDocument));
+    if (!pDocument) return std::nullopt;
+    return CopieNoeudManifeste(*pDocument->pGetRacine()).tabFils;
+}
+
+bool EnregistreManifeste(IServiceXML& service, const CNoeudManifestAndroid& manifeste, CTStringView sChemin,
+                         CXError& erreur) {
+    const auto pDocument = service.pNouveauDocument();
+    const auto pRacine = pDocument->pCreeRacine(manifeste.sNom);
+    if (pRacine) pRacine->DeclareEspaceNoms(u"android", kEspaceNomsAndroid);
+    return bRemplit(pRacine.get(), manifeste, erreur) && bEcritFichier(sChemin, pDocument->sEnregistre(), erreur);
+}
+
+}  // namespace vxjava
