@@ -1,8 +1,8 @@
 #include "tests/harness/zelkan.h"
 
-#include "devhost/compiler/code_host.h"
 #include "javagen/java_generator.h"
 #include "support/files/path.h"
+#include "tests/harness/edited_code.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
 
@@ -12,22 +12,6 @@ namespace {
 // The procedure whose call parts the statements under test from those before them.
 constexpr CTStringView kMarkerCall = u"GVXCPCode.fVX_marque();";
 constexpr CTStringView kEndOfProcedure = u"\n}\nfinally\n{\nfinExecProcGlobale();";
-
-class EditedCode final : public devhost::zelkan::CodeHost {
-public:
-    EditedCode(devhost::Ide& ide, const TranslationOptions& options)
-        : CodeHost(ide.ReadCode(), [](const std::string&) {}), options_(options) {}
-
-    std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override {
-        auto compiled = CodeHost::pCompile(routine);
-        if (options_.edit) options_.edit(routine.sNom(), const_cast<UstTraitementCompile&>(*compiled), nodes_);
-        return compiled;
-    }
-
-private:
-    const TranslationOptions& options_;
-    CMagasinNoeuds nodes_;
-};
 
 class MemoryExporter final : public IExportJava, IExportAndroid {
 public:
@@ -115,7 +99,7 @@ Translation Translate(const Files& files, const TranslationOptions& options) {
     TestIde test(files, ide_options);
 
     Translation result;
-    EditedCode code(test.ide(), options);
+    EditedCode code(test.ide().ReadCode(), options);
     MemoryExporter exporter(test.ide().project(), options, result);
     result.succeeded =
         CGenereCodeSourceJava(exporter, code, options.android ? kCiblesAndroid : kCibleBureau).bGenereProjet(true);

@@ -26,6 +26,12 @@ struct TranslationOptions {
     // For what Zelkan cannot say: may change each compiled routine, which it knows by name, before it is translated.
     std::function<void(CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes)> edit = {};
     int maps_version = 2;
+    // The settings of the IDE that the stand-in does not have.
+    bool block_scopes = false;
+    CTString unreadable_element = {};
+    std::map<CTString, UstAutomatismes> automatisms = {};  // by routine name
+    // By routine name, the procedures of the same element that stand for its ancestors.
+    std::map<CTString, std::vector<CTString>> ancestors = {};
 };
 
 struct Translation {

@@ -1,0 +1,24 @@
+// The stand-in compiler, with what a test's TranslationOptions add to the code that it reads.
+#pragma once
+
+#include "devhost/compiler/code_host.h"
+#include "tests/harness/zelkan.h"
+
+namespace vxjava {
+
+class EditedCode final : public devhost::zelkan::CodeHost {
+public:
+    EditedCode(std::vector<devhost::zelkan::ElementSource> sources, const TranslationOptions& options)
+        : CodeHost(std::move(sources), [](const std::string&) {}), options_(options) {}
+
+    std::unique_ptr<IElementHote> pOuvreElement(ETypeElement type, CTStringView name) override;
+    bool bActiveContexte(ITraitementHote& routine) override;
+    std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override;
+    bool bVariablesLimiteesAuBloc() const override { return options_.block_scopes; }
+
+private:
+    const TranslationOptions& options_;
+    CMagasinNoeuds nodes_;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,112 @@
+#include "translator/text/code_text.h"
+
+#include "tests/harness/printers.h"
+
+namespace vxjava {
+namespace {
+
+CTexteCode Text(CTStringView content) {
+    CTexteCode text;
+    text.Ajoute(content);
+    return text;
+}
+
+CTexteCode Block(CTStringView line, bool indentation = true) {
+    CTexteCode text(indentation);
+    text.OuvreBloc();
+    text.Ligne(line);
+    text.FermeBloc();
+    return text;
+}
+
+TEST(CodeText, IndentsOnlyWhenAsked) {
+    EXPECT_EQ(Block(u"x;").sTexte(), u"{\r\n\tx;\r\n}\r\n");
+    EXPECT_EQ(Block(u"x;").nNiveau(), 0);
+    EXPECT_EQ(Block(u"x;", false).sTexte(), u"{\r\nx;\r\n}\r\n");
+}
+
+TEST(CodeText, ClosingABlockAtLevelZeroShiftsWhatCameBefore) {
+    CTexteCode text = Text(u"a;\r\nb;\r\n");
+    text.FermeBloc();
+    EXPECT_EQ(text.sTexte(), u"\ta;\r\n\tb;\r\n}\r\n");
+}
+
+TEST(CodeText, AppendsBlocksAtTheCurrentLevel) {
+    const struct {
+        int level;
+        CTStringView block, expected;
+    } cases[] = {
+        {1, u"{\r\n\tx;\r\n}\r\n", u"a\r\n\t{\r\n\t\tx;\r\n\t}\r\n\t"},
+        {1, u"x;", u"a\r\n\tx;\r\n\t"},
+        {3, u"\t\tx\r\n\t\t\ty\r\n", u"a\r\n\t\t\tx\r\n\t\t\t\ty\r\n\t"},
+        {1, u"\t\tx\r\n", u"\ta\r\n\t\tx\r\n\r\n"},
+        {2, u"}", u"a\r\n\t}\r\n\t"},
+    };
+    for (const auto& [level, block, expected] : cases) {
+        CTexteCode text;
+        for (int i = 0; i < level; ++i) text.Indente();
+        text.Ligne(u"a");
+        text.AjouteBlocIndente(Text(block));
+        EXPECT_EQ(text.sTexte(), expected);
+    }
+}
+
+TEST(CodeText, InsertsAtMarkerLines) {
+    CTexteCode text = Block(u"if(a) {");
+    EXPECT_TRUE(text.bInsereLigneApresMarqueur(u"{", u"first;"));
+    EXPECT_TRUE(text.bInsereBlocAuMarqueur(u"}", Block(u"last;"), true));
+    EXPECT_EQ(text.sTexte(), u"{\r\n\tfirst;\r\n\tif(a) {\r\n\t{\r\n\t\tlast;\r\n\t}\r\n}\r\n");
+
+    text = Text(u"a {\r\n{ b\r\n");
+    EXPECT_FALSE(text.bInsereBlocAuMarqueur(u"{", Text(u"x")));
+    EXPECT_FALSE(text.bInsereBlocAuMarqueur(u"{", Text(u"x"), true));
+    EXPECT_EQ(text.sTexte(), u"a {\r\n{ b\r\n");
+}
+
+TEST(CodeText, ReplacesInCodeAlone) {
+    CTexteCode text = Text(u"abc+abcd+xabc+o.abc+f(\"abc\\\"abc\", '\"', abc) /* abc */ // abc\r\nabc");
+    EXPECT_TRUE(text.bRemplaceOccurrences(u"abc", u"X", true));
+    EXPECT_EQ(text.sTexte(), u"X+abcd+xabc+o.abc+f(\"abc\\\"abc\", '\"', X) /* abc */ // abc\r\nX");
+
+    text = Text(u"aaa");
+    EXPECT_TRUE(text.bRemplaceOccurrences(u"a", u"aa"));
+    EXPECT_EQ(text.sTexte(), u"aaaaaa");
+    EXPECT_FALSE(text.bRemplaceOccurrences(u"b", u"c"));
+}
+
+TEST(CodeText, TellsCodeFromFiller) {
+    EXPECT_FALSE(Text(u" {\r\n\t; // a\r\n /* b\r\nc */ }").bContientCode());
+    EXPECT_TRUE(Text(u"/* b */ x").bContientCode());
+    EXPECT_FALSE(Text(u"skip(1);\r\n").bContientCode(u"skip"));
+    EXPECT_FALSE(Text(u"a; /* bcd */").bContientCode({}, 6));
+    EXPECT_FALSE(Text(u"{ } a").bContientCode({}, 0, 3));
+    EXPECT_TRUE(Text(u"f(\"/*\");\r\ng()").bDerniereLigneContientCode());
+    EXPECT_FALSE(Text(u"f();\r\n// g()").bDerniereLigneContientCode());
+}
+
+TEST(CodeText, CastsTheLastOperand) {
+    const std::pair<CTStringView, CTStringView> cases[] = {
+        {u"x = a + b", u"x = a +((T) b)"},
+        {u"f(a.g(1, 2)", u"f(((T)a.g(1, 2))"},
+        {u"a.get(\")+(\")", u"((T)a.get(\")+(\"))"},
+    };
+    for (const auto& [before, after] : cases) {
+        CTexteCode text = Text(before);
+        EXPECT_TRUE(text.bConvertitDernierOperande(u"T"));
+        EXPECT_EQ(text.sTexte(), after);
+    }
+    EXPECT_FALSE(Text(u"a").bConvertitDernierOperande(u"T"));
+}
+
+TEST(CodeText, NothingEscapesFromAComment) {
+    CTexteCode text = Text(u"a\r\nb");
+    text.CommenteTexte();
+    EXPECT_EQ(text.sTexte(), u"// a\r\n// b");
+
+    text.Vide();
+    text.Commentaire(u" * {0}", u"a*/b\\u000ac\nd");
+    EXPECT_EQ(text.sTexte(), u" * a* /b\\\\u000ac d\r\n");
+}
+
+}  // namespace
+}  // namespace vxjava

@@ -1,0 +1,57 @@
+#include "tests/harness/printers.h"
+#include "translator/names/name_formatter.h"
+#include "translator/names/variable_set.h"
+
+namespace vxjava {
+namespace {
+
+using enum EGenreElement;
+using Names = CFormatNameGen;
+
+TEST(Names, CleansIdentifiers) {
+    const std::pair<CTStringView, CTStringView> cases[] = {
+        {u"été 2", u"ete_2"}, {u"a  b", u"a_b"},   {u"a_ b", u"a_b"}, {u"a _b", u"a__b"}, {u"1er", u"_er"},
+        {u"1 er", u"_er"},    {u" (a) ", u"a"},    {u"$prix", u"Sprix"}, {u"a@b!", u"aAb_"}, {u"#", u"_"},
+        {u"+-", u"_"},        {u"", u"_"},         {u"n°1", u"n_1"},  {u"a*/b\r\n\\u", u"a_b_u"},
+    };
+    for (const auto& [name, identifier] : cases) EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
+    EXPECT_EQ(Names::FormateIdentifiant(CTString(300, u'a')).size(), 255u);
+}
+
+TEST(Names, PrefixesByKind) {
+    const struct {
+        EGenreElement kind;
+        CTStringView as_class, in_path;
+    } cases[] = {
+        {Projet, u"GVXPMa_cle", u"Ma clé"},          {Applet, u"GVXAMa_cle", u"Ma clé"},
+        {Fenetre, u"GVXFMa_cle", u"mVX_Ma_cle"},     {FenetreInterne, u"GVXFIMa_cle", u"mVX_Ma_cle"},
+        {Collection, u"GVXCPMa_cle", u"mVX_Ma_cle"}, {Classe, u"GVXCMa_cle", u"mVX_Ma_cle"},
+        {Volet, u"GVXMa_cle", u"mVX_Ma_cle"},        {Menu, u"GVXMMa_cle", u"Ma_cle"},
+        {Requete, u"GVXRMa_cle", u"Ma clé"},         {Variable, u"VXMa_cle", u"vVX_Ma_cle"},
+        {Traitement, u"VXMa_cle", u"fVX_ma_cle"},    {TraitementNatif, u"VXMa_cle", u"Ma clé"},
+    };
+    for (const auto& [kind, as_class, in_path] : cases) {
+        EXPECT_EQ(Names::FormateNomClasse(u"Ma clé", kind), as_class);
+        EXPECT_EQ(Names::FormateNomSelonGenre(u"Ma clé", kind), in_path);
+    }
+    EXPECT_EQ(Names::FormateNomSousMenu(u"Édition", 1), u"Edition");
+    EXPECT_EQ(Names::FormateNomSousMenu(u"Édition", 3), u"Edition_SUB1");
+}
+
+TEST(Names, AVariableLivesAsLongAsItsLevel) {
+    CPileNiveauxNoms levels;
+    levels.NiveauProjet().Ajoute({u"Durée", u"vVX_Duree", nullptr});
+    levels.NiveauProjet().Ajoute({u"DUREE", u"vVX_DUREE", nullptr});
+    EXPECT_EQ(levels.NiveauProjet().tabVariables().size(), 1u);
+    {
+        const CNiveauNoms window(levels);
+        levels.NiveauCourant().Ajoute({u"total", u"vVX_total", nullptr});
+        EXPECT_TRUE(levels.bEstDeclaree(u"duree"));
+        EXPECT_TRUE(levels.bEstDeclaree(u"Total"));
+    }
+    const CNiveauNoms next_window(levels);
+    EXPECT_FALSE(levels.bEstDeclaree(u"total"));
+}
+
+}  // namespace
+}  // namespace vxjava
