@@ -24,7 +24,8 @@ TEST(ProjectRun, WritesOneFileForEachElementThatIsNotExcluded) {
 
     // A class's own structures precede it, and a class that has no constructor still allocates its members.
     const CTString account = result.Class(u"GVXCCompte");
-    EXPECT_LT(account.find(u"class GVXCDetail extends VXStructure"), account.find(u"class GVXCCompte extends VXClasse"));
+    EXPECT_LT(account.find(u"class GVXCDetail extends VXStructure"),
+              account.find(u"class GVXCCompte extends VXClasse"));
     EXPECT_THAT(account, HasText(u"public GVXCCompte()\n{\nmVX_d = new GVXCDetail();"));
 }
 

@@ -1,5 +1,6 @@
 #include "tests/harness/printers.h"
 #include "tests/harness/zelkan.h"
+#include "translator/errors/codes.h"
 
 namespace vxjava {
 namespace {
@@ -76,8 +77,8 @@ TEST(Routines, EachDefaultGivesAnOverload) {
 }
 
 TEST(Routines, NativeCodeIsCopied) {
-    const CTString java = Collection(
-        "PROCEDURE JAVA Un() : entier\nimport java.util.*;\npublic static int Un() { return 1; }\nFIN JAVA");
+    const CTString java =
+        Collection("PROCEDURE JAVA Un() : entier\nimport java.util.*;\npublic static int Un() { return 1; }\nFIN JAVA");
     EXPECT_THAT(java, HasText(u"ZK*/ import java.util.*; /*Fin Imports"));
     EXPECT_THAT(java, HasText(u"{ public static int Un() { return 1; }"));
     EXPECT_THAT(java, Not(HasText(u"initExec")));
@@ -103,6 +104,19 @@ TEST(Routines, AnErrorIsLoggedWithItsPlaceAndRaisedAtRunTime) {
                         u"VXErreurManager.erreurGeneration(\"Erreur sur l'objet: C\\r\\n\\tTraitement : P (0)\\r\\n"
                         u"\\tCode: 1000062\\r\\n\\tMessage: " +
                         message + u"\\r\\n\\tLigne : 7, Colonne : 3\\r\\n\\r\\n\");"));
+}
+
+TEST(Routines, EveryErrorOfTheTableHasItsMessage) {
+    int rows = 0;
+    for (int code = 1000000; code < 1000200; ++code) {
+        const UstDefinitionErreur* row = pDefinitionErreurGeneration(code);
+        if (!row) continue;
+        ++rows;
+        EXPECT_NE(CMessage::pCherche(row->nIdMessage), nullptr) << code;
+    }
+    EXPECT_EQ(rows, 76);
+    EXPECT_EQ(pDefinitionErreurGeneration(1000051), nullptr);
+    EXPECT_EQ(pDefinitionErreurGeneration(1000032)->nDrapeaux, 0x02000001u);
 }
 
 TEST(Routines, Automatisms) {

@@ -11,7 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::Not;
 
-constexpr CTStringView kVariables = u"n, m sont des entiers; b est un booléen; s est une chaîne; t est un tableau dynamique";
+constexpr CTStringView kVariables =
+    u"n, m sont des entiers; b est un booléen; s est une chaîne; t est un tableau dynamique";
 const CTString kUnreachable = CTString(58, u'/') + u" // Code Inaccessible";
 
 // Statements are compared on one line.
@@ -46,8 +47,11 @@ void MakeFailures(UstListeInstructions& statements) {
 
 // The Java of statements in which every `m--` is one that the target does not offer; its error call reads "FAIL;".
 CTString JavaWithFailures(CTStringView zelkan) {
-    const auto edit = [](CTStringView, UstTraitementCompile& compiled, CMagasinNoeuds&) { MakeFailures(compiled.tabCorps); };
-    CTString java = TranslateStatements(zelkan, {.before = CTString(kVariables), .options = {.edit = edit}}).java + u"\n";
+    const auto edit = [](CTStringView, UstTraitementCompile& compiled, CMagasinNoeuds&) {
+        MakeFailures(compiled.tabCorps);
+    };
+    CTString java =
+        TranslateStatements(zelkan, {.before = CTString(kVariables), .options = {.edit = edit}}).java + u"\n";
     for (size_t call; (call = java.find(u"VXErreurManager.erreurGeneration(")) != kIntrouvable;) {
         java.replace(call, java.find(u'\n', call) - call, u"FAIL;");
     }
@@ -75,14 +79,16 @@ TEST(Statements, StoreValues) {
 
 TEST(Statements, ExchangeWithAPropertyKeepsACopy) {
     const CTString java = OneLine(JavaOf(u"n <=> d..Année", u"n est un entier; d est une date"));
-    EXPECT_THAT(java, HasText(u" = vVX_n.getClone(); vVX_n.setValeur(vVX_d.getAnnee()); vVX_d.setAnnee(vVX__GEN_VAR_TMP_"));
+    EXPECT_THAT(java,
+                HasText(u" = vVX_n.getClone(); vVX_n.setValeur(vVX_d.getAnnee()); vVX_d.setAnnee(vVX__GEN_VAR_TMP_"));
     EXPECT_TRUE(java.ends_with(u".getInt()); }"));
 }
 
 TEST(Statements, Branch) {
     ExpectJava({
         {u"SI b ALORS\nn++\nSINON SI n > 1 ALORS\nn--\nSINON\nm++\nFIN",
-         u"if(vVX_b.getBoolean()) { vVX_n.opInc(); } else if(vVX_n.opSup(1)) { vVX_n.opDec(); } else { vVX_m.opInc(); }"},
+         u"if(vVX_b.getBoolean()) { vVX_n.opInc(); } else if(vVX_n.opSup(1)) { vVX_n.opDec(); } else { vVX_m.opInc(); "
+         u"}"},
         {u"SELON n; CAS 1, 2: m++; CAS 3 A 9: m--; CAS > 100:; CAS 10 <= * < 20:; AUTRE CAS: n++; FIN",
          u"{ VXObjet _VXExpSelon0 = vVX_n; if(_VXExpSelon0.opEgal(1) || _VXExpSelon0.opEgal(2)) { vVX_m.opInc(); } "
          u"else if((_VXExpSelon0.opSupEgal(3))&&(_VXExpSelon0.opInfEgal(9))) { vVX_m.opDec(); } "
@@ -127,7 +133,9 @@ TEST(Statements, LeavingASelonFromALoopNamesIt) {
         auto& loop = std::get<UstTantQue>(std::get<UstSelon>(list.back().Detail).tabAutreCas->front().Detail);
         loop.tabCorps.push_back(Simple(ECodeInstruction::SortirSelon));
     };
-    EXPECT_THAT(OneLine(TranslateStatements(u"SELON n; AUTRE CAS: TANTQUE b; FIN; FIN", {.before = CTString(kVariables), .build = build}).java),
+    EXPECT_THAT(OneLine(TranslateStatements(u"SELON n; AUTRE CAS: TANTQUE b; FIN; FIN",
+                                            {.before = CTString(kVariables), .build = build})
+                            .java),
                 HasText(u"_VXEtiquette0: do { { while(vVX_b.getBoolean()) { break _VXEtiquette0;"));
 }
 
@@ -164,7 +172,8 @@ TEST(Statements, AFailedStatementRaisesItsErrorAndSilencesItsBlock) {
          u"while(true) { if(vVX_b.getBoolean()) { continue; } FAIL; } " + kUnreachable},
     };
     for (const auto& [zelkan, java] : cases) EXPECT_EQ(JavaWithFailures(zelkan), java) << sVersUtf8(zelkan);
-    EXPECT_THAT(JavaOf(u"BOUCLE; s = \"VXErreurManager.erreurGeneration\"; FIN", kVariables), Not(HasText(u"// while")));
+    EXPECT_THAT(JavaOf(u"BOUCLE; s = \"VXErreurManager.erreurGeneration\"; FIN", kVariables),
+                Not(HasText(u"// while")));
 }
 
 TEST(Statements, RareStatements) {
@@ -184,7 +193,8 @@ TEST(Statements, RareStatements) {
         {Simple(Sortir), {}, false},
     };
     for (const auto& c : cases) {
-        const auto result = TranslateStatements(u"", {.build = [&](auto& list, auto&) { list.push_back(c.statement); }});
+        const auto result =
+            TranslateStatements(u"", {.build = [&](auto& list, auto&) { list.push_back(c.statement); }});
         EXPECT_EQ(result.codes, c.codes);
         EXPECT_EQ(result.java.empty(), !c.raises) << sVersUtf8(result.java);
     }
@@ -192,9 +202,10 @@ TEST(Statements, RareStatements) {
 
 TEST(Statements, SectionsFollowTheTarget) {
     const auto build = [](UstListeInstructions& list, CMagasinNoeuds&) {
-        list.push_back({{}, UstSections{{{1, {Simple(ECodeInstruction::Goto)}},
-                                         {kModeAndroid | 1, {Simple(ECodeInstruction::Retour)}},
-                                         {kModeJava, {}}}}});
+        list.push_back({{},
+                        UstSections{{{1, {Simple(ECodeInstruction::Goto)}},
+                                     {kModeAndroid | 1, {Simple(ECodeInstruction::Retour)}},
+                                     {kModeJava, {}}}}});
     };
     EXPECT_EQ(OneLine(TranslateStatements(u"", {.build = build}).java), u"{ }");
     EXPECT_EQ(OneLine(TranslateStatements(u"", {.options = {.android = true}, .build = build}).java), u"{ return; }");

@@ -1,6 +1,6 @@
 #include "translator/drivers/class_driver.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "hostapi/code/class_description.h"
 #include "hostapi/code/code_host.h"
@@ -43,11 +43,22 @@ private:
     CNiveauNoms m_Niveau;
 };
 
-const UstMethode* pChercheMethode(const CZKCommunClass& classe, CTStringView sNom) {
-    const auto it = std::ranges::find_if(classe.tabMethodes,
-                                         [&](const UstMethode& methode) { return bEgalSansCasse(methode.sNom, sNom); });
-    return it == classe.tabMethodes.end() ? nullptr : &*it;
-}
+// The methods of a class, by name.
+class CMethodes {
+public:
+    explicit CMethodes(const CZKCommunClass* pClasse) {
+        if (!pClasse) return;
+        for (const UstMethode& methode : pClasse->tabMethodes) m_ParNom.emplace(sCleSansCasse(methode.sNom), &methode);
+    }
+
+    const UstMethode* pCherche(CTStringView sNom) const {
+        const auto it = m_ParNom.find(sCleSansCasse(sNom));
+        return it == m_ParNom.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<CTString, const UstMethode*> m_ParNom;
+};
 
 }  // namespace
 
@@ -222,13 +233,18 @@ void CGenereClasses::GenereMembre(const UstMembre& membre) {
 
 void CGenereClasses::GenereMethodes(const CElementOuvert& element, const CZKCommunClass& description,
                                     const CTypeGen& type) {
+    const auto& tabBases = description.tabAncetres;
+    const CMethodes methodes(&description);
+    const CMethodes heritees(tabBases.empty() ? nullptr : m_Gen.Hote().pDescriptionClasse(tabBases.front()->sNom));
     bool bConstructeur = false;
     for (ITraitementHote* pTraitement : element->tabProcedures(type.sNomHote())) {
         const CTString sNom = pTraitement->sNom();
-        const UstMethode* pMethode = pChercheMethode(description, sNom);
+        const UstMethode* pMethode = methodes.pCherche(sNom);
         m_Gen.Element().bCodeGlobal = pMethode && pMethode->tabSyntaxes.size() == 1 &&
                                       (pMethode->tabSyntaxes.front().nDrapeaux & kMembreStatique) != 0;
-        const auto bEstValide = [&] { return !pMethode || bVerifieMethode(description, *pMethode); };
+        const auto bEstValide = [&] {
+            return !pMethode || bVerifieMethode(description.sNom, *pMethode, heritees.pCherche(sNom));
+        };
         if (CGenereTraitements(m_Gen).bGenereProcedure(*pTraitement, EProprietaire::Classe, {}, bEstValide)) {
             m_Gen.Texte().Ligne();
             bConstructeur |= bEstNomConstructeur(sNom);
@@ -239,21 +255,17 @@ void CGenereClasses::GenereMethodes(const CElementOuvert& element, const CZKComm
 }
 
 // Java overrides a method only by one of the same shape.
-bool CGenereClasses::bVerifieMethode(const CZKCommunClass& description, const UstMethode& methode) {
+bool CGenereClasses::bVerifieMethode(CTStringView sClasse, const UstMethode& methode, const UstMethode* pHeritee) {
     bool bValide = true;
     const auto Refuse = [&](EErreurGeneration eCode) {
-        m_Gen.Erreurs().Signale(eCode, std::nullopt, {description.sNom, m_Gen.pszNomCible()}, EDiffusion::Hote);
+        m_Gen.Erreurs().Signale(eCode, std::nullopt, {sClasse, m_Gen.pszNomCible()}, EDiffusion::Hote);
         bValide = false;
     };
     if (methode.tabSyntaxes.size() != 1) {
         Refuse(EErreurGeneration::Multisyntaxe);
         return false;
     }
-    if (description.tabAncetres.empty() || bEstNomConstructeur(methode.sNom) || bEstNomDestructeur(methode.sNom)) {
-        return true;
-    }
-    const CZKCommunClass* pBase = m_Gen.Hote().pDescriptionClasse(description.tabAncetres.front()->sNom);
-    const UstMethode* pHeritee = pBase ? pChercheMethode(*pBase, methode.sNom) : nullptr;
+    if (bEstNomConstructeur(methode.sNom) || bEstNomDestructeur(methode.sNom)) return true;
     if (!pHeritee || pHeritee->tabSyntaxes.size() != 1) return true;
 
     const UstSyntaxeMethode& syntaxe = methode.tabSyntaxes.front();

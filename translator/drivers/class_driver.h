@@ -36,7 +36,7 @@ private:
     void VerifieHeritageMultiple(const CZKCommunClass& description);
     void GenereMembre(const UstMembre& membre);
     void GenereMethodes(const CElementOuvert& element, const CZKCommunClass& description, const CTypeGen& type);
-    bool bVerifieMethode(const CZKCommunClass& description, const UstMethode& methode);
+    bool bVerifieMethode(CTStringView sClasse, const UstMethode& methode, const UstMethode* pHeritee);
 
     CGenereCodeSourceGen& m_Gen;
 };
