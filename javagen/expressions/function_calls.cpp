@@ -1,7 +1,6 @@
 #include "javagen/expressions/function_calls.h"
 
 #include "hostapi/catalog/functions.h"
-#include "javagen/names/java_type.h"
 #include "translator/expressions/calls.h"
 #include "translator/expressions/literals.h"
 #include "translator/expressions/records.h"
@@ -86,10 +85,9 @@ CTString CAppelsFonctions::sTableauArguments(EGenreResultat eGenre, std::span<Us
 
 void CAppelsFonctions::GenereAppelWebService(const UstNoeudValeur& stAppel) {
     const auto* pObjet = stAppel.pObjet<UstTypeInstancie>();
-    std::shared_ptr<const CTypeJava> pType;
+    PTypeGen pType;
     if (pObjet && pObjet->nGenre == UstTypeInstancie::kGenreServiceWeb) {
-        pType = std::static_pointer_cast<const CTypeJava>(
-            m_Gen.Noms().pTypeDepuisTypeHote(pObjet->stObjet, &pObjet->Attributs));
+        pType = m_Gen.Noms().pTypeDepuisTypeHote(pObjet->stObjet, &pObjet->Attributs);
     }
     if (!pType || pType->pszFabrique().empty()) {
         return m_Gen.Erreurs().SignaleNonDisponible(EErreurGeneration::SyntaxeNonDisponible, stAppel.stPosition);

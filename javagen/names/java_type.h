@@ -1,7 +1,6 @@
 // A Zelkan type as Java sees it on one platform.
 #pragma once
 
-#include "hostapi/catalog/targets.h"
 #include "translator/names/generated_type.h"
 
 namespace vxjava {
@@ -17,9 +16,7 @@ public:
     EGenreResultat eGenreResultat() const override;
     bool bEstGere() const override;
     CTString sArgumentsConstruction() const override;
-
-    // The static method that makes an instance; empty when `new` does.
-    CTStringView pszFabrique() const;
+    CTStringView pszFabrique() const override;
 
 private:
     const stTypeAvance* m_pTypeAvance;
