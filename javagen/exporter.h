@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/target_platform.h"
 #include "javagen/files/generated_file.h"
 #include "translator/exporter.h"
 
@@ -12,17 +13,6 @@ namespace vxjava {
 
 class CGenereChampJava;
 class CGestionIDRessource;
-
-// The screen for which an Android application is designed, in pixels.
-struct stEcranPlateforme {
-    int nDensite = 0;  // dots per inch
-    int nHauteurBarreSysteme = 0;
-    int nHauteurBarreTitre = 0;
-    int nHauteurActionBar = 0;
-    int nHauteurBarreBas = 0;
-    int nLargeur = 0;
-    int nHauteur = 0;
-};
 
 // What only the Android exporter knows.
 class IExportAndroid {

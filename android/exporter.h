@@ -1,0 +1,76 @@
+// The exporter of the Android platform: from the generated sources to a signed, aligned package.
+//
+// It is a facade. The settings are plain data, and each other concern is a small class reached from here.
+#pragma once
+
+#include "android/dialogs.h"
+#include "android/requirements.h"
+#include "android/sdk/sdk.h"
+#include "android/settings/options.h"
+#include "android/settings/settings.h"
+#include "export/java_exporter.h"
+
+namespace vxjava {
+
+class IDescriptionPlateforme;
+
+// The icon table, as text.
+inline constexpr auto kProprieteIcones = EProprieteExport{65};
+
+class CExportAndroid final : public CExportJavaBase {
+public:
+    explicit CExportAndroid(IDialoguesAndroid& dialogues);
+    ~CExportAndroid() override;
+
+    IDialoguesAndroid& DialoguesAndroid() const { return m_DialoguesAndroid; }
+    stParametresAndroid& Parametres() { return m_Parametres; }
+    COptionsAndroid& Options() { return m_Options; }
+    CSdkAndroid& Sdk() { return m_Sdk; }
+    CBesoinsProjet& Besoins() { return m_Besoins; }
+    IDescriptionPlateforme* pGetPlateforme() const;  // null when the IDE has none
+
+    // The Android project that the SDK's tools work on, inside the generation folder.
+    CTString sRepertoireProjetAndroid();
+
+    // Brings up to date what the manifest learns from the generator.
+    bool bGenereSansCompilation();
+
+    bool bInitialise(IHoteCode& hoteCode) override;
+    void AfficheErreurs() override;
+    std::optional<int> nGetValiditeCleJours() override;
+
+    IExportAndroid* pExportAndroid() override;
+    void PrepareFichiersAnalyse() override;
+    int nGetTypeRessource(CTStringView sChemin) override;
+    CTString pszGetSousRepertoireRessource(int nTypeRessource) override;
+
+private:
+    bool bInitGeneration(ETypeGeneration eType) override;
+    void ApresChangementSortie() override;
+
+    bool bChargeParametres(CVXBuffer& parametres) override;
+    bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
+    void AppliqueParametresGeneration(IContexteGeneration& contexte) override;
+    void AjouteDependances(CTStringArray& tabFichiers) override;
+    bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur) override;
+    bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) override;
+    void ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession) override;
+    void ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession) override;
+
+    bool bVerifieParametres(CXError& erreur) override;
+    bool bPrepareProjetCible(HFenetre hParent) override;
+    bool GenereArchive() override;
+
+    stIssueAssistant LanceAssistant(HFenetre hParent) override;
+    EStatutGeneration FinGeneration(const stIssueAssistant& issue) override;
+    CTString sGetIcone() override;
+
+    IDialoguesAndroid& m_DialoguesAndroid;
+    stParametresAndroid m_Parametres;
+    COptionsAndroid m_Options{*this};
+    CSdkAndroid m_Sdk{*this};
+    CBesoinsProjet m_Besoins{*this};
+    std::unique_ptr<IExportAndroid> m_pLien;
+};
+
+}  // namespace vxjava
