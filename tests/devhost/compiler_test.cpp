@@ -122,6 +122,9 @@ TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
     EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X HERITE DE Y; FIN"},
                           {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X; FIN"}}),
                 ElementsAre("y.zk:1:20: 'Y' would inherit from itself"));
+    EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X; FIN; PROCEDURE Constructeur(n); FIN"},
+                          {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X\nm est un X; FIN"}}),
+                ElementsAre("y.zk:1:20: 'X' takes 1 argument(s), not 0", "y.zk:2:1: 'X' takes 1 argument(s), not 0"));
 }
 
 TEST(Compiler, ReportsEveryWrongStatementInOrder) {

@@ -200,6 +200,7 @@ void ElementResolver::ResolveRecordMembers(const ast::Record& record) {
 }
 
 void ElementResolver::ResolveRoutines() {
+    if (element_.symbol->kind == Kind::Class) CheckImplicitConstructions();
     std::set<std::pair<const Symbol*, TypeTraitement>> events;
     for (ast::Routine& routine : element_.tree.routines) {
         const bool is_event = routine.kind == ast::Routine::Kind::Event;
@@ -212,6 +213,23 @@ void ElementResolver::ResolveRoutines() {
         });
         NameContext names = Context(element_.symbol->kind == Kind::Class && !is_event && !routine.modifiers.is_static);
         RoutineResolver(names, reporter_, routine).Resolve();
+    }
+}
+
+// What the constructor does not construct is constructed without arguments.
+void ElementResolver::CheckImplicitConstructions() {
+    const Symbol& type = *element_.symbol;
+    const Symbol* constructor = table_.members.Find(&type, Key::Constructeur);
+    const bool is_declared = constructor && constructor->kind == Kind::Procedure;
+    const std::span calls = is_declared ? constructor->Routine().constructions : std::span<ast::Step>();
+    NameContext names = Context();
+    const auto check = [&](const Symbol& constructed, const ast::Name& name) {
+        if (std::ranges::count(calls, name.key(), [](const ast::Step& call) { return call.name.key(); }) > 0) return;
+        reporter_.Guard([&] { ExpressionResolver(names).CheckConstruction(constructed, 0, name.at); });
+    };
+    if (type.base) check(*type.base, type.Record().bases[0]);
+    for (const ast::Member& member : type.Record().members) {
+        if (member.type->symbol && !member.type->dynamic) check(*member.type->symbol, member.name);
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void DeclareRecordMembers(const Symbol& record);
     void ResolveRecordMembers(const ast::Record& record);
     void DeclareProcedure(ast::Routine& routine);
+    void CheckImplicitConstructions();
     void ResolveEvent(ast::Routine& routine);
 
     SymbolTable& table_;
