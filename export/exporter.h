@@ -76,6 +76,7 @@ public:
     // IGenereLangage.
     int nGetVersionInterface() const override;
     const CXError* pGetErreur() const override { return &m_Erreurs.Erreur(); }
+    const CXError* pGetAvertissements() const override { return &m_Erreurs.Avertissements(); }
     EStatutGeneration eGenere(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) override;
     std::shared_ptr<IInfoGeneration> pCommenceGeneration(CVXBuffer* pParametres) override;
     bool bExporteProjet() override;
@@ -119,6 +120,7 @@ protected:
     // Settings.
     virtual bool bChargeParametres(CVXBuffer& parametres) = 0;
     virtual bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) = 0;
+    void AnnonceSauvegarde(const stAvisSauvegarde& avis);  // for bSauveParametres to call last
     virtual void AjouteDependances(CTStringArray& tabFichiers) = 0;
     virtual RefPropriete Propriete(EProprieteExport ePropriete);
     virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
@@ -144,12 +146,12 @@ protected:
 private:
     class CInfoGeneration;
 
-    bool bLitParametres(CVXBuffer* pParametres);
-    bool bPrepareRun(ETypeGeneration eType, CVXBuffer* pParametres);
     EStatutGeneration eGenereAutomatique(CVXBuffer* pParametres, HFenetre hParent);
-    EStatutGeneration eGenereParAssistant(CVXBuffer* pParametres, HFenetre hParent);
-    bool bExporteSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere);
-    bool bConstruit(HFenetre hParent, bool bAvecFinale);
+    EStatutGeneration eApresAssistant(CVXBuffer* pParametres, const stIssueAssistant& issue);
+    template <class Generation>
+    bool bExporteSources(Generation bGenere);
+    bool bEcritFichiersGeneres();
+    void AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal);
 
     const stPlateforme& m_Plateforme;
     IDialoguesExport& m_Dialogues;

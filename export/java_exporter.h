@@ -11,14 +11,19 @@ namespace vxjava {
 
 class CGenereCodeSourceJava;
 class IContexteGeneration;
+class IExportAndroid;
+class IExportJava;
 class IHoteCode;
+
+// The file beside the project's analysis that bears its name and ends this way; empty without an analysis.
+CTString sFichierAnalyse(CTStringView sFin);
 
 class CExportJavaBase : public CExportGen {
 public:
     ~CExportJavaBase() override;
 
     // Once, before any other use: reads the IDE's settings, makes the generator and opens the description
-    // of the framework. An exporter for which this failed fails every run, and says why.
+    // of the framework, which is what it answers for.
     virtual bool bInitialise(IHoteCode& hoteCode);
 
     CGenereCodeSourceJava* pGetGenerateur() { return m_pGenerateur.get(); }
@@ -33,15 +38,16 @@ public:
     bool bEstSigneParLaSociete();
     virtual std::optional<int> nGetValiditeCleJours() { return std::nullopt; }
 
-    // What the generator asks of the platform about the files that ship with the code.
+    // What the generator asks of the platform.
+    virtual IExportAndroid* pExportAndroid() { return nullptr; }
     virtual void PrepareFichiersAnalyse() = 0;  // at the start of every project generation
     virtual int nGetTypeRessource(CTStringView /*sChemin*/) { return 1; }
     virtual CTString pszGetSousRepertoireRessource(int /*nTypeRessource*/) { return {}; }
+    void AjouteFichiersElement(const CTStringArray& tabFichiers);  // those that a window uses
 
 protected:
     CExportJavaBase(const stPlateforme& plateforme, IDialoguesExport& dialogues);
 
-    virtual std::unique_ptr<CGenereCodeSourceJava> pCreeGenerateur(IHoteCode& hoteCode) = 0;
     // Leaves the archive in Repertoires().sArchive, from where it is copied to the output.
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
@@ -63,6 +69,7 @@ private:
     CSignature m_Signature{*this};
     CFramework m_Framework{*this};
     std::uint32_t m_nAccesBaseDeDonnees = 0;
+    std::unique_ptr<IExportJava> m_pLien;
     std::unique_ptr<CGenereCodeSourceJava> m_pGenerateur;
 };
 

@@ -27,7 +27,6 @@ inline const CMessage kTexteFinGeneration{13991, u"La génération de l'archive 
 inline const CMessage kLigneDeCommande{25261, u"Ligne de commande : %1!s!"};
 inline const CMessage kErreurRetournee{25262, u"Erreur retournée :"};
 inline const CMessage kOutilEnEchec{CMessage::kSansNumero, u"L'outil s'est terminé avec le code %1!d!."};
-inline const CMessage kOutilInterrompu{CMessage::kSansNumero, u"L'outil a été interrompu par le signal %1!d!."};
 inline const CMessage kCompilationDuCode{25254, u"Compilation du code %1!s! généré"};
 
 #define VX_AIDE_JDK(OUTIL, PROGRAMME) \
@@ -47,8 +46,6 @@ inline const CMessage kAideOutilSignature{13116, VX_AIDE_JDK(u"d'outil de signat
 inline const CMessage kCopieDeLArchive{11681, u"Copie de l'archive"};
 inline const CMessage kExtractionFramework{21550, u"Extraction du framework"};
 inline const CMessage kFrameworkVide{22041, u"Le framework %1!s! ne contient aucun fichier."};
-inline const CMessage kCacheNonPrive{
-    CMessage::kSansNumero, u"Le répertoire <%1!s!> doit appartenir à l'utilisateur et n'être accessible qu'à lui."};
 inline const CMessage kQuestionAnciensRuntimes{
     23248,
     u"Le répertoire dans lequel l'exécutable est généré contient des DLL d'une version plus ancienne de %1!s!.\n"

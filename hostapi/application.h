@@ -14,6 +14,7 @@ namespace vxjava {
 class CMessage;
 class IComposantArchive;
 class IEditeurActionsHote;
+class IContexteGeneration;
 class IEnvironnementIDE;
 class IJaugePatience;
 class IHoteCode;
@@ -27,7 +28,9 @@ class IServicePilote;
 class IServiceQuestions;
 class IServicesDialogues;
 class IServiceTrace;
+class IServiceTraduction;
 class IServiceXML;
+class ISystemeHote;
 
 enum class EModeHote { Bureau = 0, Android = 6 };
 
@@ -38,6 +41,7 @@ public:
     // What the IDE is.
     virtual CTString sGetNomProduit() const = 0;
     virtual int nGetVersionMajeure() const = 0;
+    virtual int nGetVersionMineure() const = 0;
     virtual EModeHote eGetMode() const = 0;
     virtual HFenetre hGetFenetrePrincipale() const = 0;
     // The module that holds the IDE's own messages.
@@ -67,6 +71,10 @@ public:
     virtual IServicePilote* pGetServicePilote() = 0;
 
     // Exports.
+    virtual ISystemeHote& Systeme() = 0;
+    virtual IServiceTraduction* pGetServiceTraduction() = 0;
+    // Null unless the IDE itself drives the export.
+    virtual IContexteGeneration* pGetContexteGeneration() = 0;
 
     // Components.
     virtual IServiceEditeur* pGetServiceEditeur() = 0;

@@ -108,6 +108,7 @@ public:
 
     virtual int nGetVersionInterface() const = 0;
     virtual const CXError* pGetErreur() const = 0;
+    virtual const CXError* pGetAvertissements() const = 0;  // of the last run, even one that succeeded
 
     // The whole export: through the wizard, or at once with kGenerationAutomatique.
     virtual EStatutGeneration eGenere(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) = 0;

@@ -2,6 +2,7 @@
 // without regard to case or accents.
 #pragma once
 
+#include "hostapi/project_data.h"
 #include "hostapi/project_runtime.h"
 #include "support/text/string.h"
 
@@ -79,6 +80,12 @@ public:
     virtual void FixeNomSortie(CTStringView sNom) = 0;
     virtual CTString sGetVersion() const = 0;
     virtual void FixeVersion(CTStringView sVersion) = 0;
+
+    virtual stDonneesProjet Donnees() const = 0;
+
+    // What the user may ask for once an export is done.
+    virtual bool bOuvreRepertoireGeneration() = 0;
+    virtual void Sauvegarde() = 0;
 };
 
 }  // namespace vxjava

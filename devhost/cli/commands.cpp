@@ -4,6 +4,7 @@
 #include "devhost/project/stored_settings.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/values/any.h"
 
 namespace devhost {
 
@@ -40,19 +41,40 @@ private:
 
     ExitStatus Generate() {
         MakeFolder(request_.output);
-        return exporter_.bExporteProjet() ? ExitStatus::Done : ReportFailure();
+        return Report(exporter_.bExporteProjet());
     }
 
     ExitStatus Export() {
+        const bool automatic = request_.script.empty();
+        ImposeParameters(automatic);
         StoredSettings settings(ide_.project(), platform());
         MakeFolder(ide_.project().sGetRepertoireProjet());
-        if (!exporter_.bSetTargetType(request_.target)) return ReportFailure();
+        if (!SelectTarget(*settings.stream())) return Report(false);
 
-        const bool automatic = request_.script.empty();
         const auto status = exporter_.eGenere(settings.stream(), automatic ? kGenerationAutomatique : 0, {});
-        settings.Save();
         if (status == EStatutGeneration::Abandonne) return ExitStatus::LeftWithoutGenerating;
-        return status == EStatutGeneration::Termine ? ExitStatus::Done : ReportFailure();
+        settings.Save();
+        return Report(status == EStatutGeneration::Termine);
+    }
+
+    // What the command line says, and without a wizard what project.json says, wins over the stored settings.
+    void ImposeParameters(bool automatic) {
+        stParametresGeneration parameters;
+        if (!request_.output.empty()) {
+            parameters.sNomSortie = sCheminComplet(request_.output);
+            ide_.project().SetResultsFolder(sDossierDe(*parameters.sNomSortie));
+        }
+        if (const CTString version = ide_.project().sGetVersion(); automatic && !version.empty()) {
+            parameters.version = stVersion{.sTexte = version, .sForcee = version};
+        }
+        if (automatic || parameters.sNomSortie) ide_.Impose(std::move(parameters));
+    }
+
+    // Stored desktop settings hold a type of their own.
+    bool SelectTarget(CVXBuffer& settings) {
+        if (settings.bEstVide() || platform() == EPlateforme::Android) return exporter_.bSetTargetType(request_.target);
+        const CAny type = CAny::Entier(static_cast<int>(request_.target));
+        return exporter_.vbSetPropriete(&settings, EProprieteExport::TypeGeneration, type, nullptr);
     }
 
     ExitStatus Run() {
@@ -61,7 +83,7 @@ private:
         const EStatutGo status = exporter_.eGoSimulateur(settings.stream(), 0, {});
         settings.Save();
         if (status == EStatutGo::Annule) return ExitStatus::LeftWithoutGenerating;
-        return status == EStatutGo::Termine ? ExitStatus::Done : ReportFailure();
+        return Report(status == EStatutGo::Termine);
     }
 
     static IdeOptions Options(const Request& request) {
@@ -79,9 +101,11 @@ private:
         return request_.ide.mode == EModeHote::Android ? EPlateforme::Android : EPlateforme::Java;
     }
 
-    ExitStatus ReportFailure() {
-        if (const CXError* error = exporter_.pGetErreur(); !error->bEstVide()) ide_.console().Print(error->sFormate());
-        return ExitStatus::Failed;
+    ExitStatus Report(bool succeeded) {
+        for (const CXError* error : {exporter_.pGetAvertissements(), exporter_.pGetErreur()}) {
+            if (!error->bEstVide()) ide_.console().PrintOnce(error->sFormate());
+        }
+        return succeeded ? ExitStatus::Done : ExitStatus::Failed;
     }
 
     const Request& request_;

@@ -31,6 +31,11 @@ private:
 
 void Console::Print(CTStringView text) {
     out_ << sVersUtf8(sRemplace(sRogneFin(text), kFinLigne, u"\n")) + '\n' << std::flush;
+    last_printed_ = text;
+}
+
+void Console::PrintOnce(CTStringView text) {
+    if (text != last_printed_) Print(text);
 }
 
 void Console::PrintDetail(CTStringView text) {

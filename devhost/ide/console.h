@@ -16,6 +16,8 @@ public:
 
     // Ends the text with a line end, and writes CR LF as LF.
     void Print(CTStringView text);
+    // Unless the same has just been printed, by a message box for instance.
+    void PrintOnce(CTStringView text);
     void PrintDetail(CTStringView text);
 
     std::unique_ptr<vxjava::IJaugePatience> OpenProgress(CTStringView title);
@@ -25,6 +27,7 @@ public:
 private:
     std::ostream& out_;
     bool verbose_;
+    CTString last_printed_;
 };
 
 }  // namespace devhost

@@ -9,14 +9,10 @@ namespace devhost {
 
 using namespace vxjava;
 
-namespace {
-
 CTString Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? sDepuisUtf8(value) : u"";
 }
-
-}  // namespace
 
 CTString InstallationFolder() {
     static const CTString folder =

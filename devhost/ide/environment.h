@@ -10,6 +10,9 @@ namespace devhost {
 
 using Settings = std::map<CTString, CTString, std::less<>>;
 
+// Of the process's environment; empty when it is not set.
+CTString Variable(const char* name);
+
 // The folder that holds bin/, lib/ and data/, found from the running program.
 CTString InstallationFolder();
 

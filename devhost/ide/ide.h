@@ -1,6 +1,8 @@
 // The stand-in IDE: one open project and the services that the module asks for.
 #pragma once
 
+#include "devhost/exports/services.h"
+#include "devhost/exports/system.h"
 #include "devhost/ide/code_editor.h"
 #include "devhost/ide/console.h"
 #include "devhost/ide/environment.h"
@@ -36,6 +38,7 @@ public:
     // What the IDE is.
     CTString sGetNomProduit() const override { return u"Ostrane"; }
     int nGetVersionMajeure() const override { return 18; }
+    int nGetVersionMineure() const override { return 0; }
     vxjava::EModeHote eGetMode() const override { return mode_; }
     vxjava::HFenetre hGetFenetrePrincipale() const override { return vxjava::HFenetre::Aucune; }
     const vxjava::IModule* pGetRessources() const override { return nullptr; }
@@ -70,6 +73,10 @@ public:
     vxjava::IServicePilote* robot = nullptr;
 
     // Exports.
+    void Impose(vxjava::stParametresGeneration parameters) { context_.emplace(std::move(parameters), console_); }
+    GenerationContext* pGetContexteGeneration() override { return context_ ? &*context_ : nullptr; }
+    Translation* pGetServiceTraduction() override { return &translation_; }
+    vxjava::ISystemeHote& Systeme() override { return system_; }
 
     // Components.
     CodeEditor* pGetServiceEditeur() override { return &editor_; }
@@ -82,6 +89,9 @@ private:
     vxjava::EModeHote mode_;
     Console console_;
     Environment environment_;
+    System system_{environment_.sGetRepertoire(vxjava::kRepertoirePersonnel), console_};
+    Translation translation_;
+    std::optional<GenerationContext> context_;
     CodeEditor editor_;
     Project project_;
     WindowStore windows_{project_};

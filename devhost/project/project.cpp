@@ -24,6 +24,7 @@ constexpr std::string_view kKeys[] = {
     "firstWindow",
     "labelling",
     "analysis",
+    "data",
     "excluded",
     "components",
 };
@@ -46,6 +47,19 @@ constexpr ElementFolder kElementFolders[] = {
     {u"help", u"*", ETypeElement::PageAide},
     {u"services", u"*.json", ETypeElement::ServiceWeb},
 };
+
+std::vector<int> Integers(const std::vector<Json>& items) {
+    std::vector<int> integers;
+    for (const Json& item : items) integers.push_back(item.Integer());
+    return integers;
+}
+
+stDonneesProjet ReadData(const Json& data) {
+    data.AllowOnly({"connections", "features", "fileTypes"});
+    stDonneesProjet result{Integers(data.Items("connections")), Integers(data.Items("features"))};
+    if (const auto types = data.Find("fileTypes")) result.tabTypesFichiers = Integers(types->Items());
+    return result;
+}
 
 }  // namespace
 
@@ -80,8 +94,9 @@ void Project::ReadDescription() {
         name.Fail(u"expected a name that a file can have");
     }
     version_ = description_.Text("version");
+    results_folder_ = Resolve(kResultsFolder);
 
-    for (const Json& language : description_.Items("languages")) languages_.push_back(language.Integer());
+    languages_ = Integers(description_.Items("languages"));
     if (languages_.empty()) languages_.push_back(kFrench);
 
     language_formats_ = ReadLanguages(description_, languages_);
@@ -90,6 +105,7 @@ void Project::ReadDescription() {
     if (const auto window = description_.Find("firstWindow")) first_window_ = elements_[IndexOf(*window)].name;
     if (const auto analysis = description_.Find("analysis")) analysis_ = Resolve(analysis->Text());
     description_.Texts("components");  // a mistake shows now, not during an export
+    if (const auto data = description_.Find("data")) data_ = ReadData(*data);
     for (const Json& element : description_.Items("excluded")) elements_[IndexOf(element)].excluded = true;
 }
 
@@ -110,10 +126,6 @@ CTString Project::Resolve(CTStringView path) const {
 
 CTString Project::sGetFichier() const {
     return Resolve(kDescriptionFile);
-}
-
-CTString Project::sGetRepertoireProjet() const {
-    return Resolve(kResultsFolder);
 }
 
 std::optional<stServiceWeb> Project::LitServiceWeb(CTStringView name) const {

@@ -31,11 +31,13 @@ public:
     // The full form of a path written in one of the project's files.
     CTString Resolve(CTStringView path) const;
 
+    void SetResultsFolder(CTStringView folder) { results_folder_ = folder; }
+
     bool bEstOuvert() const override { return true; }
     CTString sGetNom() const override { return name_; }
     CTString sGetFichier() const override;
     CTString sGetRepertoireBase() const override { return folder_; }
-    CTString sGetRepertoireProjet() const override;
+    CTString sGetRepertoireProjet() const override { return results_folder_; }
     std::vector<int> Langues() const override { return languages_; }
     int nGetLanguePrincipale() const override { return languages_.front(); }
     CTString sGetPremiereFenetre() const override { return first_window_; }
@@ -50,6 +52,10 @@ public:
     void FixeNomSortie(CTStringView name) override { output_name_ = name; }
     CTString sGetVersion() const override { return version_; }
     void FixeVersion(CTStringView version) override { version_ = version; }
+    vxjava::stDonneesProjet Donnees() const override { return data_; }
+    // There is no file manager to show a folder in, and no store of backups.
+    bool bOuvreRepertoireGeneration() override { return false; }
+    void Sauvegarde() override {}
 
     std::vector<CTString> ListeElements(vxjava::ETypeElement type) const override;
     vxjava::ETypeElement eGetTypeElement(CTStringView name) const override;
@@ -71,6 +77,8 @@ private:
     CTString output_name_;
     CTString first_window_;
     CTString analysis_;
+    CTString results_folder_;
+    vxjava::stDonneesProjet data_;
     std::vector<int> languages_;
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;

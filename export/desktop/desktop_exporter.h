@@ -18,7 +18,6 @@ public:
     void PrepareFichiersAnalyse() override;
 
 private:
-    std::unique_ptr<CGenereCodeSourceJava> pCreeGenerateur(IHoteCode& hoteCode) override;
     bool bInitGeneration(ETypeGeneration eType) override;
     CTString sSortieProposee() const override;
     bool bVerifieNomSortie(CTStringView sChemin) override;

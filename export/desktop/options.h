@@ -4,6 +4,7 @@
 
 #include "export/desktop/settings.h"
 #include "export/jdk/tools.h"
+#include "support/process/command.h"
 
 namespace vxjava {
 
@@ -19,6 +20,10 @@ public:
     CTString pszGetOptionsArchiveParDefaut() const;
     CTString pszGetOptionsArchive() const;
     void SetOptionsArchive(CTStringView sOptions);
+    CCommande CommandeArchive();
+
+    CTString sClasseProjet() const;
+    CTString sClasseApplet() const;
 
     CTString ConstruitManifeste() const;  // the generated one
     CTString GetManifeste() const;        // the user's, else the generated one
@@ -33,6 +38,7 @@ public:
     bool bSetRepertoireDeploiement(CTStringView sRepertoire);  // a refusal leaves no deployment
 
     void ReinitialiseJarUtilisateur(std::vector<CJarUtilisateur> tabJars);
+    CTStringArray ClassPath() const;  // the file names of the archives that ship apart
 
 private:
     CExportJavaBase& m_Export;

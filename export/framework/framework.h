@@ -1,12 +1,15 @@
 // The runtime framework of a platform, as the IDE ships it, and the copying of what the generated code
-// needs of it into the target project. docs/framework.md describes the files.
+// needs of it into the target project.
 #pragma once
+
+#include <memory>
 
 #include "support/text/string.h"
 
 namespace vxjava {
 
 class CExportJavaBase;
+class IArchiveHote;
 
 struct stEmplacementFramework {
     CTString sNomArchive;      // "VX180Java.jar"
@@ -25,6 +28,7 @@ public:
     // resources folder, from a per-user cache that is unpacked once for each version of the framework.
     bool ExtraitFramework();
 
+    size_t nNombreLibrairies() const;
     // Copies the needed libraries into the libraries folder, a progress step each; with bFusionne they are
     // unpacked there instead. None may bear one of the names already taken.
     bool bCopieLibrairiesFramework(bool bFusionne, const CTStringArray& tabNomsPris = {});
@@ -36,6 +40,8 @@ public:
     bool bIntegreFichierUtilisateur(CTStringView sFichier, bool bFusionne, CTStringArray& tabNomsPris);
 
 private:
+    CTString sCheminArchive() const;
+    std::unique_ptr<IArchiveHote> pOuvreArchive();
     std::optional<CTString> LitVersionFramework();
     bool bDeballe(CTStringView sNomArchive);
 

@@ -20,6 +20,8 @@ CCommande AdapteAuJdk(EOutilJdk eOutil, const CCommande& commande, std::optional
 // Replaces each "*.java" and the like by what it matches from the working folder, in order.
 CCommande DeveloppeJokers(const CCommande& commande);
 
+CTString sClassPathSysteme(CTStringView sClassPath);
+
 // A file name as an argument that no tool takes for an option or for a file of arguments.
 CTString sArgumentFichier(CTStringView sNom);
 

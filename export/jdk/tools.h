@@ -56,6 +56,7 @@ public:
     CTString pszGetNiveauJava() const;
     void SetNiveauJava(CTStringView sNiveau);  // a change drops the chosen compiler options
 
+    CTStringView sEncodageSources() const;
     CTString ConstruitOptionsCompilation(CTStringView sNiveau) const;
     CTString pszGetOptionsCompilationParDefaut() const;
     CTString pszGetOptionsCompilation() const;

@@ -7,6 +7,8 @@ namespace vxjava {
 
 class CErreursExport;
 class CVXBuffer;
+struct stParametresJava;
+struct stRepertoires;
 struct stVersion;
 
 void EcritListeChaines(CVXBuffer& flux, const CTStringArray& tabTextes);
@@ -28,6 +30,11 @@ CTString sMotDePasseStocke(CTStringView sMotDePasse, CErreursExport& erreurs);
 CTString sOptionsStockees(CTStringView sOptions, CErreursExport& erreurs);
 // The reverse of both. A text that an earlier version stored in the clear is answered as it is.
 CTString sTexteEnClair(CTStringView sStocke, CErreursExport& erreurs);
+
+// The key tool and its options, the store and its password, the key and its password, the signer and its options.
+void EcritSignature(CVXBuffer& flux, const stParametresJava& java, const stRepertoires& repertoires,
+                    CErreursExport& erreurs);
+void LitSignature(CVXBuffer& flux, stParametresJava& java, const stRepertoires& repertoires, CErreursExport& erreurs);
 
 // Compiler options from before sources were UTF-16 and the level 1.5.
 CTString sConvertitAnciennesOptions(CTStringView sOptions, CTStringView sArchiveFramework);

@@ -16,13 +16,18 @@ public:
     void AjouteAvertissement(const CXError& erreur);
     void Reinitialise();
 
-    // Adds a row of the module's error table. Answers false, for `return erreurs.bEchec(...)`.
-    template <typename... Inserts>
-    bool bEchec(EErreur eErreur, const Inserts&... inserts) {
+    // Adds an EErreur or a CMessage. Answers false, for `return erreurs.bEchec(...)`.
+    template <typename Cause, typename... Inserts>
+    bool bEchec(const Cause& cause, const Inserts&... inserts) {
         CXError erreur;
-        erreur.FixeErreur(eErreur, inserts...);
+        erreur.FixeErreur(cause, inserts...);
         AjouteErreur(erreur);
         return false;
+    }
+
+    template <typename Cause, typename... Inserts>
+    void Avertit(const Cause& cause, const Inserts&... inserts) {
+        Facultatif([&] { bEchec(cause, inserts...); });
     }
 
     // Runs `bOperation(CXError&)` and adds its error when it answers false.

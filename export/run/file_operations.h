@@ -30,6 +30,7 @@ public:
     // Moves every matching file into a folder, or deletes it when that folder is empty.
     bool bDeplaceOuSupprimeFichiers(CTStringView sRepSource, CTStringView sMasque, CTStringView sRepDestination);
 
+    bool bCreeDossier(CTStringView sRepertoire);
     bool bCreeRepertoireProjet();
     // Creates the missing folders too.
     bool bEcritFichier(CTStringView sChemin, std::string_view octets);

@@ -19,13 +19,13 @@ public:
     ~CPileJauges();
 
     void OuvreJauge(int nEtapes, const CMessage& titre, HFenetre hParent);
+    void OuvreJauge(int nEtapes, CTStringView sTitre, HFenetre hParent);
     void OuvreJaugeGeneration(CTStringView sTitre, HFenetre hParent);
     void FermeJauge();
 
     void DebutEtapeJauge(CTStringView sLibelle = {});
     void FinEtapeJauge();
     void SetDetailJauge(CTStringView sDetail);
-    void SignaleEchec();
 
     IJaugePatience* pJaugeCourante() const;
     std::size_t nProfondeur() const { return m_tabJauges.size(); }

@@ -5,7 +5,7 @@
 // them through their environment.
 #pragma once
 
-#include "support/text/string.h"
+#include "support/process/command.h"
 
 namespace vxjava {
 
@@ -51,6 +51,14 @@ public:
     bool bSigneArchive();
 
 private:
+    bool bVerifieNomCle(CTStringView sNom) const;
+    // Runs the key tool on the store with one value replaced; answers its output when that holds the marker.
+    std::optional<CTString> Essaie(CTStringView sOperation, const stSubstitution& candidat,
+                                   std::string_view sMarqueDeRefus) const;
+    std::vector<stSubstitution> ValeursAffichables() const;
+    std::vector<stSubstitution> Valeurs() const;  // with the passwords
+    CTString sAffiche(CTStringView sModele, bool bModele) const;
+
     CExportJavaBase& m_Export;
 };
 

@@ -21,6 +21,7 @@ struct stSortieOutil {
     CXError erreurLancement;
 
     bool bReussi() const { return nCodeSortie == 0; }
+    CTString sCompteRendu() const;  // what the tool said or, failing that, what became of it
     bool bContient(std::string_view sMarque) const { return sSortie.find(sMarque) != std::string::npos; }
 };
 
@@ -48,8 +49,7 @@ public:
     void SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause = {});
 
 private:
-    stSortieOutil LanceEtTrace(const CCommande& lancee, const CCommande& affichee, const stSurveillance& surveillance);
-    void TraceCommande(const CCommande& commande, CTStringView sTexte);
+    void TraceCommande(const CCommande& commande, const stSortieOutil& sortie);
 
     CExportGen& m_Export;
 };

@@ -1,0 +1,138 @@
+#include "export/desktop/build.h"
+
+#include "export/desktop/desktop_exporter.h"
+#include "export/desktop/messages.h"
+#include "export/desktop/texts/scripts.h"
+#include "export/messages.h"
+#include "hostapi/windows/step_gauge.h"
+#include "support/files/path.h"
+
+namespace vxjava {
+namespace {
+
+bool bCopieFichiersUtilisateur(CExportJavaDesktop& exporteur) {
+    const stParametresBureau& bureau = exporteur.Bureau().Parametres();
+    CTStringArray tabNomsPris;
+    const auto bIntegre = [&](CTStringView sFichier, bool bFusionne) {
+        return exporteur.Framework().bIntegreFichierUtilisateur(sFichier, bFusionne, tabNomsPris);
+    };
+    return std::ranges::all_of(bureau.tabJarUtilisateur,
+                               [&](const auto& jar) { return bIntegre(jar.sChemin, !jar.bSepare); }) &&
+           std::ranges::all_of(bureau.tabAutresFichiers,
+                               [&](const auto& sFichier) { return bIntegre(sFichier, false); });
+}
+
+// The manifests and signatures of merged archives would not hold for the new one.
+bool bSupprimeMetaDonnees(CExportJavaDesktop& exporteur) {
+    const CTString sRepertoire = sJointChemin(exporteur.Repertoires().sCompilation, u"META-INF");
+    constexpr CTStringView kMasques[] = {u"*.MF", u"*.RSA", u"*.SF", u"*.LIST"};
+    return std::ranges::all_of(kMasques, [&](CTStringView sMasque) {
+        return exporteur.Fichiers().bDeplaceOuSupprimeFichiers(sRepertoire, sMasque, {});
+    });
+}
+
+class CConstruction {
+public:
+    explicit CConstruction(CExportJavaDesktop& exporteur) : m_Export(exporteur) {}
+
+    bool bExecute();
+    bool GenereCompileBat();
+
+private:
+    struct stEtape {
+        CTString sLibelle;
+        std::function<bool()> bExecute;
+    };
+
+    std::vector<stEtape> Etapes();
+    bool bCompile();
+    bool bArchive();
+    bool bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause);
+
+    CExportJavaDesktop& m_Export;
+    const CTStringView m_sPlateforme = m_Export.Plateforme().sNom;
+    const CTString m_sRepertoire = m_Export.Repertoires().sCompilation;
+    const CTString m_sCompilateur = m_Export.Jdk().Compilateur().sProgramme();
+    const CTString m_sArgumentsCompilation = m_Export.Jdk().pszGetOptionsCompilation() + u" -classpath . *.java";
+    const CTString m_sLigneCompilation = Formate(u"\"{0}\" {1}", m_sCompilateur, m_sArgumentsCompilation);
+};
+
+std::vector<CConstruction::stEtape> CConstruction::Etapes() {
+    std::vector<stEtape> tabEtapes{
+        {m_sLigneCompilation, [this] { return bCompile(); }},
+        {msg::kCreationFichierArchive(m_sPlateforme), [this] { return bArchive(); }},
+    };
+    if (!m_Export.bEstSigneParLaSociete()) return tabEtapes;
+
+    CSignature& signature = m_Export.Signature();
+    const CTString sResultat = m_Export.Plateforme().nomResultat();
+    if (!signature.bFichierClesExiste()) {
+        tabEtapes.push_back({msg::kGenerationCle(sResultat), [&signature] { return signature.bGenereFichierCles(); }});
+    }
+    tabEtapes.push_back({msg::kSignatureDe(sResultat), [&signature] { return signature.bSigneArchive(); }});
+    return tabEtapes;
+}
+
+bool CConstruction::bExecute() {
+    const std::vector<stEtape> tabEtapes = Etapes();
+    CJaugeEtapes jauge(std::ssize(tabEtapes), msg::kCompilationDuCode(m_sPlateforme));
+    for (const stEtape& etape : tabEtapes) {
+        jauge.AfficheTexte(etape.sLibelle);
+        if (!etape.bExecute()) return false;
+        jauge.Avance();
+    }
+    return true;
+}
+
+bool CConstruction::bCompile() {
+    return m_Export.Fichiers().bEcritFichier(sJointChemin(m_sRepertoire, u"manifest.mf"),
+                                             sVersUtf8(m_Export.Bureau().GetManifeste())) &&
+           bLance(EOutilJdk::Compilateur, CCommande(m_sCompilateur).AjouteModele(m_sArgumentsCompilation),
+                  msg::kCauseCompilation);
+}
+
+// The tool packs the whole folder, so the sources and the archives that ship apart leave it first.
+bool CConstruction::bArchive() {
+    const stReglagesIDE& reglages = m_Export.Reglages();
+    const CTString sPourLesSources = reglages.bKeepSourceFiles ? m_Export.Repertoires().sGeneration : CTString();
+    const CTString sPourLesArchives = reglages.bCopyDll ? pszGetRepertoireProjet() : CTString();
+    return m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.java", sPourLesSources) &&
+           m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.jar", sPourLesArchives) &&
+           bLance(EOutilJdk::Archive, m_Export.Bureau().CommandeArchive(), msg::kCauseArchive);
+}
+
+bool CConstruction::bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause) {
+    commande.sDossier = m_sRepertoire;
+    return m_Export.Outils().bExecuteOutilJdk(eOutil, commande, cause(m_sPlateforme));
+}
+
+bool CConstruction::GenereCompileBat() {
+    COptionsBureau& bureau = m_Export.Bureau();
+    const CTString sLigneArchive =
+        Formate(u"\"{0}\" {1}", bureau.OutilArchive().sProgramme(), bureau.pszGetOptionsArchive());
+    return m_Export.Fichiers().bEcritFichier(sJointChemin(m_sRepertoire, u"Compile.bat"),
+                                             sScriptCompilation(m_sLigneCompilation, sLigneArchive));
+}
+
+}  // namespace
+
+bool bPrepareCompilation(CExportJavaDesktop& exporteur, HFenetre hParent) {
+    CFramework& framework = exporteur.Framework();
+    CPileJauges& jauges = exporteur.Jauges();
+    const stParametresBureau& bureau = exporteur.Bureau().Parametres();
+    const size_t nEtapes =
+        1 + framework.nNombreLibrairies() + bureau.tabJarUtilisateur.size() + bureau.tabAutresFichiers.size();
+    return jauges.bSousJauge(nEtapes, msg::kCopieDeLArchive, hParent, [&] {
+        return jauges.bEtape(msg::kExtractionFramework(), [&] { return framework.ExtraitFramework(); }) &&
+               framework.bCopieLibrairiesFramework(true) && bCopieFichiersUtilisateur(exporteur) &&
+               bSupprimeMetaDonnees(exporteur);
+    });
+}
+
+bool CompileEtArchive(CExportJavaDesktop& exporteur) {
+    CConstruction construction(exporteur);
+    const bool bConstruite = construction.bExecute();
+    return construction.GenereCompileBat() && bConstruite;
+}
+
+}  // namespace vxjava

@@ -1,0 +1,170 @@
+#include "export/desktop/desktop_exporter.h"
+
+#include "export/desktop/build.h"
+#include "export/desktop/delivery.h"
+#include "export/desktop/messages.h"
+#include "export/desktop/record.h"
+#include "export/framework/native_runtime.h"
+#include "hostapi/application.h"
+#include "hostapi/project.h"
+#include "support/files/path.h"
+#include "support/streams/buffer.h"
+
+namespace vxjava {
+namespace {
+
+// Nothing is installed on the desktop, so the two result windows are one.
+const stPlateforme kBureau{
+    .sNom = u"Java",
+    .sExtension = u".jar",
+    .eErreurCreation = EErreur::EchecCreationArchive,
+    .nomResultat = msg::kLArchive,
+    .titreProgression = msg::kGenerationArchiveJava,
+    .sFenetreCreation = u"ResultatCreationArchiveJAVA",
+    .titreCreation = msg::kResultatArchiveJava,
+    .sFenetreInstallation = u"ResultatCreationArchiveJAVA",
+    .titreInstallation = msg::kResultatArchiveJava,
+};
+
+}  // namespace
+
+CExportJavaDesktop::CExportJavaDesktop(IDialoguesExport& dialogues) : CExportJavaBase(kBureau, dialogues) {}
+
+bool CExportJavaDesktop::bInitGeneration(ETypeGeneration eType) {
+    m_Bureau.Parametres() = {};
+    return CExportJavaBase::bInitGeneration(eType == ETypeGeneration::ParDefaut ? ETypeGeneration::Application : eType);
+}
+
+CTString CExportJavaDesktop::sSortieProposee() const {
+    const CTString sProposee = CExportJavaBase::sSortieProposee();
+    return sDossierDe(sProposee) + sRemplace(sFichierDe(sProposee), u"@", u"");
+}
+
+void CExportJavaDesktop::StockeCheminSortie(CTStringView sChemin) {
+    const CTString sAncien = Sortie().sChemin;
+    CExportJavaBase::StockeCheminSortie(sChemin);
+    if (Sortie().sChemin == sAncien) return;
+    // Both spell out the archive's name.
+    m_Bureau.Parametres().sOptionsArchive.clear();
+    ParametresJava().sOptionsSignature.clear();
+}
+
+bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
+    switch (Etat().eType) {
+        case ETypeGeneration::JavaWebStart:
+            return !bContient(sRogneFin(sChemin, u" "), u" ") || Erreurs().bEchec(EErreur::EspaceDansNomWebStart);
+        case ETypeGeneration::Sources: return true;
+        default: return !bContient(sNomDe(sChemin), u"@") || Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'@');
+    }
+}
+
+bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {
+    m_Bureau.Parametres().bRepertoireDeploiementFixe = true;
+    if (parametres.bEstVide()) {
+        Identite().InitInfosSociete(Reglages().sSociete);
+    } else if (!bLitParametresBureau(*this, parametres)) {
+        return false;
+    }
+    AppliqueContexteGeneration();
+    return true;
+}
+
+bool CExportJavaDesktop::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
+    EcritParametresBureau(*this, parametres);
+    AnnonceSauvegarde(avis);
+    return true;
+}
+
+// A value that its setter refuses leaves its error behind, and the import goes on.
+bool CExportJavaDesktop::bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) {
+    TraceEntree(u"Imporation des paramètres de génération VX9", u"bImporteVX9");
+    if (!bInitGeneration(Etat().eType)) return false;
+
+    StockeCheminSortie(anciens.sCheminSortie);
+    Identite().SetTexteVersion(anciens.sVersion);
+    bSetSociete(anciens.sSociete);
+    Identite().sDescription = anciens.sDescription;
+    Identite().sCopyright = anciens.sCopyright;
+    Identite().bDrapeauVersion = anciens.nDrapeauVersion != 0;
+
+    Jdk().Compilateur().bSet(anciens.sCompilateur);
+    Jdk().SetOptionsCompilation(anciens.sOptionsCompilation);
+    m_Bureau.OutilArchive().bSet(anciens.sOutilArchive);
+    m_Bureau.SetOptionsArchive(anciens.sOptionsArchive);
+    m_Bureau.SetManifeste(anciens.sManifeste);
+    Jdk().OutilExtraction().bSet(anciens.sOutilExtraction);
+    Jdk().SetOptionsExtraction(anciens.sOptionsExtraction);
+
+    Jdk().OutilCle().bSet(anciens.sOutilCle);
+    Signature().SetCommandeCle(anciens.sCommandeCle, false);
+    Jdk().OutilSignature().bSet(anciens.sOutilSignature);
+    Signature().SetOptionsSignature(anciens.sOptionsSignature);
+    Signature().bSetFichierCles(anciens.sFichierCles, false);
+    Signature().bSetMotDePasseFichierCles(anciens.sMotDePasseFichierCles, true);
+    Signature().bSetNomCle(anciens.sNomCle, true);
+    Signature().bSetMotDePasseCle(anciens.sMotDePasseCle, true);
+
+    bSetTargetType(anciens.eType);
+    return bSauveParametres(parametres, {.bAuProjet = false});
+}
+
+void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {
+    Repertoires().AjouteCheminComplet(ParametresJava().sFichierCles, tabFichiers);
+}
+
+RefPropriete CExportJavaDesktop::Propriete(EProprieteExport ePropriete) {
+    using enum EProprieteExport;
+    stParametresBureau& bureau = m_Bureau.Parametres();
+    switch (ePropriete) {
+        case OutilArchive: return &bureau.sOutilArchive;
+        case OptionsArchive: return &bureau.sOptionsArchive;
+        case Manifeste: return &bureau.sManifeste;
+        case ProjetEclipse: return &bureau.bProjetEclipse;
+        case AdresseJNLP: return &bureau.sAdresseJNLP;
+        case RepertoireDeploiement: return &bureau.sRepertoireDeploiement;
+        default: return CExportJavaBase::Propriete(ePropriete);
+    }
+}
+
+void CExportJavaDesktop::PrepareFichiersAnalyse() {
+    FichiersGeneres().VideFichiersGeneres();
+    AjouteFichiersAnalyse(true, false);
+}
+
+bool CExportJavaDesktop::bPrepareProjetCible(HFenetre hParent) {
+    return bPrepareCompilation(*this, hParent);
+}
+
+bool CExportJavaDesktop::GenereArchive() {
+    return CompileEtArchive(*this);
+}
+
+// Only now, so that a failed build never publishes anything nor disturbs the previous result.
+bool CExportJavaDesktop::bTermineArchive() {
+    return CLivraisonBureau(*this).bEcrit();
+}
+
+bool CExportJavaDesktop::bFinaliseExport() {
+    if (const CTString sAnalyse = sFichierAnalyse(u".VXD"); !sAnalyse.empty()) {
+        const CTString sCopie = sJointChemin(pszGetRepertoireProjet(), sNomDe(sAnalyse) + u".vxd");
+        Erreurs().Facultatif([&] { Fichiers().bCopieFichierSiDifferent(sAnalyse, sCopie); });
+    }
+    if (!Reglages().bCopyDll) return true;
+
+    using enum EPlateformeNative;
+    CNettoyageRuntimes nettoyage;
+    for (const EPlateformeNative ePlateforme : {Windows32, Linux, MacOS, Windows64, Linux64}) {
+        CopieFrameworkPlateforme(*this, ePlateforme, nettoyage);
+    }
+    return true;
+}
+
+stIssueAssistant CExportJavaDesktop::LanceAssistant(HFenetre hParent) {
+    return Dialogues().LanceAssistantBureau(*this, hParent);
+}
+
+bool CExportJavaDesktop::bLanceResultat() {
+    return CLivraisonBureau(*this).bLanceResultat();
+}
+
+}  // namespace vxjava

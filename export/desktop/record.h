@@ -1,0 +1,16 @@
+// The record in which the IDE keeps a project's desktop settings. Version 19 is written; all are read.
+// It holds choices only, never defaults, and no password in the clear.
+#pragma once
+
+namespace vxjava {
+
+class CExportJavaDesktop;
+class CVXBuffer;
+
+// Replaces the stream's content.
+void EcritParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux);
+
+// False for a record that is damaged, cut short or too recent.
+bool bLitParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux);
+
+}  // namespace vxjava

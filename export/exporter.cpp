@@ -1,0 +1,206 @@
+// The state of a run, and the entry points that generate.
+#include "export/exporter.h"
+
+#include <mutex>
+
+#include "export/messages.h"
+#include "hostapi/application.h"
+#include "hostapi/feedback.h"
+#include "hostapi/project.h"
+#include "support/files/path.h"
+#include "translator/generator.h"
+
+namespace vxjava {
+namespace {
+
+constexpr int kVersionInterface = 12;
+
+// One generation at a time in the whole module, wizard included. A nested one on the same thread goes through.
+[[nodiscard]] std::unique_lock<std::recursive_mutex> VerrouilleGeneration() {
+    static std::recursive_mutex verrou;
+    return std::unique_lock(verrou);
+}
+
+}  // namespace
+
+class CExportGen::CInfoGeneration final : public IInfoGeneration {
+public:
+    explicit CInfoGeneration(std::shared_ptr<CExportGen> pExport) : m_pExport(std::move(pExport)) {}
+    CTString sGetIcone() const override { return m_pExport->sGetIcone(); }
+
+private:
+    std::shared_ptr<CExportGen> m_pExport;
+};
+
+CExportGen::CExportGen(const stPlateforme& plateforme, IDialoguesExport& dialogues)
+    : m_Plateforme(plateforme), m_Dialogues(dialogues) {}
+
+int CExportGen::nGetVersionInterface() const {
+    return kVersionInterface;
+}
+
+bool CExportGen::bSetTargetType(ETypeGeneration eType) {
+    TraceEntree(u"Définition du type de génération", Formate(u"bSetTargetType({0})", eType));
+    m_Etat.eType = eType;
+    return true;
+}
+
+bool CExportGen::bInitGeneration(ETypeGeneration eType) {
+    if (!pGetGenerateurGenerique()) return false;
+    bSetTargetType(eType);
+    m_Erreurs.Reinitialise();
+
+    const IProjetHote* pProjet = pGetProjetCourant();
+    if (!pProjet) return m_Erreurs.bEchec(msg::kAucunProjetOuvert);
+    const bool bOuvert = pProjet->bEstOuvert();
+    m_Etat.sProjet = bOuvert ? pProjet->sGetNom() : CTString();
+    m_Etat.bSauvegardeProjet = false;
+    m_Repertoires = stRepertoires::Calcule(bOuvert ? pProjet->sGetRepertoireBase() : CTString(), m_Plateforme.sNom);
+    m_FichiersGeneres.VideFichiersGeneres();
+    m_Identite = {};
+    m_Sortie = {};
+    if (bOuvert) {
+        StockeCheminSortie(sSortieProposee());
+        if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);
+    }
+    return true;
+}
+
+CTString CExportGen::sSortieProposee() const {
+    return pGetProjetCourant()->sGetNomSortie();
+}
+
+bool CExportGen::bOuvreParametres(CVXBuffer* pParametres) {
+    if (bInitGeneration(m_Etat.eType) &&
+        (!pParametres || bChargeParametres(*pParametres) || m_Erreurs.bEchec(msg::kParametresIllisibles))) {
+        return true;
+    }
+    AfficheErreurs();
+    return false;
+}
+
+bool CExportGen::bDebuteGeneration(CVXBuffer* pParametres) {
+    const auto verrou = VerrouilleGeneration();
+    if (!bOuvreParametres(pParametres)) return false;
+    if (bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) return true;
+    AfficheErreurs();
+    return false;
+}
+
+std::shared_ptr<IInfoGeneration> CExportGen::pCommenceGeneration(CVXBuffer* pParametres) {
+    return bDebuteGeneration(pParametres) ? std::make_shared<CInfoGeneration>(shared_from_this()) : nullptr;
+}
+
+EStatutGeneration CExportGen::eGenere(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) {
+    TraceEntree(u"Génération et création de l'archive", u"eGenere");
+    auto verrou = VerrouilleGeneration();
+    if (!bDebuteGeneration(pParametres)) return EStatutGeneration::Echec;
+    m_Etat.nDrapeaux = nDrapeaux;
+    if (nDrapeaux & kGenerationAutomatique) return eGenereAutomatique(pParametres, hParent);
+
+    const stIssueAssistant issue = LanceAssistant(hParent);
+    verrou.unlock();
+    return eApresAssistant(pParametres, issue);
+}
+
+EStatutGeneration CExportGen::eGenereAutomatique(CVXBuffer* pParametres, HFenetre hParent) {
+    if (!m_Erreurs.bTente([&](CXError& erreur) { return bVerifieParametres(erreur); }) ||
+        !bGenereAvecCompilation(hParent)) {
+        return EStatutGeneration::Echec;
+    }
+    if (pParametres && pGetApplicationHote()->pGetContexteGeneration()) bSauveParametres(*pParametres, {});
+    return EStatutGeneration::Termine;
+}
+
+EStatutGeneration CExportGen::eApresAssistant(CVXBuffer* pParametres, const stIssueAssistant& issue) {
+    if (issue.bAnnule) return EStatutGeneration::Abandonne;
+    if (pParametres) bSauveParametres(*pParametres, {});
+    const EStatutGeneration eStatut = FinGeneration(issue);
+    if (eStatut == EStatutGeneration::Termine && m_Etat.bSauvegardeProjet) pGetProjetCourant()->Sauvegarde();
+    return eStatut;
+}
+
+EStatutGeneration CExportGen::FinGeneration(const stIssueAssistant& issue) {
+    enum EReponse { kExecuter = 1, kOuvrirLeRepertoire = 2, kNombreReponses = 3 };
+
+    if (!issue.sErreurs.empty()) {
+        AfficheResultatCreation(issue.sErreurs);
+        return EStatutGeneration::Echec;
+    }
+    if (issue.bRobot) return EStatutGeneration::Termine;
+    if (!issue.sJournal.empty()) AfficheResultatCreation(issue.sJournal);
+
+    IServiceQuestions& questions = pGetApplicationHote()->Questions();
+    if (!bProposeExecution()) {
+        questions.AfficheMessage(EIcone::Information, msg::kTexteFinGeneration(m_Sortie.sChemin, m_Plateforme.sNom));
+        return EStatutGeneration::Termine;
+    }
+    const int nReponse = questions.nDemande(EIcone::Information, kNombreReponses,
+                                            msg::kQuestionFinGeneration(sFichierDe(m_Sortie.sChemin)));
+    if (nReponse == kExecuter) bLanceResultat();
+    if (nReponse == kOuvrirLeRepertoire) bOuvreRepertoireGeneration();
+    return EStatutGeneration::Termine;
+}
+
+template <class Generation>
+bool CExportGen::bExporteSources(Generation bGenere) {
+    const auto verrou = VerrouilleGeneration();
+    if (!bInitGeneration(ETypeGeneration::ParDefaut) ||
+        !bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) {
+        return false;
+    }
+    const size_t nJauges = m_Jauges.nProfondeur();
+    const bool bReussi = bGenere(*pGetGenerateurGenerique());
+    m_Jauges.FermeJusqua(nJauges, bReussi);
+    return bReussi;
+}
+
+bool CExportGen::bExporteProjet() {
+    TraceEntree(u"Génération du projet complet (sans compilation)", u"bExporteProjet");
+    m_Etat.bCompile = false;
+    return bExporteSources([&](CGenereCodeSourceGen&) { return bGenereEtCompile(HFenetre::Aucune); });
+}
+
+bool CExportGen::bExporteCodeProjet() {
+    TraceEntree(u"Génération du code du projet uniquement", u"bExporteCodeProjet");
+    return bExporteSources([](CGenereCodeSourceGen& generateur) { return generateur.bGenereProjet(false); });
+}
+
+bool CExportGen::bExporteClasse(CTStringView sNom) {
+    TraceEntree(u"Génération du code de la classe", Formate(u"bExporteClasse({0})", sNom));
+    return bExporteSources([&](CGenereCodeSourceGen& generateur) { return generateur.bGenereClasse(sNom); });
+}
+
+bool CExportGen::bExporteCollection(CTStringView sNom) {
+    TraceEntree(u"Génération du code de la collection", Formate(u"bExporteCollection({0})", sNom));
+    return bExporteSources([&](CGenereCodeSourceGen& generateur) { return generateur.bGenereCollection(sNom); });
+}
+
+bool CExportGen::bExporteFenetre(CTStringView sNom) {
+    TraceEntree(u"Génération du code de la fenêtre", Formate(u"bExporteFenetre({0})", sNom));
+    return bExporteSources([&](CGenereCodeSourceGen& generateur) { return generateur.bGenereFenetre(sNom); });
+}
+
+void CExportGen::AfficheErreurs() {
+    AfficheMessageErreur(GetTexteErreurs(m_Erreurs.Erreur()));
+}
+
+void CExportGen::AfficheResultatCreation(CTStringView sJournal) {
+    AfficheResultat(m_Plateforme.sFenetreCreation, m_Plateforme.titreCreation, sJournal);
+}
+
+void CExportGen::AfficheResultatInstallation(CTStringView sJournal) {
+    AfficheResultat(m_Plateforme.sFenetreInstallation, m_Plateforme.titreInstallation, sJournal);
+}
+
+void CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal) {
+    m_Dialogues.AfficheResultat(
+        {CTString(sFenetre), m_Etat.sProjet, titre(), CTString(sJournal), m_Repertoires.sGeneration});
+}
+
+bool CExportGen::bOuvreRepertoireGeneration() const {
+    IProjetHote* pProjet = pGetProjetCourant();
+    return pProjet && pProjet->bOuvreRepertoireGeneration();
+}
+
+}  // namespace vxjava

@@ -1,0 +1,62 @@
+// The pipeline: generate the sources, prepare the target project, write the generated files, build, finish.
+#include "export/exporter.h"
+
+#include "hostapi/application.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "translator/generator.h"
+
+namespace vxjava {
+
+bool CExportGen::bGenereAvecCompilation(HFenetre hParent, CTStringView sElement) {
+    m_Etat.bCompile = true;
+    return bGenereEtCompile(hParent, sElement);
+}
+
+bool CExportGen::bGenereEtCompile(HFenetre hParent, CTStringView sElement) {
+    std::vector<std::function<bool()>> tabEtapes{
+        [&] { return pGetGenerateurGenerique()->bGenereProjet(true, hParent, sElement); }};
+    if (m_Etat.bCompile) {
+        tabEtapes.emplace_back([&] { return bPrepareProjetCible(hParent) && bEcritFichiersGeneres(); });
+        tabEtapes.emplace_back([&] { return bConstruitEtCopieArchive(); });
+        if (bAvecEtapeFinale()) tabEtapes.emplace_back([&] { return bFinaliseExport(); });
+    }
+
+    const bool bReussi = m_Jauges.bSousJauge(std::ssize(tabEtapes), m_Plateforme.titreProgression, hParent, [&] {
+        if (!std::ranges::all_of(tabEtapes, [&](const auto& bTravail) { return m_Jauges.bEtape({}, bTravail); })) {
+            return false;
+        }
+        // The result is there, whether or not the work files can be deleted.
+        if (m_Etat.bCompile && !m_Reglages.bKeepSourceFiles) {
+            bSupprimeGeneration(m_Repertoires, m_Sortie.sChemin, m_Erreurs);
+        }
+        return true;
+    });
+    pGetGenerateurGenerique()->TermineGeneration();
+    return bReussi;
+}
+
+bool CExportGen::bEcritFichiersGeneres() {
+    bool bTous = true;
+    for (const CDependanceBase* pEntree : m_FichiersGeneres.Entrees()) bTous &= bEcritFichierGenere(*pEntree);
+    return bTous;
+}
+
+bool CExportGen::bEcritFichierGenere(const CDependanceBase& entree) {
+    if (const auto* pGroupe = dynamic_cast<const CDependanceMultiple*>(&entree)) {
+        return std::ranges::all_of(pGroupe->Enfants(),
+                                   [&](const auto& pEnfant) { return bEcritFichierGenere(*pEnfant); });
+    }
+    const CTString sDossier = sJointChemin(m_Repertoires.sRessources, entree.Placement().sSousRepertoire);
+    const CTString sCible = sJointChemin(sDossier, entree.sNomCible());
+    if (const auto* pMemoire = dynamic_cast<const CDependanceMemoire*>(&entree)) {
+        return m_Fichiers.bEcritFichier(sCible, pMemoire->Octets());
+    }
+    if (!m_Fichiers.bCreeDossier(sDossier) || !m_Fichiers.bCopieFichierSiDifferent(entree.pszGetSource(), sCible)) {
+        return false;
+    }
+    bFixeAttributs(sCible, kAttributNormal);
+    return true;
+}
+
+}  // namespace vxjava

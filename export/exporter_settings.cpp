@@ -1,0 +1,142 @@
+// The entry points that read or change the settings without generating anything.
+#include "export/exporter.h"
+
+#include "hostapi/application.h"
+#include "hostapi/environment.h"
+#include "hostapi/project.h"
+#include "support/text/format.h"
+
+namespace vxjava {
+namespace {
+
+constexpr int kMessageCheminSortie = 50000;
+constexpr int kMessageDescription = 50001;
+constexpr int kMessageFin = 60000;
+
+bool bTraductionInstallee() {
+    const IEnvironnementIDE& ide = *pGetEnvironnementIDE();
+    return ide.bOutilPresent(u"KORVADE") || ide.bOutilPresent(u"KORVADE2");
+}
+
+}  // namespace
+
+bool CExportGen::bFixeCheminSortie(CTStringView sChemin) {
+    m_Sortie.sChemin = sChemin;
+    return true;
+}
+
+void CExportGen::StockeCheminSortie(CTStringView sChemin) {
+    m_Sortie = m_Sortie.Complete(sChemin, m_Etat.sProjet, m_Plateforme.sExtension);
+}
+
+bool CExportGen::bSetCheminSortie(CTStringView sChemin) {
+    if (!bVerifieNomSortie(sChemin)) return false;
+    StockeCheminSortie(sChemin);
+    ApresChangementSortie();
+    return true;
+}
+
+bool CExportGen::bSetSociete(CTStringView sSociete) {
+    m_Identite.sSociete = sSociete;
+    return true;
+}
+
+void CExportGen::AnnonceSauvegarde(const stAvisSauvegarde& avis) {
+    const CTString sSortie = m_Sortie.sCheminAbrege();
+    if (avis.bAuProjet) {
+        pGetProjetCourant()->FixeVersion(pszGetVersionForcee());
+        pGetProjetCourant()->FixeNomSortie(sSortie);
+    }
+    if (avis.pRecepteur) avis.pRecepteur->RecoitCheminSortie(sSortie);
+    MemoriseSociete(m_Reglages, m_Identite.sSociete);
+}
+
+bool CExportGen::bGetDependance(CVXBuffer& parametres, CTStringArray& tabFichiers) {
+    TraceEntree(u"Récupération des dépendances Java", u"bGetDependance");
+    if (!bOuvreParametres(&parametres)) return false;
+    AjouteDependances(tabFichiers);
+    return true;
+}
+
+bool CExportGen::bExtraireMessage(CVXBuffer* pParametres, HSessionTraduction hSession) {
+    TraceEntree(u"Extraction des messages LXM++", u"bExtraireMessage");
+    IServiceTraduction* pService = pGetApplicationHote()->pGetServiceTraduction();
+    if (!pService) return false;
+    if (!bTraductionInstallee()) return true;
+    if (!bOuvreParametres(pParametres)) return false;
+    ExtraitMessages(*pService, hSession);
+    return true;
+}
+
+bool CExportGen::bReintegreMessage(CVXBuffer* pParametres, HSessionTraduction hSession, IRecepteurSortie* pRecepteur) {
+    TraceEntree(u"Réintégration des messages LXM++", u"bReintegreMessage");
+    IServiceTraduction* pService = pGetApplicationHote()->pGetServiceTraduction();
+    if (!pService) return false;
+    if (!bTraductionInstallee()) return true;
+    if (!bOuvreParametres(pParametres)) return false;
+    ReintegreMessages(*pService, hSession);
+    if (pParametres) bSauveParametres(*pParametres, {.bAuProjet = false, .pRecepteur = pRecepteur});
+    return true;
+}
+
+void CExportGen::ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession) {
+    service.AjouteTexte(hSession, {m_Sortie.sCheminAbrege(), kMessageCheminSortie});
+    service.AjouteTexte(hSession, {m_Identite.sDescription, kMessageDescription});
+    service.AjouteTexte(hSession, {u"NE_PAS_TRADUIRE", kMessageFin});
+    service.AjouteTexte(hSession, {u"NE PAS TRADUIRE", kMessageFin});
+}
+
+void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession) {
+    while (const auto message = service.TexteSuivant(hSession)) {
+        if (message->nGenre != stMessageATraduire::kGenreExport) continue;
+        if (message->nNumero == kMessageFin) return;
+        if (message->nNumero == kMessageCheminSortie) bSetCheminSortie(message->sTexte);
+        if (message->nNumero == kMessageDescription) m_Identite.sDescription = message->sTexte;
+    }
+}
+
+bool CExportGen::vbGetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, CAny& valeur) {
+    TraceEntree(u"Récupération d'une propriété pour le DIFF", Formate(u"vbGetPropriete numéro {0} ", ePropriete));
+    return bOuvreParametres(pParametres) && bLitPropriete(ePropriete, valeur);
+}
+
+bool CExportGen::vbSetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, const CAny& valeur,
+                                IRecepteurSortie* pRecepteur) {
+    TraceEntree(u"Modification d'une propriété pour le DIFF", Formate(u"vbSetPropriete numéro {0} ", ePropriete));
+    if (!bOuvreParametres(pParametres) || !bEcritPropriete(ePropriete, valeur)) return false;
+    if (pParametres) bSauveParametres(*pParametres, {.bAuProjet = false, .pRecepteur = pRecepteur});
+    return true;
+}
+
+bool CExportGen::bLitPropriete(EProprieteExport ePropriete, CAny& valeur) {
+    return bLitChamp(Propriete(ePropriete), valeur);
+}
+
+bool CExportGen::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
+    if (!bEcritChamp(Propriete(ePropriete), valeur)) return false;
+    // The records keep a version's text in one field only, the overriding one.
+    if (ePropriete == EProprieteExport::TexteVersion) m_Identite.version.sForcee = m_Identite.version.sTexte;
+    return true;
+}
+
+RefPropriete CExportGen::Propriete(EProprieteExport ePropriete) {
+    using enum EProprieteExport;
+    stVersion& version = m_Identite.version;
+    switch (ePropriete) {
+        case Description: return &m_Identite.sDescription;
+        case Societe: return &m_Identite.sSociete;
+        case Copyright: return &m_Identite.sCopyright;
+        case TexteVersion: return &version.sTexte;
+        case ModeVersion: return &version.eMode;
+        case NumeroVersion1: return &version.tabNumeros[0];
+        case NumeroVersion2: return &version.tabNumeros[1];
+        case NumeroVersion3: return &version.tabNumeros[2];
+        case NumeroVersion4: return &version.tabNumeros[3];
+        case DrapeauVersion: return &m_Identite.bDrapeauVersion;
+        case NomSortie: return &m_Sortie.sNom;
+        case SauvegardeApresGeneration: return &m_Etat.bSauvegardeProjet;
+        default: return {};
+    }
+}
+
+}  // namespace vxjava

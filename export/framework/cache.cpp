@@ -1,0 +1,68 @@
+#include "export/framework/cache.h"
+
+#include "export/messages.h"
+#include "export/run/errors.h"
+#include "export/run/progress.h"
+#include "hostapi/application.h"
+#include "hostapi/archive.h"
+#include "hostapi/environment.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "support/text/conversions.h"
+
+namespace vxjava {
+
+std::optional<CTString> VersionFramework(std::string_view sSortie) {
+    const CTString sTexte = sDepuis1252(sSortie);
+    for (CTStringView sLigne : DecoupeLignes(sTexte)) {
+        // The launcher first announces any options that it finds in the environment.
+        if (sLigne.empty() || bContient(sLigne, u"Picked up ")) continue;
+        const bool bSure = std::ranges::all_of(sLigne, [](char16_t c) {
+            return bEstChiffre(c) || bEstMinuscule(c) || bEstMajuscule(c) || c == u'.' || c == u'_' || c == u'-';
+        });
+        return bSure && nCompteOccurrences(sLigne, u".") > 1 ? std::optional(CTString(sLigne)) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool CCacheFramework::bOuvre(CTStringView sPlateforme, CTStringView sVersion) {
+    const CTString sRacine = sJointChemin(pGetEnvironnementIDE()->sGetRepertoire(kRepertoirePersonnel), u"Cache");
+    const CTString sBase = sJointChemin(sRacine, Formate(u"FRMK_{0}_{1}", sPlateforme, sVersion));
+    m_sPlateforme = sPlateforme;
+    m_sVersion = sVersion;
+    m_sRepertoire = sCheminSysteme(sBase + u'\\');
+
+    return m_Erreurs.bTente([&](CXError& erreur) {
+        if (!bCreeRepertoirePrive(sRacine, erreur)) return false;
+        const bool bPris = m_Verrou.bOuvre(sBase + u".lock", EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
+                           m_Verrou.bVerrouille(EVerrou::Exclusif);
+        erreur = m_Verrou.erreur();
+        return bPris;
+    });
+}
+
+bool CCacheFramework::bComplet() const {
+    std::string sNotee;
+    return bChargeFichierBinaire(sFichierVersion(), sNotee) && sNotee == sVers1252(m_sVersion);
+}
+
+bool CCacheFramework::bRemplit(IArchiveHote& archive, CPileJauges& jauges) {
+    const bool bVide = m_Erreurs.bTente([&](CXError& erreur) {
+        return (!bCheminExiste(m_sRepertoire) || bSupprimeRepertoire(m_sRepertoire, erreur)) &&
+               bCreeRepertoire(m_sRepertoire, erreur);
+    });
+    if (!bVide) return false;
+
+    for (size_t nEntree = 0; nEntree < archive.nGetNombreEntrees(); ++nEntree) {
+        CTString sRaison;
+        if (!jauges.bEtape(msg::kExtractionFramework(),
+                           [&] { return archive.bExtrait(nEntree, m_sRepertoire, sRaison); })) {
+            return m_Erreurs.bEchec(EErreur::EchecExtractionFramework, m_sPlateforme, sRaison);
+        }
+    }
+    // Last, so that an interrupted extraction is never taken for a whole one.
+    return m_Erreurs.bTente(
+        [&](CXError& erreur) { return bEcritFichier(sFichierVersion(), sVers1252(m_sVersion), erreur); });
+}
+
+}  // namespace vxjava

@@ -1,0 +1,111 @@
+#include "export/records/record_fields.h"
+
+#include "export/jdk/adaptation.h"
+#include "export/jdk/tools.h"
+#include "export/messages.h"
+#include "export/run/errors.h"
+#include "export/run/folders.h"
+#include "hostapi/application.h"
+#include "hostapi/system.h"
+#include "hostapi/version.h"
+#include "support/streams/buffer.h"
+
+namespace vxjava {
+namespace {
+
+// No password that a user could type begins with a control character.
+constexpr CTStringView kMarqueProtege = u"\u0001VXP1:";
+
+bool bCiteUnMotDePasse(CTStringView sOptions) {
+    const CTStringArray tabArguments = DecoupeLigneCommande(sOptions);
+    return std::ranges::adjacent_find(tabArguments, [](CTStringView sOption, CTStringView sValeur) {
+               return bEstOptionMotDePasse(sOption) && sValeur != u"{storepass}" && sValeur != u"{keypass}";
+           }) != tabArguments.end();
+}
+
+}  // namespace
+
+void EcritListeChaines(CVXBuffer& flux, const CTStringArray& tabTextes) {
+    flux.EcritU32(tabTextes.size());
+    for (const CTString& sTexte : tabTextes) flux.EcritChaine(sTexte);
+}
+
+// Every element takes at least a byte, so a damaged count runs into the end of the stream.
+void LitListeChaines(CVXBuffer& flux, CTStringArray& tabTextes) {
+    for (auto nRestants = static_cast<std::int32_t>(flux.nLitU32()); nRestants > 0 && flux.bValide(); --nRestants) {
+        if (CTString sTexte = flux.sLitChaine(); !sTexte.empty()) tabTextes.push_back(std::move(sTexte));
+    }
+}
+
+void SauteListeChaineEntier(CVXBuffer& flux) {
+    for (auto nRestants = static_cast<std::int32_t>(flux.nLitU32()); nRestants > 0 && flux.bValide(); --nRestants) {
+        flux.sLitChaine();
+        flux.nLitU32();
+    }
+}
+
+void LitChaineNonVide(CVXBuffer& flux, CTString& sCible) {
+    if (CTString sTexte = flux.sLitChaine(); !sTexte.empty()) sCible = std::move(sTexte);
+}
+
+void EcritNumerosVersion(CVXBuffer& flux, const stVersion& version) {
+    flux.EcritU32(static_cast<std::uint32_t>(version.eMode));
+    for (const std::uint16_t nNumero : version.tabNumeros) flux.EcritU16(nNumero);
+    flux.EcritChaine(version.sSuffixe);
+}
+
+void LitNumerosVersion(CVXBuffer& flux, stVersion& version) {
+    flux.LitU32(version.eMode);
+    for (std::uint16_t& nNumero : version.tabNumeros) flux.LitU16(nNumero);
+    flux.LitChaine(version.sSuffixe);
+}
+
+CTString sMotDePasseStocke(CTStringView sMotDePasse, CErreursExport& erreurs) {
+    if (sMotDePasse.empty()) return {};
+    if (const auto sProtege = pGetApplicationHote()->Systeme().Protege(sMotDePasse)) {
+        return Concatene(kMarqueProtege, *sProtege);
+    }
+    erreurs.Avertit(msg::kMotDePasseNonProtege);
+    return {};
+}
+
+CTString sOptionsStockees(CTStringView sOptions, CErreursExport& erreurs) {
+    return bCiteUnMotDePasse(sOptions) ? sMotDePasseStocke(sOptions, erreurs) : CTString(sOptions);
+}
+
+CTString sTexteEnClair(CTStringView sStocke, CErreursExport& erreurs) {
+    if (!sStocke.starts_with(kMarqueProtege)) return CTString(sStocke);
+    if (auto sClair = pGetApplicationHote()->Systeme().Deprotege(sStocke.substr(kMarqueProtege.size()))) return *sClair;
+    erreurs.Avertit(msg::kMotDePasseIllisible);
+    return {};
+}
+
+void EcritSignature(CVXBuffer& flux, const stParametresJava& java, const stRepertoires& repertoires,
+                    CErreursExport& erreurs) {
+    flux.EcritChaine(java.sOutilCle).EcritChaine(sOptionsStockees(java.sCommandeCle, erreurs));
+    flux.EcritChaine(repertoires.RendRelatifAuProjet(java.sFichierCles));
+    flux.EcritChaine(sMotDePasseStocke(java.sMotDePasseFichierCles, erreurs));
+    flux.EcritChaine(java.sNomCle).EcritChaine(sMotDePasseStocke(java.sMotDePasseCle, erreurs));
+    flux.EcritChaine(java.sOutilSignature).EcritChaine(sOptionsStockees(java.sOptionsSignature, erreurs));
+}
+
+void LitSignature(CVXBuffer& flux, stParametresJava& java, const stRepertoires& repertoires, CErreursExport& erreurs) {
+    java.sOutilCle = flux.sLitChaine();
+    java.sCommandeCle = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sFichierCles = repertoires.RendAbsoluDepuisProjet(flux.sLitChaine());
+    java.sMotDePasseFichierCles = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sNomCle = flux.sLitChaine();
+    java.sMotDePasseCle = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sOutilSignature = flux.sLitChaine();
+    java.sOptionsSignature = sTexteEnClair(flux.sLitChaine(), erreurs);
+}
+
+CTString sConvertitAnciennesOptions(CTStringView sOptions, CTStringView sArchiveFramework) {
+    if (sOptions.empty()) return {};
+    CTString sConverties =
+        sRemplace(sOptions, u"-source 1.4", Concatene(u"-source ", COutilsJdk::kNiveauJavaParDefaut));
+    RemplaceTout(sConverties, u"-classpath .", Concatene(u"-classpath .;", sArchiveFramework));
+    return u"-encoding UTF-16LE " + sConverties;
+}
+
+}  // namespace vxjava

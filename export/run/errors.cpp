@@ -1,0 +1,32 @@
+#include "export/run/errors.h"
+
+#include "hostapi/application.h"
+#include "hostapi/feedback.h"
+
+namespace vxjava {
+
+void CErreursExport::AjouteErreur(const CXError& erreur) {
+    m_Erreur.Cumule(erreur);
+}
+
+void CErreursExport::AjouteAvertissement(const CXError& erreur) {
+    if (m_Avertissements.bEstVide()) m_Avertissements.FixeErreur(EErreur::WarningsGeneration);
+    m_Avertissements.AjouteSousErreur(erreur);
+}
+
+void CErreursExport::Reinitialise() {
+    m_Erreur.Reinitialise();
+    m_Avertissements.Reinitialise();
+}
+
+CTString GetTexteErreurs(const CXError& erreur) {
+    if (erreur.bEstVide()) return {};
+    const CTString sTexte = erreur.sFormate(kRenduUtilisateur);
+    return sTexte.empty() ? erreur.sFormate(kRenduComplet) : sTexte;
+}
+
+void AfficheMessageErreur(CTStringView sTexte) {
+    pGetApplicationHote()->Questions().AfficheMessage(EIcone::Erreur, sTexte);
+}
+
+}  // namespace vxjava

@@ -1,0 +1,86 @@
+#include "export/run/file_operations.h"
+
+#include "export/messages.h"
+#include "export/run/errors.h"
+#include "export/run/folders.h"
+#include "export/run/ide_settings.h"
+#include "hostapi/application.h"
+#include "hostapi/environment.h"
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
+
+namespace vxjava {
+
+bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
+    if (bMemeFichier(sSource, sDestination)) return true;
+    return m_Erreurs.bTente([&](CXError& erreur) {
+        if (bCopieFichier(sDestination, sSource, erreur)) return true;
+        erreur.InsereMessage(msg::kEchecCopieFichier, sSource);
+        return false;
+    });
+}
+
+bool COperationsFichiers::bCopieDepuisCompilation(CTStringView sNom, CTStringView sDestination) {
+    const CTString sFichier = sFichierDe(sDestination);
+    const CTString sCible = sDossierDe(sDestination).empty()
+                                ? sJointChemin(sJointChemin(m_Repertoires.sAccueil, u"Exe"), sFichier)
+                                : CTString(sDestination);
+    return bCopieFichierSiDifferent(sJointChemin(m_Repertoires.sCompilation, sNom.empty() ? sFichier : sNom), sCible);
+}
+
+bool COperationsFichiers::bCopieFichierFramework(CTStringView sRepSource, CTStringView sNom,
+                                                 CTStringView sRepDestination) {
+    const CTString sDepuis =
+        sRepSource.empty() ? pGetEnvironnementIDE()->sGetRepertoire(kRepertoireProgramme) : CTString(sRepSource);
+    const CTString sVers = sRepDestination.empty() ? pszGetRepertoireProjet() : CTString(sRepDestination);
+    if (!bCopieFichierSiDifferent(sJointChemin(sDepuis, sNom), sJointChemin(sVers, sNom))) return false;
+    if (m_Reglages.bCopyPdb) {
+        const CTString sSymboles = sNomDe(sNom) + u".pdb";
+        bCopieFichier(sJointChemin(sVers, sSymboles), sJointChemin(sDepuis, sSymboles));
+    }
+    return true;
+}
+
+bool COperationsFichiers::bCopieFichiersJava(CTStringView sRepSource, CTStringView sRepDestination) {
+    return bParcourtDossier(sRepSource, u"*.java", [&](const stEntreeDossier& fichier) {
+        return bCopieFichierSiDifferent(fichier.sChemin, sJointChemin(sRepDestination, fichier.sNom));
+    });
+}
+
+bool COperationsFichiers::bCopieContenu(CTStringView sRepSource, CTStringView sRepDestination) {
+    if (!bRepertoireExiste(sRepSource)) return m_Erreurs.bEchec(EErreur::RepertoireInexistant, sRepSource);
+    return bCreeDossier(sRepDestination) &&
+           std::ranges::all_of(ListeDossier(sRepSource), [&](const stEntreeDossier& entree) {
+               const CTString sCible = sJointChemin(sRepDestination, entree.sNom);
+               return entree.bRepertoire ? bCopieContenu(entree.sChemin, sCible)
+                                         : bCopieFichierSiDifferent(entree.sChemin, sCible);
+           });
+}
+
+bool COperationsFichiers::bDeplaceOuSupprimeFichiers(CTStringView sRepSource, CTStringView sMasque,
+                                                     CTStringView sRepDestination) {
+    bool bTous = true;
+    for (const stEntreeDossier& fichier : ListeDossier(sRepSource, sMasque, EGenreEntrees::Fichiers)) {
+        bTous &= m_Erreurs.bTente([&](CXError& erreur) {
+            if (sRepDestination.empty()) return bSupprimeFichierForce(fichier.sChemin, erreur);
+            return bDeplaceFichierRemplace(sJointChemin(sRepDestination, fichier.sNom), fichier.sChemin, erreur);
+        });
+    }
+    return bTous;
+}
+
+bool COperationsFichiers::bCreeDossier(CTStringView sRepertoire) {
+    return m_Erreurs.bTente([&](CXError& erreur) { return bCreeRepertoire(sRepertoire, erreur); });
+}
+
+bool COperationsFichiers::bCreeRepertoireProjet() {
+    return bCreeDossier(pszGetRepertoireProjet());
+}
+
+bool COperationsFichiers::bEcritFichier(CTStringView sChemin, std::string_view octets) {
+    return bCreeDossier(sDossierDe(sChemin)) &&
+           m_Erreurs.bTente([&](CXError& erreur) { return vxjava::bEcritFichier(sChemin, octets, erreur); });
+}
+
+}  // namespace vxjava

@@ -1,0 +1,207 @@
+#include "export/signing/key_store.h"
+
+#include "export/java_exporter.h"
+#include "export/jdk/adaptation.h"
+#include "export/messages.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "translator/names/name_formatter.h"
+
+namespace vxjava {
+namespace {
+
+constexpr size_t kLongueurMinMotDePasse = 6;
+
+constexpr CTStringView kAccesAuFichier = uR"( -keystore "{keystore}" -storepass {storepass})";
+constexpr CTStringView kModeleGenKey =
+    uR"( -genkey -keystore "{keystore}" -storepass {storepass})"
+    uR"( -alias {alias} -keypass {keypass} -dname cn="{dname}",o="{dname}")";
+constexpr CTStringView kModeleSignature =
+    uR"( -keystore "{keystore}" -storepass {storepass} -keypass {keypass})"
+    uR"( -digestalg SHA1 -sigalg SHA1withDSA "{archive}" {alias})";
+
+bool bMotDePasseValide(CTStringView sMotDePasse) {
+    return sMotDePasse.size() >= kLongueurMinMotDePasse && !bContient(sMotDePasse, u" ");
+}
+
+}  // namespace
+
+CTString CSignature::GetNomDistinctifParDefaut() const {
+    return CFormatNameGen::FormateIdentifiant(sChoixOuDefaut(m_Export.Identite().sSociete, m_Export.Etat().sProjet));
+}
+
+CTString CSignature::pszGetFichierClesParDefaut() const {
+    return sJointChemin(m_Export.Repertoires().sAccueil, GetNomDistinctifParDefaut() + u".jks");
+}
+
+CTString CSignature::CalculeMotDePasseParDefaut() const {
+    CTString sMotDePasse = GetNomDistinctifParDefaut();
+    if (sMotDePasse.size() < kLongueurMinMotDePasse) sMotDePasse.resize(kLongueurMinMotDePasse, u'0');
+    return sMotDePasse;
+}
+
+CTString CSignature::pszGetFichierCles() const {
+    return sChoixOuDefaut(m_Export.ParametresJava().sFichierCles, pszGetFichierClesParDefaut());
+}
+
+CTString CSignature::pszGetMotDePasseFichierCles() const {
+    return sChoixOuDefaut(m_Export.ParametresJava().sMotDePasseFichierCles, CalculeMotDePasseParDefaut());
+}
+
+CTString CSignature::pszGetNomCle() const {
+    return sChoixOuDefaut(m_Export.ParametresJava().sNomCle, pszGetNomCleParDefaut());
+}
+
+CTString CSignature::pszGetMotDePasseCle() const {
+    return sChoixOuDefaut(m_Export.ParametresJava().sMotDePasseCle, CalculeMotDePasseParDefaut());
+}
+
+bool CSignature::bFichierClesExiste() const {
+    return bFichierExiste(pszGetFichierCles());
+}
+
+bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
+    CErreursExport& erreurs = m_Export.Erreurs();
+    if (sChemin.empty() || sChemin.starts_with(u'.')) return erreurs.bEchec(EErreur::FichierClesInvalide);
+
+    const CTString sComplet = m_Export.Repertoires().RendAbsoluDepuisProjet(sChemin);
+    if (!bRepertoireExiste(sDossierDe(sComplet)))
+        return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
+    if (bContient(sComplet, u"#")) return erreurs.bEchec(EErreur::DieseDansFichierCles, sComplet);
+    if (bDoitExister && !bCheminExiste(sComplet)) return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
+    m_Export.ParametresJava().sFichierCles = sComplet;
+    return true;
+}
+
+bool CSignature::bSetMotDePasseFichierCles(CTStringView sMotDePasse, bool bVerifie) {
+    if (!bMotDePasseValide(sMotDePasse)) return m_Export.Erreurs().bEchec(EErreur::MotDePasseFichierInvalide);
+    if (bVerifie && Essaie(u"-list", {u"{storepass}", CTString(sMotDePasse)}, "password was incorrect")) {
+        return m_Export.Erreurs().bEchec(EErreur::MotDePasseFichierIncorrect);
+    }
+    m_Export.ParametresJava().sMotDePasseFichierCles = sMotDePasse;
+    return true;
+}
+
+bool CSignature::bSetNomCle(CTStringView sNom, bool bVerifie) {
+    if (!bVerifieNomCle(sNom)) return false;
+    if (const auto sRefus = bVerifie
+                                ? Essaie(u"-list -alias {alias}", {u"{alias}", CTString(sNom)}, "java.lang.Exception")
+                                : std::nullopt) {
+        CXError erreur;
+        erreur.FixeErreur(EErreur::CleInexistante, sNom);
+        erreur.FixeMessageSysteme(*sRefus);
+        m_Export.Erreurs().AjouteErreur(erreur);
+        return false;
+    }
+    m_Export.ParametresJava().sNomCle = sNom;
+    return true;
+}
+
+bool CSignature::bSetMotDePasseCle(CTStringView sMotDePasse, bool bVerifie) {
+    if (!bMotDePasseValide(sMotDePasse)) return m_Export.Erreurs().bEchec(EErreur::MotDePasseCleInvalide);
+    // A certificate request needs the private key, and leaves the store untouched.
+    if (bVerifie && Essaie(u"-certreq -alias {alias} -keypass {keypass}", {u"{keypass}", CTString(sMotDePasse)},
+                           "Cannot recover key")) {
+        return m_Export.Erreurs().bEchec(EErreur::MotDePasseCleIncorrect);
+    }
+    m_Export.ParametresJava().sMotDePasseCle = sMotDePasse;
+    return true;
+}
+
+bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePasseFichier, CTStringView sNomCle,
+                                   CTStringView sMotDePasseCle) {
+    return bSetFichierCles(sFichier, true) && bSetMotDePasseFichierCles(sMotDePasseFichier, true) &&
+           bSetNomCle(sNomCle, true) && bSetMotDePasseCle(sMotDePasseCle, true);
+}
+
+// The signer takes the alias as a bare argument.
+bool CSignature::bVerifieNomCle(CTStringView sNom) const {
+    if (sNom.empty()) return m_Export.Erreurs().bEchec(EErreur::NomCleRequis);
+    return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, sNom);
+}
+
+std::optional<CTString> CSignature::Essaie(CTStringView sOperation, const stSubstitution& candidat,
+                                           std::string_view sMarqueDeRefus) const {
+    if (!bFichierClesExiste()) return std::nullopt;
+    std::vector<stSubstitution> tabValeurs = Valeurs();
+    *std::ranges::find(tabValeurs, candidat.sMarque, &stSubstitution::sMarque) = candidat;
+
+    CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
+    commande.AjouteModele(Concatene(sOperation, kAccesAuFichier), tabValeurs);
+    const stSortieOutil sortie = m_Export.Outils().LanceOutilJdk(EOutilJdk::Cle, commande);
+    return sortie.bContient(sMarqueDeRefus) ? std::optional(sDepuisUtf8Ou1252(sortie.sSortie)) : std::nullopt;
+}
+
+std::vector<stSubstitution> CSignature::ValeursAffichables() const {
+    return {{u"{keystore}", pszGetFichierCles()},
+            {u"{alias}", pszGetNomCle()},
+            {u"{dname}", GetNomDistinctifParDefaut()},
+            {u"{archive}", sArgumentFichier(m_Export.sNomArchive())}};
+}
+
+std::vector<stSubstitution> CSignature::Valeurs() const {
+    std::vector<stSubstitution> tabValeurs = ValeursAffichables();
+    tabValeurs.push_back({u"{storepass}", pszGetMotDePasseFichierCles()});
+    tabValeurs.push_back({u"{keypass}", pszGetMotDePasseCle()});
+    return tabValeurs;
+}
+
+CTString CSignature::sAffiche(CTStringView sModele, bool bModele) const {
+    CTString sLigne(sModele);
+    if (bModele) return sLigne;
+    for (const auto& [sMarque, sValeur] : ValeursAffichables()) {
+        // The alias alone stands outside quotes.
+        RemplaceTout(sLigne, sMarque, sMarque == u"{alias}" ? sCiteArgument(sValeur) : sValeur);
+    }
+    return sLigne;
+}
+
+CTString CSignature::ConstruitCommandeGenKey(bool bModele) const {
+    CTString sLigne = sAffiche(kModeleGenKey, bModele);
+    if (const auto nJours = m_Export.nGetValiditeCleJours(); nJours > 0)
+        AjouteFormate(sLigne, u" -validity {0}", *nJours);
+    return sLigne;
+}
+
+CTString CSignature::SubstitueParametresCle(bool bModele) const {
+    const CTString& sChoix = m_Export.ParametresJava().sCommandeCle;
+    return sChoix.empty() ? ConstruitCommandeGenKey(bModele) : sAffiche(sChoix, bModele);
+}
+
+void CSignature::SetCommandeCle(CTStringView sOptions, bool bModele) {
+    Choisit(m_Export.ParametresJava().sCommandeCle, sOptions, ConstruitCommandeGenKey(bModele));
+}
+
+CTString CSignature::pszGetOptionsSignatureParDefaut() const {
+    return sAffiche(kModeleSignature, false);
+}
+
+CTString CSignature::pszGetOptionsSignature() const {
+    return sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, pszGetOptionsSignatureParDefaut());
+}
+
+void CSignature::SetOptionsSignature(CTStringView sOptions) {
+    Choisit(m_Export.ParametresJava().sOptionsSignature, sOptions, pszGetOptionsSignatureParDefaut());
+}
+
+bool CSignature::bGenereFichierCles() {
+    if (!bVerifieNomCle(pszGetNomCle())) return false;
+    CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
+    commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
+    commande.sDossier = m_Export.Repertoires().sCompilation;
+    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) return false;
+    // The user's own command may have put the store elsewhere.
+    return !bFichierClesExiste() ||
+           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(pszGetFichierCles(), erreur); });
+}
+
+bool CSignature::bSigneArchive() {
+    if (!bVerifieNomCle(pszGetNomCle())) return false;
+    CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
+    commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature), Valeurs());
+    commande.sDossier = m_Export.Repertoires().sArchive;
+    return m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
+                                              msg::kCauseSignature(m_Export.Plateforme().sNom));
+}
+
+}  // namespace vxjava

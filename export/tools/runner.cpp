@@ -1,0 +1,138 @@
+#include "export/tools/runner.h"
+
+#include "export/exporter.h"
+#include "export/jdk/adaptation.h"
+#include "export/messages.h"
+#include "export/tools/judgement.h"
+#include "platform/clock.h"
+#include "support/files/disk_file.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "support/process/process.h"
+
+namespace vxjava {
+namespace {
+
+constexpr std::chrono::milliseconds kPeriode{100};
+constexpr CTStringView kSeparateurTrace = u"\r\n----------------------------------\r\n";
+
+void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSortieOutil& sortie) {
+    const std::uint64_t nDebut = Horloge().nLitCompteurMs();
+    const auto bTropLong = [&] {
+        const std::chrono::milliseconds ecoule(Horloge().nLitCompteurMs() - nDebut);
+        return surveillance.delai.count() > 0 && ecoule > surveillance.delai;
+    };
+
+    processus.FermeEntree();
+    while (!processus.bEstTermine()) {
+        if (surveillance.Rafraichit) surveillance.Rafraichit();
+        processus.bLitMorceau(sortie.sSortie, kPeriode);
+        if (!surveillance.sAttendu.empty() && sortie.bContient(surveillance.sAttendu)) return;
+        if (bTropLong()) {
+            processus.Termine();
+            processus.nAttend(sortie.sSortie);
+            sortie.eFin = EFinOutil::DelaiDepasse;
+            return;
+        }
+    }
+    sortie.nCodeSortie = processus.nAttend(sortie.sSortie);
+}
+
+stSortieOutil Lance(CCommande commande, const stSurveillance& surveillance) {
+    commande.sProgramme = sProgrammeInstalle(commande.sProgramme);
+    stSortieOutil sortie;
+    const auto pProcessus = LanceurProcessus().pLance(commande, sortie.erreurLancement);
+    if (!pProcessus) return sortie;
+
+    sortie.eFin = EFinOutil::Termine;
+    if (surveillance.Rafraichit || surveillance.delai.count() > 0 || !surveillance.sAttendu.empty()) {
+        Surveille(*pProcessus, surveillance, sortie);
+    } else {
+        sortie.nCodeSortie = pProcessus->nAttend(sortie.sSortie);
+    }
+    return sortie;
+}
+
+CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
+    return AdapteAuJdk(eOutil, commande, nVersionJdk(commande.sProgramme));
+}
+
+}  // namespace
+
+CTString stSortieOutil::sCompteRendu() const {
+    if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
+    const CTString sTexte = sDepuisUtf8Ou1252(sSortie);
+    return sRogne(sTexte).empty() && nCodeSortie.value_or(0) != 0 ? msg::kOutilEnEchec(*nCodeSortie) : sTexte;
+}
+
+bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {
+    const stSortieOutil sortie = LanceOutil(commande);
+    if (sortie.bReussi() && JugeSortieOutil(sortie.sSortie)) return true;
+    SignaleErreurOutil(commande, sCause, sortie);
+    return false;
+}
+
+bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& commande, CTStringView sCause) {
+    const stSortieOutil sortie = LanceOutilJdk(eOutil, commande);
+    if (!sortie.bReussi()) SignaleErreurOutil(Adaptee(eOutil, commande), sCause, sortie);
+    return sortie.bReussi();
+}
+
+stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurveillance& surveillance) {
+    stSortieOutil sortie = Lance(commande, surveillance);
+    TraceCommande(commande, sortie);
+    return sortie;
+}
+
+stSortieOutil CLanceurOutils::LanceOutilJdk(EOutilJdk eOutil, const CCommande& commande) {
+    const CCommande adaptee = Adaptee(eOutil, commande);
+    // The wildcards stay in what is shown, or one line would name every source of the project.
+    const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
+    stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {});
+    TraceCommande(adaptee, sortie);
+    return sortie;
+}
+
+void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView sCause, const stSortieOutil& sortie) {
+    SignaleErreurOutilTexte(commande, sortie.sCompteRendu(), sCause);
+}
+
+void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {
+    CXError erreur;
+    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, m_Export.Sortie().sChemin);
+    if (!sCause.empty()) {
+        erreur.AjouteTexte({});
+        erreur.AjouteTexte(sCause);
+    }
+    erreur.AjouteTexte({});
+    erreur.AjouteMessage(msg::kLigneDeCommande, commande.sLigneAffichee());
+    erreur.AjouteTexte({});
+    erreur.AjouteMessage(msg::kErreurRetournee);
+    erreur.AjouteTexte(commande.sMasqueSecrets(sTexte));
+    m_Export.Erreurs().AjouteErreur(erreur);
+}
+
+// The trace never fails a run.
+void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOutil& sortie) {
+    const CTString& sRepertoire = m_Export.Repertoires().sGeneration;
+    if (!m_Export.Reglages().bKeepLogCommande || sRepertoire.empty()) return;
+
+    CDiskFile trace;
+    if (bCreeRepertoire(sRepertoire) &&
+        trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
+        trace.bPositionne(0, IXStream::EOrigine::Fin)) {
+        trace.bEcritTexte(Concatene(commande.sLigneAffichee(), kFinLigne,
+                                    commande.sMasqueSecrets(sortie.sCompteRendu()), kSeparateurTrace));
+    }
+}
+
+bool bLanceSansAttendre(CCommande commande) {
+    commande.sProgramme = sProgrammeInstalle(commande.sProgramme);
+    commande.bDetachee = true;
+    CXError erreur;
+    if (LanceurProcessus().pLance(commande, erreur)) return true;
+    AfficheMessageErreur(GetTexteErreurs(erreur));
+    return false;
+}
+
+}  // namespace vxjava
