@@ -2,10 +2,15 @@ PRESET ?= release
 BUILD = cmake --build --preset $(PRESET)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: build test demo android-sdk format check-format configure packages android-packages
+.PHONY: demo build test demo android-sdk format check-format configure packages android-packages
 
 build: android-packages configure
 	$(BUILD)
+
+demo: configure
+	cmake --build --preset $(PRESET) --target vxhost
+	build/bin/vxhost export examples/ledger --target application
+	java -jar examples/ledger/Exe/Ledger.jar
 
 test: build
 	ctest --preset $(PRESET) --parallel $(shell nproc)

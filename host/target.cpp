@@ -1,5 +1,6 @@
 #include "host/target.h"
 
+#include "export/desktop/desktop_exporter.h"
 #include "host/robot/driver.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
@@ -60,8 +61,13 @@ bool CVXTargetJava::bEnregistreLangage() {
     return pEditeur != nullptr;
 }
 
-IGenereLangage* CVXTargetJava::pGetExport(EPlateforme) {
-    return nullptr;
+IGenereLangage* CVXTargetJava::pGetExport(EPlateforme ePlateforme) {
+    if (!m_pLiaison || ePlateforme != EPlateforme::Java) return nullptr;
+    if (!m_pExportBureau) {
+        m_pExportBureau = std::make_shared<CExportJavaDesktop>(m_dialogues);
+        m_pExportBureau->bInitialise(pGetApplicationHote()->HoteCode());
+    }
+    return m_pExportBureau.get();
 }
 
 std::unique_ptr<IPiloteEditeur> CVXTargetJava::pCreePilote() {

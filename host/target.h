@@ -5,8 +5,11 @@
 
 #include "host/editor/language.h"
 #include "hostapi/target.h"
+#include "ui/export_dialogs.h"
 
 namespace vxjava {
+
+class CExportJavaBase;
 
 class CVXTargetJava final : public IEdModuleTarget {
 public:
@@ -33,6 +36,8 @@ private:
     // First, so that everything else is destroyed while the IDE can still be reached.
     std::shared_ptr<CLiaisonHote> m_pLiaison;
     CLangage_JAVA m_langageJava;
+    CDialoguesExport m_dialogues;
+    std::shared_ptr<CExportJavaBase> m_pExportBureau;
 };
 
 }  // namespace vxjava

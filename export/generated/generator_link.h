@@ -39,7 +39,14 @@ public:
     bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) override {
         return vxjava::bEcritSourceGenere(m_Export, sNomClasse, sTexte);
     }
+    bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) override {
+        return vxjava::bEcritSourceUtilisateur(m_Export, sNomClasse, sTexte);
+    }
 
+    void AjouteFichiersElement(const CTStringArray& tabChemins) override { m_Export.AjouteFichiersElement(tabChemins); }
+    CDependanceBase* pChercheFichierGenere(CTStringView sCle) override {
+        return m_Export.FichiersGeneres().pChercheFichierGenere(sCle);
+    }
     void PrepareFichiersAnalyse() override { m_Export.PrepareFichiersAnalyse(); }
     std::vector<const CDependanceBase*> FichiersGeneres() override { return m_Export.FichiersGeneres().Entrees(); }
     CTString pszGetNomFichierGenere(CTStringView sCle) override {
