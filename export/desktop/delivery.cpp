@@ -44,9 +44,9 @@ bool CLivraisonBureau::bEcrit() {
     }
 }
 
-stLancement CLivraisonBureau::Lancement() const {
-    stLancement lancement{m_Export.Jdk().pszGetCheminJava(), m_Export.Bureau().ClassPath(),
-                          m_Export.Bureau().sClasseProjet()};
+stLancementJava CLivraisonBureau::Lancement() const {
+    stLancementJava lancement{m_Export.Jdk().pszGetCheminJava(), m_Export.Bureau().ClassPath(),
+                              m_Export.Bureau().sClasseProjet()};
     lancement.tabClassPath.insert(lancement.tabClassPath.begin(), m_sArchive);
     if (m_Export.Etat().eType == ETypeGeneration::Sources) {
         lancement.tabClassPath.emplace_back(u".\\bin");
@@ -113,7 +113,7 @@ bool CLivraisonBureau::GenereFichierJNLP() {
 bool CLivraisonBureau::bLanceResultat() {
     CCommande commande;
     if (m_Export.Etat().eType == ETypeGeneration::Application) {
-        const stLancement lancement = Lancement();
+        const stLancementJava lancement = Lancement();
         commande = CCommande(lancement.sJava, {u"-classpath", sClassPathSysteme(sJoint(lancement.tabClassPath, u";")),
                                                lancement.sClassePrincipale});
     } else {

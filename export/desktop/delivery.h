@@ -26,7 +26,7 @@ private:
     bool GenereFichierJNLP();
     void EcritImageFenetre();
 
-    stLancement Lancement() const;
+    stLancementJava Lancement() const;
     CTString sACote(CTStringView sExtension) const;
 
     CExportJavaDesktop& m_Export;

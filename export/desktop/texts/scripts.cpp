@@ -34,7 +34,7 @@ CTString sPauseSiErreur() {
     return msg::kRemarquePause() + u"if errorlevel 1 pause\r\n";
 }
 
-CTString sCommandeLancement(const stLancement& lancement) {
+CTString sCommandeLancement(const stLancementJava& lancement) {
     CTStringArray tabClassPath;
     std::ranges::transform(lancement.tabClassPath, std::back_inserter(tabClassPath), sMot);
     return Formate(u"{0} -classpath {1} {2}", sEntreGuillemets(lancement.sJava), sJoint(tabClassPath, u";"),
@@ -53,7 +53,7 @@ std::string sScriptCompilationSources(CTStringView sCompilateur, CTStringView sE
                                        sEntreGuillemets(sCompilateur), sEncodage, sEntreGuillemets(sArchive))));
 }
 
-std::string sScriptLancement(const stLancement& lancement, CTStringView sProjet, CTStringView sPlateforme,
+std::string sScriptLancement(const stLancementJava& lancement, CTStringView sProjet, CTStringView sPlateforme,
                              CTStringView sProduit) {
     return sPourLaConsole(Concatene(msg::kEnteteLanceur(sEchappe(sProjet), sPlateforme, sEchappe(sProduit)), kLigneVide,
                                     sCommandeLancement(lancement), kLigneVide, sPauseSiErreur()));

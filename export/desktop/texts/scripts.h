@@ -6,7 +6,7 @@
 namespace vxjava {
 
 // How the built application starts, from the folder of its archive.
-struct stLancement {
+struct stLancementJava {
     CTString sJava;
     CTStringArray tabClassPath;
     CTString sClassePrincipale;
@@ -18,7 +18,7 @@ std::string sScriptCompilation(CTStringView sLigneCompilation, CTStringView sLig
 // Compiles the user's own sources against the archive.
 std::string sScriptCompilationSources(CTStringView sCompilateur, CTStringView sEncodage, CTStringView sArchive);
 
-std::string sScriptLancement(const stLancement& lancement, CTStringView sProjet, CTStringView sPlateforme,
+std::string sScriptLancement(const stLancementJava& lancement, CTStringView sProjet, CTStringView sPlateforme,
                              CTStringView sProduit);
 
 }  // namespace vxjava
