@@ -18,6 +18,14 @@ CTString CFormatNameJava::FormateNomLitteral(CTStringView sNom, EGenreElement eG
     return sNomClasse(sNom, eGenre) + u".class";
 }
 
+CTString CFormatNameJava::FormateTypeHote(const UstValeurTypee& stType) const {
+    if (stType.nCode() != ZKCOMPOSEE && !bEstCodeClasseOuStructure(stType.nType)) {
+        return CTString(pszClasseEnveloppe(eGenreDuType(stType.nType)));
+    }
+    const CTStringView sNom = sNomDescription(stType);
+    return sNom.empty() ? u"VXObjetDynamique" : sNomClasse(sNom, nGenreDepuisCodeType(stType.nType));
+}
+
 PTypeGen CFormatNameJava::pCreeType(stIdentiteType stIdentite) const {
     const stTypeAvance* pTypeAvance = nullptr;
     if (stIdentite.eGenre == EGenreElement::TypeAvance) {

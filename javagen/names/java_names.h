@@ -16,6 +16,9 @@ public:
     // "GVXCCompte.class". Without a name: the base of all classes for a class, else "null".
     CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const override;
 
+    // The class that holds a value of the type.
+    CTString FormateTypeHote(const UstValeurTypee& stType) const;
+
     int nCodeTypeCible(uint16_t nCode) const override;
     EGenreResultat nGenreDepuisType(uint16_t nCode) const override;
     CTStringView pszAccesseur(EGenreResultat eGenre) const override;

@@ -49,7 +49,6 @@ constexpr stGenreJava kGenres[kNbGenresResultat] = {
 // clang-format on
 
 // Codes that only this file tells apart.
-constexpr MotType kTypeBufferFixe = 29;
 constexpr MotType kTypeBufferLibre = 30;
 constexpr MotType kTypeAutomationDynamique = 33;
 constexpr MotType kTypeTableauChaines = 58;
@@ -97,7 +96,7 @@ constexpr stTypeJava kTypes[] = {
     {ZKDATETIME, DateHeure},
     {ZKDUREE, Duree},
     {ZKBIN, Buffer, kTypeBufferLibre},
-    {kTypeBufferFixe, Buffer, kTypeBufferLibre},
+    {ZKBUFFER, Buffer, kTypeBufferLibre},
     {kTypeBufferLibre, Buffer},
     {ZKAUTOMATION, Objet, kTypeAutomationDynamique},
     {kTypeTableauEntiers, TableauEntiers},

@@ -59,11 +59,13 @@ public:
     bool bAjouteDependanceMemoire(std::string, CTStringView, stPlacement) override { return true; }
 
     CTString sGetNomPackage() override { return u"com.exemple.essai"; }
-    bool bDemarrageAuBoot() override { return false; }
-    std::optional<CTString> NomDrawableIcone() override { return {}; }
-    std::optional<CTString> CleGoogleMaps() override { return {}; }
-    std::optional<CTString> IdentifiantAdMob() override { return {}; }
-    std::optional<stEcranPlateforme> EcranPlateforme() override { return {}; }
+    bool bDemarrageAuBoot() override { return options_.android_extras; }
+    std::optional<CTString> NomDrawableIcone() override { return Extra<CTString>(u"icone"); }
+    std::optional<CTString> CleGoogleMaps() override { return Extra<CTString>(u"cle"); }
+    std::optional<CTString> IdentifiantAdMob() override { return Extra<CTString>(u"editeur"); }
+    std::optional<stEcranPlateforme> EcranPlateforme() override {
+        return Extra<stEcranPlateforme>({160, 25, 26, 48, 0, 320, 480});
+    }
     int nGetNiveauAPIPlateforme() override { return 17; }
     int nGetVersionAPIMaps() override { return options_.maps_version; }
     CTString sGenereRessourcesWidget(const CGenereChampJava&, CTStringView, CGestionIDRessource&) override {
@@ -71,6 +73,11 @@ public:
     }
 
 private:
+    template <class T>
+    std::optional<T> Extra(T value) const {
+        return options_.android_extras ? std::optional(std::move(value)) : std::nullopt;
+    }
+
     IProjetHote& project_;
     const TranslationOptions& options_;
     Translation& result_;

@@ -23,6 +23,8 @@ struct TranslationOptions {
     bool comments = false;
     bool indentation = false;
     bool sources_only = false;
+    // The Android application has an icon, a map, advertising and a known screen, and starts with the device.
+    bool android_extras = false;
     // For what Zelkan cannot say: may change each compiled routine, which it knows by name, before it is translated.
     std::function<void(CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes)> edit = {};
     int maps_version = 2;

@@ -115,9 +115,23 @@ TEST(ProjectClass, RunsItsClosingCodeAndHasALauncherOnAndroid) {
     EXPECT_THAT(java, HasText(u"public void fermerProjet()\n{\nGVXPEssai_TermineProjet();\nsuper.fermerProjet();\n}"));
     EXPECT_THAT(java, HasText(u"public void init()\n{\nGVXPEssai_InitProjet(null);\n}"));
     EXPECT_THAT(java, HasText(uR"(getNomAPK(){ return "Essai";})"));
-    for (CTStringView absent :
-         {u"void main(", u"BootReceiver", u"setNomAnalyseProjet", u"isAffectationTableauParCopie"}) {
+    for (CTStringView absent : {u"void main(", u"setNomAnalyseProjet", u"isAffectationTableauParCopie"}) {
         EXPECT_THAT(java, Not(HasText(absent)));
+    }
+}
+
+TEST(ProjectClass, TellsWhatOnlyTheAndroidExporterKnows) {
+    const CTString bare = Translate({}, {.android = true}).Class(u"GVXPEssai");
+    const CTString full = Translate({}, {.android = true, .android_extras = true}).Class(u"GVXPEssai");
+    for (CTStringView text : {
+             u"getIdIconeApplication(){ return R.drawable.icone;}",
+             u"getCleGoogleMapsApi()\n{\nreturn \"cle\";\n}",
+             u"getIdentifiantAdMob()\n{\nreturn \"editeur\";\n}",
+             u"case HAUTEUR_ECRAN : return 480;\ncase LARGEUR_ECRAN : return 320;",
+             u"class BootReceiver extends BroadcastReceiver",
+         }) {
+        EXPECT_THAT(full, HasText(text));
+        EXPECT_THAT(bare, Not(HasText(text)));
     }
 }
 

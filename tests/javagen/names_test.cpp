@@ -34,7 +34,7 @@ TEST(JavaNames, MapTypeCodes) {
     EXPECT_FALSE(names.pTypeDepuisCode(ZKTABLEAU, {}, &growing)->bEstGere());
 }
 
-TEST(JavaNames, WriteModifiersAndClassLiterals) {
+TEST(JavaNames, WriteModifiersAndClassNames) {
     const CFormatNameJava names(kCibleBureau);
     EXPECT_EQ(names.sModificateurAcces(kMembrePrive | kMembreProtege), u"private");
     EXPECT_EQ(names.sModificateurAcces(kMembreProtege | kMembreStatique), u"protected static");
@@ -42,6 +42,10 @@ TEST(JavaNames, WriteModifiersAndClassLiterals) {
     EXPECT_EQ(names.FormateNomLitteral(u"xmlDocument", EGenreElement::TypeAvance), u"VXXMLDocument.class");
     EXPECT_EQ(names.FormateNomLitteral(u"", EGenreElement::Classe), u"VXClasse.class");
     EXPECT_EQ(names.FormateNomLitteral(u"", EGenreElement::Fenetre), u"null");
+
+    EXPECT_EQ(names.FormateTypeHote({ZKI4}), u"VXEntier");
+    EXPECT_EQ(names.FormateTypeHote({ZKDINO}), u"VXObjetDynamique");
+    EXPECT_EQ(names.FormateTypeHote({ZKDINO, 0, std::make_shared<CZKCommunClass>(u"Image")}), u"VXImage");
 }
 
 TEST(JavaNames, KnowTheAdvancedTypesOfThePlatform) {
