@@ -1,0 +1,74 @@
+#include "tests/harness/printers.h"
+#include "translator/expressions/records.h"
+#include "translator/model/language.h"
+
+namespace vxjava {
+namespace {
+
+// An IDE that knows the error 103 and the message for generated code.
+class ErrorService : public IServiceErreursHote {
+public:
+    const UstDefinitionErreur* pDefinitionErreur(int code) const override { return code == 103 ? &row_ : nullptr; }
+    CTString sModeleMessage(int id) const override {
+        return id == 9 ? u"<%1!s!> ?" : id == 1181 ? u"%1!s!:%2!d!" : u"";
+    }
+    void PrendErreur(UstErreurHote error) override { taken.push_back(std::move(error)); }
+
+    std::vector<UstErreurHote> taken;
+
+private:
+    UstDefinitionErreur row_{103, 6, 9, 0x21};
+};
+
+TEST(ErrorItems, PointAtWhatTheUserCanSee) {
+    ErrorService ide;
+    CCommunMainZK language(ide);
+    const UstPosition position{105, 106, 3, 7};
+    const auto report = [&] {
+        EXPECT_TRUE(language.bEmetErreurAnalyse(103, position, u"x"));
+        return ide.taken.back();
+    };
+
+    language.FixeContexteElement(UstOrigineErreur{.nIdElement = 4});
+    EXPECT_EQ(report().sMessage, u"<x> ?");
+    EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 105, 7, 106}));
+    EXPECT_EQ(report().stOrigine.nIdElement, 4);
+    EXPECT_EQ(report().nDrapeaux, 0x21u);
+
+    language.FixeDecalageLignes(100, u"inséré");
+    EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 5, 7, 6}));
+    EXPECT_EQ(report().eForme, EFormePosition::CompleteDecalee);
+    language.AnnuleDecalageLignes();
+
+    language.EmpileExpansion(u"code", {20, 21, 1, 2});
+    EXPECT_EQ(report().stPosition, (UstPositionErreur{1, 20, 2, 21}));
+    EXPECT_EQ(report().sMessageExpansion, u"code:106");
+    language.DepileExpansion();
+    EXPECT_EQ(report().stPosition.nLigne, 105);
+
+    EXPECT_FALSE(language.bEmetErreurAnalyse(104, position));
+}
+
+TEST(CompiledValues, TheMostTellingReadingOfANameIsChosen) {
+    const UstNoeudValeur variable[] = {{EGenreValeur::Variable5}};
+    const UstNoeudValeur fallback[] = {{EGenreValeur::NomDeRepli}};
+    const UstErreurHote unknown{307};
+    const UstErreurHote other{500};
+    const UstArbreValeur good{variable};
+    const UstArbreValeur weak{fallback};
+    const UstArbreValeur not_found{.tabNoeuds = variable, .pErreur = &unknown};
+    const UstArbreValeur faulty{.tabNoeuds = variable, .pErreur = &other};
+
+    const std::pair<std::vector<UstArbreValeur>, size_t> cases[] = {{{faulty, weak, good, good}, 2},
+                                                                    {{weak, not_found, faulty}, 2},
+                                                                    {{not_found, weak}, 1},
+                                                                    {{not_found, not_found}, 0}};
+    for (const auto& [readings, best] : cases) {
+        const UstDemandeCompilation request{.tabResultats = readings};
+        EXPECT_EQ(pChoisitResultatCompilation(request), &request.tabResultats[best]);
+    }
+    EXPECT_EQ(pChoisitResultatCompilation({}), nullptr);
+}
+
+}  // namespace
+}  // namespace vxjava
