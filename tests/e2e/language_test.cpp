@@ -1,0 +1,45 @@
+// Zelkan from its text to its behaviour: the stand-in compiler, the module, javac and java.
+#include "tests/harness/places.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Language, EveryConstructRunsAsDocumented) {
+    const TempFolder project;
+    project.CopyFrom(InSourceTree(u"tests/e2e/language"));
+    const CTString archive = project.Path(u"Exe/Langage.jar");
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    ASSERT_EQ(exported.status, 0) << exported;
+
+    const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
+    EXPECT_EQ(run.output, "41 vérifications\n");
+}
+
+TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
+    const TempFolder project(
+        {{u"project.json", R"({"name": "Essai"})"}, {u"project.zk", "n est un entier\nn = m + 1\n"}});
+    const Outcome outcome =
+        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.output, HasSubstr("project.zk:2:5: 'm' is unknown"));
+    EXPECT_FALSE(project.Has(u"out"));
+}
+
+TEST(Language, WhatJavaLacksIsReportedOnceAtItsPlace) {
+    const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
+                              {u"project.zk", "n est un entier sur 2 octets\n  ToastAffiche(n)\n"}});
+    const Outcome outcome =
+        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    const CTString output = sDepuisUtf8(outcome.output);
+    EXPECT_EQ(nCompteOccurrences(output, u"project.zk:1:1: warning: "), 1) << outcome;
+    EXPECT_EQ(nCompteOccurrences(output, u"project.zk:2:3: La fonction <ToastAffiche> n'a pas d'équivalent"), 1)
+        << outcome;
+}
+
+}  // namespace
+}  // namespace vxjava
