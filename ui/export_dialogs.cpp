@@ -1,15 +1,17 @@
 #include "ui/export_dialogs.h"
 
-#include "export/run/errors.h"
+#include "hostapi/application.h"
+#include "ui/desktop/desktop_wizard.h"
+#include "ui/wizard/result_dialog.h"
 
 namespace vxjava {
 
-stIssueAssistant CDialoguesExport::LanceAssistantBureau(CExportJavaDesktop&, HFenetre) {
-    return {.bAnnule = true};
+stIssueAssistant CDialoguesExport::LanceAssistantBureau(CExportJavaDesktop& exporteur, HFenetre hParent) {
+    return CAssExeJava(exporteur, hParent).Lance();
 }
 
 void CDialoguesExport::AfficheResultat(const stResultatGeneration& resultat) {
-    AfficheMessageErreur(resultat.sJournal);
+    CResultatCreationArchiveGen(resultat, pGetApplicationHote()->hGetFenetrePrincipale()).LanceAssistantFenetre();
 }
 
 }  // namespace vxjava

@@ -1,0 +1,149 @@
+#include "tests/harness/programs.h"
+#include "tests/ui/desktop_test.h"
+#include "ui/jdk/compiler_window.h"
+#include "ui/signing/key_store_window.h"
+#include "ui/wizard/result_dialog.h"
+
+namespace vxjava {
+namespace {
+
+using enum EResultatDialogue;
+
+class CompilerWindowTest : public DesktopTest {
+protected:
+    EResultatDialogue Open(std::string_view script, std::source_location caller = std::source_location::current()) {
+        CFenOptionCompilJava window(exporter(), {});
+        return Play(window, script, caller);
+    }
+};
+
+TEST_F(CompilerWindowTest, LevelReplacesCustomOptionsAndCancelChangesNothing) {
+    EXPECT_EQ(Open(R"(
+        expect SAI_OptionCompilation is greyed
+        select SEL_Personnalise 2
+        set SAI_OptionCompilation -g
+        click OK)"),
+              Valide);
+    EXPECT_EQ(Open(R"(
+        expect COMBO_JvmCompatible is greyed
+        expect SAI_OptionCompilation -g
+        click BTN_Reinitialiser
+        expect SAI_OptionCompilation contains "-source 1.5"
+        click ANNULER)"),
+              Annule);
+    EXPECT_EQ(exporter().Jdk().pszGetOptionsCompilation(), u"-g");
+
+    Open(R"(
+        select SEL_Personnalise 1
+        select COMBO_JvmCompatible 1.7
+        expect SAI_OptionCompilation contains "-source 1.7"
+        click OK)");
+    EXPECT_THAT(exporter().Jdk().pszGetOptionsCompilation(), HasText(u"-source 1.7 -target 1.7"));
+}
+
+TEST_F(CompilerWindowTest, ListsAConfiguredCompilerAndRefusesItOnceItIsGone) {
+    exporter().ParametresJava().sCompilateur = u"/nowhere/javac";
+    EXPECT_EQ(Open(R"(
+        expect COMBO_ListeCompilateur:caption /nowhere/javac
+        click OK
+        expect message /nowhere/javac
+        select COMBO_ListeCompilateur 1
+        click OK)"),
+              Valide);
+    EXPECT_TRUE(exporter().Jdk().bOutilsNonRenseignes());
+}
+
+using KeyStoreWindowTest = DesktopTest;
+
+TEST_F(KeyStoreWindowTest, CreatesAStoreThatTheKeyToolReadsAndReplacesAFileOnlyOnYes) {
+    const CTString store = project().Write(u"my keys.jks", "precious");
+    CFenCreationFichierSignature refused(exporter(), {});
+    Play(refused, R"(
+        expect SAISIE_KEY_PWD is hidden
+        expect gsOptionGenerateurCle contains "{keystore}"
+        click BTN_Parcourir
+        answer "{project}/my keys.jks"
+        set SAISIE_FICHIER_DE_CLE_PWD_Creation short
+        click OK
+        expect message "au moins 6 caractères"
+        expect SAISIE_FICHIER_DE_CLE_PWD_Creation is focused
+        set SAISIE_FICHIER_DE_CLE_PWD_Creation longer1
+        click OK
+        expect message "existe déjà"
+        answer no
+        set gsGenerateurCleSelectionne /nowhere/keytool
+        click OK
+        expect message /nowhere/keytool
+        expect Onglet_Signature 2
+        click ANNULER)");
+    EXPECT_EQ(project().Read(u"my keys.jks"), "precious");
+
+    CFenCreationFichierSignature accepted(exporter(), {});
+    EXPECT_EQ(Play(accepted, R"(
+        set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
+        set SAISIE_KEY mine
+        set SAISIE_KEY_PWD_Creation secret2
+        click OK
+        answer yes)"),
+              Valide);
+    EXPECT_EQ(exporter().ParametresJava().sOutilCle, u"");
+    EXPECT_EQ(exporter().ParametresJava().sCommandeCle, u"");
+    const Outcome listing =
+        RunProgram(u"keytool", {u"-list", u"-keystore", store, u"-storepass", u"secret1", u"-alias", u"mine"});
+    EXPECT_EQ(listing.status, 0) << listing;
+}
+
+TEST_F(KeyStoreWindowTest, FailingToolKeepsTheWindowOpenAndItsCommandAsWritten) {
+    CFenCreationFichierSignature window(exporter(), {});
+    Play(window, R"(
+        set gsOptionGenerateurCle "-nonsense {alias} -storepass {storepass}"
+        click OK
+        expect message "Echec de la génération de la clé de signature"
+        click ANNULER)");
+    EXPECT_EQ(exporter().ParametresJava().sCommandeCle, u"-nonsense {alias} -storepass {storepass}");
+}
+
+TEST_F(KeyStoreWindowTest, ControllerInUseModeWantsAnExistingStore) {
+    struct Page : CVXDialogPilot {
+        explicit Page(CExportJavaBase& exporter) : CVXDialogPilot(u"FI_SupportSignature", {}), fields(exporter, false) {}
+        void OnInit() override { fields.AfficheParametres(); }
+        void OnOK() override { EXPECT_FALSE(fields.VerifieParametresSignature()); }
+        CFIParametreSignature fields;
+    } page(exporter());
+    Play(page, R"(
+        expect SAISIE_FICHIER_DE_CLE ""
+        expect SAISIE_KEY_PWD_Creation is hidden
+        set SAISIE_FICHIER_DE_CLE {project}/none.jks
+        set SAISIE_KEY mine
+        send RET
+        expect message "none.jks> n'existe pas"
+        expect SAISIE_FICHIER_DE_CLE is focused
+        send ESC)");
+}
+
+class ResultWindowTest : public WindowTest {
+protected:
+    void Show(const CTString& log, std::string_view script) {
+        CResultatCreationArchiveGen window(
+            {u"ResultatCreationArchiveJAVA", u"Essai", u"Heading", log, ide_.folder().Path()}, {});
+        Play(window, script);
+    }
+};
+
+TEST_F(ResultWindowTest, ShowsAndPrintsTheLog) {
+    Show(u"oops", "expect Saisie_Erreurs oops\nclick BTN_Imprimer\nclick OK");
+    EXPECT_THAT(dialogs().script().messages(), testing::ElementsAre("Printed: Heading", "Printed: oops"));
+    EXPECT_FALSE(ide_.folder().Has(u"generation.log"));
+
+    dialogs().has_printer = false;
+    Show(u"oops", "click BTN_Imprimer\nexpect message VXPRJ\nclick OK");
+}
+
+TEST_F(ResultWindowTest, UnattendedItWritesTheWholeLogInCodePage1252) {
+    dialogs().automatic = true;
+    Show(CTString(2000, u'x') + u"é€Ж", "");
+    EXPECT_EQ(ide_.folder().Read(u"generation.log"), std::string(2000, 'x') + "\xE9\x80?");
+}
+
+}  // namespace
+}  // namespace vxjava

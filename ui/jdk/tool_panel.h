@@ -1,0 +1,70 @@
+// The choice of one JDK tool in a window: a combo that says "default" or "custom" and, for the custom panel,
+// window variables that hold the tool, its option texts and their defaults.
+//
+// The option texts follow other settings, such as the name of the archive, so a panel is often refreshed.
+// A refresh never overwrites what the user has changed and the panel has not stored yet.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "export/jdk/tools.h"
+
+namespace vxjava {
+
+class CExportJavaBase;
+class CExportJavaDesktop;
+
+// The two entries of a tool's combo.
+inline constexpr int kOutilParDefaut = 1;
+inline constexpr int kOutilPersonnalise = 2;
+
+class CPanneauOutil {
+public:
+    struct stElements {
+        CTStringView sCombo;
+        CTStringView sListe;  // the tools found; empty when another panel shows the same list
+        CTStringView sDefaut;
+        CTStringView sSelectionne;
+    };
+    struct stOption {
+        CTStringView sVariableDefaut;
+        CTStringView sVariable;
+        std::function<CTString()> ParDefaut;
+        std::function<CTString()> Valeur;
+        std::function<void(CTStringView)> Fixe;  // an empty text for the default
+    };
+
+    CPanneauOutil(stElements elements, std::function<CChoixOutil()> outil, std::vector<stOption> tabOptions);
+
+    CTStringView sCombo() const { return m_Elements.sCombo; }
+
+    // Fills every variable from the exporter.
+    void Initialise();
+    void ActualiseOptions();
+    // Sets the combo from the exporter.
+    void ActualiseChoix();
+
+    // Stores what the combo says. A refused tool changes nothing, and leaves its reason in the run's errors.
+    bool bEnregistre();
+    // The same for a window without the combo.
+    bool bEnregistre(bool bPersonnalise);
+
+private:
+    // Writes an element unless the user has changed it since the panel last wrote or stored it.
+    void Propose(CTStringView sElement, CTStringView sValeur);
+    bool bToutParDefaut() const;
+
+    stElements m_Elements;
+    std::function<CChoixOutil()> m_Outil;
+    std::vector<stOption> m_tabOptions;
+    std::map<CTStringView, CTString> m_Proposes;
+};
+
+CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur);
+CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur);
+// With bModele, the options keep {keystore}, {alias} and {dname}. They always keep the passwords' placeholders.
+CPanneauOutil PanneauGenerateurCle(CExportJavaBase& exporteur, bool bModele);
+CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur);
+
+}  // namespace vxjava

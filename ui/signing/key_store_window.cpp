@@ -1,0 +1,64 @@
+#include "ui/signing/key_store_window.h"
+
+#include "export/java_exporter.h"
+#include "hostapi/application.h"
+#include "hostapi/feedback.h"
+#include "hostapi/windows/controls.h"
+#include "support/files/file_operations.h"
+#include "ui/messages.h"
+#include "ui/wizard/refusal.h"
+
+namespace vxjava {
+namespace {
+
+constexpr int kOngletGenerateurCle = 2;
+
+}  // namespace
+
+CFenCreationFichierSignature::CFenCreationFichierSignature(CExportJavaBase& exporteur, HFenetre hParent)
+    : CVXDialogPilot(u"FenCreationFichierSignature", hParent),
+      m_Export(exporteur),
+      m_Parametres(exporteur, /*bCreation=*/true),
+      m_GenerateurCle(PanneauGenerateurCle(exporteur, /*bModele=*/true)) {
+    AjouteEvenements({
+        {u"KEYSTORE_PARCOURIR", [this] { m_Parametres.ParcourtFichierCle(); }},
+        {u"OnReinitialiseChamp", [this] { m_Parametres.AfficheParametresParDefaut(); }},
+    });
+}
+
+void CFenCreationFichierSignature::OnInit() {
+    m_Parametres.AfficheParametres();
+    m_GenerateurCle.Initialise();
+    EcritValeurElement(u"gsDefaultKeyStoreDirectory", m_Export.Repertoires().sAccueil);
+    CVXDialogPilot::OnInit();
+}
+
+void CFenCreationFichierSignature::OnOK() {
+    if (m_Parametres.VerifieParametresSignature() && bValideGenerateurCle() && bCreeFichierCles()) {
+        CVXDialogPilot::OnOK();
+    }
+}
+
+bool CFenCreationFichierSignature::bValideGenerateurCle() {
+    if (m_GenerateurCle.bEnregistre(/*bPersonnalise=*/true)) return true;
+    AfficheRefus(m_Export);
+    EcritValeurElementEntier(u"Onglet_Signature", kOngletGenerateurCle);
+    return false;
+}
+
+bool CFenCreationFichierSignature::bCreeFichierCles() {
+    CSignature& signature = m_Export.Signature();
+    const CTString sFichier = signature.pszGetFichierCles();
+    const bool bExiste = bFichierExiste(sFichier);
+    IServiceQuestions& questions = pGetApplicationHote()->Questions();
+    if (bExiste && !questions.bDemandeOuiNon(EIcone::Question, msg::kQuestionSupprimerFichierCles(sFichier))) {
+        return false;
+    }
+
+    const auto bSupprime = [&](CXError& erreur) { return bSupprimeFichier(sFichier, erreur); };
+    if ((!bExiste || m_Export.Erreurs().bTente(bSupprime)) && signature.bGenereFichierCles()) return true;
+    AfficheRefus(m_Export);
+    return false;
+}
+
+}  // namespace vxjava
