@@ -45,6 +45,11 @@ public:
     virtual bool bActiveDocument(ICommandePilote& commande) = 0;
     virtual void ListeCommandes() = 0;
 
+    // Handed on to the robot's service, which alone knows what the values mean.
+    virtual void Trace(ECanalPilote eCanal, CTStringView sLigne) = 0;
+    virtual void Signale(std::intptr_t nValeur) = 0;
+    virtual int nRelaie(std::intptr_t nA, std::intptr_t nB, std::intptr_t nC) = 0;  // 0 when the service is too old
+
     // The controls of the module's windows. A read that fails answers nothing.
     virtual void EcritValeur(CTStringView sElement, CTStringView sValeur) = 0;
     virtual void EcritValeurEntier(CTStringView sElement, int nValeur) = 0;
@@ -70,9 +75,14 @@ public:
 
 class IServicePilote {
 public:
+    static constexpr int kVersionAvecRelais = 2;
+
     virtual ~IServicePilote() = default;
 
+    virtual int nGetVersion() const = 0;
     virtual void Trace(ECanalPilote eCanal, CTStringView sLigne) = 0;
+    virtual void Signale(IPiloteEditeur& pilote, std::intptr_t nValeur) = 0;
+    virtual int nRelaie(std::intptr_t nA, std::intptr_t nB, std::intptr_t nC) = 0;
 
     // Whether the robot has steps for the window that has just opened; if so, it hears of its end.
     virtual bool bDebutFenetre(IPiloteEditeur& pilote) = 0;

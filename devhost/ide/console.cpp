@@ -16,7 +16,7 @@ public:
     void FixeDetail(CTStringView detail) override { Show(u"    ", detail); }
     void FixeAnimation(CTStringView, int) override {}
     void FinEtape() override {}
-    void SignaleEchec() override {}
+    void SignaleEchec() override { Show(u"  ", u"(stopped)"); }
     void Rafraichit() override {}
 
 private:

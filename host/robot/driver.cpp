@@ -144,6 +144,15 @@ void CPiloteEditeur::Trace(ECanalPilote eCanal, CTStringView sLigne) {
     if (IServicePilote* pRobot = pGetRobot()) pRobot->Trace(eCanal, sLigne);
 }
 
+void CPiloteEditeur::Signale(std::intptr_t nValeur) {
+    if (IServicePilote* pRobot = pGetRobot()) pRobot->Signale(*this, nValeur);
+}
+
+int CPiloteEditeur::nRelaie(std::intptr_t nA, std::intptr_t nB, std::intptr_t nC) {
+    IServicePilote* pRobot = pGetRobot();
+    return pRobot && pRobot->nGetVersion() >= IServicePilote::kVersionAvecRelais ? pRobot->nRelaie(nA, nB, nC) : 0;
+}
+
 bool CPiloteEditeur::bDebutFenetre() {
     IServicePilote* pRobot = pGetRobot();
     return pRobot && pRobot->bDebutFenetre(*this);

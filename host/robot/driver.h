@@ -23,6 +23,10 @@ public:
     bool bActiveDocument(ICommandePilote& commande) override;
     void ListeCommandes() override;
 
+    void Trace(ECanalPilote eCanal, CTStringView sLigne) override;
+    void Signale(std::intptr_t nValeur) override;
+    int nRelaie(std::intptr_t nA, std::intptr_t nB, std::intptr_t nC) override;
+
     void EcritValeur(CTStringView sElement, CTStringView sValeur) override;
     void EcritValeurEntier(CTStringView sElement, int nValeur) override;
     std::optional<CTString> LitValeur(CTStringView sElement) override;
@@ -42,7 +46,6 @@ public:
     std::optional<CTString> ResultatEnTexte() override;
 
     // IPiloteDialogue.
-    void Trace(ECanalPilote eCanal, CTStringView sLigne) override;
     bool bDebutFenetre() override;
     stEtapePilote EtapeSuivante() override;
     void FinFenetre() override;

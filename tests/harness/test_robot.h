@@ -35,6 +35,9 @@ public:
     std::map<ECanalPilote, CTStringArray> trace;
 
 private:
+    int nGetVersion() const override { return 1; }
+    void Signale(IPiloteEditeur&, std::intptr_t) override {}
+    int nRelaie(std::intptr_t, std::intptr_t, std::intptr_t) override { return 0; }
     void Trace(ECanalPilote channel, CTStringView line) override { trace[channel].emplace_back(line); }
     bool bDebutFenetre(IPiloteEditeur&) override { return !steps.empty(); }
     void FinFenetre(IPiloteEditeur&) override {}

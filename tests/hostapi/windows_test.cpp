@@ -3,6 +3,7 @@
 #include "hostapi/application.h"
 #include "hostapi/windows/controls.h"
 #include "hostapi/windows/questions.h"
+#include "hostapi/windows/step_gauge.h"
 #include "hostapi/windows/tables.h"
 #include "platform/module.h"
 #include "support/values/any.h"
@@ -164,6 +165,18 @@ TEST_F(QuestionTest, UnattendedTheRobotOrTheFirstButtonAnswers) {
     robot.answer = 2;
     Play("", [] { EXPECT_EQ(nDialogueSimple(2, u"Title\r\nYes\r\nNo\r\nWell?"), 2); });
     EXPECT_THAT(robot.questions, ElementsAre(u"Well?"));
+}
+
+TEST(StepGauge, ReportsAnEarlyEndOnce) {
+    TestIde ide({}, {.verbose = true});
+    for (const int announced : {1, 2}) {
+        CJaugeEtapes gauge(announced, u"Build");
+        gauge.AfficheConversionFichiers();
+        gauge.Avance();
+        gauge.Ferme();
+    }
+    const std::string one_step = "Build\n  Conversion des fichiers compilés\n";
+    EXPECT_EQ(ide.log(), one_step + one_step + "  (stopped)\n");
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST_F(KeyStoreWindowTest, FailingToolKeepsTheWindowOpenAndItsCommandAsWritten) 
 
 TEST_F(KeyStoreWindowTest, ControllerInUseModeWantsAnExistingStore) {
     struct Page : CVXDialogPilot {
-        explicit Page(CExportJavaBase& exporter) : CVXDialogPilot(u"FI_SupportSignature", {}), fields(exporter, false) {}
+        explicit Page(CExportJavaBase& exporter)
+            : CVXDialogPilot(u"FI_SupportSignature", {}), fields(exporter, false) {}
         void OnInit() override { fields.AfficheParametres(); }
         void OnOK() override { EXPECT_FALSE(fields.VerifieParametresSignature()); }
         CFIParametreSignature fields;

@@ -39,7 +39,8 @@ void CPanneauOutil::Propose(CTStringView sElement, CTStringView sValeur) {
 
 bool CPanneauOutil::bToutParDefaut() const {
     return m_Outil().sChemin() == m_Outil().sParDefaut() &&
-           std::ranges::all_of(m_tabOptions, [](const stOption& option) { return option.Valeur() == option.ParDefaut(); });
+           std::ranges::all_of(m_tabOptions,
+                               [](const stOption& option) { return option.Valeur() == option.ParDefaut(); });
 }
 
 bool CPanneauOutil::bEnregistre() {
@@ -50,7 +51,9 @@ bool CPanneauOutil::bEnregistre() {
 }
 
 bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
-    const auto sChoix = [&](CTStringView sVariable) { return bPersonnalise ? LitValeurElement(sVariable) : CTString(); };
+    const auto sChoix = [&](CTStringView sVariable) {
+        return bPersonnalise ? LitValeurElement(sVariable) : CTString();
+    };
     // A default that the user left alone must not be stored as it was before the other settings changed.
     ActualiseOptions();
     if (!m_Outil().bSet(sChoix(m_Elements.sSelectionne))) return false;
@@ -84,21 +87,23 @@ CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
 
 CPanneauOutil PanneauGenerateurCle(CExportJavaBase& exporteur, bool bModele) {
     CSignature& signature = exporteur.Signature();
-    return {{u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne"},
-            [&] { return exporteur.Jdk().OutilCle(); },
-            {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
-              [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
-              [&, bModele] { return signature.SubstitueParametresCle(bModele); },
-              [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
+    return {
+        {u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne"},
+        [&] { return exporteur.Jdk().OutilCle(); },
+        {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
+          [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
+          [&, bModele] { return signature.SubstitueParametresCle(bModele); },
+          [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
 }
 
 CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur) {
     CSignature& signature = exporteur.Signature();
-    return {{u"ComboSignature", u"gsListeSigneur", u"gsSigneurDefaut", u"gsSigneurSelectionne"},
-            [&] { return exporteur.Jdk().OutilSignature(); },
-            {{u"gsOptionSigneurDefaut", u"gsOptionSignature", [&] { return signature.pszGetOptionsSignatureParDefaut(); },
-              [&] { return signature.pszGetOptionsSignature(); },
-              [&](CTStringView sOptions) { signature.SetOptionsSignature(sOptions); }}}};
+    return {
+        {u"ComboSignature", u"gsListeSigneur", u"gsSigneurDefaut", u"gsSigneurSelectionne"},
+        [&] { return exporteur.Jdk().OutilSignature(); },
+        {{u"gsOptionSigneurDefaut", u"gsOptionSignature", [&] { return signature.pszGetOptionsSignatureParDefaut(); },
+          [&] { return signature.pszGetOptionsSignature(); },
+          [&](CTStringView sOptions) { signature.SetOptionsSignature(sOptions); }}}};
 }
 
 }  // namespace vxjava

@@ -125,7 +125,8 @@ bool CAssExeGen::bGenere() {
     OublieRefus(m_Export);
     const bool bReussi = m_Export.bGenereAvecCompilation(nHandleFenetreCourante());
     m_Issue.sErreurs = bReussi ? CTString() : GetTexteErreurs(m_Export.Erreurs().Erreur());
-    if (!bReussi && m_Issue.sErreurs.empty()) m_Issue.sErreurs = msg::kErreurInterneGeneration(m_Export.Plateforme().sNom);
+    if (!bReussi && m_Issue.sErreurs.empty())
+        m_Issue.sErreurs = msg::kErreurInterneGeneration(m_Export.Plateforme().sNom);
     m_Issue.sJournal = GetTexteErreurs(m_Export.Erreurs().Avertissements());
     return bReussi;
 }
