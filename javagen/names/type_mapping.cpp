@@ -49,8 +49,6 @@ constexpr stGenreJava kGenres[kNbGenresResultat] = {
 // clang-format on
 
 // Codes that only this file tells apart.
-constexpr MotType kTypeBufferLibre = 30;
-constexpr MotType kTypeAutomationDynamique = 33;
 constexpr MotType kTypeTableauChaines = 58;
 constexpr MotType kTypeTableauEntiers = 64;
 constexpr MotType kTypeTableauObjets = 82;
@@ -95,10 +93,10 @@ constexpr stTypeJava kTypes[] = {
     {ZKTIMEA, Heure, ZKTIMEW},
     {ZKDATETIME, DateHeure},
     {ZKDUREE, Duree},
-    {ZKBIN, Buffer, kTypeBufferLibre},
-    {ZKBUFFER, Buffer, kTypeBufferLibre},
-    {kTypeBufferLibre, Buffer},
-    {ZKAUTOMATION, Objet, kTypeAutomationDynamique},
+    {ZKBIN, Buffer, ZKMEMOIMG},
+    {ZKBUFFER, Buffer, ZKMEMOIMG},
+    {ZKMEMOIMG, Buffer},
+    {ZKAUTOMATION, Objet, ZKOLE},
     {kTypeTableauEntiers, TableauEntiers},
     {kTypeTableauChaines, TableauChaines},
     {ZKTABLEAU, TableauObjets},
