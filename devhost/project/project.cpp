@@ -3,6 +3,7 @@
 #include "devhost/project/runtime_description.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/locale/languages.h"
 
 namespace devhost {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr CTStringView kDescriptionFile = u"project.json";
 constexpr CTStringView kResultsFolder = u"Exe";
-constexpr int kFrench = 5;
 
 // clang-format off
 constexpr std::string_view kKeys[] = {
@@ -97,7 +97,7 @@ void Project::ReadDescription() {
     results_folder_ = Resolve(kResultsFolder);
 
     languages_ = Integers(description_.Items("languages"));
-    if (languages_.empty()) languages_.push_back(kFrench);
+    if (languages_.empty()) languages_.push_back(kLangueFrancais);
 
     language_formats_ = ReadLanguages(description_, languages_);
     runtime_options_ = ReadRuntimeOptions(description_);
