@@ -11,6 +11,7 @@
 
 #include "devhost/common/sha256.h"
 #include "devhost/framework/declarations.h"
+#include "devhost/framework/window_declarations.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -81,6 +82,7 @@ private:
         std::set<CTString> hand_written;
         for (const auto& [path, text] : sources_) hand_written.insert(sNomDe(path));
         sources_.merge(DeclareFramework(hand_written));
+        sources_.merge(DeclareWindowClasses());
 
         // The module caches the unpacked archive by its version, which therefore has to follow the sources.
         std::string all;

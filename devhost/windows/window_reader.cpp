@@ -5,6 +5,7 @@
 #include "devhost/project/project.h"
 #include "devhost/windows/style_reader.h"
 #include "devhost/windows/vocabulary.h"
+#include "hostapi/code/routine.h"
 
 namespace devhost {
 
@@ -16,7 +17,6 @@ using enum EGenreChamp;
 
 constexpr int kMaxDepth = 50;
 constexpr int kClickEvent = 18;
-constexpr int kMenuSelectionEvent = 32;
 
 // The keys that are not properties.
 constexpr CTStringView kCommonKeys[] = {u"controls", u"drawing", u"geometry", u"actions", u"unreadable"};
@@ -80,7 +80,7 @@ stGeometrieChamp ReadGeometry(const Json& control) {
 void ReadActions(const Json& json, Control& control) {
     for (const Json& action : json.Items("actions")) {
         action.AllowOnly({"event", "number", "text", "parameters"});
-        const int event = action.Integer("event", control.kind == Menu ? kMenuSelectionEvent : kClickEvent);
+        const int event = action.Integer("event", control.kind == Menu ? int{kSelectionMenu} : kClickEvent);
         control.actions[event] = {action["number"].Integer(), action.Text("text"), action.Texts("parameters")};
     }
 }

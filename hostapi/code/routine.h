@@ -33,6 +33,7 @@ constexpr int nNumeroTraitement(TypeTraitement nType) {
 inline constexpr TypeTraitement kDeclarationsGlobales = 0;  // of a window or a control
 inline constexpr TypeTraitement kFermetureFenetre = 2;
 inline constexpr TypeTraitement kInitialisationChamp = 14;
+inline constexpr TypeTraitement kSelectionMenu = 32;
 inline constexpr TypeTraitement kFinInitialisation = 34;
 inline constexpr TypeTraitement kDeclarationClasse = 0x20000;
 inline constexpr TypeTraitement kTerminaisonClasse = 0x20002;

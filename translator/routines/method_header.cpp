@@ -187,7 +187,8 @@ void CEnteteMethode::GenereAppelSuper() const {
         eFamille(nType) == EFamilleTraitement::Projet && !m_Info.bEstCodeInit() && !m_Info.bEstCodeFermeture();
     const bool bInitFenetreInterne =
         nType == kInitialisationChamp && static_cast<EGenreChamp>(m_Info.nTypeChamp()) == EGenreChamp::FenetreInterne;
-    if ((bEvenementProjet || bInitFenetreInterne || nType == kFinInitialisation) && !m_Info.bEstAncetre() &&
+    const bool bToujours = nType == kFinInitialisation || nType == kSelectionMenu;
+    if ((bEvenementProjet || bInitFenetreInterne || bToujours) && !m_Info.bEstAncetre() &&
         m_Info.Hote().bAppelleMethodeDeBase()) {
         m_Gen.Texte().Ligne(u"super.{0}();", m_Info.m_sNomMethode);
     }

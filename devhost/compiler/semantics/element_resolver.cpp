@@ -29,6 +29,8 @@ constexpr NamedEvent kNamedEvents[] = {
     {u"PriseDeFocus", Kind::Window, 11},
     {u"PerteDeFocus", Kind::Window, 12},
     {u"Redimensionnement", Kind::Window, 13},
+    {u"Initialisation", Kind::InternalWindow, kInitialisationChamp},
+    {u"Fermeture", Kind::InternalWindow, kFermetureFenetre},
     {u"Initialisation", Kind::Control, kInitialisationChamp},
     {u"FinInitialisation", Kind::Control, kFinInitialisation},
     {u"Entrée", Kind::Control, 15},
@@ -37,7 +39,7 @@ constexpr NamedEvent kNamedEvents[] = {
     {u"Clic", Kind::Control, 18},
     {u"AffichageLigne", Kind::Control, 21},
     {u"ClicDroit", Kind::Control, 30},
-    {u"SélectionMenu", Kind::Control, 32},
+    {u"SélectionMenu", Kind::Control, kSelectionMenu},
     {u"Sélection", Kind::Control, 33},
     {u"DoubleClic", Kind::Control, kSystemMessage + 515},
 };
@@ -245,9 +247,8 @@ void ElementResolver::ResolveEvent(ast::Routine& routine) {
         routine.owner = control;
     }
     if (!routine.name.word) return;
-    const Kind owner = routine.owner->IsWindow() ? Kind::Window : routine.owner->kind;
     const auto event = std::ranges::find_if(kNamedEvents, [&](const NamedEvent& row) {
-        return row.owner == owner && table_.words.Intern(row.name).key == routine.name.key();
+        return row.owner == routine.owner->kind && table_.words.Intern(row.name).key == routine.name.key();
     });
     if (event == std::end(kNamedEvents)) {
         throw CompileError{routine.name.at,
