@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "hostapi/code/expression_analyser.h"
 #include "hostapi/code/node_store.h"
 #include "hostapi/code/routine.h"
 #include "javagen/files/generated_file.h"
@@ -30,6 +31,8 @@ struct TranslationOptions {
     int maps_version = 2;
     // The settings of the IDE that the stand-in does not have.
     bool block_scopes = false;
+    // Answers in place of the stand-in's analyser.
+    IAnalyseurExpressions* analyser = nullptr;
     CTString unreadable_element = {};
     std::map<CTString, UstAutomatismes> automatisms = {};  // by routine name
     // By routine name, the procedures of the same element that stand for its ancestors.
