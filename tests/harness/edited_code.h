@@ -15,7 +15,9 @@ public:
     bool bActiveContexte(ITraitementHote& routine) override;
     std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override;
     bool bVariablesLimiteesAuBloc() const override { return options_.block_scopes; }
-    ::vxjava::IAnalyseurExpressions& Analyseur() override { return options_.analyser ? *options_.analyser : CodeHost::Analyseur(); }
+    ::vxjava::IAnalyseurExpressions& Analyseur() override {
+        return options_.analyser ? *options_.analyser : CodeHost::Analyseur();
+    }
 
 private:
     const TranslationOptions& options_;

@@ -31,7 +31,9 @@ protected:
         return nodes_.pNoeud(code, {}, a, b, c);
     }
     UstExpression* Name(CTString name) { return nodes_.pNom(std::move(name)); }
-    UstExpression* Type(CTString name, UstExpression* suffix = nullptr) { return nodes_.pTypeNomme(std::move(name), {}, suffix); }
+    UstExpression* Type(CTString name, UstExpression* suffix = nullptr) {
+        return nodes_.pTypeNomme(std::move(name), {}, suffix);
+    }
     UstExpression* With(UstExpression* node, CListeExpressions list) {
         node->tabListe = std::move(list);
         return node;
@@ -89,7 +91,9 @@ protected:
 
     CTextesParLangue TexteMultilingue(const UstReferenceTexte&) override { return {u"Oui", u"\"Yes\""}; }
     CTextesParLangue TexteParCle(CTStringView key) override { return {CTString(key)}; }
-    CTextesParLangue TexteParNumero(uint32_t n) override { return n == 2031 ? CTextesParLangue{u"n"} : CTextesParLangue{}; }
+    CTextesParLangue TexteParNumero(uint32_t n) override {
+        return n == 2031 ? CTextesParLangue{u"n"} : CTextesParLangue{};
+    }
     std::optional<UstMessageParametre> MessageParametre(uint64_t) override {
         return UstMessageParametre{{u"m"}, {{1, {u"a"}}, {2, {u"b"}}}, 3, 4, 5};
     }
@@ -130,7 +134,8 @@ TEST_F(Analyser, TypeNodesGiveTheirTypeOrAreRefused) {
         {Node(Code::TypeChaineFixe), ZKCONVOYEUR, 0},
         {Node(Code::Nom, Name(u"entier型"), Node(Code::UniteSansSigne), bytes(2)), ZKUI2, 0},
         {Node(Code::Nom, Name(u"chaîne"), nullptr, bytes(2)), ZKCONVOYEUR, 0},
-        {Node(Code::Nom, Name(u"chaîne"), Node(Code::UniteChaineFixe), Node(Code::TailleEnCaracteres, Number(4))), ZKCHAINE_FIXE, 4},
+        {Node(Code::Nom, Name(u"chaîne"), Node(Code::UniteChaineFixe), Node(Code::TailleEnCaracteres, Number(4))),
+         ZKCHAINE_FIXE, 4},
         {Node(Code::Nom, Name(u"Compte")), ZKINSTANCE, 0},
         {Type(u"Inconnu"), ZKCONVOYEUR, 0},
         {Type(u"source"), ZKCONVOYEUR, 0},
@@ -157,7 +162,8 @@ TEST_F(Analyser, DimensionsEndAtTheFirstThatIsNone) {
         UstExpression* name = With(Name(u"tableau"), {With(Node(Code::Parentheses), std::move(sizes))});
         return Declare(Node(Code::TypeAvecComplement, name, Type(u"entier"))).java;
     };
-    EXPECT_EQ(array({star, Number(2), Number(-1), Number(3)}), u"vVX_x = new VXTableauSimple(2, new int[]{0,2}, 0, 8);");
+    EXPECT_EQ(array({star, Number(2), Number(-1), Number(3)}),
+              u"vVX_x = new VXTableauSimple(2, new int[]{0,2}, 0, 8);");
     EXPECT_EQ(array({eight_bytes, Number(2)}), u"vVX_x = new VXTableauSimple(1, new int[]{0}, 0, 9);");
     EXPECT_THAT(array(CListeExpressions(11, Number(1))), HasText(u"(10, new int[]{1,1,1,1,1,1,1,1,1,1}"));
 }
@@ -165,7 +171,8 @@ TEST_F(Analyser, DimensionsEndAtTheFirstThatIsNone) {
 TEST_F(Analyser, AttributesChooseTheFrameworkClass) {
     attributes_ = {{{kAttributReferenceFaible}, {kAttributInstanceFD}}};
     EXPECT_EQ(Declare(Type(u"Compte")).java, u"vVX_x = new VXInstanceFD( new GVXCCompte() );");
-    EXPECT_EQ(Declare(Type(u"Compte", Node(Code::Objet))).java, u"vVX_x = new VXInstanceDynamiqueRF(GVXCCompte.class);");
+    EXPECT_EQ(Declare(Type(u"Compte", Node(Code::Objet))).java,
+              u"vVX_x = new VXInstanceDynamiqueRF(GVXCCompte.class);");
 }
 
 TEST_F(Analyser, EightBitProjectsHaveEightBitTextsAndKeys) {
@@ -175,7 +182,8 @@ TEST_F(Analyser, EightBitProjectsHaveEightBitTextsAndKeys) {
     EXPECT_EQ(result.java, u"vVX_s.setValeur(new VXChaineA(\"a\").opPlus(vVX_s));");
 
     UstExpression* const star = nodes_.pOperande(Node(Code::Etoile));
-    const UstValeurTypee table = TypeOf(With(Node(Code::TableauAssociatif, Type(u"entier"), Node(Code::Aucun)), {star, star, Number(ZKDATEW)}));
+    const UstValeurTypee table =
+        TypeOf(With(Node(Code::TableauAssociatif, Type(u"entier"), Node(Code::Aucun)), {star, star, Number(ZKDATEW)}));
     ASSERT_TRUE(table.pDescriptionDe<CAssociatifCompil>());
     EXPECT_EQ(table.pDescriptionDe<CAssociatifCompil>()->nTypeCle, ZKDATEA);
 }
@@ -183,14 +191,18 @@ TEST_F(Analyser, EightBitProjectsHaveEightBitTextsAndKeys) {
 TEST_F(Analyser, ARefusedComparisonIsNotFolded) {
     UstExpression* const half = nodes_.pLitteral(std::make_shared<const CAny>(CAny::Reel(0.5)));
     EXPECT_EQ(JavaOfValue(Node(Code::Inferieur, half, Number(1))), u"vVX_v.setValeur(new VXReel(0.5).opInf(1));");
-    EXPECT_THAT(JavaOfValue(With(Node(Code::Intervalle, Node(Code::Inferieur), Node(Code::Inferieur)), {half, Number(1), Number(2)})),
+    EXPECT_THAT(JavaOfValue(With(Node(Code::Intervalle, Node(Code::Inferieur), Node(Code::Inferieur)),
+                                 {half, Number(1), Number(2)})),
                 HasText(u".opDans("));
 }
 
 TEST_F(Analyser, NamesLookedUpAtRunTimeTakeTheirDeclaredSpelling) {
     using enum EGenreValeur;
-    EXPECT_EQ(JavaOfValue(nodes_.pReference({{VariableLocale, u"x", {ZKCONVOYEUR}}, {Passage}, {ElementParNom, u"a"},
-                                             {MembreParNom, u"b"}, {MembreParNom, u"c"}})),
+    EXPECT_EQ(JavaOfValue(nodes_.pReference({{VariableLocale, u"x", {ZKCONVOYEUR}},
+                                             {Passage},
+                                             {ElementParNom, u"a"},
+                                             {MembreParNom, u"b"},
+                                             {MembreParNom, u"c"}})),
               uR"(vVX_v.setValeur(vVX_x.get("A").getMembre("B").getMembre("c"));)");
 }
 
@@ -201,7 +213,8 @@ TEST_F(Analyser, TranslatedTextsHoldEveryLanguage) {
         return nodes_.pOperande(Node(Code::TexteTraduit, node));
     };
     const std::pair<UstExpression*, CTStringView> cases[] = {
-        {nodes_.pReference({{EGenreValeur::MaFenetre}, {.eGenre = EGenreValeur::TexteMultilingueQualifie, .Objet = UstReferenceTexte{}}}),
+        {nodes_.pReference({{EGenreValeur::MaFenetre},
+                            {.eGenre = EGenreValeur::TexteMultilingueQualifie, .Objet = UstReferenceTexte{}}}),
          uR"(VXChaineMultilangue.getString("Oui", "\"Yes\""))"},
         {text(Code::TexteParNumero, u"@@1F"), uR"("n")"},
         {text(Code::TexteParNumero, u"@@20"), uR"("@@20")"},

@@ -138,6 +138,8 @@ TEST(Expressions, CallsWrapTheirArgumentsForTheirParameters) {
         {u"o.Ajoute()", u"vVX_o.invoquerMethode(\"fVX_ajoute\", null)"},
         {u"o.Ajoute(1, n)", u"vVX_o.invoquerMethode(\"fVX_ajoute\", new VXObjet[] {new VXEntier(1),vVX_n} )"},
         {u"NOUVEAU Compte()", u"new GVXCCompte()"},
+        {u"[(NOUVEAU tableau [2] de réels)]",
+         u"new VXSerie(new VXObjet[]{ new VXTableauSimple(1, new int[]{2}, 0, 12)})"},
         {u"Libre(NOUVEAU tableau d'entiers)", u"GVXCPCode.fVX_libre( new VXTableauSimple(1, new int[]{0}, 0, 8))"},
     });
     ExpectJava(

@@ -17,7 +17,6 @@ using enum EGenreResultat;
 namespace {
 
 constexpr CTStringView kNonAlloue = u" = VXVarNonAllouee.ref;";
-constexpr size_t kLargeurBandeau = 76;
 
 // The argument that gives a new instance its constant value: parsed or quoted, never pasted.
 CTString sArgumentValeur(EGenreResultat eGenre, CTStringView sValeur) {
@@ -163,11 +162,10 @@ void CGenereDeclarations::DeclareVariable(const CTypeGen& type, CTStringView sNo
 }
 
 void CGenereDeclarations::GenereVariablesGlobales() {
-    const CTString sBandeau(kLargeurBandeau, u'/');
     Java().Ligne();
-    m_Gen.Commentaire(sBandeau);
+    m_Gen.Commentaire(kBandeau);
     m_Gen.Commentaire(u"// Déclaration des variables globales");
-    m_Gen.Commentaire(sBandeau);
+    m_Gen.Commentaire(kBandeau);
 
     CTableVariablesLocales& niveau = m_Gen.NiveauxNoms().NiveauCourant();
     for (const CInfoVariable& variable : niveau.tabVariables()) {

@@ -171,6 +171,7 @@ void CGenereOperateurs::GenereFeuille(UstExpression& stFeuille, stOptionsOperand
         case Code::Parentheses:
             // Parentheses around an argument pass it by value.
             m_Gen.Operandes().GenereOperande(pContenu, Etat().eGenreVoulu(), {.bClone = Etat().bDansArgument});
+            if (Etat().eGenreCourant == TableauObjets) Etat().FixeGenreVoulu(TableauObjets);  // an allocation
             break;
         case Code::Serie: GenereSerie(stFeuille.tabListe, stOptions); break;
         case Code::TexteTraduit:
@@ -272,9 +273,10 @@ void CGenereOperateurs::GenereNouveauTableau(UstExpression& stTableau) {
     const stTypeDeclare stElement = m_Gen.Types().stTypeExpressionLocale(stTableau.pOperande1);
     if (stElement.eStatut != EStatutType::Type) return;
 
-    // As an argument the array is a new object; anywhere else the variable written before it allocates it.
+    // As the whole value of an assignment, the array is allocated by the variable written before it.
+    const bool bAffecte = Etat().nProfondeur == 1 && Etat().eGenreVoulu() == Quelconque && !Etat().bDansArgument;
     const CListeExpressions& tabDimensions = stTableau.tabListe;
-    Java().Ajoute(u"{0}({1}, new int[]{", Etat().bDansArgument ? u" new VXTableauSimple" : u".allouerTableau",
+    Java().Ajoute(u"{0}({1}, new int[]{", bAffecte ? u".allouerTableau" : u" new VXTableauSimple",
                   std::max<size_t>(tabDimensions.size(), 1));
     if (tabDimensions.empty()) Java().Ajoute(u"0");
     EcritListe(tabDimensions, Entier, u",");
