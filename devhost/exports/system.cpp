@@ -83,8 +83,8 @@ std::optional<std::string> System::UserKey() const {
             bSupprimeFichier(draft);
         }
     }
-    std::string key;
-    if (!bChargeFichierBinaire(path, key) || key.size() != crypto_secretbox_KEYBYTES) return std::nullopt;
+    std::optional<std::string> key(std::in_place);
+    if (!bChargeFichierBinaire(path, *key) || key->size() != crypto_secretbox_KEYBYTES) key.reset();
     return key;
 }
 

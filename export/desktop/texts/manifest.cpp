@@ -19,7 +19,7 @@ CTString sPlie(CTStringView sLigne) {
         size_t nCoupure = kOctetsParLigne;
         while (bContinueUnCaractere(sReste[nCoupure])) --nCoupure;
         sPliee.append(sReste, 0, nCoupure).append("\r\n");
-        sReste.replace(0, nCoupure, " ");
+        sReste.erase(0, nCoupure - 1).front() = ' ';
     }
     return sDepuisUtf8(sPliee + sReste + "\r\n");
 }
