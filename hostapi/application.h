@@ -12,6 +12,7 @@
 namespace vxjava {
 
 class CMessage;
+class IBrowserHote;
 class IComposantArchive;
 class IEditeurActionsHote;
 class IContexteGeneration;
@@ -53,6 +54,7 @@ public:
 
     // Its code.
     virtual IHoteCode& HoteCode() = 0;
+    virtual const IBrowserHote& Browser() = 0;
 
     // Its windows.
     virtual IServiceElementsHote* pGetServiceElements() = 0;

@@ -15,6 +15,7 @@ Ide::Ide(const IdeOptions& options, std::ostream& log)
       project_(options.project_folder, options.mode) {
     code_ = std::make_unique<zelkan::CodeHost>(ReadCode(),
                                                [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); });
+    browser_.emplace(code_->program(), windows_);
 }
 
 Ide::~Ide() = default;

@@ -1,6 +1,7 @@
 // The stand-in IDE: one open project and the services that the module asks for.
 #pragma once
 
+#include "devhost/browser/code_browser.h"
 #include "devhost/exports/services.h"
 #include "devhost/exports/system.h"
 #include "devhost/ide/code_editor.h"
@@ -49,6 +50,7 @@ public:
 
     // Its code.
     vxjava::IHoteCode& HoteCode() override;
+    const CodeBrowser& Browser() override { return *browser_; }
     zelkan::CodeHost& code() { return *code_; }
     std::vector<zelkan::ElementSource> ReadCode();
 
@@ -96,6 +98,7 @@ private:
     Project project_;
     WindowStore windows_{project_};
     std::unique_ptr<zelkan::CodeHost> code_;
+    std::optional<CodeBrowser> browser_;
     DialogServices dialogs_{console_, project_.description().Boolean("labelling")};
 };
 

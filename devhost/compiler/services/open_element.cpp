@@ -9,6 +9,13 @@ namespace devhost::zelkan {
 using namespace vxjava;
 using Kind = ast::Routine::Kind;
 
+CTString NameOf(const ast::Routine& routine) {
+    if (routine.kind == Kind::Declarations) return Formate(u"Déclarations de {0}", routine.owner->name);
+    if (routine.kind != Kind::Event) return CTString(routine.name.text());
+    if (routine.name.word) return Formate(u"{0} de {1}", routine.name.text(), routine.owner->name);
+    return Formate(u"Evénement {0} de {1}", nNumeroTraitement(routine.event_code), routine.owner->name);
+}
+
 const Element& HostRoutine::element() const {
     return open_.element_;
 }
@@ -25,10 +32,7 @@ TypeTraitement HostRoutine::nType() const {
 }
 
 CTString HostRoutine::sNom() const {
-    if (tree_.kind == Kind::Declarations) return Formate(u"Déclarations de {0}", tree_.owner->name);
-    if (tree_.kind != Kind::Event) return CTString(tree_.name.text());
-    if (tree_.name.word) return Formate(u"{0} de {1}", tree_.name.text(), tree_.owner->name);
-    return Formate(u"Evénement {0} de {1}", nNumeroTraitement(tree_.event_code), tree_.owner->name);
+    return NameOf(tree_);
 }
 
 int HostRoutine::nLangage() const {

@@ -11,6 +11,9 @@ namespace devhost::zelkan {
 
 class OpenElement;
 
+// What the IDE calls a routine.
+vxjava::CTString NameOf(const ast::Routine& routine);
+
 class HostRoutine final : public vxjava::ITraitementHote {
 public:
     HostRoutine(const OpenElement& open, const ast::Routine& tree) : open_(open), tree_(tree) {}
