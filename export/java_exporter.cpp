@@ -61,7 +61,7 @@ bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
 }
 
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {
-    if (!m_Jdk.Compilateur().sChemin().empty()) return true;
+    if (!m_Jdk.Compilateur().Trouves().empty()) return true;
     erreur.FixeErreur(EErreur::AucunCompilateurJava);
     return false;
 }

@@ -43,7 +43,7 @@ void Console::PrintDetail(CTStringView text) {
 }
 
 std::unique_ptr<IJaugePatience> Console::OpenProgress(CTStringView title) {
-    if (!title.empty()) Print(title);
+    if (!title.empty()) PrintOnce(title);
     return std::make_unique<Progress>(*this);
 }
 

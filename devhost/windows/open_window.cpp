@@ -1,5 +1,9 @@
 #include "devhost/windows/open_window.h"
 
+#include <stb/stb_image_write.h>
+
+#include "support/files/path.h"
+
 namespace devhost {
 
 using namespace vxjava;
@@ -57,6 +61,16 @@ public:
     std::vector<CTString> tabNomsGroupes() const override { return window_.groups; }
     std::vector<CTString> tabFichiers() const override {
         return {window_.image_files.begin(), window_.image_files.end()};
+    }
+    // Nothing is drawn here: the picture is a grey sheet of the window's size.
+    bool bEnregistreImage(CTStringView path) const override {
+        constexpr int kLargestSide = 8192;
+        constexpr unsigned char kGrey = 0xF0;
+        const stRectangle& frame = window_.root().geometry.exterieur;
+        const int width = std::clamp(frame.nLargeur(), 1, kLargestSide);
+        const int height = std::clamp(frame.nHauteur(), 1, kLargestSide);
+        const std::vector<unsigned char> pixels(width * height, kGrey);
+        return stbi_write_bmp(sVersUtf8(sCheminSysteme(path)).c_str(), width, height, 1, pixels.data()) != 0;
     }
 
     std::optional<CAny> LitPropriete(TIdChamp id, EPropChamp number) const override {

@@ -31,6 +31,7 @@ bool CLivraisonBureau::bEcrit() {
     switch (m_Export.Etat().eType) {
         case ETypeGeneration::Applet: {
             const stEtatProjetJava& fenetre = m_Export.pGetGenerateur()->ProjetJava();
+            EcritImageFenetre();
             return bEcritPage(
                 sPageApplet(sProjet, {bureau.sClasseApplet(), m_sArchive, fenetre.nLargeur, fenetre.nHauteur}));
         }
@@ -108,6 +109,16 @@ bool CLivraisonBureau::GenereFichierJNLP() {
     }
     return fichiers.bCopieFichierSiDifferent(sFichier, sJointChemin(sDeploiement, sFichierDe(sFichier))) &&
            fichiers.bCopieDepuisCompilation(m_Export.sNomArchive(), sJointChemin(sDeploiement, m_sArchive));
+}
+
+void CLivraisonBureau::EcritImageFenetre() {
+    const IProjetHote& projet = *pGetProjetCourant();
+    const CTString sNom = projet.sGetPremiereFenetre();
+    IServiceElementsHote* pService = pGetApplicationHote()->pGetServiceElements();
+    if (sNom.empty() || !pService) return;
+    if (const auto pFenetre = pService->pOuvreElement(sNom, projet.Elements().sGetFichierElement(sNom))) {
+        pFenetre->bEnregistreImage(sJointChemin(pszGetRepertoireProjet(), m_Export.Sortie().sNom + u".BMP"));
+    }
 }
 
 bool CLivraisonBureau::bLanceResultat() {

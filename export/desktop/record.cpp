@@ -184,7 +184,9 @@ bool bLitParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) {
     std::uint32_t nVersion = 0;
     flux.nRembobine();
     if (flux.nLitEntete(kVersion, &nVersion) != ELectureEntete::Ok) return false;
-    flux.nLitU32();  // the length of the block: nothing follows it
+    // A text that is cut short could still pass for one of the older, untagged form.
+    const size_t nDebutBloc = flux.nPosition();
+    if (flux.nLitU32() > flux.nTaille() - nDebutBloc) return false;
 
     CEnregistrementBureau enregistrement(exporteur, flux);
     if (nVersion < kPremiereVersionDuFormat) {

@@ -37,7 +37,8 @@ std::optional<CTString> CFramework::LitVersionFramework() {
     }
     CXError erreur;
     erreur.FixeErreur(EErreur::EchecExtractionFramework, m_Export.Plateforme().sNom, u"Unknown version.");
-    erreur.FixeMessageSysteme(sortie.sCompteRendu());
+    erreur.AjouteMessage(msg::kLigneDeCommande, commande.sLigneAffichee());
+    erreur.AjouteTexte(sortie.sCompteRendu());
     m_Export.Erreurs().AjouteErreur(erreur);
     return std::nullopt;
 }

@@ -11,7 +11,7 @@ void CErreursExport::AjouteErreur(const CXError& erreur) {
 
 void CErreursExport::AjouteAvertissement(const CXError& erreur) {
     if (m_Avertissements.bEstVide()) m_Avertissements.FixeErreur(EErreur::WarningsGeneration);
-    m_Avertissements.AjouteSousErreur(erreur);
+    m_Avertissements.AjouteSousErreurFusion(erreur);
 }
 
 void CErreursExport::Reinitialise() {

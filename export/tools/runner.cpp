@@ -66,16 +66,23 @@ CTString stSortieOutil::sCompteRendu() const {
 }
 
 bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {
-    const stSortieOutil sortie = LanceOutil(commande);
-    if (sortie.bReussi() && JugeSortieOutil(sortie.sSortie)) return true;
-    SignaleErreurOutil(commande, sCause, sortie);
-    return false;
+    const stSortieOutil sortie = Lance(commande, {});
+    return bConclut(commande, sortie, sortie.bReussi() && JugeSortieOutil(sortie.sSortie), sCause);
 }
 
 bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& commande, CTStringView sCause) {
-    const stSortieOutil sortie = LanceOutilJdk(eOutil, commande);
-    if (!sortie.bReussi()) SignaleErreurOutil(Adaptee(eOutil, commande), sCause, sortie);
-    return sortie.bReussi();
+    // The wildcards stay in what is shown, or one line would name every source of the project.
+    const CCommande adaptee = Adaptee(eOutil, commande);
+    const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
+    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {});
+    return bConclut(adaptee, sortie, sortie.bReussi(), sCause);
+}
+
+bool CLanceurOutils::bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi,
+                              CTStringView sCause) {
+    if (!bReussi || !sortie.sSortie.empty()) TraceCommande(commande, sortie);
+    if (!bReussi) SignaleErreurOutil(commande, sCause, sortie);
+    return bReussi;
 }
 
 stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurveillance& surveillance) {
@@ -85,12 +92,7 @@ stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurv
 }
 
 stSortieOutil CLanceurOutils::LanceOutilJdk(EOutilJdk eOutil, const CCommande& commande) {
-    const CCommande adaptee = Adaptee(eOutil, commande);
-    // The wildcards stay in what is shown, or one line would name every source of the project.
-    const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
-    stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {});
-    TraceCommande(adaptee, sortie);
-    return sortie;
+    return LanceOutil(Adaptee(eOutil, commande));
 }
 
 void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView sCause, const stSortieOutil& sortie) {

@@ -49,6 +49,7 @@ public:
     void SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause = {});
 
 private:
+    bool bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi, CTStringView sCause);
     void TraceCommande(const CCommande& commande, const stSortieOutil& sortie);
 
     CExportGen& m_Export;

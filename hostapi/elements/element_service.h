@@ -71,6 +71,8 @@ public:
     virtual std::vector<CTString> tabNomsGroupes() const = 0;
     // The files that the window uses, such as its images, under the paths that its properties give.
     virtual std::vector<CTString> tabFichiers() const = 0;
+    // Draws the window, and saves the picture as a bitmap file.
+    virtual bool bEnregistreImage(CTStringView sChemin) const = 0;
 
     // Properties
 

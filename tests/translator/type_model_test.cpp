@@ -171,10 +171,10 @@ TEST(Types, SizesFollowTheLayout) {
     };
     for (const auto& [type, narrow, wide] : cases) {
         EXPECT_EQ(nTailleValeurTypee(type), narrow) << type.nType;
-        EXPECT_EQ(nTailleValeurTypee(type, EDisposition::Serveur64), wide) << type.nType;
+        EXPECT_EQ(nTailleValeurTypee(type, EDispositionMemoire::Serveur64), wide) << type.nType;
     }
-    EXPECT_EQ(nTailleValeurTypee({ZKDSTRA, 10}, EDisposition::Bureau32, true), 22u);
-    EXPECT_EQ(nTailleValeurTypee({ZKDATEA}, EDisposition::Bureau32, true), 18u);
+    EXPECT_EQ(nTailleValeurTypee({ZKDSTRA, 10}, EDispositionMemoire::Bureau32, true), 22u);
+    EXPECT_EQ(nTailleValeurTypee({ZKDATEA}, EDispositionMemoire::Bureau32, true), 18u);
 }
 
 TEST(Types, HaveNamesForMessages) {

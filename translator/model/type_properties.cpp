@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t kOctetsNumerique[] = {18, 1, 1,  2,  2,  3,  3,  4,  4,  4,  5,  5,  6,  6,  6,  7,  7,  8,  8, 9,
                                         9,  9, 10, 10, 11, 11, 11, 12, 12, 13, 13, 13, 14, 14, 15, 15, 16, 16, 16};
 
-// One size for each EDisposition.
+// One size for each EDispositionMemoire.
 using CTailles = std::array<uint8_t, 8>;
 
 constexpr CTailles Partout(uint8_t n) {
@@ -92,7 +92,7 @@ bool bValeursTypeesEgales(const UstValeurTypee& a, const UstValeurTypee& b) {
            bMemesElements<CConteneurCommun>(a, b, bMemeGenre);
 }
 
-uint32_t nTailleValeurTypee(const UstValeurTypee& stType, EDisposition eDisposition, bool bUnicode) {
+uint32_t nTailleValeurTypee(const UstValeurTypee& stType, EDispositionMemoire eDisposition, bool bUnicode) {
     if (const auto* pTableau = stType.nMot() == ZKTABLEAU ? stType.pDescriptionDe<CZKCompilArray>() : nullptr) {
         uint32_t nTaille = nTailleValeurTypee(pTableau->stElement, eDisposition, bUnicode);
         for (const UstDimension& dimension : pTableau->tabDimensions) nTaille *= dimension.nTaille;
@@ -107,7 +107,7 @@ uint32_t nTailleValeurTypee(const UstValeurTypee& stType, EDisposition eDisposit
     }
 
     const auto nColonne = static_cast<size_t>(eDisposition);
-    const uint32_t nCaractereAnsi = bUnicode && eDisposition == EDisposition::Bureau32 ? 2 : 1;
+    const uint32_t nCaractereAnsi = bUnicode && eDisposition == EDispositionMemoire::Bureau32 ? 2 : 1;
     if (const uint32_t nTaille = nTailleDeclaree(stType, nCaractereAnsi, kCaractere[nColonne])) return nTaille;
 
     const MotType nCode = stType.nCode();

@@ -9,11 +9,11 @@ namespace vxjava {
 bool bValeursTypeesEgales(const UstValeurTypee& a, const UstValeurTypee& b);
 
 // The ways in which the IDE's engines lay values out. The numbers left out are unused.
-enum class EDisposition { Bureau32 = 0, Mobile32 = 1, Bureau64 = 3, Serveur32 = 6, Serveur64 = 7 };
+enum class EDispositionMemoire { Bureau32 = 0, Mobile32 = 1, Bureau64 = 3, Serveur32 = 6, Serveur64 = 7 };
 
 // In bytes. bUnicode widens the 8-bit types of the first layout.
-uint32_t nTailleValeurTypee(const UstValeurTypee& stType, EDisposition eDisposition = EDisposition::Bureau32,
-                            bool bUnicode = false);
+uint32_t nTailleValeurTypee(const UstValeurTypee& stType,
+                            EDispositionMemoire eDisposition = EDispositionMemoire::Bureau32, bool bUnicode = false);
 
 // The 8-bit form of a date, a time or a data source; any other type as it is.
 MotType nConvertitCodeDateHeure(MotType nType);

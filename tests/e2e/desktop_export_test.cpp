@@ -1,0 +1,251 @@
+// The built vxhost exports through the loaded module; the real JDK builds and judges the result.
+#include <filesystem>
+
+#include "export/desktop/record.h"
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
+#include "support/streams/bounded_reader.h"
+#include "tests/export/fixture.h"
+#include "tests/harness/places.h"
+#include "tests/harness/programs.h"
+
+namespace vxjava {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kFailed = 2;
+
+class DesktopExport : public testing::Test {
+protected:
+    DesktopExport() {
+        home.Write(u"project.json", R"({"name": "Bonjour", "version": "1.2.0.0"})");
+        home.Write(u"project.zk", R"(Trace("bonjour"))");
+    }
+
+    // Stores what was set on `exporter` as the project's settings.
+    void SaveSettings() {
+        CVXBuffer settings;
+        exporter->StockeCheminSortie(u"Bonjour");
+        EcritParametresBureau(*exporter, settings);
+        home.Write(u".vxhost/java.settings", settings.sOctets());
+    }
+
+    Outcome Export(CTStringView target, const CTStringArray& more = {}) {
+        CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project, u"--target", CTString(target)});
+        vxhost.Ajoute({u"--set", u"Folder.Personnal=" + exporter.ide().Environnement().sGetRepertoire(u"Personnal")});
+        vxhost.tabArguments.insert(vxhost.tabArguments.end(), more.begin(), more.end());
+        vxhost.tabEnvironnement = environment;
+        return RunProgram(vxhost);
+    }
+
+    // A JDK whose tools are the real ones, but for one that is this shell script, or is missing.
+    void ReplaceTool(CTStringView replaced, std::optional<std::string> script) {
+        const CTString real = sDossierDe(exporter->Jdk().Compilateur().sChemin());
+        bSupprimeRepertoire(home.Path(u"jdk"));
+        for (CTStringView tool : {u"java", u"javac", u"jar", u"keytool", u"jarsigner"}) {
+            const auto body = tool == replaced ? script : sVersUtf8(Formate(u"exec '{0}{1}' \"$@\"", real, tool));
+            if (!body) continue;
+            const CTString path = home.Write(Concatene(u"jdk/bin/", tool), "#!/bin/sh\n" + *body + "\n");
+            std::filesystem::permissions(sVersUtf8(path), std::filesystem::perms::owner_all);
+        }
+        environment = {{u"JAVA_HOME", home.Path(u"jdk")}, {u"PATH", u"/nowhere"}};
+    }
+
+    static Outcome Java(CTStringView archive) {
+        CCommande java(u"java", {u"-jar", CTString(archive)});
+        java.tabEnvironnement = {{u"LC_ALL", u"C.UTF-8"}};
+        return RunProgram(java);
+    }
+    static std::string Verify(const CTString& archive) {
+        return RunProgram(u"jarsigner", {u"-verify", archive}).output;
+    }
+
+    Desktop exporter;
+    const TempFolder& home = exporter.folder();
+    CTString project = home.Path();
+    const CTString archive = home.Path(u"Exe/Bonjour.jar");
+    std::vector<stVariableEnvironnement> environment;
+};
+
+TEST_F(DesktopExport, TheLedgerRunsFromAPathWithSpacesAndAccentsWhateverTheLocale) {
+    project = home.CopyFrom(InSourceTree(u"examples/ledger"), u"Mes projets/Livre d'été");
+    environment = {{u"LC_ALL", u"C"}};
+    const Outcome exported = Export(u"application", {u"--output", home.Path(u"à livrer/-Grand livre.jar")});
+    ASSERT_EQ(exported.status, 0) << exported;
+
+    EXPECT_EQ(Java(home.Path(u"à livrer/-Grand livre.jar")).output, home.Read(u"Mes projets/Livre d'été/expected.txt"));
+    EXPECT_THAT(home.Read(u"à livrer/-Grand livre.bat"), HasSubstr("-classpath \"-Grand livre.jar\" GVXPLedger"));
+    EXPECT_FALSE(home.Has(u"Mes projets/Livre d'été/Java"));
+}
+
+TEST_F(DesktopExport, GenerateWritesTheSourcesWithoutAnyTool) {
+    const Outcome generated = Vxhost({u"generate", project, u"--platform", u"desktop", u"--output", home.Path(u"out")});
+    ASSERT_EQ(generated.status, 0) << generated;
+    EXPECT_THAT(sDepuisOctetsUtf16(home.Read(u"out/GVXPBonjour.java")),
+                HasText(u"public class GVXPBonjour extends VXProjet"));
+    EXPECT_FALSE(home.Has(u"Exe"));
+}
+
+TEST_F(DesktopExport, AnAppletIsSignedEachTimeWithTheKeyThatItsFirstExportMade) {
+    home.Write(u"project.json", R"({"name": "Bonjour", "firstWindow": "Accueil"})");
+    home.Write(u"windows/Accueil.json", R"({"width": 400, "height": 300})");
+    std::string store;
+    for (int round = 0; round < 2; ++round) {
+        const Outcome exported = Export(u"applet");
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+        if (round == 0) store = home.Read(u"Bonjour.jks");
+    }
+    EXPECT_EQ(home.Read(u"Bonjour.jks"), store);
+    EXPECT_THAT(home.Read(u"Exe/Bonjour.html"),
+                HasSubstr("width=\"400\" height=\"300\">\n<param name=\"code\" value=\"GVXABonjour.class\""));
+    EXPECT_TRUE(home.Read(u"Exe/Bonjour.BMP").starts_with("BM"));
+    for (CTStringView image : {u"Java_BG.jpg", u"Powered_By_Ostrane.gif", u"Java.gif", u"vide.gif"}) {
+        EXPECT_TRUE(home.Has(Concatene(u"Exe/", image))) << sVersUtf8(image);
+    }
+}
+
+TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
+    exporter->ParametresJava() = {.sMotDePasseFichierCles = u"store-s3cret", .sMotDePasseCle = u"key-s3cret"};
+    SaveSettings();
+    const CTStringArray keep{u"--set", u"KeepLogCommande=1", u"--set", u"KeepSourceFiles=1", u"--verbose"};
+    const auto expect_no_password = [&](const Outcome& outcome) {
+        EXPECT_THAT(sDepuisOctetsUtf16(home.Read(u"Java/Trace.log")),
+                    AllOf(HasText(u"jarsigner"), Not(HasText(u"s3cret"))));
+        EXPECT_THAT(outcome.output + home.Read(u".vxhost/java.settings"), Not(HasSubstr("s3cret")));
+    };
+    const Outcome signed_well = Export(u"applet", keep);
+    ASSERT_EQ(signed_well.status, 0) << signed_well;
+    EXPECT_TRUE(home.Has(u"Java/GVXPBonjour.java"));
+    expect_no_password(signed_well);
+
+    exporter->ParametresJava().sOptionsSignature = u"-keystore {keystore} -storepass wrong-s3cret Bonjour.jar Bonjour";
+    SaveSettings();
+    const Outcome refused = Export(u"applet", keep);
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.output, HasSubstr("Cause : Echec de la signature"));
+    expect_no_password(refused);
+}
+
+TEST_F(DesktopExport, ACompilerErrorIsExplainedAndLeavesThePreviousArchive) {
+    ASSERT_EQ(Export(u"application").status, 0);
+    const std::string previous = home.Read(u"Exe/Bonjour.jar");
+
+    exporter->Bureau().Parametres().tabAutresFichiers = {
+        home.Write(u"Broken.java", sOctetsUtf16(u"class Broken { int n = missing; }"))};
+    SaveSettings();
+    const Outcome failed = Export(u"application");
+    EXPECT_EQ(failed.status, kFailed);
+    EXPECT_THAT(failed.output, AllOf(HasSubstr("Cause : Echec de la compilation des fichiers sources Java"),
+                                     HasSubstr("Ligne de commande : "), HasSubstr("javac -encoding UTF-16LE"),
+                                     HasSubstr("Broken.java:1: error: cannot find symbol")));
+    EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), previous);
+    EXPECT_TRUE(home.Has(u"Java/Compile/Compile.bat"));
+}
+
+class FaultyTool : public DesktopExport, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
+    const std::string& tool = GetParam();
+    const std::pair<std::optional<std::string>, std::string> faults[] = {
+        {std::nullopt, tool == "javac" ? "Aucun compilateur Java" : tool + " "},
+        {"echo warning: crashing; exit 1", "crashing"},
+        {"kill -KILL $$", "code 137"},
+    };
+    home.Write(u"Exe/Bonjour.jar", "previous");
+    for (const auto& [script, message] : faults) {
+        ReplaceTool(sDepuisUtf8(tool), script);
+        const Outcome failed = Export(u"applet");
+        EXPECT_EQ(failed.status, kFailed) << failed;
+        EXPECT_THAT(failed.output, HasSubstr(message));
+        EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
+        EXPECT_EQ(ListeDossier(home.Path(u"Exe")).size(), 1u);
+    }
+    environment.clear();
+    const Outcome next = Export(u"applet");
+    EXPECT_EQ(next.status, 0) << next;
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopExport, FaultyTool, testing::Values("java", "javac", "jar", "keytool", "jarsigner"),
+                         [](const auto& tool) { return tool.param; });
+
+TEST_F(DesktopExport, DamagedSettingsOrAnOutputThatCannotBeWrittenFailTheExport) {
+    home.Write(u".vxhost/java.settings", "damaged");
+    const Outcome damaged = Export(u"application");
+    EXPECT_EQ(damaged.status, kFailed);
+    EXPECT_EQ(nCompteOccurrences(sDepuisUtf8(damaged.output), u"illisibles"), 1u) << damaged;
+    EXPECT_EQ(home.Read(u".vxhost/java.settings"), "damaged");
+
+    SaveSettings();
+    ASSERT_TRUE(bFixeAttributs(home.Write(u"Exe/Bonjour.jar", "previous"), kAttributLectureSeule));
+    const Outcome refused = Export(u"application");
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.output, HasSubstr("Exe/Bonjour.jar"));
+    EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
+}
+
+TEST_F(DesktopExport, UserArchivesAreMergedOrShipBesideAndTheManifestReadsBackAsWritten) {
+    const auto make_jar = [&](CTStringView name, CTStringView entry) {
+        home.Write(Concatene(u"content/", entry), "x");
+        EXPECT_EQ(RunProgram(u"jar", {u"cf", home.Path(name), u"-C", home.Path(u"content"), CTString(entry)}).status,
+                  0);
+        return home.Path(name);
+    };
+    exporter->Bureau().ReinitialiseJarUtilisateur(
+        {{make_jar(u"@merged.jar", u"merged.txt")}, {make_jar(u"à côté.jar", u"apart.txt"), true}});
+    exporter->Bureau().Parametres().tabAutresFichiers = {home.Write(u"-notes.txt", "x")};
+    exporter->Identite().sDescription = CTString(60, u'€') + u"\nMain-Class: Evil";
+    SaveSettings();
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+
+    const CTString probe = home.Write(u"Probe.java", R"(public class Probe {
+        public static void main(String[] arguments) throws Exception {
+            var manifest = new java.util.jar.JarFile(arguments[0]).getManifest().getMainAttributes();
+            System.out.print(manifest.getValue("Implementation-Description").equals("\u20AC".repeat(60) + " Main-Class: Evil"));
+            System.out.print(" " + manifest.getValue("Implementation-Version"));
+            for (String name : new String[] {"merged.txt", "-notes.txt", "apart.txt"}) {
+                System.out.print(" " + ClassLoader.getSystemResource(name).toString().contains("Bonjour.jar!"));
+            }
+        }
+    })");
+    CCommande java(u"java", {u"-cp", archive, probe, archive});
+    java.tabEnvironnement = {{u"LC_ALL", u"C.UTF-8"}};
+    EXPECT_EQ(RunProgram(java).output, "true 1.2.0.0 true true false");
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+}
+
+TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
+    exporter->Bureau().Parametres().sRepertoireDeploiement = home.Path(u"www");
+    SaveSettings();
+    const Outcome warned = Export(u"webstart");
+    ASSERT_EQ(warned.status, 0) << warned;
+    EXPECT_THAT(warned.output,
+                AllOf(HasSubstr("Warnings de génération :"), HasSubstr("Le répertoire de déploiement <")));
+
+    bCreeRepertoire(home.Path(u"www"));
+    ASSERT_EQ(Export(u"webstart").status, 0);
+    EXPECT_THAT(home.Read(u"www/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
+    EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));
+}
+
+TEST_F(DesktopExport, AnAnalysisShipsInTheArchiveAndMustBeRecent) {
+    home.Write(u"project.json", R"({"name": "Bonjour", "analysis": "Base.ana", "data": {"connections": [30]}})");
+    home.Write(u"Base.VXD", "description");
+    const Outcome too_old = Export(u"application");
+    EXPECT_EQ(too_old.status, kFailed);
+    EXPECT_THAT(too_old.output, HasSubstr("Le format de l'analyse est trop ancien"));
+
+    home.Write(u"Base.XDD", "<xdd/>");
+    const Outcome exported = Export(u"application", {u"--set", u"CopyDll=0"});
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(RunProgram(u"jar", {u"tf", archive}).output, AllOf(HasSubstr("base.vxd"), HasSubstr("base.xdd")));
+    EXPECT_EQ(home.Read(u"Exe/Base.vxd"), "description");
+}
+
+}  // namespace
+}  // namespace vxjava

@@ -1,0 +1,71 @@
+#include "export/generated/source_writer.h"
+#include "support/files/file_operations.h"
+#include "tests/export/fixture.h"
+
+namespace vxjava {
+namespace {
+
+TEST(GeneratedFiles, TargetNamesSuitAnAndroidResource) {
+    EXPECT_EQ(CalculeNomFichierCible(u"C:\\img\\Fond Ecran.v2.PNG", 2, 5), u"fond_ecran_v2_5.png");
+    EXPECT_EQ(CalculeNomFichierCible(u"1Logo.GIF", 0, 5), u"alogo.gif");
+    EXPECT_EQ(CalculeNomFichierCible(u"Été.My-File.PNG", 0, 5), u"ete.my_file.png");
+}
+
+TEST(GeneratedFiles, AFileIsRegisteredOnceEvenAsPartOfAGroup) {
+    const TempFolder folder(Files{{u"a.png", "a"}, {u"hd/b.png", "b"}});
+    CTableFichiersGeneres table;
+    EXPECT_FALSE(table.bAjouteDependanceFichier(folder.Path(u"missing.png"), {}));
+    EXPECT_FALSE(table.bAjouteDependanceMemoire("", u"empty.xml", {}));
+
+    EXPECT_TRUE(table.bAjouteDependanceFichier(folder.Path(u"a.png"), {1, 0x1}));
+    EXPECT_TRUE(table.bAjouteDependanceFichier(folder.Path(u"a.png"), {1, 0x2}));
+    CDependanceMultiple& group = table.pAjouteDependanceMultiple(u"b.png", 1, 0x2);
+    group.AjouteFichier(folder.Path(u"hd/b.png"), u"drawable-hdpi");
+    EXPECT_TRUE(table.bAjouteDependanceFichier(folder.Path(u"hd/b.png"), {1, 0x1}));
+
+    ASSERT_EQ(table.Entrees().size(), 2u);
+    for (const CDependanceBase* entry : table.Entrees()) EXPECT_EQ(entry->Placement().nDrapeaux, 0x3u);
+    EXPECT_EQ(group.Enfants().at(0)->Placement().nDrapeaux, 0x3u);
+    EXPECT_EQ(table.pszGetNomFichierGenere(u"B.PNG"), u"b_1.png");
+
+    EXPECT_TRUE(table.bAjouteDependanceMemoire("x", u"b.png", {1}));
+    EXPECT_EQ(table.pszGetNomFichierGenere(u"b.png"), u"b_2.png");
+}
+
+TEST(SourceWriter, WritesOnlyTheDebugCopyUnlessTheRunCompilesAndNeverTheUsersOwnFileTwice) {
+    Desktop desktop;
+    const TempFolder& home = desktop.folder();
+    desktop->Reglages().sDebugOutDir = home.Path(u"debug");
+    EXPECT_TRUE(bEcritSourceGenere(*desktop, u"A", u"é") && bEcritSourceUtilisateur(*desktop, u"U", u"0"));
+    EXPECT_EQ(home.Read(u"debug/A.java"), std::string("\xE9\0", 2));
+    EXPECT_FALSE(home.Has(u"Java") || home.Has(u"Exe"));
+
+    desktop->Etat().bCompile = desktop->Reglages().bSourcesAvecBom = true;
+    EXPECT_TRUE(bEcritSourceUtilisateur(*desktop, u"U", u"1") && bEcritSourceUtilisateur(*desktop, u"U", u"2"));
+    EXPECT_EQ(home.Read(u"Exe/src/U.java"), std::string("\xFF\xFE\x31\0", 4));
+
+    const CTString long_name(200, u'n');
+    EXPECT_TRUE(bEcritSourceGenere(*desktop, long_name, u"x"));
+    EXPECT_TRUE(home.Has(u"Java/Compile/" + long_name + u".java"));
+
+    home.Write(u"Java/Compile/B.java/in the way", "");
+    EXPECT_FALSE(bEcritSourceGenere(*desktop, u"B", u"x"));
+    EXPECT_THAT(desktop.TakeError().sFormate(), HasText(u"B.java"));
+}
+
+TEST(FileOperations, AFailureLosesNothingAndIsNeverMaskedByALaterSuccess) {
+    Desktop desktop(Files{{u"from/a.txt", "a"}, {u"from/b.txt", "b"}, {u"to/a.txt/in the way", ""}, {u"old", "old"}});
+    const TempFolder& home = desktop.folder();
+    COperationsFichiers& files = desktop->Fichiers();
+
+    EXPECT_TRUE(files.bCopieFichierSiDifferent(home.Path(u"from/../old"), home.Path(u"old")));
+    EXPECT_FALSE(files.bCopieFichierSiDifferent(home.Path(u"missing"), home.Path(u"old")));
+    EXPECT_THAT(desktop.TakeError().sGetMessage(), HasText(u"Echec de la copie du fichier " + home.Path(u"missing")));
+    EXPECT_EQ(home.Read(u"old"), "old");
+
+    EXPECT_FALSE(files.bDeplaceOuSupprimeFichiers(home.Path(u"from"), u"*.txt", home.Path(u"to")));
+    EXPECT_TRUE(home.Has(u"from/a.txt") && home.Has(u"to/b.txt"));
+}
+
+}  // namespace
+}  // namespace vxjava

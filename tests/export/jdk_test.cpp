@@ -1,0 +1,118 @@
+#include "export/jdk/adaptation.h"
+#include "hostapi/system.h"
+#include "support/files/path.h"
+#include "tests/export/fixture.h"
+
+namespace vxjava {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Adaptation, MakesTheStoredOptionsWorkOnTheInstalledJdk) {
+    using enum EOutilJdk;
+    struct {
+        EOutilJdk tool;
+        std::optional<int> release;
+        CTStringView stored, launched;
+    } const cases[] = {
+        {Compilateur, 8, u"javac.exe -source 1.5 -target 1.5", u"javac -source 1.5 -target 1.5"},
+        {Compilateur, 11, u"javac -source 5 -target 1.8", u"javac -source 1.6 -target 1.8"},
+        {Compilateur, 17, u"javac -source 1.6 -target 11", u"javac -source 1.7 -target 11"},
+        {Compilateur, 21, u"javac -source 1.7", u"javac -source 1.8"},
+        {Compilateur, std::nullopt, u"javac -source 1.5", u"javac -source 1.8"},
+        {Compilateur, 17, uR"(javac -d bin\classes -classpath "libs;libs\a b.jar" src\*.java)",
+         uR"(javac -d bin/classes -classpath "libs:libs/a b.jar" src/*.java)"},
+        {Cle, 17, uR"(keytool -genkey -keystore a\k.jks -storepass x -dname "cn=A\, B")",
+         uR"(keytool -genkey -keystore a/k.jks -storepass:env VX_SECRET_1 -dname "cn=A\, B" -keyalg RSA -storetype JKS)"},
+        {Cle, 17, u"keytool -genkey -keyalg EC -storetype PKCS12", u"keytool -genkey -keyalg EC -storetype PKCS12"},
+        {Cle, 17, u"keytool -list", u"keytool -list"},
+        {Signature, 17, uR"(jarsigner -digestalg SHA1 -sigalg SHA1withDSA a.jar my\key)",
+         uR"(jarsigner -digestalg SHA-256 a.jar my\key)"},
+        {Signature, 17, u"jarsigner -sigalg SHA512withRSA a.jar k", u"jarsigner -sigalg SHA512withRSA a.jar k"},
+    };
+    for (const auto& [tool, release, stored, launched] : cases) {
+        EXPECT_EQ(sVersUtf8(AdapteAuJdk(tool, CCommande().AjouteModele(stored), release).sLigneAffichee()),
+                  sVersUtf8(launched));
+    }
+}
+
+TEST(Adaptation, ExpandsWildcardsInOrderAndNeverIntoAnOption) {
+    const TempFolder folder(
+        {{u"b.java", ""}, {u"-J.java", ""}, {u"@a.java", ""}, {u"src/c.java", ""}, {u"lib/l.jar", ""}});
+    CCommande command(u"javac", {u"-cp", u"lib/*", u"*.java", u"src/*.java", u"*.none"});
+    command.sDossier = folder.Path();
+    EXPECT_THAT(DeveloppeJokers(command).tabArguments,
+                ElementsAre(u"-cp", u"lib/*", u"./-J.java", u"./@a.java", u"b.java", u"src/c.java", u"*.none"));
+}
+
+TEST(Adaptation, ReadsTheReleaseOfATool) {
+    const TempFolder jdks({{u"8/bin/javac", ""},
+                           {u"8/release", "OS=\"x\"\nJAVA_VERSION=\"1.8.0_392\"\n"},
+                           {u"21/bin/javac", ""},
+                           {u"21/release", "JAVA_VERSION=\"21.0.2\""},
+                           {u"odd/bin/javac", ""}});
+    EXPECT_EQ(nVersionJdk(jdks.Path(u"8/bin/javac.exe")), 8);
+    EXPECT_EQ(nVersionJdk(jdks.Path(u"21/bin/javac")), 21);
+    EXPECT_EQ(nVersionJdk(jdks.Path(u"odd/bin/javac")), std::nullopt);
+}
+
+// Each JDK lies in the folder that bears its key's name.
+struct Registry final : ISystemeHote {
+    std::optional<CTString> LitRegistre(ERacineRegistre, CTStringView key, CTStringView name) const override {
+        return name == u"CurrentVersion" ? u"1.5.0" : folder.Path(sFichierDe(key));
+    }
+    CTStringArray SousClesRegistre(ERacineRegistre root, CTStringView) const override {
+        if (root == ERacineRegistre::Machine64) return {u"1.7.0", u"1.5.0"};
+        return {u"1.4.2_19", u"1.5.0", u"1.6.0_21", u"1.9.removed"};
+    }
+    bool bOuvreDocument(CTStringView) override { return false; }
+    std::optional<CTString> Protege(CTStringView) override { return {}; }
+    std::optional<CTString> Deprotege(CTStringView) override { return {}; }
+
+    TempFolder folder;
+};
+
+TEST(Discovery, PutsTheLastJdkFirstAndTakesOnlyTheArchiveToolOfAnOldOne) {
+    const Registry registry;
+    const auto install = [&](CTStringView jdk, CTStringView tool) {
+        return registry.folder.Write(Concatene(jdk, u"/bin/", tool), "");
+    };
+    const CTString javac5 = install(u"1.5.0", u"javac.exe"), javac6 = install(u"1.6.0_21", u"javac");
+    const CTString javac7 = install(u"1.7.0", u"javac"), jar4 = install(u"1.4.2_19", u"jar");
+    install(u"1.4.2_19", u"javac");
+
+    stJdkTrouves found = RechercheJDK(registry);
+    EXPECT_THAT(found.Outils[EOutilJdk::Compilateur], ElementsAre(javac6, javac5, javac7));
+    EXPECT_THAT(found.Outils[EOutilJdk::Archive], ElementsAre(jar4));
+    EXPECT_EQ(found.sCompilateurCourant, javac5);
+}
+
+TEST(Tools, AChoiceMustExistAndIsForgottenWhenItIsTheDefault) {
+    Desktop desktop(Files{{u"other/jar", ""}});
+    CChoixOutil tool = desktop->Jdk().OutilExtraction();
+    const CTString other = desktop.folder().Path(u"other/jar.exe");
+    EXPECT_TRUE(tool.bSet(other));
+    EXPECT_FALSE(tool.bSet(u"/no/such/jar"));
+    EXPECT_THAT(desktop.TakeError(), IsError(EErreur::ExtracteurIntrouvable));
+    EXPECT_EQ(tool.sChemin(), other);
+
+    EXPECT_TRUE(tool.bSet(tool.sParDefaut()));
+    EXPECT_EQ(desktop->ParametresJava().sOutilExtraction, u"");
+}
+
+TEST(Tools, TheDefaultOptionsFollowTheLevelWhoseChangeDropsTheUsersOwn) {
+    Desktop desktop({}, {{u"xModeInterneJava", u"1"}});
+    COutilsJdk& jdk = desktop->Jdk();
+    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-encoding x-UTF-16LE-BOM -nowarn -source 1.5 -target 1.5");
+    jdk.SetNiveauJava(u"1.8");
+    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-encoding x-UTF-16LE-BOM -nowarn -source 1.8 -target 1.8");
+
+    jdk.SetOptionsCompilation(u"-g");
+    jdk.SetNiveauJava(u"1.8");
+    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-g");
+    jdk.SetNiveauJava(u"1.5");
+    EXPECT_TRUE(jdk.bOutilsNonRenseignes());
+}
+
+}  // namespace
+}  // namespace vxjava

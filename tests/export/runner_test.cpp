@@ -1,0 +1,99 @@
+#include "export/tools/judgement.h"
+#include "support/streams/bounded_reader.h"
+#include "tests/export/fixture.h"
+#include "tests/harness/scripted_system.h"
+
+namespace vxjava {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Not;
+
+TEST(Judgement, OnlyBlanksAndWarningBlocksAreClean) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"", true},
+        {" \t\r\n\r\n", true},
+        {"\xA0", false},
+        {"done", false},
+        {"warning: old\r\n  details\r\n\r\nmore\r\n", true},
+        {"WARNING: old\r\nERROR: bad\r\n", false},
+        {"WARNING: old\nError: bad\n", false},
+        {"\r\nWARNING: old\r\n", false},
+    };
+    for (const auto& [output, clean] : cases) EXPECT_EQ(JugeSortieOutil(output), clean) << output;
+}
+
+TEST(Runner, TheExitStatusDecidesAndOtherToolsThanTheJdksMustAlsoBeQuiet) {
+    struct {
+        ScriptedChild child;
+        bool as_jdk_tool, as_other_tool;
+    } const cases[] = {
+        {{}, true, true},
+        {{"jar signed.\n"}, true, false},
+        {{"warning: obsolete\nA.java:1: error\n", 1}, false, false},
+        {{"", 137}, false, false},
+        {{.launch_error = ENOENT}, false, false},
+    };
+    Desktop desktop;
+    ScriptedLauncher launcher;
+    for (const auto& [child, as_jdk_tool, as_other_tool] : cases) {
+        SCOPED_TRACE(child.output);
+        launcher.script = {child, child};
+        EXPECT_EQ(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Archive, CCommande(u"jar")), as_jdk_tool);
+        EXPECT_EQ(desktop.TakeError().bEstVide(), as_jdk_tool);
+        EXPECT_EQ(desktop->Outils().bExecuteCommande(CCommande(u"aapt")), as_other_tool);
+        EXPECT_EQ(desktop.TakeError().bEstVide(), as_other_tool);
+    }
+}
+
+TEST(Runner, ReportsAndTracesAFailureWithoutItsPassword) {
+    Desktop desktop({}, {{u"KeepLogCommande", u"1"}});
+    ScriptedLauncher launcher;
+    launcher.script = {{"refus\xE9 : s3cret!", 1}};
+    EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(
+        EOutilJdk::Signature, CCommande(u"jarsigner.exe", {u"-storepass", u"s3cret!", u"a b.jar", u"key"}), u"Cause"));
+
+    const CTString line = u"jarsigner -storepass:env VX_SECRET_1 \"a b.jar\" key";
+    EXPECT_EQ(desktop.TakeError().sGetMessage(), u"Echec de la création de l'archive Java <" +
+                                                     desktop.folder().Path(u"Exe/Essai.jar") +
+                                                     u">.\r\n\r\nCause\r\n\r\nLigne de commande : " + line +
+                                                     u"\r\n\r\nErreur retournée :\r\nrefusé : ********");
+    EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
+              line + u"\r\nrefusé : ********\r\n" + CTString(34, u'-') + u"\r\n");
+    EXPECT_EQ(launcher.launches.at(0).command.tabEnvironnement.at(0).sValeur, u"s3cret!");
+}
+
+TEST(Runner, LeavesNoTraceUnlessAskedNorOfAStepThatSaidNothing) {
+    Desktop desktop;
+    ScriptedLauncher launcher;
+    launcher.script = {{"hello"}, {}};
+    EXPECT_EQ(desktop->Outils().LanceOutil(CCommande(u"adb")).sSortie, "hello");
+    desktop->Reglages().bKeepLogCommande = true;
+    EXPECT_TRUE(desktop->Outils().bExecuteCommande(CCommande(u"aapt")));
+    EXPECT_FALSE(desktop.folder().Has(u"Java"));
+}
+
+TEST(Runner, AWatchedToolIsEndedAtItsTimeOutOrLeftRunningOnceItHasAnswered) {
+    Desktop desktop;
+    ScriptedClock clock;
+    ScriptedLauncher launcher;
+    launcher.script = {{"", 0, ScriptedChild::kForever}, {"ready\n", 0, ScriptedChild::kForever}, {"bye", 3, 450ms}};
+
+    const stSortieOutil silent = desktop->Outils().LanceOutil(CCommande(u"adb"), {.delai = 2s, .sAttendu = "ready"});
+    EXPECT_EQ(silent.eFin, EFinOutil::DelaiDepasse);
+    EXPECT_FALSE(silent.bReussi());
+    EXPECT_TRUE(launcher.launches[0].terminated);
+    EXPECT_EQ(clock.elapsed, 2100ms);
+
+    EXPECT_EQ(desktop->Outils().LanceOutil(CCommande(u"adb"), {.sAttendu = "ready"}).eFin, EFinOutil::Termine);
+    EXPECT_FALSE(launcher.launches[1].terminated);
+
+    int repaints = 0;
+    const stSortieOutil slow = desktop->Outils().LanceOutil(CCommande(u"dx"), {.Rafraichit = [&] { ++repaints; }});
+    EXPECT_EQ(slow.nCodeSortie, 3);
+    EXPECT_EQ(slow.sSortie, "bye");
+    EXPECT_GE(repaints, 4);
+}
+
+}  // namespace
+}  // namespace vxjava

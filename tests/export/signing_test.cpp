@@ -1,0 +1,74 @@
+#include <filesystem>
+
+#include "tests/export/fixture.h"
+
+namespace vxjava {
+namespace {
+
+TEST(Signature, DerivesItsDefaultsFromTheCompanyAndShowsNoPassword) {
+    Desktop desktop;
+    CSignature& signature = desktop->Signature();
+    EXPECT_EQ(signature.pszGetMotDePasseCle(), u"Essai0");
+    desktop->Identite().sSociete = u"Société Dupont";
+    const CTString store = desktop.folder().Path(u"Societe_Dupont.jks");
+    EXPECT_EQ(signature.pszGetMotDePasseFichierCles(), u"Societe_Dupont");
+    EXPECT_EQ(signature.SubstitueParametresCle(false),
+              u" -genkey -keystore \"" + store + u"\" -storepass {storepass} -alias Societe_Dupont -keypass {keypass}" +
+                  u" -dname cn=\"Societe_Dupont\",o=\"Societe_Dupont\"");
+
+    ASSERT_TRUE(signature.bSetNomCle(u"ma clé", true));
+    EXPECT_EQ(signature.pszGetOptionsSignature(), u" -keystore \"" + store +
+                                                      u"\" -storepass {storepass} -keypass {keypass}" +
+                                                      u" -digestalg SHA1 -sigalg SHA1withDSA \"Essai.jar\" \"ma clé\"");
+    signature.SetOptionsSignature(signature.pszGetOptionsSignature());
+    EXPECT_EQ(desktop->ParametresJava().sOptionsSignature, u"");
+}
+
+TEST(Signature, RefusesWhatTheToolsCouldNotUse) {
+    Desktop desktop;
+    CSignature& signature = desktop->Signature();
+    const auto refusal = [&](bool accepted) {
+        EXPECT_FALSE(accepted);
+        return desktop.TakeError();
+    };
+    EXPECT_THAT(refusal(signature.bSetFichierCles(u".\\k.jks", false)), IsError(EErreur::FichierClesInvalide));
+    EXPECT_THAT(refusal(signature.bSetFichierCles(u"/no/such/k.jks", false)), IsError(EErreur::RepertoireInexistant));
+    EXPECT_THAT(refusal(signature.bSetFichierCles(u"k#1.jks", false)), IsError(EErreur::DieseDansFichierCles));
+    EXPECT_THAT(refusal(signature.bSetFichierCles(u"k.jks", true)), IsError(EErreur::FichierInexistant));
+    EXPECT_THAT(refusal(signature.bSetMotDePasseFichierCles(u"12345", false)),
+                IsError(EErreur::MotDePasseFichierInvalide));
+    EXPECT_THAT(refusal(signature.bSetMotDePasseCle(u"with space", false)), IsError(EErreur::MotDePasseCleInvalide));
+    EXPECT_THAT(refusal(signature.bSetNomCle(u"", false)), IsError(EErreur::NomCleRequis));
+    EXPECT_THAT(refusal(signature.bSetNomCle(u"-verify", false)).sGetMessage(), HasText(u"tiret"));
+    EXPECT_EQ(desktop->ParametresJava(), stParametresJava());
+
+    desktop->ParametresJava().sNomCle = u"-verify";
+    EXPECT_THAT(refusal(signature.bSigneArchive()).sGetMessage(), HasText(u"tiret"));
+}
+
+TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) {
+    Desktop desktop;
+    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    CSignature& signature = desktop->Signature();
+    ASSERT_TRUE(signature.bSetFichierCles(u"mes clés.jks", false) &&
+                signature.bSetMotDePasseFichierCles(u"st\"or$e1", true) && signature.bSetNomCle(u"ma clé", true) &&
+                signature.bSetMotDePasseCle(u"{alias}-2", true));
+    ASSERT_TRUE(signature.bGenereFichierCles()) << desktop.TakeError();
+
+    using std::filesystem::perms;
+    const CTString store = desktop.folder().Path(u"mes clés.jks");
+    EXPECT_EQ(std::filesystem::status(sVersUtf8(store)).permissions(), perms::owner_read | perms::owner_write);
+
+    const std::string before = desktop.folder().Read(u"mes clés.jks");
+    EXPECT_TRUE(signature.bVerifieSignature(store, u"st\"or$e1", u"ma clé", u"{alias}-2")) << desktop.TakeError();
+    EXPECT_FALSE(signature.bSetMotDePasseFichierCles(u"wrong-1", true));
+    EXPECT_THAT(desktop.TakeError(), IsError(EErreur::MotDePasseFichierIncorrect));
+    EXPECT_FALSE(signature.bSetNomCle(u"other", true));
+    EXPECT_THAT(desktop.TakeError(), IsError(EErreur::CleInexistante));
+    EXPECT_FALSE(signature.bSetMotDePasseCle(u"wrong-2", true));
+    EXPECT_THAT(desktop.TakeError(), IsError(EErreur::MotDePasseCleIncorrect));
+    EXPECT_EQ(desktop.folder().Read(u"mes clés.jks"), before);
+}
+
+}  // namespace
+}  // namespace vxjava
