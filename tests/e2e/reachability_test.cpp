@@ -8,8 +8,12 @@ namespace {
 
 // "{0}" is a block, and "{1}" tells a loop's variable from that of the loop around it.
 constexpr CTStringView kLoops[] = {
-    u"BOUCLE\n{0}\nFIN",          u"BOUCLE (2)\n{0}\nFIN",     u"BOUCLE\n{0}\nFIN TANTQUE a",
-    u"BOUCLE\n{0}\nFIN TANTQUE Vrai", u"TANTQUE Vrai\n{0}\nFIN", u"TANTQUE Faux\n{0}\nFIN",
+    u"BOUCLE\n{0}\nFIN",
+    u"BOUCLE (2)\n{0}\nFIN",
+    u"BOUCLE\n{0}\nFIN TANTQUE a",
+    u"BOUCLE\n{0}\nFIN TANTQUE Vrai",
+    u"TANTQUE Vrai\n{0}\nFIN",
+    u"TANTQUE Faux\n{0}\nFIN",
     u"POUR i{1} = 1 A 2\n{0}\nFIN",
 };
 constexpr CTStringView kBranches[] = {
@@ -33,7 +37,8 @@ TEST(Reachability, EveryConstructInsideEveryOtherCompiles) {
     for (size_t outer = 0; outer < constructs.size(); ++outer) {
         for (size_t inner = 0; inner < constructs.size(); ++inner) {
             std::vector<CTStringView> endings(std::begin(kEndings), std::end(kEndings));
-            if (std::min(outer, inner) < std::size(kLoops)) endings.insert(endings.end(), std::begin(kJumps), std::end(kJumps));
+            if (std::min(outer, inner) < std::size(kLoops))
+                endings.insert(endings.end(), std::begin(kJumps), std::end(kJumps));
             for (const CTStringView ending : endings) {
                 const CTString body = Formate(constructs[outer], Formate(constructs[inner], ending, 1), 0);
                 AjouteFormate(code, u"PROCEDURE P{0}(a)\nSI a ALORS RENVOYER 0\n{1}\nFIN\n", count++, body);
@@ -42,7 +47,8 @@ TEST(Reachability, EveryConstructInsideEveryOtherCompiles) {
     }
 
     const TempFolder project({{u"project.json", R"({"name": "Essai"})"}, {u"collections/C.zk", sVersUtf8(code)}});
-    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", project.Path(u"Essai.jar")});
+    const Outcome exported =
+        Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", project.Path(u"Essai.jar")});
     EXPECT_EQ(exported.status, 0) << exported;
     EXPECT_TRUE(project.Has(u"Essai.jar"));
 }

@@ -1,7 +1,5 @@
 #include "tests/harness/edited_code.h"
 
-#include <deque>
-
 namespace vxjava {
 namespace {
 
@@ -68,6 +66,21 @@ private:
 std::unique_ptr<IElementHote> EditedCode::pOuvreElement(ETypeElement type, CTStringView name) {
     auto element = name == options_.unreadable_element ? nullptr : CodeHost::pOuvreElement(type, name);
     return element ? std::make_unique<EditedElement>(std::move(element), options_) : nullptr;
+}
+
+const CZKCommunClass* EditedCode::pDescriptionClasse(CTStringView name) {
+    const CZKCommunClass* description = CodeHost::pDescriptionClasse(name);
+    if (!description || !options_.edit_class) return description;
+    options_.edit_class(classes_.emplace_back(*description));
+    return &classes_.back();
+}
+
+std::shared_ptr<const UstTraitementCompile> EditedCode::pCompileTexte(CTStringView text, const UstPosition&) {
+    const auto statements = options_.compiled_texts.find(CTString(text));
+    if (statements == options_.compiled_texts.end()) return nullptr;
+    const auto compiled = std::make_shared<UstTraitementCompile>();
+    compiled->tabCorps = statements->second;
+    return compiled;
 }
 
 bool EditedCode::bActiveContexte(ITraitementHote& routine) {

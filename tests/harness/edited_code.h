@@ -1,6 +1,8 @@
 // The stand-in compiler, with what a test's TranslationOptions add to the code that it reads.
 #pragma once
 
+#include <deque>
+
 #include "devhost/compiler/code_host.h"
 #include "tests/harness/zelkan.h"
 
@@ -12,8 +14,10 @@ public:
         : CodeHost(std::move(sources), [](const std::string&) {}), options_(options) {}
 
     std::unique_ptr<IElementHote> pOuvreElement(ETypeElement type, CTStringView name) override;
+    const CZKCommunClass* pDescriptionClasse(CTStringView name) override;
     bool bActiveContexte(ITraitementHote& routine) override;
     std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override;
+    std::shared_ptr<const UstTraitementCompile> pCompileTexte(CTStringView text, const UstPosition&) override;
     bool bVariablesLimiteesAuBloc() const override { return options_.block_scopes; }
     ::vxjava::IAnalyseurExpressions& Analyseur() override {
         return options_.analyser ? *options_.analyser : CodeHost::Analyseur();
@@ -22,6 +26,7 @@ public:
 private:
     const TranslationOptions& options_;
     CMagasinNoeuds nodes_;
+    std::deque<CZKCommunClass> classes_;
 };
 
 }  // namespace vxjava

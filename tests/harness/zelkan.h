@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "hostapi/code/class_description.h"
 #include "hostapi/code/expression_analyser.h"
 #include "hostapi/code/node_store.h"
 #include "hostapi/code/routine.h"
@@ -37,6 +38,10 @@ struct TranslationOptions {
     std::map<CTString, UstAutomatismes> automatisms = {};  // by routine name
     // By routine name, the procedures of the same element that stand for its ancestors.
     std::map<CTString, std::vector<CTString>> ancestors = {};
+    // May change the description of each class.
+    std::function<void(CZKCommunClass& description)> edit_class = {};
+    // By their text, the statements that are compiled during the generation.
+    std::map<CTString, UstListeInstructions> compiled_texts = {};
 };
 
 struct Translation {
@@ -83,5 +88,10 @@ CTString JavaOf(CTStringView statements, CTStringView before = {}, CTStringView 
 
 // The lines that are not blank, without the blanks around them, joined by "\n".
 CTString Tidy(CTStringView java);
+
+// Tidy Java with a blank for each line end.
+inline CTString OneLine(CTStringView java) {
+    return sRemplace(java, u"\n", u" ");
+}
 
 }  // namespace vxjava

@@ -63,6 +63,15 @@ TEST(CodeText, InsertsAtMarkerLines) {
     EXPECT_EQ(text.sTexte(), u"a {\r\n{ b\r\n");
 }
 
+TEST(CodeText, CutsNoFurtherThanItsEnd) {
+    CTexteCode text = Text(u"abc\r\n\t");
+    text.SupprimeDerniereLigne();
+    text.SupprimeDerniereLigne();
+    text.SupprimePlage(7, 9);
+    text.SupprimePlage(1, 2);
+    EXPECT_EQ(text.sTexte(), u"ac");
+}
+
 TEST(CodeText, ReplacesInCodeAlone) {
     CTexteCode text = Text(u"abc+abcd+xabc+o.abc+f(\"abc\\\"abc\", '\"', abc) /* abc */ // abc\r\nabc");
     EXPECT_TRUE(text.bRemplaceOccurrences(u"abc", u"X", true));

@@ -13,7 +13,7 @@ Translation TranslateWindow(const std::string& code, const TranslationOptions& o
 }
 
 CTString Window(const std::string& code, const TranslationOptions& options = {}) {
-    return sRemplace(TranslateWindow(code, options).Class(u"GVXFW"), u"\n", u" ");
+    return OneLine(TranslateWindow(code, options).Class(u"GVXFW"));
 }
 
 TEST(Events, GetOneHeaderEachAndNoneWithoutCode) {

@@ -67,6 +67,18 @@ TEST(ProjectRun, GoesOnAfterAnElementThatCannotBeOpened) {
     EXPECT_FALSE(Translate(files, {.unreadable_element = u"Essai"}).succeeded);
 }
 
+TEST(ProjectRun, AClassKeepsItsFirstBaseAndLosesItsOverloadedMethods) {
+    const auto edit_class = [](CZKCommunClass& description) {
+        description.tabAncetres = {std::make_shared<CZKCommunClass>(u"A"), std::make_shared<CZKCommunClass>(u"B")};
+        description.tabMethodes.front().tabSyntaxes.resize(2);
+    };
+    const auto result = Translate({{u"classes/K.zk", "CLASSE K; FIN; PROCEDURE F(); FIN"}}, {.edit_class = edit_class});
+    EXPECT_THAT(result.Class(u"GVXCK"), HasText(u"class GVXCK extends GVXCA\n"));
+    EXPECT_THAT(result.Class(u"GVXCK"), Not(HasText(u"fVX_f")));
+    EXPECT_THAT(result.export_errors, ElementsAre(HasText(u"la classe <K> dérive des classes <A, B>")));
+    EXPECT_THAT(result.codes, ElementsAre(-1, 1000083));
+}
+
 TEST(ProjectRun, ReportsEachProblemOnce) {
     const auto edit = [](CTStringView, UstTraitementCompile& compiled, CMagasinNoeuds&) {
         if (!compiled.tabCorps.empty()) compiled.tabCorps = {{{}, UstInstructionSimple{ECodeInstruction::RetourEgal}}};

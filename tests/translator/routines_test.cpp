@@ -9,10 +9,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-CTString OneLine(CTStringView java) {
-    return sRemplace(java, u"\n", u" ");
-}
-
 Translation TranslateCollection(const std::string& code, const TranslationOptions& options = {}) {
     return Translate({{u"collections/C.zk", code}}, options);
 }
@@ -167,6 +163,21 @@ TEST(Routines, Methods) {
          }) {
         EXPECT_THAT(java, HasText(expected));
     }
+}
+
+TEST(Routines, WrongConstructionsAreReportedAndLeftOut) {
+    const auto edit = [](CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds&) {
+        if (routine == u"Constructeur")
+            compiled.tabConstructions = {{u"Base"}, {u"BASE"}, {u"b"}, {u"b"}, {u"n"}, {u"x"}};
+    };
+    const auto result =
+        Translate({{u"classes/Base.zk", "CLASSE Base; FIN"},
+                   {u"classes/K.zk",
+                    "CLASSE K HERITE DE Base; b est un Base; n est un entier; FIN; PROCEDURE Constructeur(); FIN"}},
+                  {.edit = edit});
+    EXPECT_THAT(result.codes, ElementsAre(1055, 1056, 1052, 1051));
+    EXPECT_EQ(nCompteOccurrences(result.Class(u"GVXCK"), u"super();"), 1u);
+    EXPECT_EQ(nCompteOccurrences(result.Class(u"GVXCK"), u"new GVXCBase("), 1u);
 }
 
 TEST(Routines, AMethodThatCannotOverrideIsLeftOut) {

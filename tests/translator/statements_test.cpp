@@ -15,11 +15,6 @@ constexpr CTStringView kVariables =
     u"n, m sont des entiers; b est un booléen; s est une chaîne; t est un tableau dynamique";
 const CTString kUnreachable = CTString(58, u'/') + u" // Code Inaccessible";
 
-// Statements are compared on one line.
-CTString OneLine(CTStringView java) {
-    return sRemplace(java, u"\n", u" ");
-}
-
 struct Case {
     CTString zelkan;
     CTString java;
@@ -82,6 +77,25 @@ TEST(Statements, ExchangeWithAPropertyKeepsACopy) {
     EXPECT_THAT(java,
                 HasText(u" = vVX_n.getClone(); vVX_n.setValeur(vVX_d.getAnnee()); vVX_d.setAnnee(vVX__GEN_VAR_TMP_"));
     EXPECT_TRUE(java.ends_with(u".getInt()); }"));
+}
+
+TEST(Statements, APropertyOfAValueIsChangedInATemporaryAndStoredBack) {
+    EXPECT_EQ(OneLine(JavaOf(u"d..PartieDate..Année = 2000", u"d est une dateheure")),
+              u"VXObjet vVXTemp1 = vVX_d.getPartieDate(); vVXTemp1.setProp(EVXPropriete.PROP_ANNEE,2000); "
+              u"vVX_d.setPartieDate(vVXTemp1);");
+}
+
+TEST(Statements, CodeGivenAsTextIsCompiledInPlace) {
+    const auto build = [](UstListeInstructions& list, CMagasinNoeuds&) {
+        for (size_t i = list.size() - 2; i < list.size(); ++i) {
+            std::get<UstInstructionSimple>(list[i].Detail).eCode = ECodeInstruction::CodeDynamique;
+        }
+    };
+    const TranslationOptions options{.compiled_texts = {{u"RETOUR", {Simple(ECodeInstruction::Retour)}}}};
+    EXPECT_EQ(OneLine(TranslateStatements(u"s = \"?\"; s = \"RET\" + \"OUR\"",
+                                          {.before = CTString(kVariables), .options = options, .build = build})
+                          .java),
+              u"{ return; }");
 }
 
 TEST(Statements, Branch) {
