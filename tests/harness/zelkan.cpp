@@ -108,8 +108,8 @@ Translation Translate(const Files& files, const TranslationOptions& options) {
     Translation result;
     EditedCode code(test.ide().ReadCode(), options);
     MemoryExporter exporter(test.ide().project(), options, result);
-    result.succeeded =
-        CGenereCodeSourceJava(exporter, code, options.android ? kCiblesAndroid : kCibleBureau).bGenereProjet(true);
+    CGenereCodeSourceJava generator(exporter, code, options.android ? kCiblesAndroid : kCibleBureau);
+    result.succeeded = options.run ? options.run(generator) : generator.bGenereProjet(true);
     result.errors = code.errors().Items();
     for (const UstErreurHote& error : result.errors) result.codes.push_back(error.nCode);
     return result;

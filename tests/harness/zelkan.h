@@ -20,6 +20,8 @@
 
 namespace vxjava {
 
+class CGenereCodeSourceGen;
+
 struct TranslationOptions {
     bool android = false;
     bool comments = false;
@@ -42,6 +44,8 @@ struct TranslationOptions {
     std::function<void(CZKCommunClass& description)> edit_class = {};
     // By their text, the statements that are compiled during the generation.
     std::map<CTString, UstListeInstructions> compiled_texts = {};
+    // Replaces the run of the whole project.
+    std::function<bool(CGenereCodeSourceGen& generator)> run = {};
 };
 
 struct Translation {

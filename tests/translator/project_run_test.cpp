@@ -1,5 +1,6 @@
 #include "tests/harness/printers.h"
 #include "tests/harness/zelkan.h"
+#include "translator/generator.h"
 
 namespace vxjava {
 namespace {
@@ -42,6 +43,23 @@ TEST(ProjectRun, TerminatesElementsInTheReverseOfTheirInitialisation) {
     EXPECT_EQ(nCompteOccurrences(project, u"static public VXObjet vVX_total"), 1u);
     EXPECT_THAT(result.Class(u"GVXCPA"), HasText(u"static public void init()\n{"));
     EXPECT_THAT(result.Class(u"GVXCPVide"), Not(HasText(u"init()")));
+}
+
+TEST(ProjectRun, PartialRunsWriteOnlyWhatIsAsked) {
+    const Files files = {{u"collections/A.zk", "n est un entier = 1; S est une Structure; x est un entier; FIN"},
+                         {u"classes/K.zk", "CLASSE K; FIN"},
+                         {u"windows/W.json", "{}"}};
+    const auto code_only = Translate(files, {.run = [](auto& generator) { return generator.bGenereProjet(false); }});
+    EXPECT_THAT(code_only.classes, ElementsAre(Key(u"GVXPEssai")));
+    EXPECT_THAT(code_only.Class(u"GVXPEssai"), HasText(u"GVXCPA.init();"));
+
+    // Each export of one element is a run of its own, so the second one may write the same file again.
+    const auto alone = Translate(files, {.run = [](auto& generator) {
+                                     return generator.bGenereCollection(u"A") && generator.bGenereCollection(u"A") &&
+                                            generator.bGenereClasse(u"Absente");
+                                 }});
+    EXPECT_TRUE(alone.succeeded);
+    EXPECT_THAT(alone.classes, ElementsAre(Key(u"GVXCPA"), Key(u"GVXCS")));
 }
 
 TEST(ProjectRun, HeadsEachFileWithAComment) {
