@@ -48,6 +48,14 @@ std::optional<char32_t> DecodeUtf8(std::string_view& sOctets) {
     return c;
 }
 
+// Takes from the front the bytes that need no decoding, which are nearly all of a source file.
+std::string_view sPrendAscii(std::string_view& sOctets) {
+    const std::string_view sAscii(sOctets.begin(),
+                                  std::ranges::find_if(sOctets, [](char c) { return (c & 0x80) != 0; }));
+    sOctets.remove_prefix(sAscii.size());
+    return sAscii;
+}
+
 void EncodeUtf8(char32_t c, std::string& sOctets) {
     constexpr unsigned char kTete[] = {0, 0xC0, 0xE0, 0xF0};
     int nSuite = c < 0x80 ? 0 : c < 0x800 ? 1 : c < kPremierHorsPlan ? 2 : 3;
@@ -110,6 +118,12 @@ std::u16string sDepuisUtf8(std::string_view sOctets) {
     std::u16string sTexte;
     sTexte.reserve(sOctets.size());
     while (!sOctets.empty()) {
+        const std::string_view sAscii = sPrendAscii(sOctets);
+        const size_t nDejaLus = sTexte.size();
+        sTexte.resize(nDejaLus + sAscii.size());
+        std::ranges::copy(sAscii, sTexte.data() + nDejaLus);
+        if (sOctets.empty()) break;
+
         const char32_t c = DecodeUtf8(sOctets).value_or(kRemplacement);
         if (c < kPremierHorsPlan) {
             sTexte += static_cast<char16_t>(c);
@@ -122,7 +136,7 @@ std::u16string sDepuisUtf8(std::string_view sOctets) {
 }
 
 bool bEstUtf8(std::string_view sOctets) {
-    while (!sOctets.empty()) {
+    for (sPrendAscii(sOctets); !sOctets.empty(); sPrendAscii(sOctets)) {
         if (!DecodeUtf8(sOctets)) return false;
     }
     return true;

@@ -111,7 +111,6 @@ private:
     void Read(const ast::Allocation& allocation) { Read(allocation.type); }
     void Read(const ast::Path& path) { Read(path.steps); }
 
-    void Read(const ast::Block& block) { Read(block.statements); }
     void Read(const ast::Statement& statement) { Read(statement.node); }
     void Read(const ast::Declaration& declaration) { Read(declaration.type, declaration.value); }
     void Read(const ast::Constants&) {}

@@ -48,8 +48,8 @@ private:
 
     UstListeInstructions Lower(const ast::Block& block) {
         UstListeInstructions lowered;
-        lowered.reserve(block.statements.size());
-        for (const ast::Statement* statement : block.statements) {
+        lowered.reserve(block.size());
+        for (const ast::Statement* statement : block) {
             lowered.push_back({LowerPosition(statement->at),
                                std::visit([&](const auto& node) -> Detail { return Lower(node); }, statement->node)});
         }

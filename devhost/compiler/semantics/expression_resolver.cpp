@@ -57,7 +57,9 @@ const stSyntaxe* SyntaxOf(const Step& call) {
 void CheckIsValue(const Step& step) {
     if (!step.symbol) return;
     const Kind kind = step.symbol->kind;
-    if (kind == Kind::Project || kind == Kind::Collection || kind == Kind::Class) Fail(step.name, "is not a value");
+    if (kind == Kind::Collection || kind == Kind::Class || step.kind == EGenreValeur::Ancetre) {
+        Fail(step.name, "is not a value");
+    }
     if (kind == Kind::Procedure && step.form != Form::Call) Fail(step.name, "is a procedure: a call needs brackets");
     const stSyntaxe* syntax = kind == Kind::Function ? SyntaxOf(step) : nullptr;
     if ((kind == Kind::Procedure && !step.symbol->Routine().returns_value) ||
@@ -91,8 +93,7 @@ void ExpressionResolver::ResolveValues(ast::Expressions expressions) {
 void ExpressionResolver::ResolveTarget(ast::Expression& path) {
     ResolveValue(path);
     const Step& last = path.As<ast::Path>()->steps.back();
-    if (last.form == Form::Call || Is(last, Kind::Constant) || last.kind == EGenreValeur::ObjetCourant ||
-        last.kind == EGenreValeur::Ancetre) {
+    if (last.form == Form::Call || Is(last, Kind::Constant) || last.kind == EGenreValeur::ObjetCourant) {
         Fail(last.name, "cannot be changed");
     }
 }

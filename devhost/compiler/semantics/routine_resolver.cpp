@@ -22,7 +22,7 @@ const ast::Name& NameOf(const ast::LoopVariable& variable) {
 
 void RoutineResolver::DeclareGlobals() {
     reporter_.Guard([&] { DeclareParameters(); });
-    for (ast::Statement* statement : routine_.body.statements) {
+    for (ast::Statement* statement : routine_.body) {
         reporter_.Guard([&] {
             if (auto* declaration = std::get_if<ast::Declaration>(&statement->node)) Declare(*declaration);
             if (auto* constants = std::get_if<ast::Constants>(&statement->node)) Declare(*constants);
@@ -100,7 +100,7 @@ void RoutineResolver::ResolveConstruction(ast::Step& call) {
 
 void RoutineResolver::ResolveBlock(ast::Block& block) {
     ++open_blocks_;
-    for (ast::Statement* statement : block.statements) {
+    for (ast::Statement* statement : block) {
         reporter_.Guard([&] { std::visit([&](auto& node) { Resolve(node); }, statement->node); });
     }
     --open_blocks_;

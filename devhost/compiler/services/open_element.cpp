@@ -51,8 +51,8 @@ CTString HostRoutine::sLigne(int line) const {
 std::vector<CTString> HostRoutine::tabLignes() const {
     const auto lines = open_.lines_.begin();
     if (tree_.kind == Kind::Declarations) return {lines, open_.lines_.end()};
-    if (tree_.kind == Kind::JavaProcedure) return {lines + tree_.heading_end, lines + tree_.body.end.line - 1};
-    return {lines + tree_.name.at.line - 1, lines + tree_.body.end.line};
+    if (tree_.kind == Kind::JavaProcedure) return {lines + tree_.heading_end, lines + tree_.last_line - 1};
+    return {lines + tree_.name.at.line - 1, lines + tree_.last_line};
 }
 
 OpenElement::OpenElement(const Element& element, int index)

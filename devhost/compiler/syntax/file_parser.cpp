@@ -42,7 +42,7 @@ public:
             }
             tokens_.ExpectEndOfStatement();
         }
-        file.declarations.body = {arena_.Copy(code), tokens_.Current().at};
+        file.declarations.body = arena_.Copy(code);
         file.structures = arena_.Copy(structures);
         file.routines = arena_.Copy(routines);
         return file;
@@ -139,7 +139,7 @@ private:
         routine.returns_value = routine.result != nullptr;
         if (routine.kind == Routine::Kind::JavaProcedure) {
             routine.heading_end = tokens_.Current().at.line;
-            routine.body.end = tokens_.SkipJavaLines();
+            routine.last_line = tokens_.SkipJavaLines();
         } else {
             statements_.ParseBody(routine);
         }

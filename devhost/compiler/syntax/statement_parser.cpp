@@ -37,18 +37,19 @@ void StatementParser::ParseBody(ast::Routine& routine) {
     std::vector<StatementCode> labels;
     while (true) {
         ParseStatements(statements);
-        routine.body.end = tokens_.Current().at;
+        const Position at = tokens_.Current().at;
         const std::optional<StatementCode> label = AcceptLabel();
         if (!label) break;
         if (std::ranges::count(labels, *label) || std::ranges::count(labels, StatementCode::Fin)) {
-            throw CompileError{routine.body.end, "each label stands once in a routine, and 'FIN :' last"};
+            throw CompileError{at, "each label stands once in a routine, and 'FIN :' last"};
         }
         labels.push_back(*label);
-        statements.push_back(arena_.New(ast::Statement{routine.body.end, Command{*label}}));
+        statements.push_back(arena_.New(ast::Statement{at, Command{*label}}));
         enclosing_.handler = *label == StatementCode::CasException;
     }
+    routine.last_line = tokens_.Current().at.line;
     ExpectEnd(routine.name.at);
-    routine.body.statements = arena_.Copy(statements);
+    routine.body = arena_.Copy(statements);
     routine.returns_value = returns.with_value;
     returns_ = nullptr;
     enclosing_ = {};
@@ -86,7 +87,7 @@ ast::Block StatementParser::ParseBlock(Enclosing enclosing) {
     std::vector<ast::Statement*> statements;
     ParseStatements(statements);
     std::swap(enclosing_, enclosing);
-    return {arena_.Copy(statements), tokens_.Current().at};
+    return arena_.Copy(statements);
 }
 
 ast::Block StatementParser::ParseLoopBody(Position opening) {
@@ -98,7 +99,7 @@ ast::Block StatementParser::ParseLoopBody(Position opening) {
 
 ast::Block StatementParser::ParseInlineBlock() {
     const TokenStream::Nesting nesting(tokens_);
-    return {arena_.Copy(std::vector{ParseStatement()}), tokens_.Current().at};
+    return arena_.Copy(std::vector{ParseStatement()});
 }
 
 void StatementParser::ExpectEnd(Position opening) {
@@ -230,16 +231,14 @@ ast::If StatementParser::ParseIf(Position at) {
     Expression* condition = expressions_.ParseExpression();
     std::vector<ast::Branch> branches;
     if (tokens_.Accept(Key::Alors) && !tokens_.AtEndOfStatement()) {
-        branches.push_back({at, condition, ParseInlineBlock()});
-        if (tokens_.At(Key::Sinon)) branches.push_back({tokens_.Take().at, nullptr, ParseInlineBlock()});
+        branches.push_back({condition, ParseInlineBlock()});
+        if (tokens_.Accept(Key::Sinon)) branches.push_back({nullptr, ParseInlineBlock()});
         return {arena_.Copy(branches)};
     }
-    Position branch_at = at;
     while (true) {
         tokens_.ExpectEndOfStatement();
-        branches.push_back({branch_at, condition, ParseBlock(enclosing_)});
-        if (condition == nullptr || !tokens_.At(Key::Sinon)) break;
-        branch_at = tokens_.Take().at;
+        branches.push_back({condition, ParseBlock(enclosing_)});
+        if (condition == nullptr || !tokens_.Accept(Key::Sinon)) break;
         condition = tokens_.Accept(Key::Si) ? expressions_.ParseExpression() : nullptr;
         if (condition != nullptr) tokens_.Accept(Key::Alors);
     }
@@ -253,18 +252,16 @@ ast::Switch StatementParser::ParseSwitch(Position at) {
     std::vector<ast::Case> cases;
     bool has_default = false;
     while (!has_default && tokens_.At(Key::Cas, Key::Autre)) {
-        const Position case_at = tokens_.Current().at;
         has_default = tokens_.Accept(Key::Autre);
         tokens_.Expect(Key::Cas);
         std::vector<ast::CaseTest> tests;
         while (!has_default && (tests.empty() || AcceptComma())) tests.push_back(ParseCaseTest());
         if (!tokens_.Accept(Colon)) tokens_.ExpectEndOfStatement();
         const Enclosing enclosing{.loop = enclosing_.loop, .switch_case = true, .handler = enclosing_.handler};
-        cases.push_back({case_at, arena_.Copy(tests), ParseBlock(enclosing)});
+        cases.push_back({arena_.Copy(tests), ParseBlock(enclosing)});
     }
-    const Position end = tokens_.Current().at;
     ExpectEnd(at);
-    return {selector, arena_.Copy(cases), end};
+    return {selector, arena_.Copy(cases)};
 }
 
 ast::CaseTest StatementParser::ParseCaseTest() {

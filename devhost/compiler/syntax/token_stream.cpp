@@ -59,12 +59,12 @@ void TokenStream::SkipLineEnds() {
     }
 }
 
-Position TokenStream::SkipJavaLines() {
+std::uint32_t TokenStream::SkipJavaLines() {
     if (!At(TokenKind::EndOfLine)) FailExpecting("the end of the line");
     const std::uint32_t last_line = lexer_.SkipJavaLines();
     if (last_line == 0) throw CompileError{current_.at, "this procedure has no FIN JAVA"};
     Take();
-    return {last_line, 1};
+    return last_line;
 }
 
 void TokenStream::FailExpecting(std::string_view what) const {

@@ -49,8 +49,8 @@ public:
     // After an operator or a comma.
     void SkipLineEnds();
 
-    // At the end of the heading of a Java procedure: skips its lines and answers where "FIN JAVA" stands.
-    Position SkipJavaLines();
+    // At the end of the heading of a Java procedure: skips its lines and answers the line of "FIN JAVA".
+    std::uint32_t SkipJavaLines();
 
     [[noreturn]] void FailExpecting(std::string_view what) const;
 

@@ -101,10 +101,7 @@ struct Expression {
 
 // Statements.
 
-struct Block {
-    std::span<Statement*> statements = {};
-    Position end = {};  // of the word that closes it
-};
+using Block = std::span<Statement*>;
 
 struct Declaration {
     std::span<Name> names;
@@ -131,7 +128,6 @@ struct Command {
 };
 
 struct Branch {
-    Position at;
     Expression* condition;  // null for SINON
     Block body;
 };
@@ -150,7 +146,6 @@ struct CaseTest {
 };
 
 struct Case {
-    Position at;
     std::span<CaseTest> tests;  // none for AUTRE CAS
     Block body;
 };
@@ -158,7 +153,6 @@ struct Case {
 struct Switch {
     Expression* selector;
     std::span<Case> cases;
-    Position end;
 };
 
 struct Loop {
@@ -252,6 +246,7 @@ struct Routine {
     std::span<Name> control = {};   // whose event it is
     const Symbol* owner = nullptr;  // resolved: the element, or that control
     std::uint32_t heading_end = 0;  // of a Java procedure: the last line before its Java
+    std::uint32_t last_line = 0;    // that of its FIN
     Block body = {};
 };
 

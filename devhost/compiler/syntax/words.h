@@ -19,10 +19,9 @@ enum class Key : std::uint32_t {
     Non, Nouveau, Null, Ou, Oux, Pour, Procedure, Relancer, Renvoyer, Retour, Selon, Si, Sinon, Sont, Sortir, TantQue,
     Vrai, EtLazy, OuLazy, DansLazy, AOnce, PasOnce,
     // Keywords only where the grammar expects them.
-    A, Ancetre, Ansi, Associatif, Chaine, Classe, Commence, Constructeur, Des, Destructeur, Donnees, Dynamique, Element,
-    Erreur, Exception, Fixe, Global, Herite, Java, Ligne, Local, MaFenetre, MaFenetreFille, MaSource, MoiMeme,
-    MonParent, Objet, Octet, Par, Parametres, Pas, Position, Prive, Protege, Public, Sans, Selectionnee,
-    Separee, Signe, Structure, Sur, Systeme, Tout, Toute, Un, Une, Unicode,
+    A, Ansi, Associatif, Chaine, Classe, Commence, Constructeur, Des, Destructeur, Donnees, Dynamique, Element, Erreur,
+    Exception, Fixe, Global, Herite, Java, Ligne, Local, Objet, Octet, Par, Parametres, Pas, Position, Prive, Protege,
+    Public, Sans, Selectionnee, Separee, Signe, Structure, Sur, Systeme, Tout, Toute, Un, Une, Unicode,
     // Type names, likewise.
     Booleen, Buffer, Caractere, Connexion, Date, DateHeure, Duree, Entier, Heure, Monetaire, Numerique, Reel, Source,
     Tableau, Tableaux, Variant,
