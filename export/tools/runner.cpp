@@ -53,6 +53,13 @@ stSortieOutil Lance(CCommande commande, const stSurveillance& surveillance) {
     return sortie;
 }
 
+// A default password is the key's name, which the command shows: to mask it would only point it out.
+CTString sSansSecret(CCommande commande, CTStringView sTexte) {
+    const CTString sLigne = commande.sLigneAffichee();
+    std::erase_if(commande.tabEnvironnement, [&](const auto& variable) { return bContient(sLigne, variable.sValeur); });
+    return commande.sMasqueSecrets(sTexte);
+}
+
 CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
     return AdapteAuJdk(eOutil, commande, nVersionJdk(commande.sProgramme));
 }
@@ -110,7 +117,7 @@ void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTString
     erreur.AjouteMessage(msg::kLigneDeCommande, commande.sLigneAffichee());
     erreur.AjouteTexte({});
     erreur.AjouteMessage(msg::kErreurRetournee);
-    erreur.AjouteTexte(commande.sMasqueSecrets(sTexte));
+    erreur.AjouteTexte(sSansSecret(commande, sTexte));
     m_Export.Erreurs().AjouteErreur(erreur);
 }
 
@@ -123,8 +130,8 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
     if (bCreeRepertoire(sRepertoire) &&
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
-        trace.bEcritTexte(Concatene(commande.sLigneAffichee(), kFinLigne,
-                                    commande.sMasqueSecrets(sortie.sCompteRendu()), kSeparateurTrace));
+        trace.bEcritTexte(Concatene(commande.sLigneAffichee(), kFinLigne, sSansSecret(commande, sortie.sCompteRendu()),
+                                    kSeparateurTrace));
     }
 }
 

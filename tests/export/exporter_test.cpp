@@ -1,3 +1,5 @@
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
 #include "tests/export/fixture.h"
 #include "tests/harness/scripted_system.h"
 
@@ -6,8 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::Not;
 
 TEST(Output, IsCompletedFromTheProjectAndCheckedForItsType) {
     Desktop desktop(Files{{u"project.json", R"({"name": "Mon@Projet"})"}});
@@ -126,6 +126,27 @@ TEST(WorkFolders, AreTriedTwiceAndNeverLaidOutWithoutAHome) {
 
     EXPECT_EQ(stRepertoires::Calcule(u"", u"Java").sGeneration, u"");
     EXPECT_FALSE(bPrepareRepertoires(stRepertoires::Calcule(u"", u"Java"), {}, errors));
+}
+
+TEST(ElementExports, EachWritesItsOwnSourceAndNoOther) {
+    const TempFolder sources;
+    TestIde ide({{u"classes/Compte.zk", "CLASSE Compte\nFIN\n"},
+                 {u"collections/Banque.zk", "PROCEDURE Ouvre()\nFIN\n"},
+                 {u"windows/Accueil.json", R"({"width": 10, "height": 10})"}},
+                {.settings = {{u"DebugOutDir", sources.Path()}}});
+    const auto written_by = [&](bool succeeded) {
+        EXPECT_TRUE(succeeded) << ide.log();
+        CTStringArray names;
+        for (const auto& file : ListeDossier(sources.Path())) names.push_back(file.sNom);
+        bVideRepertoire(sources.Path());
+        return names;
+    };
+    IGenereLangage& exporter = ide.Exporter();
+    EXPECT_THAT(written_by(exporter.bExporteClasse(u"Compte")), ElementsAre(u"GVXCCompte.java"));
+    EXPECT_THAT(written_by(exporter.bExporteCollection(u"Banque")), ElementsAre(u"GVXCPBanque.java"));
+    EXPECT_THAT(written_by(exporter.bExporteFenetre(u"Accueil")), ElementsAre(u"GVXFAccueil.java"));
+    EXPECT_THAT(written_by(exporter.bExporteCodeProjet()), ElementsAre(u"GVXPEssai.java"));
+    EXPECT_EQ(written_by(exporter.bExporteProjet()).size(), 4u);
 }
 
 TEST(Wizard, ItsOutcomeDecidesTheStatusWhatIsShownAndWhetherTheSettingsAreKept) {

@@ -14,7 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Not;
 
 TEST(Framework, AVersionHasThreePartsAndCannotLeadOutOfTheCache) {
     EXPECT_EQ(VersionFramework("\r\n18.0.134-a_b\r\nmore"), u"18.0.134-a_b");

@@ -7,7 +7,6 @@ namespace vxjava {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::Not;
 
 TEST(Judgement, OnlyBlanksAndWarningBlocksAreClean) {
     const std::pair<std::string_view, bool> cases[] = {
