@@ -9,6 +9,8 @@ namespace vxjava {
 
 class CExportAndroid;
 class CVisiteurFonctionEtChamp;
+class CVisiteurFonctionZKBase;
+struct stBesoinsAndroid;
 
 class CBesoinsProjet {
 public:
@@ -29,11 +31,15 @@ public:
     // The next question walks the project again.
     void Oublie();
 
+    // The same walk for a visitor of the caller's, which also learns the settings that count as needs.
+    void VisiteElementsProjet(CVisiteurFonctionZKBase& visiteur) const;
+
 private:
-    CVisiteurFonctionEtChamp& Analyse();
+    stBesoinsAndroid Analyse();
+    void AjouteReglages(CVisiteurFonctionZKBase& visiteur) const;
 
     CExportAndroid& m_Export;
-    std::unique_ptr<CVisiteurFonctionEtChamp> m_pVisiteur;
+    std::unique_ptr<CVisiteurFonctionEtChamp> m_pParcours;
 };
 
 }  // namespace vxjava

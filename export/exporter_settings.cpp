@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMessageCheminSortie = 50000;
 constexpr int kMessageDescription = 50001;
-constexpr int kMessageFin = 60000;
 
 bool bTraductionInstallee() {
     const IEnvironnementIDE& ide = *pGetEnvironnementIDE();
@@ -82,14 +81,11 @@ bool CExportGen::bReintegreMessage(CVXBuffer* pParametres, HSessionTraduction hS
 void CExportGen::ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession) {
     service.AjouteTexte(hSession, {m_Sortie.sCheminAbrege(), kMessageCheminSortie});
     service.AjouteTexte(hSession, {m_Identite.sDescription, kMessageDescription});
-    service.AjouteTexte(hSession, {u"NE_PAS_TRADUIRE", kMessageFin});
-    service.AjouteTexte(hSession, {u"NE PAS TRADUIRE", kMessageFin});
+    service.AjouteMarquesDeFin(hSession);
 }
 
 void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession) {
-    while (const auto message = service.TexteSuivant(hSession)) {
-        if (message->nGenre != stMessageATraduire::kGenreExport) continue;
-        if (message->nNumero == kMessageFin) return;
+    while (const auto message = service.TexteExportSuivant(hSession)) {
         if (message->nNumero == kMessageCheminSortie) bSetCheminSortie(message->sTexte);
         if (message->nNumero == kMessageDescription) m_Identite.sDescription = message->sTexte;
     }

@@ -1,5 +1,6 @@
 #include "host/target.h"
 
+#include "android/exporter.h"
 #include "export/desktop/desktop_exporter.h"
 #include "host/robot/driver.h"
 #include "hostapi/application.h"
@@ -11,6 +12,19 @@
 #include "support/messages/lookup.h"
 
 namespace vxjava {
+namespace {
+
+// An exporter is made on first request.
+template <class Exporteur>
+IGenereLangage* pExportUnique(std::shared_ptr<CExportJavaBase>& pExport, CDialoguesExport& dialogues) {
+    if (!pExport) {
+        pExport = std::make_shared<Exporteur>(dialogues);
+        pExport->bInitialise(pGetApplicationHote()->HoteCode());
+    }
+    return pExport.get();
+}
+
+}  // namespace
 
 // Makes the IDE reachable from the whole module. Targets that live at the same time share one.
 class CVXTargetJava::CLiaisonHote {
@@ -62,12 +76,12 @@ bool CVXTargetJava::bEnregistreLangage() {
 }
 
 IGenereLangage* CVXTargetJava::pGetExport(EPlateforme ePlateforme) {
-    if (!m_pLiaison || ePlateforme != EPlateforme::Java) return nullptr;
-    if (!m_pExportBureau) {
-        m_pExportBureau = std::make_shared<CExportJavaDesktop>(m_dialogues);
-        m_pExportBureau->bInitialise(pGetApplicationHote()->HoteCode());
+    if (!m_pLiaison) return nullptr;
+    switch (ePlateforme) {
+        case EPlateforme::Java: return pExportUnique<CExportJavaDesktop>(m_pExportBureau, m_dialogues);
+        case EPlateforme::Android: return pExportUnique<CExportAndroid>(m_pExportAndroid, m_dialogues);
+        default: return nullptr;
     }
-    return m_pExportBureau.get();
 }
 
 std::unique_ptr<IPiloteEditeur> CVXTargetJava::pCreePilote() {

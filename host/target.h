@@ -38,6 +38,7 @@ private:
     CLangage_JAVA m_langageJava;
     CDialoguesExport m_dialogues;
     std::shared_ptr<CExportJavaBase> m_pExportBureau;
+    std::shared_ptr<CExportJavaBase> m_pExportAndroid;
 };
 
 }  // namespace vxjava

@@ -1,6 +1,7 @@
 #include "hostapi/project.h"
 
 #include "hostapi/application.h"
+#include "support/locale/languages.h"
 
 namespace vxjava {
 namespace {
@@ -18,6 +19,16 @@ ETypeElement nTypeElementFenetre() {
 
 ETypeElement nTypeElementFenetreInterne() {
     return bModeAndroid() ? ETypeElement::FenetreInterneAndroid : ETypeElement::FenetreInterne;
+}
+
+CListeLangue LanguesProjet() {
+    CListeLangue langues;
+    for (const int nCode : pGetProjetCourant()->Langues()) langues.AjouteLangue(nLangueDuCodeMoteur(nCode));
+    return langues;
+}
+
+uint32_t nLangueCouranteProjet() {
+    return nLangueDuCodeMoteur(pGetProjetCourant()->nGetLanguePrincipale());
 }
 
 }  // namespace vxjava

@@ -8,6 +8,9 @@
 
 namespace vxjava {
 
+class CListeLangue;
+class IDescriptionPlateforme;
+
 enum class ETypeElement {
     Aucun = 0,
     Fenetre = 2,
@@ -26,6 +29,10 @@ enum class ETypeElement {
 // The types that windows have on the IDE's current platform.
 ETypeElement nTypeElementFenetre();
 ETypeElement nTypeElementFenetreInterne();
+
+// The open project's languages, by the numbers that multilingual texts use rather than by Zelkan's.
+CListeLangue LanguesProjet();
+uint32_t nLangueCouranteProjet();
 
 class IDescripteurElements {
 public:
@@ -82,6 +89,8 @@ public:
     virtual void FixeVersion(CTStringView sVersion) = 0;
 
     virtual stDonneesProjet Donnees() const = 0;
+    // Null when the current configuration is made for no particular device.
+    virtual IDescriptionPlateforme* pGetPlateforme() = 0;
 
     // What the user may ask for once an export is done.
     virtual bool bOuvreRepertoireGeneration() = 0;

@@ -23,6 +23,9 @@ public:
                                                 CTStringView sNom) const = 0;
     virtual std::vector<CTString> SousClesRegistre(ERacineRegistre eRacine, CTStringView sCle) const = 0;
 
+    // The current user's own folder.
+    virtual CTString sGetRepertoireProfil() const = 0;
+
     // Opens a file, a folder or an address in the user's preferred program.
     virtual bool bOuvreDocument(CTStringView sChemin) = 0;
 

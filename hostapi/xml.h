@@ -21,6 +21,9 @@ public:
     // False, and nothing changes, for a name that XML does not allow.
     virtual bool bRenomme(CTStringView sNom) = 0;
 
+    virtual CTString sGetTexte() const = 0;
+    virtual void FixeTexte(CTStringView sTexte) = 0;
+
     // In document order, namespace declarations aside.
     virtual std::vector<stAttributXML> Attributs() const = 0;
     virtual std::optional<CTString> LitAttribut(CTStringView sNom) const = 0;

@@ -10,6 +10,10 @@ stIssueAssistant CDialoguesExport::LanceAssistantBureau(CExportJavaDesktop& expo
     return CAssExeJava(exporteur, hParent).Lance();
 }
 
+stIssueAssistant CDialoguesExport::LanceAssistantAndroid(CExportAndroid&, HFenetre, CTStringView) {
+    return {.bAnnule = true};
+}
+
 void CDialoguesExport::AfficheResultat(const stResultatGeneration& resultat) {
     CResultatCreationArchiveGen(resultat, pGetApplicationHote()->hGetFenetrePrincipale()).LanceAssistantFenetre();
 }

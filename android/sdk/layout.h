@@ -5,6 +5,8 @@
 
 namespace vxjava {
 
+inline constexpr CTStringView kLibrairieGoogleMaps = u"com.google.android.maps";
+
 // The leading number of "Pkg.Revision" in the "source.properties" of a folder.
 std::optional<int> LitRevisionPaquet(CTStringView sDossier);
 

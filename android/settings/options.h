@@ -19,8 +19,10 @@ class COptionsAndroid {
 public:
     explicit COptionsAndroid(CExportAndroid& exporteur) : m_Export(exporteur) {}
 
-    // The chosen name, else the derived one. Always valid: a stored name that is not never gets past loading.
+    // The chosen name, else the derived one. Always valid: a stored name that is not stays in the settings for the
+    // user to mend, and fails bVerifiePackageChoisi.
     CTString sGetNomPackage() const;
+    bool bVerifiePackageChoisi(CXError& erreur) const;
     bool bSetNomPackage(CTStringView sPackage);
 
     // The name in the project's main language also names the output.
@@ -31,10 +33,9 @@ public:
     int nGetVersionSDKMin() const;
     int nGetVersionSDKCible() const;
 
-    // Whether the database engine's native library ships. Both setters bear on the permissions.
+    // Whether the database engine's native library ships.
     bool bInclutLibNXNative() const;
     void SetLibNXNative(bool bInclut);
-    void SetDemarrageAuBoot(bool bDemarre);
 
     // The IDE keeps the AdMob library's path for all projects.
     bool bSetIdentifiantAdMob(CTStringView sIdentifiant);

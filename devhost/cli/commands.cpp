@@ -1,5 +1,6 @@
 #include "devhost/cli/commands.h"
 
+#include "devhost/android/initial_settings.h"
 #include "devhost/ide/attachment.h"
 #include "devhost/project/stored_settings.h"
 #include "support/files/file_operations.h"
@@ -67,6 +68,7 @@ private:
         if (const CTString version = ide_.project().sGetVersion(); automatic && !version.empty()) {
             parameters.version = stVersion{.sTexte = version, .sForcee = version};
         }
+        if (automatic && platform() == EPlateforme::Android) parameters.signature = ImposedSignature(ide_.project());
         if (automatic || parameters.sNomSortie) ide_.Impose(std::move(parameters));
     }
 

@@ -36,6 +36,8 @@ public:
         texts_.pop_front();
         return text;
     }
+    // A session's handle is the number of its language.
+    uint32_t nGetLangue(vxjava::HSessionTraduction session) const override { return static_cast<uint32_t>(session); }
 
 private:
     std::deque<vxjava::stMessageATraduire> texts_;

@@ -1,7 +1,8 @@
 // Stands in for the desktop around the IDE.
 //
 // The registry lists one JDK: that of JAVA_HOME, else the one whose javac is on the PATH. Secrets are sealed
-// with a key that is made on first use and kept in the user's folder. Documents are named instead of opened.
+// with a key that is made on first use and kept in the user's folder, which also serves as the profile, so that a real
+// SDK's debug key is never touched. Documents are named instead of opened.
 #pragma once
 
 #include "devhost/ide/console.h"
@@ -16,6 +17,7 @@ public:
     std::optional<CTString> LitRegistre(vxjava::ERacineRegistre root, CTStringView key,
                                         CTStringView name) const override;
     std::vector<CTString> SousClesRegistre(vxjava::ERacineRegistre root, CTStringView key) const override;
+    CTString sGetRepertoireProfil() const override { return user_folder_; }
     bool bOuvreDocument(CTStringView path) override;
     std::optional<CTString> Protege(CTStringView secret) override;
     std::optional<CTString> Deprotege(CTStringView sealed) override;

@@ -34,6 +34,9 @@ public:
     CTString sGetNom() const override { return sDepuisUtf8(node_.name()); }
     bool bRenomme(CTStringView name) override { return IsName(name) && node_.set_name(sVersUtf8(name).c_str()); }
 
+    CTString sGetTexte() const override { return sDepuisUtf8(node_.text().get()); }
+    void FixeTexte(CTStringView text) override { node_.text().set(sVersUtf8(text).c_str()); }
+
     std::vector<stAttributXML> Attributs() const override {
         std::vector<stAttributXML> attributes;
         for (const pugi::xml_attribute attribute : node_.attributes()) {

@@ -27,6 +27,7 @@ constexpr std::string_view kKeys[] = {
     "data",
     "excluded",
     "components",
+    "android",
 };
 // clang-format on
 
@@ -67,6 +68,7 @@ Project::Project(CTStringView folder, EModeHote mode)
     : folder_(sCheminComplet(folder)), description_(Json::Load(sJointChemin(folder, kDescriptionFile))) {
     ListElements(mode);
     ReadDescription();
+    if (mode == EModeHote::Android) platform_.emplace(*this);
     for (const Element& element : elements_) {
         if (element.type == ETypeElement::ServiceWeb) web_services_[&element] = ReadWebService(element.file);
     }

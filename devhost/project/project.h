@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "devhost/android/target_platform.h"
 #include "devhost/common/json.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
@@ -53,6 +54,7 @@ public:
     CTString sGetVersion() const override { return version_; }
     void FixeVersion(CTStringView version) override { version_ = version; }
     vxjava::stDonneesProjet Donnees() const override { return data_; }
+    TargetPlatform* pGetPlateforme() override { return platform_ ? &*platform_ : nullptr; }
     // There is no file manager to show a folder in, and no store of backups.
     bool bOuvreRepertoireGeneration() override { return false; }
     void Sauvegarde() override {}
@@ -79,6 +81,7 @@ private:
     CTString analysis_;
     CTString results_folder_;
     vxjava::stDonneesProjet data_;
+    std::optional<TargetPlatform> platform_;
     std::vector<int> languages_;
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;

@@ -9,7 +9,8 @@ namespace devhost {
 
 class StoredSettings {
 public:
-    // The stream is empty until the exporter first writes it. Throws a Failure when the file cannot be read.
+    // The stream is empty until the exporter first writes it, unless the project describes initial settings: those
+    // replace the stored ones whenever they change. Throws a Failure when a file cannot be read.
     StoredSettings(const Project& project, vxjava::EPlateforme platform);
 
     const CTString& path() const { return path_; }
@@ -21,6 +22,7 @@ public:
 private:
     CTString path_;
     std::string saved_;
+    std::string new_initial_;  // empty once the stored settings stem from them
     vxjava::CVXBuffer stream_;
 };
 

@@ -43,9 +43,8 @@ private:
 };
 
 void CEnregistrementBureau::Ecrit() {
-    m_Flux.EcritU32(static_cast<std::uint32_t>(m_Etat.eType)).EcritChaine(m_Export.Sortie().sCheminAbrege());
-    m_Flux.EcritChaine(m_Identite.sSociete).EcritChaine(m_Identite.sDescription).EcritChaine(m_Identite.sCopyright);
-    m_Flux.EcritChaine(m_Identite.version.sForcee).EcritU32(m_Identite.bDrapeauVersion);
+    m_Flux.EcritU32(static_cast<std::uint32_t>(m_Etat.eType));
+    EcritIdentite(m_Flux, m_Export.Sortie(), m_Identite);
     m_Flux.EcritChaine(m_Java.sCompilateur).EcritChaine(m_Java.sOptionsCompilation);
     m_Flux.EcritChaine(m_Bureau.sOutilArchive).EcritChaine(m_Bureau.sOptionsArchive).EcritChaine(m_Bureau.sManifeste);
     m_Flux.EcritChaine(m_Java.sOutilExtraction).EcritChaine(m_Java.sOptionsExtraction);

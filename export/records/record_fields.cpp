@@ -5,6 +5,8 @@
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "export/run/folders.h"
+#include "export/run/identity.h"
+#include "export/run/output.h"
 #include "hostapi/application.h"
 #include "hostapi/system.h"
 #include "hostapi/version.h"
@@ -46,6 +48,12 @@ void SauteListeChaineEntier(CVXBuffer& flux) {
 
 void LitChaineNonVide(CVXBuffer& flux, CTString& sCible) {
     if (CTString sTexte = flux.sLitChaine(); !sTexte.empty()) sCible = std::move(sTexte);
+}
+
+void EcritIdentite(CVXBuffer& flux, const stSortie& sortie, const stIdentite& identite) {
+    flux.EcritChaine(sortie.sCheminAbrege());
+    flux.EcritChaine(identite.sSociete).EcritChaine(identite.sDescription).EcritChaine(identite.sCopyright);
+    flux.EcritChaine(identite.version.sForcee).EcritU32(identite.bDrapeauVersion);
 }
 
 void EcritNumerosVersion(CVXBuffer& flux, const stVersion& version) {

@@ -7,8 +7,10 @@ namespace vxjava {
 
 class CErreursExport;
 class CVXBuffer;
+struct stIdentite;
 struct stParametresJava;
 struct stRepertoires;
+struct stSortie;
 struct stVersion;
 
 void EcritListeChaines(CVXBuffer& flux, const CTStringArray& tabTextes);
@@ -18,6 +20,9 @@ void LitListeChaines(CVXBuffer& flux, CTStringArray& tabTextes);
 void SauteListeChaineEntier(CVXBuffer& flux);
 // An empty text leaves the target as it was.
 void LitChaineNonVide(CVXBuffer& flux, CTString& sCible);
+
+// The output, the company, the description, the copyright, the version's text and its flag.
+void EcritIdentite(CVXBuffer& flux, const stSortie& sortie, const stIdentite& identite);
 
 // The mode, the four numbers and the suffix.
 void EcritNumerosVersion(CVXBuffer& flux, const stVersion& version);

@@ -22,6 +22,10 @@ void CJaugeEtapes::Avance() {
     if (m_pJauge) m_pJauge->FinEtape();
 }
 
+void CJaugeEtapes::Rafraichit() {
+    if (m_pJauge) m_pJauge->Rafraichit();
+}
+
 void CJaugeEtapes::Ferme() {
     if (m_pJauge && m_nEtapesRestantes > 0) m_pJauge->SignaleEchec();
     m_pJauge.reset();

@@ -15,6 +15,7 @@ public:
     void AfficheTexte(CTStringView sTexte);
     void AfficheConversionFichiers();
     void Avance();
+    void Rafraichit();
     // Tells the bar first when fewer steps were done than announced.
     void Ferme();
 

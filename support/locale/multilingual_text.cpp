@@ -6,6 +6,13 @@
 
 namespace vxjava {
 
+CTStringPL CTStringPL::Uniforme(const CListeLangue& langues, CTStringView sTexte) {
+    CTStringPL textes;
+    textes.InitialiseLangues(langues);
+    textes.ModifieTousTextes(sTexte);
+    return textes;
+}
+
 int CTStringPL::nIndexLangue(std::uint32_t nLangue) const {
     const auto entree = std::ranges::find(m_tabEntrees, nLangue, &CTStringML::nLangue);
     return entree == m_tabEntrees.end() ? -1 : static_cast<int>(entree - m_tabEntrees.begin());

@@ -20,6 +20,9 @@ struct CTStringML {
 
 class CTStringPL {
 public:
+    // One text for all the languages; the first is current.
+    static CTStringPL Uniforme(const CListeLangue& langues, CTStringView sTexte);
+
     std::uint32_t nLangueCourante() const { return m_nLangueCourante; }
     const std::vector<CTStringML>& tabEntrees() const { return m_tabEntrees; }  // oldest first
     int nIndexLangue(std::uint32_t nLangue) const;                              // -1 when absent

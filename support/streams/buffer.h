@@ -88,6 +88,31 @@ public:
     // Answers the end of the block, for PositionneA().
     std::size_t nLitLongueurBloc(std::uint32_t* pnLongueur = nullptr);
 
+    // The same around a function that writes or reads the fields.
+    template <typename Champs>
+    void EcritBloc(Champs ecritChamps) {
+        const std::size_t nDebut = nDebutBloc();
+        ecritChamps();
+        FinBloc(nDebut);
+    }
+    template <typename Champs>
+    void LitBloc(Champs litChamps) {
+        const std::size_t nFin = nLitLongueurBloc();
+        if (bValide()) litChamps();
+        if (bValide()) PositionneA(nFin);
+    }
+
+    // A count, then the elements, which replace those of the list. The count is never trusted: reading stops with the
+    // data.
+    template <typename Liste, typename Element>
+    void LitListe(Liste& liste, Element litElement) {
+        std::uint32_t nRestants = nLitU32();
+        if (bValide()) liste.clear();
+        for (; nRestants > 0 && bValide(); --nRestants) {
+            if (auto element = litElement(); bValide()) liste.push_back(std::move(element));
+        }
+    }
+
     // A text stops at its first zero character.
     CVXBuffer& EcritChaine(CTStringView sTexte);  // tagged
     CVXBuffer& EcritTexteUtf8(CTStringView sTexte);

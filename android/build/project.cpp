@@ -1,0 +1,129 @@
+#include "android/build/project.h"
+
+#include "android/build/libraries.h"
+#include "android/build/strings.h"
+#include "android/exporter.h"
+#include "android/messages.h"
+#include "android/settings/package_name.h"
+#include "export/framework/native_runtime.h"
+#include "export/messages.h"
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
+
+namespace vxjava {
+namespace {
+
+// The first platforms whose aapt accepts these resources of the framework.
+constexpr int kNiveauAvecAnimations = 6;
+constexpr int kNiveauAvecThemes = 11;
+
+class CCreationProjet {
+public:
+    CCreationProjet(CExportAndroid& exporteur, stLibrairiesExternes librairies)
+        : m_Export(exporteur), m_Librairies(std::move(librairies)) {}
+
+    int nEtapes() const;
+    bool bExecute() {
+        return bCreeSquelette() && bExtraitFramework() && bCopieLibrairies() && bCopieSources() &&
+               bCopieLibrairiesNatives();
+    }
+
+private:
+    bool bCreeSquelette();
+    bool bExtraitFramework();
+    bool bCopieLibrairies();
+    bool bCopieSources();
+    bool bCopieLibrairiesNatives();
+    CTString sRessource(CTStringView sChemin) const {
+        return sJointChemin(m_Export.Repertoires().sRessources, sChemin);
+    }
+
+    CExportAndroid& m_Export;
+    const stLibrairiesExternes m_Librairies;
+    const CTString m_sProjet = m_Export.sRepertoireProjetAndroid();
+    const CTString m_sPackage = m_Export.Options().sGetNomPackage();
+};
+
+int CCreationProjet::nEtapes() const {
+    return 1 + m_Export.Framework().nNombreLibrairies() + m_Librairies.Embarquees().size() +
+           m_Export.Parametres().tabArchives.size() + m_Export.Options().bInclutLibNXNative();
+}
+
+bool CCreationProjet::bCreeSquelette() {
+    CErreursExport& erreurs = m_Export.Erreurs();
+    const std::optional<int> nTarget = m_Export.Sdk().GetIdTarget();
+    if (!nTarget) return erreurs.bEchec(EErreur::RepertoireSdkInexistant, m_Export.Parametres().sPlateforme);
+    if (bCheminExiste(m_sProjet) && !erreurs.bTente([&](CXError& e) { return bSupprimeRepertoire(m_sProjet, e); })) {
+        return false;
+    }
+
+    const CTString sCreation = Formate(
+        uR"(create project --target {0} --path "$RepGen$" --activity VXLanceur --package {1})", *nTarget, m_sPackage);
+    if (!m_Export.Outils().bExecuteCommande(m_Export.Sdk().Commande(EOutilSdk::Android, sCreation))) return false;
+
+    bSupprimeFichier(sRessource(u"layout\\main.xml"));
+    for (const stEntreeDossier& dossier : ListeDossier(sRessource({}), u"drawable*")) {
+        bSupprimeFichier(sJointChemin(dossier.sChemin, u"icon.png"));
+    }
+    return GenereRessourcesChaines(m_Export);
+}
+
+bool CCreationProjet::bExtraitFramework() {
+    return m_Export.Jauges().bEtape(msg::kExtractionFramework(), [&] {
+        if (!m_Export.Framework().ExtraitFramework()) return false;
+        const int nNiveau = m_Export.Sdk().nGetNiveauAPIPlateforme();
+        if (nNiveau < kNiveauAvecThemes) bSupprimeFichierForce(sRessource(u"values\\themes.xml"));
+        if (nNiveau < kNiveauAvecAnimations) bVideRepertoire(sRessource(u"anim"));
+        return true;
+    });
+}
+
+bool CCreationProjet::bCopieLibrairies() {
+    CFramework& framework = m_Export.Framework();
+    CTStringArray tabNomsPris;
+    return framework.bCopieLibrairiesFramework(false) &&
+           std::ranges::all_of(
+               m_Librairies.Embarquees(),
+               [&](const CTString& sChemin) { return framework.bCopieFichierVersRepertoire(sChemin); }) &&
+           std::ranges::all_of(m_Export.Parametres().tabArchives, [&](const CTString& sChemin) {
+               if (sChemin.empty()) return m_Export.Jauges().bEtape({}, [] { return true; });
+               return framework.bIntegreFichierUtilisateur(sChemin, false, tabNomsPris);
+           });
+}
+
+// They replace the skeleton's own activity.
+bool CCreationProjet::bCopieSources() {
+    const CTString sSources = sJointChemin(m_sProjet, u"src\\" + sCheminPackage(m_sPackage));
+    const CTString sGenerees = sJointChemin(sSources, u"vxgen");
+    return m_Export.Erreurs().bTente([&](CXError& e) {
+        return bSupprimeFichiersMasque(sSources, u"*.java", true, e);
+    }) && m_Export.Fichiers().bCreeDossier(sGenerees) &&
+           m_Export.Fichiers().bCopieFichiersJava(m_Export.Repertoires().sCompilation, sGenerees);
+}
+
+bool CCreationProjet::bCopieLibrairiesNatives() {
+    return !m_Export.Options().bInclutLibNXNative() || m_Export.Jauges().bEtape(msg::kCopieLibrairiesNatives(), [&] {
+        CNettoyageRuntimes nettoyage;
+        CopieFrameworkPlateforme(m_Export, EPlateformeNative::Android, nettoyage);
+        return true;
+    });
+}
+
+}  // namespace
+
+bool bCreeProjetAndroid(CExportAndroid& exporteur, HFenetre hParent) {
+    if (!exporteur.Sdk().bVerifieRepertoire() || !exporteur.Erreurs().bTente([&](CXError& erreur) {
+            return exporteur.Options().bVerifiePackageChoisi(erreur);
+        })) {
+        return false;
+    }
+    const std::optional<stLibrairiesExternes> librairies = ChercheLibrairiesExternes(exporteur);
+    if (!librairies) return false;
+
+    CCreationProjet creation(exporteur, *librairies);
+    return exporteur.Jauges().bSousJauge(creation.nEtapes(), msg::kCopieDeLArchive, hParent,
+                                         [&] { return creation.bExecute(); });
+}
+
+}  // namespace vxjava

@@ -1,0 +1,247 @@
+#include "android/exporter.h"
+
+#include "android/build/chain.h"
+#include "android/build/prerequisites.h"
+#include "android/build/project.h"
+#include "android/generator_link.h"
+#include "android/messages.h"
+#include "android/sdk/components.h"
+#include "android/settings/record.h"
+#include "android/settings/translation.h"
+#include "hostapi/application.h"
+#include "hostapi/feedback.h"
+#include "hostapi/generation_parameters.h"
+#include "hostapi/project.h"
+#include "hostapi/system.h"
+#include "hostapi/windows/questions.h"
+#include "javagen/files/android_resources.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "support/locale/date.h"
+#include "support/values/any.h"
+
+namespace vxjava {
+namespace {
+
+const stPlateforme kAndroid{
+    .sNom = u"Android",
+    .sExtension = u".apk",
+    .eErreurCreation = EErreur::EchecCreationAndroid,
+    .nomResultat = msg::kLApplication,
+    .titreProgression = msg::kGenerationArchiveAndroid,
+    .sFenetreCreation = u"ResultatCreationAndroid",
+    .titreCreation = msg::kResultatCreationAndroid,
+    .sFenetreInstallation = u"ResultatInstallationAndroid",
+    .titreInstallation = msg::kResultatInstallationAndroid,
+};
+
+// Android cannot open a compressed resource of 1 MiB or more. aapt leaves media files uncompressed by itself, and is
+// told to do the same for ".FNC".
+CTString sNomSansCompression(CTStringView sChemin) {
+    constexpr uint64_t kTailleMaxCompressee = 1 << 20;
+    constexpr CTStringView kDejaCompresses =
+        u".jpg;.jpeg;.png;.gif;.wav;.mp2;.mp3;.ogg;.aac;.mpg;.mpeg;.mid;.midi;.smf;.jet;.rtttl;.imy;.xmf;.mp4;.m4a;"
+        u".m4v;.3gp;.3gpp;.3g2;.3gpp2;.amr;.awb;.wma;.wmv;";
+    const bool bMedia = bContient(kDejaCompresses, sMinuscules(sExtensionDe(sChemin)) + u';');
+    return Concatene(sChemin, !bMedia && nTailleFichier(sChemin) >= kTailleMaxCompressee ? u".FNC" : u"");
+}
+
+}  // namespace
+
+CExportAndroid::CExportAndroid(IDialoguesAndroid& dialogues)
+    : CExportJavaBase(kAndroid, dialogues),
+      m_DialoguesAndroid(dialogues),
+      m_pLien(std::make_unique<CLienGenerateurAndroid>(*this)) {
+    FichiersGeneres().FixeRenommage(sNomSansCompression);
+}
+
+CExportAndroid::~CExportAndroid() = default;
+
+bool CExportAndroid::bInitialise(IHoteCode& hoteCode) {
+    m_Options.ChargeCheminSDKAdMob();
+    return CExportJavaBase::bInitialise(hoteCode);
+}
+
+bool CExportAndroid::bInitGeneration(ETypeGeneration eType) {
+    m_Parametres = {};
+    m_Besoins.Oublie();
+    if (!CExportJavaBase::bInitGeneration(eType == ETypeGeneration::ParDefaut ? ETypeGeneration::Android : eType)) {
+        return false;
+    }
+    m_Sdk.ChargeRepertoire();
+    Repertoires().sRessources = sJointChemin(sRepertoireProjetAndroid(), u"res");
+    Repertoires().sLibrairies = sJointChemin(sRepertoireProjetAndroid(), u"libs");
+    Repertoires().sArchive = sJointChemin(sRepertoireProjetAndroid(), u"bin");
+    return true;
+}
+
+IDescriptionPlateforme* CExportAndroid::pGetPlateforme() const {
+    IProjetHote* pProjet = pGetProjetCourant();
+    return pProjet && pProjet->bEstOuvert() ? pProjet->pGetPlateforme() : nullptr;
+}
+
+CTString CExportAndroid::sRepertoireProjetAndroid() {
+    return sJointChemin(Repertoires().sGeneration, u"Generation");
+}
+
+IExportAndroid* CExportAndroid::pExportAndroid() {
+    return m_pLien.get();
+}
+
+// The signer's options spell out the package's name.
+void CExportAndroid::ApresChangementSortie() {
+    ParametresJava().sOptionsSignature.clear();
+}
+
+// An application store wants a key that is still valid after 2033. Close to that date, the key tool's own default does
+// as well.
+std::optional<int> CExportAndroid::nGetValiditeCleJours() {
+    constexpr int kValiditeParDefaut = 90;
+    UstDate aujourdhui, echeance;
+    LitDateDuJour(aujourdhui);
+    InitialiseDate2034(echeance, aujourdhui.nMois, aujourdhui.nJour);
+    int nJours = 0;
+    return bEcartJours(echeance, aujourdhui, nJours) && nJours > kValiditeParDefaut ? std::optional(nJours)
+                                                                                    : std::nullopt;
+}
+
+// Settings.
+
+bool CExportAndroid::bChargeParametres(CVXBuffer& parametres) {
+    if (!bLitParametresAndroid(*this, parametres)) return false;
+    AppliqueContexteGeneration();
+    return true;
+}
+
+bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
+    if (!pGetProjetCourant()) return false;
+    EcritParametresAndroid(*this, parametres);
+    m_Sdk.MemoriseRepertoire();
+    m_Options.MemoriseCheminSDKAdMob();
+    AnnonceSauvegarde(avis);
+    return true;
+}
+
+void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte) {
+    CExportJavaBase::AppliqueParametresGeneration(contexte);
+    const stParametresGeneration& imposes = contexte.Parametres();
+    if (imposes.sNomPackage) m_Parametres.sPackage = *imposes.sNomPackage;
+    if (const auto& cle = imposes.signature) {
+        m_Parametres.eSignature = cle->bCleDeDebogage ? EModeSignature::CleDeDebogage : EModeSignature::CleUtilisateur;
+        if (!cle->bCleDeDebogage && !Signature().bVerifieSignature(cle->sFichierCles, cle->sMotDePasseFichierCles,
+                                                                   cle->sNomCle, cle->sMotDePasseCle)) {
+            contexte.SignaleErreur(Erreurs().Erreur());
+        }
+    }
+}
+
+void CExportAndroid::AjouteDependances(CTStringArray& tabFichiers) {
+    const auto Ajoute = [&](CTStringView sChemin) {
+        if (!sChemin.empty()) Repertoires().AjouteCheminComplet(sChemin, tabFichiers);
+    };
+    const auto AjouteImages = [&](const CTabImageDensite& table) {
+        for (const CImageDensite& image : table.tabImages) Ajoute(image.sChemin);
+    };
+    const CSplashScreen& splash = m_Parametres.Splash;
+    AjouteImages(m_Parametres.Icones);
+    if (splash.bAffiche(CSplashScreen::kLogo)) AjouteImages(splash.Logo);
+    if (splash.bAffiche(CSplashScreen::kImage)) AjouteImages(splash.Image);
+    Ajoute(ParametresJava().sFichierCles);
+}
+
+bool CExportAndroid::bLitPropriete(EProprieteExport ePropriete, CAny& valeur) {
+    if (ePropriete != kProprieteIcones) return CExportJavaBase::bLitPropriete(ePropriete, valeur);
+    valeur.AffecteChaine(m_Parametres.Icones.sFormateTexte());
+    return true;
+}
+
+bool CExportAndroid::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
+    if (ePropriete != kProprieteIcones) return CExportJavaBase::bEcritPropriete(ePropriete, valeur);
+    m_Parametres.Icones.AnalyseTexte(valeur.sTexte());
+    return true;
+}
+
+void CExportAndroid::ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession) {
+    ExtraitMessagesAndroid(*this, service, hSession);
+}
+
+void CExportAndroid::ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession) {
+    ReintegreMessagesAndroid(*this, service, hSession);
+}
+
+CTString CExportAndroid::sGetIcone() {
+    const CTabImageDensite& icones = m_Parametres.Icones;
+    if (icones.bImageUnique()) return icones.sGetImage();
+    for (const int nDensite : {160, 240, 120}) {
+        const CTString sIcone = icones.GetImageExacte(nDensite, EOrientationImage::Quelconque).value_or(u"");
+        if (!sIcone.empty()) return sIcone;
+    }
+    return {};
+}
+
+// The files that ship.
+
+void CExportAndroid::PrepareFichiersAnalyse() {
+    FichiersGeneres().VideFichiersGeneres();
+}
+
+int CExportAndroid::nGetTypeRessource(CTStringView sChemin) {
+    constexpr CTStringView kImages = u".BMP.JPG.JPEG.GIF.PNG.PCD.PCX.PSD.TGA.TIFF.TIF.EMF.WMF.ICO.ICW.CUR.PDF.SVG.SWF.";
+    // No extension at all passes too.
+    return bContient(kImages, sMajuscules(sExtensionDe(sChemin)) + u'.') ? kRessourceImage : kRessourceBrute;
+}
+
+CTString CExportAndroid::pszGetSousRepertoireRessource(int nTypeRessource) {
+    return CTString(sGetRepertoireRessource(nTypeRessource));
+}
+
+// The pipeline, and what surrounds it.
+
+// A key that the IDE imposed and that was refused has left its error: the build must not fall back on another key.
+bool CExportAndroid::bVerifieParametres(CXError& erreur) {
+    return Erreurs().Erreur().bEstVide() && CExportJavaBase::bVerifieParametres(erreur) &&
+           bVerifieAvantGeneration(*this, erreur);
+}
+
+bool CExportAndroid::bGenereSansCompilation() {
+    Etat().bCompile = false;
+    return bGenereEtCompile(HFenetre::Aucune);
+}
+
+bool CExportAndroid::bPrepareProjetCible(HFenetre hParent) {
+    return bCreeProjetAndroid(*this, hParent);
+}
+
+bool CExportAndroid::GenereArchive() {
+    return bConstruitPackage(*this);
+}
+
+stIssueAssistant CExportAndroid::LanceAssistant(HFenetre hParent) {
+    return m_DialoguesAndroid.LanceAssistantAndroid(*this, hParent, {});
+}
+
+EStatutGeneration CExportAndroid::FinGeneration(const stIssueAssistant& issue) {
+    enum EReponse { kOuvrirLeRepertoire = 1, kNombreReponses = 2 };
+
+    if (!issue.sErreurs.empty()) return EStatutGeneration::Echec;
+    if (!(Etat().nDrapeaux & kGenerationDeTest) && m_Parametres.eAction == EActionApresGeneration::GenererSeulement) {
+        const int nReponse = pGetApplicationHote()->Questions().nDemande(
+            EIcone::Information, kNombreReponses, msg::kQuestionFinGenerationAndroid(sFichierDe(Sortie().sChemin)));
+        if (nReponse == kOuvrirLeRepertoire) bOuvreRepertoireGeneration();
+    }
+    return EStatutGeneration::Termine;
+}
+
+void CExportAndroid::AfficheErreurs() {
+    enum EReponse { kSuivreLeLien = 2, kNombreReponses = 2 };
+    constexpr int kIconeErreur = 0x10;
+
+    const std::optional<CTStringView> sPage = PageInstallation(Erreurs().Erreur());
+    if (!sPage) return CExportJavaBase::AfficheErreurs();
+    const CTString sQuestion = msg::kQuestionSuivreLeLien(GetTexteErreurs(Erreurs().Erreur()));
+    if (nDialogue(kNombreReponses, kIconeErreur, sQuestion) == kSuivreLeLien) {
+        pGetApplicationHote()->Systeme().bOuvreDocument(*sPage);
+    }
+}
+
+}  // namespace vxjava

@@ -1,0 +1,41 @@
+// The Android exporter as the Java generator sees it.
+#pragma once
+
+#include "android/exporter.h"
+#include "android/signing/certificate.h"
+#include "javagen/exporter.h"
+
+namespace vxjava {
+
+class CLienGenerateurAndroid final : public IExportAndroid {
+public:
+    explicit CLienGenerateurAndroid(CExportAndroid& exporteur) : m_Export(exporteur) {}
+
+    CTString sGetNomPackage() override { return m_Export.Options().sGetNomPackage(); }
+    bool bDemarrageAuBoot() override { return m_Export.Parametres().bDemarrageAuBoot; }
+    int nGetNiveauAPIPlateforme() override { return m_Export.Sdk().nGetNiveauAPIPlateforme(); }
+    int nGetVersionAPIMaps() override { return m_Export.Parametres().Maps.nVersionApi; }
+
+    std::optional<CTString> CleGoogleMaps() override {
+        if (!m_Export.Besoins().bUtiliseCarte()) return std::nullopt;
+        return CleGoogleMapsCertificat(m_Export);
+    }
+    std::optional<CTString> IdentifiantAdMob() override {
+        if (!m_Export.Besoins().bUtilisePublicite()) return std::nullopt;
+        return m_Export.Parametres().sIdentifiantAdMob;
+    }
+    std::optional<stEcranPlateforme> EcranPlateforme() override {
+        const IDescriptionPlateforme* pPlateforme = m_Export.pGetPlateforme();
+        return pPlateforme ? std::optional(pPlateforme->Ecran()) : std::nullopt;
+    }
+
+    std::optional<CTString> NomDrawableIcone() override { return std::nullopt; }
+    CTString sGenereRessourcesWidget(const CGenereChampJava&, CTStringView, CGestionIDRessource&) override {
+        return {};
+    }
+
+private:
+    CExportAndroid& m_Export;
+};
+
+}  // namespace vxjava

@@ -1,0 +1,45 @@
+// The texts of the Android export. Those of its errors are in the module's error table.
+#pragma once
+
+#include "support/messages/message.h"
+
+namespace vxjava::msg {
+
+// The run.
+inline const CMessage kLApplication{18330, u"l'application"};
+inline const CMessage kGenerationArchiveAndroid{18534, u"Génération de l'archive Android"};
+inline const CMessage kResultatCreationAndroid{18919, u"Résultat de la création de l'application Android :"};
+inline const CMessage kResultatInstallationAndroid{18921, u"Résultat de l'installation de l'application Android :"};
+inline const CMessage kCopieLibrairiesNatives{22422, u"Copie des librairies NorrixSQL"};
+inline const CMessage kQuestionFinGenerationAndroid{
+    20916,
+    u"&Ouvrir le répertoire de génération\n&Terminer\n"
+    u"La génération du fichier <%1!s!> s'est bien passée.\nQue voulez-vous faire ?"};
+inline const CMessage kServiceXMLAbsent{CMessage::kSansNumero,
+                                        u"Impossible d'écrire <%1!s!> : le service XML n'est pas disponible."};
+inline const CMessage kEditionManifesteInapplicable{
+    CMessage::kSansNumero, u"Les modifications enregistrées du manifeste ne s'appliquent pas à un manifeste Android."};
+inline const CMessage kActiviteIllisible{
+    CMessage::kSansNumero, u"Cette déclaration du framework est illisible, et manque donc au manifeste : %1!s!"};
+
+// Missing components of the SDK.
+inline const CMessage kLeChamp{22499, u"le champ %1!s!"};
+inline const CMessage kChampsABalayage{
+    22866,
+    u"les champs fenêtre interne et onglet avec le changement de contenu par balayage\n§\n"
+    u"%1!s! et les champs fenêtre interne et onglet avec le changement de contenu par balayage"};
+inline const CMessage kQuestionSuivreLeLien{22500, u"\nValider\nSuivre le lien\n%1!s!"};
+
+// Package names.
+inline const CMessage kCaractereDansPackage{18363,
+                                            u"Le caractère '%1!c!' n'est pas autorisé dans un identifiant de package"};
+inline const CMessage kPackageTropCourt{18364, u"Le package doit contenir au moins deux identifiants séparés par '.'."};
+inline const CMessage kChiffreEnTeteDePackage{20689,
+                                              u"Le 1er caractère d'un identifiant de package ne peut être un chiffre"};
+inline const CMessage kSocieteParDefaut{18922, u"masociete"};
+
+// The splash screen of a new project.
+inline const CMessage kVersionSplash{22600, u"Version #VERSION#"};
+inline const CMessage kChargementEnCours{22601, u"Chargement en cours..."};
+
+}  // namespace vxjava::msg

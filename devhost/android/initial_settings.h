@@ -1,0 +1,15 @@
+// The "android" section of project.json, which spares a project the wizard. The module knows nothing of it: it gets a
+// settings record such as the wizard would have left, and the signature as a parameter of the generation.
+#pragma once
+
+#include "devhost/project/project.h"
+#include "hostapi/generation_parameters.h"
+
+namespace devhost {
+
+// Both throw a Failure. The record is empty for a project without the section, and never holds a password.
+std::string InitialAndroidSettings(const Project& project);
+// The passwords come from the environment variables VX_STORE_PASSWORD and VX_KEY_PASSWORD.
+std::optional<vxjava::stSignatureImposee> ImposedSignature(const Project& project);
+
+}  // namespace devhost

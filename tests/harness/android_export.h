@@ -1,0 +1,33 @@
+// An Android exporter whose run has begun, on a temporary project and the stand-in IDE's own SDK.
+#pragma once
+
+#include "android/exporter.h"
+#include "support/streams/buffer.h"
+#include "tests/harness/test_ide.h"
+
+namespace vxjava {
+
+class AndroidExport : public TestIde {
+public:
+    // The settings are those of the "android" section of project.json; without one, those of a new project.
+    explicit AndroidExport(const Files& files = {}, devhost::Settings ide_settings = {});
+
+    CExportAndroid& operator*() { return exporter_; }
+    CExportAndroid* operator->() { return &exporter_; }
+
+    // Begins another run with a stored record. False when the record is refused.
+    bool Load(std::string record);
+    // The settings as they are now, for the entry points that take a stream.
+    CVXBuffer Record();
+    // The whole export without the wizard, on the settings as they are now.
+    bool Build() { return exporter_.bGenereAvecCompilation(HFenetre::Aucune); }
+
+    // The run's errors and warnings, as the user reads them.
+    CTString Errors() { return GetTexteErreurs(*exporter_.pGetErreur()); }
+    CTString Warnings() { return GetTexteErreurs(*exporter_.pGetAvertissements()); }
+
+private:
+    CExportAndroid& exporter_;
+};
+
+}  // namespace vxjava
