@@ -1,0 +1,31 @@
+// What a package can be tried on: the devices that adb sees, and the virtual devices (AVDs) of the SDK.
+#pragma once
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+// The kinds of target that a test run offers.
+enum class EModeGo { Tous, Simulateur, Mobile };
+
+inline bool bEstSerieEmulateur(CTStringView sSerie) {
+    return bCommenceParSansCasse(sSerie, u"emulator-");
+}
+
+// A real device, or a running emulator.
+struct stPeripherique {
+    CTString sSerie;
+    bool bPret = true;  // else offline
+
+    bool bEstEmulateur() const { return bEstSerieEmulateur(sSerie); }
+    bool operator==(const stPeripherique&) const = default;
+};
+
+struct stImageAVD {
+    CTString sNom;
+    CTString sDossier;
+
+    bool operator==(const stImageAVD&) const = default;
+};
+
+}  // namespace vxjava
