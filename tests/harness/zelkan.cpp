@@ -3,6 +3,7 @@
 #include "javagen/java_generator.h"
 #include "support/files/path.h"
 #include "tests/harness/edited_code.h"
+#include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
 
@@ -109,7 +110,12 @@ Translation Translate(const Files& files, const TranslationOptions& options) {
     EditedCode code(test.ide().ReadCode(), options);
     MemoryExporter exporter(test.ide().project(), options, result);
     CGenereCodeSourceJava generator(exporter, code, options.android ? kCiblesAndroid : kCibleBureau);
+    if (options.imports) {
+        EXPECT_TRUE(generator.bOuvreDescriptionFramework(
+            InBuildTree(options.android ? u"data/FrameWork/Android/dep" : u"data/FrameWork/Java/dep")));
+    }
     result.succeeded = options.run ? options.run(generator) : generator.bGenereProjet(true);
+    for (const auto& [name, window] : generator.Fenetres().Infos()) result.windows[name] = window;
     result.errors = code.errors().Items();
     for (const UstErreurHote& error : result.errors) result.codes.push_back(error.nCode);
     return result;

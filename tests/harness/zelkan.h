@@ -16,6 +16,7 @@
 #include "hostapi/code/node_store.h"
 #include "hostapi/code/routine.h"
 #include "javagen/files/generated_file.h"
+#include "javagen/windows/project_windows.h"
 #include "tests/harness/temp_folder.h"
 
 namespace vxjava {
@@ -32,6 +33,8 @@ struct TranslationOptions {
     // For what Zelkan cannot say: may change each compiled routine, which it knows by name, before it is translated.
     std::function<void(CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes)> edit = {};
     int maps_version = 2;
+    // Resolves the imports against the built framework.
+    bool imports = false;
     // The settings of the IDE that the stand-in does not have.
     bool block_scopes = false;
     // Answers in place of the stand-in's analyser.
@@ -59,6 +62,8 @@ struct Translation {
     std::vector<CTString> export_errors;
     // The images of the windows, by file name, with the variants that the code asks for.
     std::map<CTString, CDependanceFichier> images;
+    // What the Android manifest learns of the windows.
+    std::map<CTString, UstInfoFenetreCE> windows;
 
     // As Tidy leaves it. Fails the test when there is no such class.
     CTString Class(CTStringView name) const;

@@ -1,0 +1,34 @@
+#include "tests/harness/printers.h"
+#include "tests/harness/test_ide.h"
+
+namespace vxjava {
+namespace {
+
+TEST(WindowFile, APropertyIsUnreadableUntypedOrHasAValue) {
+    TestIde test({{u"windows/W.json", R"({"title": null, "width": 3, "color": "#102030"})"}});
+    const auto window = test.ide().pGetServiceElements()->pOuvreElement(u"w", u"");
+    EXPECT_FALSE(window->LitPropriete(kIdFenetre, EPropChamp::Note));
+    EXPECT_TRUE(window->LitPropriete(kIdFenetre, EPropChamp::Titre)->bEstVide());
+    EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Titre), std::nullopt);
+    EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::LargeurInitiale), 3);
+    EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Couleur), 0x302010);
+}
+
+TEST(WindowFile, AMistakeNamesItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"kind": "knob", "name": "B"})", "/controls/1/kind: unknown kind of control"},
+        {R"({"kind": "label", "name": "à"})", "/controls/1/name: this name is already taken"},
+        {R"({"kind": "label", "name": "B", "widht": 1})", "/controls/1/widht: unknown property"},
+        {R"({"kind": "label", "name": "B", "color": "#12"})", "/controls/1/color: expected a colour"},
+        {R"({"kind": "label", "name": "B", "caption": ["a", "b"]})",
+         "/controls/1/caption: expected one value for each"},
+        {R"({"kind": "label", "name": "B", "style": {"label": {"colour": 1}}})", "colour"},
+    };
+    for (const auto& [control, problem] : cases) {
+        const Files files{{u"windows/W.json", R"({"controls": [{"kind": "label", "name": "A"}, )" + control + "]}"}};
+        EXPECT_THAT([&] { TestIde ide(files); }, testing::ThrowsMessage<devhost::Failure>(testing::HasSubstr(problem)));
+    }
+}
+
+}  // namespace
+}  // namespace vxjava
