@@ -83,6 +83,8 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"p = Deux", "2:5: 'Deux' is a procedure: a call needs brackets"},
         {u"Deux()", "2:1: 'Deux' takes 1 to 2 argument(s), not 0"},
         {u"Max++", "2:1: 'Max' cannot be changed"},
+        {u"RC[1] = p", "2:1: 'RC' cannot be changed"},
+        {u"p = Max..Valeur", "2:5: 'Max' is a constant, and has no parts"},
         {u"CONSTANTE K = total", "2:15: expected a literal or a constant"},
         {u"p = total[1]", "2:10: this value is not an array"},
         {u"p = total.x", "2:11: 'x' follows a value that has no members"},

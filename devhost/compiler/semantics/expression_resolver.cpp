@@ -92,9 +92,10 @@ void ExpressionResolver::ResolveValues(ast::Expressions expressions) {
 
 void ExpressionResolver::ResolveTarget(ast::Expression& path) {
     ResolveValue(path);
-    const Step& last = path.As<ast::Path>()->steps.back();
-    if (last.form == Form::Call || Is(last, Kind::Constant) || last.kind == EGenreValeur::ObjetCourant) {
-        Fail(last.name, "cannot be changed");
+    const std::span steps = path.As<ast::Path>()->steps;
+    for (const Step& step : steps) {
+        const bool is_result = step.form == Form::Call || step.kind == EGenreValeur::ObjetCourant;
+        if (Is(step, Kind::Constant) || (is_result && &step == &steps.back())) Fail(step.name, "cannot be changed");
     }
 }
 
@@ -145,6 +146,9 @@ std::size_t ExpressionResolver::ResolveHead(std::span<Step> steps) {
 }
 
 void ExpressionResolver::ResolveNext(Step& previous, Step& step) {
+    if (Is(previous, Kind::Constant) && !(step.form == Form::Index && IsText(previous.type))) {
+        Fail(previous.name, "is a constant, and has no parts");
+    }
     if (step.form == Form::Name || step.form == Form::Call) return ResolveMember(previous, step);
     CheckIsValue(previous);
     if (step.form == Form::Property) return ResolveProperty(previous, step);
@@ -240,6 +244,9 @@ void ExpressionResolver::Bind(Step& step, const Symbol& symbol, Through through)
         case Kind::Constant:
             if (through == Through::This || through == Through::Object) Fail(step.name, "belongs to the class itself");
             step.kind = EGenreValeur::Constante;
+            if (std::holds_alternative<CTStringView>(std::get<ast::Value>(symbol.detail))) {
+                step.type = names_.builtins.SimpleType(ZKDSTRW);
+            }
             break;
         case Kind::Global: step.kind = EGenreValeur::VariableGlobale; break;
         case Kind::Control: step.kind = EGenreValeur::Champ; break;
