@@ -5,6 +5,9 @@
 #include "android/build/project.h"
 #include "android/generator_link.h"
 #include "android/messages.h"
+#include "android/resources/application_images.h"
+#include "android/resources/entry_writer.h"
+#include "android/resources/user_files.h"
 #include "android/sdk/components.h"
 #include "android/settings/record.h"
 #include "android/settings/translation.h"
@@ -183,6 +186,13 @@ CTString CExportAndroid::sGetIcone() {
 
 void CExportAndroid::PrepareFichiersAnalyse() {
     FichiersGeneres().VideFichiersGeneres();
+    AjouteFichiersAnalyse(true, m_Options.bInclutLibNXNative());
+    AjouteImagesApplication(FichiersGeneres(), m_Parametres);
+    AjouteFichiersUtilisateur(FichiersGeneres(), m_Parametres, Erreurs());
+}
+
+bool CExportAndroid::bEcritFichierGenere(const CDependanceBase& entree) {
+    return CEcrivainRessources(Repertoires().sRessources, Fichiers(), Erreurs()).bEcritDependance(entree);
 }
 
 int CExportAndroid::nGetTypeRessource(CTStringView sChemin) {

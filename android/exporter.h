@@ -59,6 +59,7 @@ private:
 
     bool bVerifieParametres(CXError& erreur) override;
     bool bPrepareProjetCible(HFenetre hParent) override;
+    bool bEcritFichierGenere(const CDependanceBase& entree) override;
     bool GenereArchive() override;
 
     stIssueAssistant LanceAssistant(HFenetre hParent) override;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "android/exporter.h"
+#include "android/resources/application_images.h"
+#include "android/resources/widget.h"
 #include "android/signing/certificate.h"
 #include "javagen/exporter.h"
 
@@ -29,9 +31,13 @@ public:
         return pPlateforme ? std::optional(pPlateforme->Ecran()) : std::nullopt;
     }
 
-    std::optional<CTString> NomDrawableIcone() override { return std::nullopt; }
-    CTString sGenereRessourcesWidget(const CGenereChampJava&, CTStringView, CGestionIDRessource&) override {
-        return {};
+    std::optional<CTString> NomDrawableIcone() override {
+        return GetImageIcone(m_Export.FichiersGeneres(), m_Export.Parametres());
+    }
+    CTString sGenereRessourcesWidget(const CGenereChampJava& fenetre, CTStringView sNom,
+                                     CGestionIDRessource& identifiants) override {
+        return CExportXMLWidget(fenetre, sNom, identifiants)
+            .sEnregistre(m_Export.FichiersGeneres(), m_Export.Erreurs());
     }
 
 private:

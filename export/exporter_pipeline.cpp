@@ -48,15 +48,7 @@ bool CExportGen::bEcritFichierGenere(const CDependanceBase& entree) {
                                    [&](const auto& pEnfant) { return bEcritFichierGenere(*pEnfant); });
     }
     const CTString sDossier = sJointChemin(m_Repertoires.sRessources, entree.Placement().sSousRepertoire);
-    const CTString sCible = sJointChemin(sDossier, entree.sNomCible());
-    if (const auto* pMemoire = dynamic_cast<const CDependanceMemoire*>(&entree)) {
-        return m_Fichiers.bEcritFichier(sCible, pMemoire->Octets());
-    }
-    if (!m_Fichiers.bCreeDossier(sDossier) || !m_Fichiers.bCopieFichierSiDifferent(entree.pszGetSource(), sCible)) {
-        return false;
-    }
-    bFixeAttributs(sCible, kAttributNormal);
-    return true;
+    return m_Fichiers.bEcritEntree(entree, sJointChemin(sDossier, entree.sNomCible()));
 }
 
 }  // namespace vxjava

@@ -17,6 +17,7 @@ class IComposantArchive;
 class IEditeurActionsHote;
 class IContexteGeneration;
 class IEnvironnementIDE;
+class IFichiersProjet;
 class IJaugePatience;
 class IHoteCode;
 class IModule;
@@ -25,6 +26,7 @@ class IServiceBaseDeDonnees;
 class IServiceBibliotheques;
 class IServiceEditeur;
 class IServiceElementsHote;
+class IServiceImages;
 class IServicePilote;
 class IServiceQuestions;
 class IServicesDialogues;
@@ -51,6 +53,7 @@ public:
 
     // The open project.
     virtual IProjetHote* pGetProjet() = 0;
+    virtual IFichiersProjet& FichiersProjet() = 0;
 
     // Its code.
     virtual IHoteCode& HoteCode() = 0;
@@ -81,6 +84,7 @@ public:
     // Components.
     virtual IServiceEditeur* pGetServiceEditeur() = 0;
     virtual IServiceXML* pAccesGestionnaireXML() = 0;
+    virtual IServiceImages* pGetServiceImages() = 0;
     virtual IComposantArchive* pGetComposantArchive() = 0;
     virtual IServiceBibliotheques* pGetServiceBibliotheques() = 0;
     virtual IServiceBaseDeDonnees* pGetServiceBaseDeDonnees() = 0;

@@ -4,6 +4,8 @@
 #include "android/manifest/xml.h"
 #include "android/messages.h"
 #include "android/permissions/declarations.h"
+#include "android/resources/references.h"
+#include "android/resources/widget.h"
 #include "android/signing/certificate.h"
 #include "hostapi/application.h"
 #include "javagen/java_generator.h"
@@ -27,7 +29,9 @@ void DecritFenetres(CExportAndroid& exporteur, stDescriptionManifeste& descripti
         if (fenetre.eGenre != EGenreElement::Fenetre) continue;
         const CTString sClasse = CFormatNameGen::FormateNomClasse(fenetre.sNom, EGenreElement::Fenetre);
         if (fenetre.bWidget) {
-            description.tabWidgets.push_back({sClasse});
+            const CTString sFichier = CExportXMLWidget::sGetNomFichierDescription(fenetre.sNom);
+            description.tabWidgets.push_back(
+                {sClasse, CalculeRefRessourceXML(exporteur.FichiersGeneres(), sFichier).value_or(u"")});
         } else {
             description.tabActivites.push_back({sClasse, EOrientation{fenetre.nOrientation}, fenetre.nModeAffichage});
         }

@@ -26,6 +26,7 @@ public:
         runtime::Script& script = ide_.Dialogues().script();
         if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
         const ExitStatus status = RunCommand();
+        ide_.FichiersProjet().Save();
         script.Finish();
         return script.fault().empty() ? status : ExitStatus::Failed;
     }

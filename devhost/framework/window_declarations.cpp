@@ -96,10 +96,6 @@ constexpr WindowClass kClasses[] = {
     {u"VXZoneMultiligne", u"VXChamp", {}, {u"void ajouterLigne(LigneZMLStatique line) {}"}},
     {u"LigneZMLStatique", u"VXChamp", {}, {u"void ajouterChamp(VXChamp control) {}"}},
     {u"LigneZMLDynamique", u"VXChamp", {}, {u"void ajouterChamp(VXChamp control) {}"}},
-    {u"VXActivite", u"Object"},
-    {u"VXMapActivite", u"VXActivite"},
-    {u"VXWidgetProvider", u"Object"},
-    {u"VXServiceWidget", u"Object"},
 
     {u"VXCadreFactory", u"Object", {},
      {u"static Styles.Frame creerCadre_GEN(int type, int light, int dark, Object fill, int w, int h) { return null; }"}},

@@ -7,6 +7,8 @@
 #include "devhost/ide/code_editor.h"
 #include "devhost/ide/console.h"
 #include "devhost/ide/environment.h"
+#include "devhost/ide/image_service.h"
+#include "devhost/project/file_store.h"
 #include "devhost/project/project.h"
 #include "devhost/runtime/dialog_services.h"
 #include "devhost/windows/window_store.h"
@@ -47,6 +49,7 @@ public:
 
     // The open project.
     vxjava::IProjetHote* pGetProjet() override { return &project_; }
+    FileStore& FichiersProjet() override { return files_; }
 
     // Its code.
     vxjava::IHoteCode& HoteCode() override;
@@ -83,6 +86,7 @@ public:
     // Components.
     CodeEditor* pGetServiceEditeur() override { return &editor_; }
     vxjava::IServiceXML* pAccesGestionnaireXML() override;
+    ImageService* pGetServiceImages() override { return &images_; }
     vxjava::IComposantArchive* pGetComposantArchive() override;
     vxjava::IServiceBibliotheques* pGetServiceBibliotheques() override;
     vxjava::IServiceBaseDeDonnees* pGetServiceBaseDeDonnees() override;
@@ -95,7 +99,9 @@ private:
     Translation translation_;
     std::optional<GenerationContext> context_;
     CodeEditor editor_;
+    ImageService images_{environment_.sGetRepertoire(vxjava::kRepertoireDonnees)};
     Project project_;
+    FileStore files_{project_};
     WindowStore windows_{project_};
     std::unique_ptr<zelkan::CodeHost> code_;
     std::optional<CodeBrowser> browser_;

@@ -6,6 +6,7 @@
 #include "export/run/ide_settings.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
+#include "javagen/files/generated_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -81,6 +82,15 @@ bool COperationsFichiers::bCreeRepertoireProjet() {
 bool COperationsFichiers::bEcritFichier(CTStringView sChemin, std::string_view octets) {
     return bCreeDossier(sDossierDe(sChemin)) &&
            m_Erreurs.bTente([&](CXError& erreur) { return vxjava::bEcritFichier(sChemin, octets, erreur); });
+}
+
+bool COperationsFichiers::bEcritEntree(const CDependanceBase& entree, CTStringView sChemin) {
+    if (const auto* pMemoire = dynamic_cast<const CDependanceMemoire*>(&entree)) {
+        return bEcritFichier(sChemin, pMemoire->Octets());
+    }
+    if (!bCreeDossier(sDossierDe(sChemin)) || !bCopieFichierSiDifferent(entree.pszGetSource(), sChemin)) return false;
+    bFixeAttributs(sChemin, kAttributNormal);
+    return true;
 }
 
 }  // namespace vxjava

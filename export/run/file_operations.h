@@ -8,6 +8,7 @@
 
 namespace vxjava {
 
+class CDependanceBase;
 class CErreursExport;
 struct stReglagesIDE;
 struct stRepertoires;
@@ -34,6 +35,8 @@ public:
     bool bCreeRepertoireProjet();
     // Creates the missing folders too.
     bool bEcritFichier(CTStringView sChemin, std::string_view octets);
+    // Likewise, with the content of an entry of the generated-file table that is not a group.
+    bool bEcritEntree(const CDependanceBase& entree, CTStringView sChemin);
 
 private:
     const stRepertoires& m_Repertoires;

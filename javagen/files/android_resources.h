@@ -25,7 +25,8 @@ enum EDrapeauDependance : uint32_t {
     kDependanceAssociee = 0x1,  // the project declares it to the framework
     kDependanceEmbarquee = 0x2,
     kDependanceElement = kDependanceAssociee | kDependanceEmbarquee,
-    kDependanceParNom = 0x4 | 0x8,  // Android also declares it under its bare file name
+    kDependanceUtilisateur = 0x8,                      // one of the files that the user added to an Android project
+    kDependanceParNom = 0x4 | kDependanceUtilisateur,  // Android also declares it under its bare file name
 };
 
 // "raw", "drawable"...: the folder below "res".

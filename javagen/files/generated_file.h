@@ -13,7 +13,7 @@
 
 namespace vxjava {
 
-// One variant to produce from an image.
+// One variant to produce from an image. The initial values ask for the image as it is.
 struct UstParametresDependance {
     std::array<std::int32_t, 4> tabMarges{};  // of a nine-part image: left, top, right, bottom
     std::int32_t nModeDecoupe = 0;

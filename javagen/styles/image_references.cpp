@@ -64,9 +64,7 @@ CTString sLitteralVariante(IContexteChamps& contexte, CTStringView sFichier, con
                            bool bSysteme) {
     if (sFichier.empty()) return ChaineLitteraleJava({});
     const CTString sSuffixe = sSuffixeVarianteImage(variante);
-    if (auto* pFichier = sSuffixe.empty() ? nullptr : contexte.pChercheFichierGenere(sFichier)) {
-        pFichier->AjouteParametre(variante);
-    }
+    if (auto* pFichier = contexte.pChercheFichierGenere(sFichier)) pFichier->AjouteParametre(variante);
     return ChaineLitteraleJava(Concatene(bSysteme ? kMarqueImageSysteme : u"", sFichier, sSuffixe));
 }
 
@@ -130,7 +128,7 @@ std::optional<CAny> NomDrawable(const CGenereChampJava& champ, EPropChamp ePropr
     auto* pFichier = contexte.pChercheFichierGenere(sFichier);
     if (!pFichier || bEstImageSysteme(champ, ePropriete, sFichier)) return std::nullopt;
     const UstParametresDependance variante = RemplitParametresImage(champ, ePropriete);
-    if (!sSuffixeVarianteImage(variante).empty()) pFichier->AjouteParametre(variante);
+    pFichier->AjouteParametre(variante);
     return CAny(CalculeNomDrawable(sNomDe(pFichier->sNomCible()), variante));
 }
 

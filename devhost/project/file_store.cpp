@@ -1,0 +1,120 @@
+#include "devhost/project/file_store.h"
+
+#include <algorithm>
+
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "support/streams/buffer.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+constexpr CTStringView kChangesFile = u".vxhost/android.files";
+
+// What the Android wizard would have stored for a file.
+std::string RecordOf(const Json& file) {
+    const CTString device = file.Text("device");
+    CVXBuffer record;
+    record.EcritEntete(1, 1);
+    const size_t block = record.nDebutBloc();
+    record.EcritU32(!device.empty()).EcritTexteUtf8(file.Text("type")).EcritTexteUtf8(device);
+    record.FinBloc(block);
+    return record.sOctets();
+}
+
+void WriteCounted(CVXBuffer& stream, std::string_view bytes) {
+    stream.EcritU32(static_cast<uint32_t>(bytes.size())).EcritOctets(bytes);
+}
+
+std::string ReadCounted(CVXBuffer& stream) {
+    return std::string(stream.sLitOctets(stream.nLitU32()));
+}
+
+}  // namespace
+
+FileStore::FileStore(const Project& project) : project_(project) {
+    if (const auto android = project.description().Find("android")) {
+        for (const Json& file : android->Items("files")) {
+            file.AllowOnly({"path", "type", "device"});
+            File& entry = Entry(project.Resolve(file["path"].Text()));
+            entry.included = true;
+            entry.record = RecordOf(file);
+        }
+    }
+    listed_ = Encode();
+    LoadChanges();
+    saved_ = Encode();
+}
+
+void FileStore::LoadChanges() {
+    const CTString path = project_.Resolve(kChangesFile);
+    if (!bCheminExiste(path)) return;
+    std::string bytes;
+    if (CXError error; !bChargeFichierBinaire(path, bytes, error)) throw Failure(path, error);
+
+    CVXBuffer stream(std::move(bytes));
+    const bool is_current = ReadCounted(stream) == listed_;
+    std::vector<File> files;
+    for (uint32_t count = stream.nLitU32(); count > 0 && stream.bValide(); --count) {
+        files.push_back({project_.Resolve(stream.sLitChaine()), stream.nLitU8() != 0, ReadCounted(stream)});
+    }
+    if (!stream.bValide()) throw Failure(path + u": this file is damaged");
+    if (is_current) files_ = std::move(files);
+}
+
+// Paths are relative, so that the project can be moved.
+std::string FileStore::Encode() const {
+    CVXBuffer stream;
+    stream.EcritU32(static_cast<uint32_t>(files_.size()));
+    for (const File& file : files_) {
+        CTString relative;
+        stream.EcritChaine(bCheminRelatif(project_.folder(), file.path, relative) ? relative : file.path);
+        WriteCounted(stream.EcritU8(file.included), file.record);
+    }
+    return stream.sOctets();
+}
+
+void FileStore::Save() {
+    std::string current = Encode();
+    if (current == saved_) return;
+    CVXBuffer stream;
+    WriteCounted(stream, listed_);
+    stream.EcritOctets(current);
+
+    const CTString path = project_.Resolve(kChangesFile);
+    if (CXError error; !bCreeRepertoire(sDossierDe(path), error) || !bEcritFichier(path, stream.sOctets(), error)) {
+        throw Failure(path, error);
+    }
+    saved_ = std::move(current);
+}
+
+std::vector<CTString> FileStore::ListeFichiers() const {
+    std::vector<CTString> paths;
+    for (const File& file : files_) paths.push_back(file.path);
+    return paths;
+}
+
+bool FileStore::bEstInclus(CTStringView path) const {
+    const File* file = Find(path);
+    return file && file->included;
+}
+
+std::string FileStore::sLitProprietes(CTStringView path) const {
+    const File* file = Find(path);
+    return file ? file->record : std::string();
+}
+
+const FileStore::File* FileStore::Find(CTStringView path) const {
+    const auto file = std::ranges::find(files_, project_.Resolve(path), &File::path);
+    return file == files_.end() ? nullptr : &*file;
+}
+
+FileStore::File& FileStore::Entry(CTStringView path) {
+    const File* file = Find(path);
+    return file ? files_[file - files_.data()] : files_.emplace_back(project_.Resolve(path));
+}
+
+}  // namespace devhost
