@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "support/errors/optional_error.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -58,7 +59,10 @@ public:
 
     virtual std::unique_ptr<IDocumentXML> pNouveauDocument() = 0;
     // Null when the text is not well formed. Entities that a document declares are never expanded.
-    virtual std::unique_ptr<IDocumentXML> pAnalyse(std::string_view sUtf8) = 0;
+    virtual std::unique_ptr<IDocumentXML> pAnalyse(std::string_view sUtf8, CErreurFacultative erreur = {}) = 0;
+
+    // The nearest name that XML allows: the text itself when it is one, or when it is empty.
+    virtual CTString sConvertitNom(CTStringView sTexte) const = 0;
 };
 
 }  // namespace vxjava

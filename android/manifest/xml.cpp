@@ -7,14 +7,12 @@
 namespace vxjava {
 namespace {
 
-constexpr CTStringView kAttributNom = u"android:name";
-
 const CMessage kNomRefuse{CMessage::kSansNumero, u"Le nom <%1!s!> n'est pas valide dans le manifeste."};
 
 CNoeudManifestAndroid CopieNoeudManifeste(const IElementXML& element) {
-    CNoeudManifestAndroid noeud{element.sGetNom(), element.LitAttribut(kAttributNom).value_or(u"")};
+    CNoeudManifestAndroid noeud{element.sGetNom(), element.LitAttribut(kAttributNomAndroid).value_or(u"")};
     for (const auto& [sNom, sValeur] : element.Attributs()) {
-        if (sNom != kAttributNom) noeud.AjouteAttribut(sNom, sValeur);
+        if (sNom != kAttributNomAndroid) noeud.AjouteAttribut(sNom, sValeur);
     }
     for (const auto& pFils : element.Fils()) noeud.tabFils.push_back(CopieNoeudManifeste(*pFils));
     return noeud;
@@ -28,7 +26,7 @@ bool bRefuse(CTStringView sNom, CXError& erreur) {
 // The element is null when the service refused its name.
 bool bRemplit(IElementXML* pElement, const CNoeudManifestAndroid& noeud, CXError& erreur) {
     if (!pElement) return bRefuse(noeud.sNom, erreur);
-    if (!noeud.sNomAndroid.empty()) pElement->bFixeAttribut(kAttributNom, noeud.sNomAndroid);
+    if (!noeud.sNomAndroid.empty()) pElement->bFixeAttribut(kAttributNomAndroid, noeud.sNomAndroid);
     for (const CAttributManifestAndroid& attribut : noeud.tabAttributs) {
         if (!pElement->bFixeAttribut(attribut.sNom, attribut.sValeur)) return bRefuse(attribut.sNom, erreur);
     }
@@ -40,10 +38,11 @@ bool bRemplit(IElementXML* pElement, const CNoeudManifestAndroid& noeud, CXError
 
 }  // namespace
 
-std::optional<std::vector<CNoeudManifestAndroid>> LitElementsManifeste(IServiceXML& service, std::string_view sTexte) {
+std::optional<std::vector<CNoeudManifestAndroid>> LitElementsManifeste(IServiceXML& service, std::string_view sTexte,
+                                                                       CErreurFacultative erreur) {
     const CTString sDocument =
         Formate(u"<racine xmlns:android=\"{0}\">{1}</racine>", kEspaceNomsAndroid, sDepuisUtf8(sTexte));
-    const auto pDocument = service.pAnalyse(sVersUtf8(sDocument));
+    const auto pDocument = service.pAnalyse(sVersUtf8(sDocument), erreur);
     if (!pDocument) return std::nullopt;
     return CopieNoeudManifeste(*pDocument->pGetRacine()).tabFils;
 }

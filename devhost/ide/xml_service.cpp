@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "devhost/ide/components.h"
+#include "support/errors/error.h"
 
 namespace devhost {
 
@@ -10,14 +11,22 @@ using namespace vxjava;
 
 namespace {
 
-// The library writes any name as it is given, so a name is checked before it can break the document.
-bool IsName(CTStringView name) {
+const CMessage kIllFormed{CMessage::kSansNumero, u"The XML is not well formed: %1!s!."};
+
+CTString ToName(CTStringView text) {
     constexpr char16_t kFirstAccented = u'À';
     const auto starts = [](char16_t c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= kFirstAccented;
     };
     const auto continues = [&](char16_t c) { return starts(c) || bContient(u"0123456789-.:", {&c, 1}); };
-    return !name.empty() && starts(name.front()) && std::ranges::all_of(name, continues);
+    CTString name;
+    for (const char16_t c : text) name += continues(c) ? c : u'_';
+    return name.empty() || starts(name.front()) ? name : u'_' + name;
+}
+
+// The library writes any name as it is given, so a name is checked before it can break the document.
+bool IsName(CTStringView name) {
+    return !name.empty() && ToName(name) == name;
 }
 
 class XmlElement final : public IElementXML {
@@ -93,7 +102,7 @@ private:
 
 class XmlDocument final : public IDocumentXML {
 public:
-    bool Parse(std::string_view text) {
+    pugi::xml_parse_result Parse(std::string_view text) {
         return document_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     }
 
@@ -117,11 +126,15 @@ private:
 class Xml final : public IServiceXML {
     std::unique_ptr<IDocumentXML> pNouveauDocument() override { return std::make_unique<XmlDocument>(); }
 
-    std::unique_ptr<IDocumentXML> pAnalyse(std::string_view text) override {
+    std::unique_ptr<IDocumentXML> pAnalyse(std::string_view text, CErreurFacultative error) override {
         auto document = std::make_unique<XmlDocument>();
-        if (!document->Parse(text)) return nullptr;
-        return document;
+        const pugi::xml_parse_result result = document->Parse(text);
+        if (result) return document;
+        if (error) error->FixeErreur(kIllFormed, sDepuisUtf8(result.description()));
+        return nullptr;
     }
+
+    CTString sConvertitNom(CTStringView text) const override { return ToName(text); }
 };
 
 }  // namespace
