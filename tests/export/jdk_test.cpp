@@ -58,6 +58,7 @@ TEST(Adaptation, ReadsTheReleaseOfATool) {
 
 // Each JDK lies in the folder that bears its key's name.
 struct Registry final : ISystemeHote {
+    CTString sGetRepertoireProfil() const override { return {}; }
     std::optional<CTString> LitRegistre(ERacineRegistre, CTStringView key, CTStringView name) const override {
         return name == u"CurrentVersion" ? u"1.5.0" : folder.Path(sFichierDe(key));
     }
