@@ -83,6 +83,11 @@ IDescriptionPlateforme* CExportAndroid::pGetPlateforme() const {
     return pProjet && pProjet->bEstOuvert() ? pProjet->pGetPlateforme() : nullptr;
 }
 
+std::optional<stEcranPlateforme> CExportAndroid::EcranPlateforme() const {
+    const IDescriptionPlateforme* pPlateforme = pGetPlateforme();
+    return pPlateforme ? std::optional(pPlateforme->Ecran()) : std::nullopt;
+}
+
 CTString CExportAndroid::sRepertoireProjetAndroid() {
     return sJointChemin(Repertoires().sGeneration, u"Generation");
 }

@@ -9,10 +9,11 @@
 #include "android/settings/options.h"
 #include "android/settings/settings.h"
 #include "export/java_exporter.h"
+#include "hostapi/target_platform.h"
 
 namespace vxjava {
 
-class IDescriptionPlateforme;
+enum class EModeGo;
 
 // The icon table, as text.
 inline constexpr auto kProprieteIcones = EProprieteExport{65};
@@ -28,6 +29,7 @@ public:
     CSdkAndroid& Sdk() { return m_Sdk; }
     CBesoinsProjet& Besoins() { return m_Besoins; }
     IDescriptionPlateforme* pGetPlateforme() const;  // null when the IDE has none
+    std::optional<stEcranPlateforme> EcranPlateforme() const;
 
     // The Android project that the SDK's tools work on, inside the generation folder.
     CTString sRepertoireProjetAndroid();
@@ -44,7 +46,21 @@ public:
     int nGetTypeRessource(CTStringView sChemin) override;
     CTString pszGetSousRepertoireRessource(int nTypeRessource) override;
 
+    // In devices/entry_points.cpp.
+    EStatutGo eGoSimulateur(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) override;
+    EStatutGo eGoMobile(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) override;
+    EStatutGo eGoElement(CVXBuffer* pParametres, CTStringView sElement, int nTypeElement, HFenetre hParent,
+                         std::uint32_t nDrapeaux) override;
+    EStatutGo eInstalleEtLance(CVXBuffer* pParametres, HFenetre hParent) override;
+    bool bDecritPeripherique(IDescriptionPeripherique& description, HFenetre hParent, CXError* pErreur) override;
+    bool bArchiveExiste(CVXBuffer* pParametres) override;
+    bool bIconeDefinie(CVXBuffer* pParametres) override;
+
 private:
+    EStatutGo eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent, EModeGo eMode,
+                  CTStringView sElement);
+    EStatutGo eProposeAssistant(CVXBuffer* pParametres, HFenetre hParent, CTStringView sElement);
+
     bool bInitGeneration(ETypeGeneration eType) override;
     void ApresChangementSortie() override;
 

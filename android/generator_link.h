@@ -26,10 +26,7 @@ public:
         if (!m_Export.Besoins().bUtilisePublicite()) return std::nullopt;
         return m_Export.Parametres().sIdentifiantAdMob;
     }
-    std::optional<stEcranPlateforme> EcranPlateforme() override {
-        const IDescriptionPlateforme* pPlateforme = m_Export.pGetPlateforme();
-        return pPlateforme ? std::optional(pPlateforme->Ecran()) : std::nullopt;
-    }
+    std::optional<stEcranPlateforme> EcranPlateforme() override { return m_Export.EcranPlateforme(); }
 
     std::optional<CTString> NomDrawableIcone() override {
         return GetImageIcone(m_Export.FichiersGeneres(), m_Export.Parametres());

@@ -2,6 +2,8 @@
 
 #include "hostapi/application.h"
 #include "ui/desktop/desktop_wizard.h"
+#include "ui/devices/device_list_window.h"
+#include "ui/devices/emulator_options_window.h"
 #include "ui/wizard/result_dialog.h"
 
 namespace vxjava {
@@ -12,6 +14,19 @@ stIssueAssistant CDialoguesExport::LanceAssistantBureau(CExportJavaDesktop& expo
 
 stIssueAssistant CDialoguesExport::LanceAssistantAndroid(CExportAndroid&, HFenetre, CTStringView) {
     return {.bAnnule = true};
+}
+
+std::optional<CTString> CDialoguesExport::ChoisitPeripherique(CExportAndroid& exporteur, const stInventaire& inventaire,
+                                                              HFenetre hParent) {
+    CFenListePeripheriques fenetre(exporteur, inventaire, hParent);
+    fenetre.LanceAssistantFenetre();
+    return fenetre.Serie();
+}
+
+std::optional<CTString> CDialoguesExport::DemandeOptionsEmulateur(HFenetre hParent) {
+    CFenLancementAVD fenetre(hParent);
+    if (fenetre.LanceAssistantFenetre() == EResultatDialogue::Annule) return std::nullopt;
+    return fenetre.sOptions();
 }
 
 void CDialoguesExport::AfficheResultat(const stResultatGeneration& resultat) {

@@ -28,4 +28,22 @@ struct stImageAVD {
     bool operator==(const stImageAVD&) const = default;
 };
 
+// What a device, or the files of a virtual one, tell about it.
+struct stProprietesPeripherique {
+    static constexpr int kInconnu = -1;
+    static constexpr int kDensiteParDefaut = 160;
+
+    CTString sSkin;  // the name of its screen, if it has one
+    int nLargeur = kInconnu;
+    int nHauteur = kInconnu;
+    int nDensite = kInconnu;
+    bool bGrandEcran = false;
+
+    CTString sVersion;
+    int nNiveauAPI = 0;
+    bool bGoogleMaps = false;
+
+    bool operator==(const stProprietesPeripherique&) const = default;
+};
+
 }  // namespace vxjava

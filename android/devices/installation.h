@@ -18,7 +18,7 @@ enum class EIssueInstallation {
 EIssueInstallation eInstalleEtLanceApplication(CExportAndroid& exporteur, CTStringView sSerie, HFenetre hParent,
                                                EModeGo eMode = EModeGo::Tous);
 
-// The same, and a failure is shown in the result window.
+// The same, but the reason of a failure is taken out of the errors and shown in the result window.
 EIssueInstallation eInstalleEtRendCompte(CExportAndroid& exporteur, CTStringView sSerie, HFenetre hParent,
                                          EModeGo eMode = EModeGo::Tous);
 

@@ -32,6 +32,7 @@ public:
     bool bEstModeAutomatique() const override { return automatic; }
     void Avise(vxjava::EAvisFenetre, vxjava::HFenetre) override {}
 
+    int nGetDensiteEcran() const override { return 0; }  // there is no screen
     bool bEstFenetre(vxjava::HFenetre window) override;
     vxjava::stTaille TailleClient(vxjava::HFenetre window) override;
     void FixeContour(vxjava::HFenetre, std::span<const vxjava::stFormeContour>) override {}

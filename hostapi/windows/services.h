@@ -108,6 +108,7 @@ public:
     virtual void Avise(EAvisFenetre eAvis, HFenetre hFenetre) = 0;
 
     // The screen.
+    virtual int nGetDensiteEcran() const = 0;  // in dots per inch, along its height; 0 when unknown
     virtual bool bEstFenetre(HFenetre hFenetre) = 0;
     virtual stTaille TailleClient(HFenetre hFenetre) = 0;
     virtual void FixeContour(HFenetre hFenetre, std::span<const stFormeContour> formes) = 0;

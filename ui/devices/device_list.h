@@ -18,7 +18,7 @@ public:
     CFIListePeripherique(CExportAndroid& exporteur, stInventaire inventaire)
         : m_Export(exporteur), m_Inventaire(std::move(inventaire)) {}
 
-    void RemplitListePeripheriques();
+    void RemplitListePeripheriques(CTStringView sASelectionner = {});
     // Scans again, and keeps the selection.
     void Rafraichit();
 
@@ -32,6 +32,10 @@ public:
     std::optional<CTString> PrepareCible(HFenetre hParent);
 
 private:
+    void AjoutePeripherique(const stPeripherique& peripherique) const;
+    void CompleteEmulateurs(std::vector<stImageAVD>& tabImages) const;
+    void AjouteImageArretee(const stImageAVD& image) const;
+
     CExportAndroid& m_Export;
     std::optional<stInventaire> m_Inventaire;
 };

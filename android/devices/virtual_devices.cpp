@@ -1,0 +1,88 @@
+#include "android/devices/virtual_devices.h"
+
+#include <algorithm>
+
+#include "android/devices/tool_output.h"
+#include "android/exporter.h"
+#include "support/process/process.h"
+#include "support/text/conversions.h"
+
+namespace vxjava {
+namespace {
+
+bool bVerifieNom(CTStringView sNom, CXError& erreur) {
+    const auto bAdmis = [](char16_t c) { return bEstCaractereIdentifiant(c) || c == u'-' || c == u'.'; };
+    if (!sNom.empty() && std::ranges::all_of(sNom, bAdmis)) return true;
+    erreur.FixeErreur(EErreur::NomEmulateurInvalide, sNom);
+    return false;
+}
+
+bool bEchoue(CXError& erreur, EErreur eErreur, CTStringView sSortie) {
+    erreur.FixeErreur(eErreur);
+    erreur.FixeMessageSysteme(sSortie);
+    return false;
+}
+
+CCommande CommandeCreation(CExportAndroid& exporteur, const CParametresImageAVD& parametres) {
+    CCommande commande = exporteur.Sdk().Commande(EOutilSdk::Android, u"create avd");
+    commande.Ajoute({u"-n", parametres.sNom, u"-t", sDecimal(parametres.nIdTarget), u"--force"});
+    if (!parametres.sSkin.empty()) commande.Ajoute({u"-s", parametres.sSkin});
+    if (parametres.nTailleCarteSD > 0) commande.Ajoute({u"-c", Concatene(parametres.nTailleCarteSD, u'M')});
+    return commande;
+}
+
+// The manager asks whether to choose the hardware, then for each property: "hw.lcd.density [160]:". An empty answer
+// takes the default. Answers all that it printed.
+std::string sRepondAuxQuestions(IProcessus& processus, CParametresImageAVD& parametres) {
+    constexpr std::chrono::milliseconds kPeriode{100};
+
+    processus.bEcrit(parametres.tabMateriel.empty() ? "no\r\n" : "yes\r\n");
+    std::string sSortie;
+    size_t nDejaRepondu = 0;
+    while (!processus.bEstTermine()) {
+        processus.bLitMorceau(sSortie, kPeriode);
+        const std::string_view sNouveau = std::string_view(sSortie).substr(nDejaRepondu);
+        if (sNouveau.find("]:") == sNouveau.npos) continue;
+
+        const std::string_view sQuestion = sNouveau.substr(sNouveau.rfind('\n') + 1);
+        const std::string sCle(sQuestion.substr(0, sQuestion.find(' ')));
+        processus.bEcrit(parametres.PrendReponse(sCle).value_or("") + "\r\n");
+        nDejaRepondu = sSortie.size();
+    }
+    processus.nAttend(sSortie);
+    return sSortie;
+}
+
+}  // namespace
+
+std::optional<std::string> CParametresImageAVD::PrendReponse(const std::string& sCle) {
+    auto reponse = tabMateriel.extract(sCle);
+    return reponse ? std::optional(std::move(reponse.mapped())) : std::nullopt;
+}
+
+std::vector<stImageAVD> ListeAVD(CExportAndroid& exporteur) {
+    const CCommande commande = exporteur.Sdk().Commande(EOutilSdk::Android, u"list avds");
+    return AnalyseListeAVD(sDepuisUtf8Ou1252(exporteur.Outils().LanceOutil(commande).sSortie));
+}
+
+std::vector<stImageAVD>::const_iterator ChercheImage(const std::vector<stImageAVD>& tabImages, CTStringView sNom) {
+    return std::ranges::find_if(tabImages, [&](const stImageAVD& image) { return bEgalSansCasse(image.sNom, sNom); });
+}
+
+bool bCreeAVD(CExportAndroid& exporteur, CParametresImageAVD parametres, CXError& erreur) {
+    if (!bVerifieNom(parametres.sNom, erreur)) return false;
+    const auto pProcessus = LanceurProcessus().pLance(CommandeCreation(exporteur, parametres), erreur);
+    if (!pProcessus) return false;
+
+    const CTString sSortie = sDepuisUtf8Ou1252(sRepondAuxQuestions(*pProcessus, parametres));
+    return bContient(sSortie, u"Created AVD") || bEchoue(erreur, EErreur::EchecCreationEmulateur, sSortie);
+}
+
+bool bSupprimeAVD(CExportAndroid& exporteur, CTStringView sNom, CXError& erreur) {
+    if (!bVerifieNom(sNom, erreur)) return false;
+    const CCommande commande = exporteur.Sdk().Commande(EOutilSdk::Android, u"delete avd -n").Ajoute(sNom);
+    const CTString sSortie = exporteur.Outils().LanceOutil(commande).sCompteRendu();
+    return bContient(sMajuscules(sSortie), u"DELETED") || bEchoue(erreur, EErreur::EchecSuppressionEmulateur, sSortie);
+}
+
+}  // namespace vxjava
