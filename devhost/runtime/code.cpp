@@ -28,6 +28,10 @@ int RowAt(Table& tree, const std::string& path) {
 Value RunStep(WindowRuntime& runtime, const std::string& step, const Values& words) {
     const auto element = [&](std::size_t index) -> Element& { return runtime.Find(words.at(index).Text()); };
     if (step == "return") return words.at(0);
+    if (step == "unless") {
+        const std::string next = words.at(2).Text();
+        return words[0].Text() == words[1].Text() ? Value() : RunStep(runtime, next, {words.begin() + 3, words.end()});
+    }
     if (step == "add") return element(0).As<Table>().Add({words.begin() + 1, words.end()});
     if (step == "add-under") {
         Table& tree = element(0).As<Table>();
@@ -37,6 +41,8 @@ Value RunStep(WindowRuntime& runtime, const std::string& step, const Values& wor
 
     if (step == "set") {
         element(0).Write(Property::Valeur, words.at(1));
+    } else if (step == "paint") {
+        element(0).Write(Property::CouleurFond, words.at(1));
     } else if (step == "update") {
         const Column& key = element(2).As<Column>();
         const int row = key.table().Find(key.index(), words.at(3), key.table().AllRows());

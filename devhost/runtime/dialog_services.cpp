@@ -59,6 +59,17 @@ std::optional<CTString> DialogServices::ChoisitImage(CTStringView initial) {
     return AskForPath("Choose an image: " + sVersUtf8(initial));
 }
 
+std::optional<int> DialogServices::ChoisitDansMenu(HFenetre, std::span<const stOptionMenu> items) {
+    std::string menu = "Choose from the menu:";
+    std::vector<std::string> captions;
+    for (const stOptionMenu& item : items) {
+        captions.push_back(sVersUtf8(item.sLibelle));
+        menu += (item.bParDefaut ? "\n* " : "\n  ") + captions.back();
+    }
+    const int choice = script().Choose(menu, captions);
+    return choice == runtime::Script::kNoAnswer ? std::nullopt : std::optional(items[choice - 1].nCommande);
+}
+
 // The answer names one file for each size; the suffix of its name tells which.
 std::vector<ICatalogueImages::stImage> DialogServices::Choisit(const stDemande& request) {
     std::vector<stImage> images;

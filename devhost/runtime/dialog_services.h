@@ -3,6 +3,8 @@
 #pragma once
 
 #include "devhost/runtime/binding.h"
+#include "devhost/runtime/colour_service.h"
+#include "devhost/runtime/translation_tool.h"
 #include "hostapi/feedback.h"
 #include "hostapi/windows/services.h"
 
@@ -41,6 +43,10 @@ public:
                                                    vxjava::CTStringView filter) override;
     std::optional<vxjava::CTString> ChoisitImage(vxjava::CTStringView initial) override;
     ICatalogueImages* pGetCatalogueImages() override { return this; }
+    std::optional<int> ChoisitDansMenu(vxjava::HFenetre, std::span<const vxjava::stOptionMenu> items) override;
+
+    runtime::ColourService& Couleurs() override { return colours_; }
+    runtime::TranslationTool* pGetOutilTraduction() override { return &translation_tool_; }
 
     bool bAfficheAide(vxjava::CTStringView topic) override;
     IServiceImpression* pGetServiceImpression() override { return has_printer ? this : nullptr; }
@@ -62,6 +68,8 @@ private:
     bool labelling_;
     runtime::WindowRuntime runtime_;
     runtime::Binding binding_;
+    runtime::ColourService colours_{script()};
+    runtime::TranslationTool translation_tool_{script()};
 };
 
 }  // namespace devhost

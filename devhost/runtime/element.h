@@ -40,6 +40,8 @@ public:
     std::string window;               // the window, perhaps an internal one, whose description declares it
     std::string group;                // hiding or greying the group does the same to the element
     std::string event;                // sent when the user clicks or changes the element
+    std::string enter_event;          // sent when the user turns to the element
+    std::string leave_event;          // sent when the user then turns to anything
     std::string popup;                // the window that drops down from it
     std::function<void()> on_change;  // for the host's own internal windows
 

@@ -1,6 +1,7 @@
 // The commands of a script. They do only what a user could: an element that is hidden, greyed or
 // on another page is refused.
 #include <algorithm>
+#include <utility>
 
 #include "devhost/runtime/window_runtime.h"
 
@@ -26,13 +27,27 @@ Target Resolve(WindowRuntime& runtime, std::string word) {
     return {runtime.Find(word), index, property};
 }
 
+// The events of a column come from its table, where the cell's row is then the current one.
+void MoveFocus(WindowRuntime& runtime, const Target& target) {
+    const auto send = [&](const std::string& event, Element& element) {
+        const auto* column = dynamic_cast<Column*>(&element);
+        if (!event.empty()) runtime.Send(event, column ? &column->table() : &element);
+    };
+    if (Element* left = std::exchange(runtime.Current().focus, &target.element)) send(left->leave_event, *left);
+    if (target.element.enter_event.empty()) return;
+    if (const auto* column = dynamic_cast<Column*>(&target.element); column && target.index) {
+        column->table().Select({*target.index});
+    }
+    send(target.element.enter_event, target.element);
+}
+
 // The target of an action, which takes the focus.
 Target Reach(WindowRuntime& runtime, const Line& line) {
     Target target = Resolve(runtime, line.Word(1));
     if (const std::string obstacle = runtime.Current().Obstacle(target.element); !obstacle.empty()) {
         throw Error(Quoted(line.Word(1)) + " " + obstacle);
     }
-    runtime.Current().focus = &target.element;
+    MoveFocus(runtime, target);
     return target;
 }
 

@@ -29,6 +29,10 @@ void Apply(Element& element, const std::string& setting) {
     const std::string text = setting.substr(key.size() + 1);
     if (key == "sends") {
         element.event = text;
+    } else if (key == "enters") {
+        element.enter_event = text;
+    } else if (key == "leaves") {
+        element.leave_event = text;
     } else if (key == "in") {
         element.group = text;
     } else if (key == "popup") {

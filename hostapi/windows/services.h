@@ -10,6 +10,9 @@
 
 namespace vxjava {
 
+class IOutilTraduction;
+class IServiceCouleurs;
+
 struct stTaille {
     int nLargeur = 0;
     int nHauteur = 0;
@@ -24,6 +27,12 @@ struct stFormeContour {
     stTaille arrondi;  // the ellipse of a rectangle's corners
 
     bool operator==(const stFormeContour&) const = default;
+};
+
+struct stOptionMenu {
+    CTString sLibelle;
+    int nCommande;
+    bool bParDefaut = false;
 };
 
 enum class EAvisFenetre { Creee, DebutEvenement, FinEvenement, Fermee };
@@ -117,6 +126,11 @@ public:
     virtual std::optional<CTString> ChoisitFichier(HFenetre hParent, CTStringView sInitial, CTStringView sFiltre) = 0;
     virtual std::optional<CTString> ChoisitImage(CTStringView sInitiale) = 0;
     virtual ICatalogueImages* pGetCatalogueImages() = 0;
+    // A menu at the pointer, which answers the command of the item chosen.
+    virtual std::optional<int> ChoisitDansMenu(HFenetre hParent, std::span<const stOptionMenu> options) = 0;
+
+    virtual IServiceCouleurs& Couleurs() = 0;
+    virtual IOutilTraduction* pGetOutilTraduction() = 0;
 
     // False when the help has no such topic.
     virtual bool bAfficheAide(CTStringView sSujet) = 0;

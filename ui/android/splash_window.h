@@ -2,28 +2,25 @@
 // options and the colours go in at OK, which is refused while an image that is to be shown is missing.
 #pragma once
 
-#include <memory>
-
 #include "android/settings/splash_screen.h"
+#include "ui/colours/chooser.h"
 #include "ui/framework/piloted_dialog.h"
 
 namespace vxjava {
 
-class COptionCouleurEx;
-
 class CFenOptionsSplashScreen final : public CVXDialogPilot {
 public:
     CFenOptionsSplashScreen(CSplashScreen& splash, HFenetre hParent);
-    ~CFenOptionsSplashScreen() override;
 
 private:
     void OnInit() override;
     void OnOK() override;
+    void AfficheCouleurs();
     void EnregistreCouleurs();
 
     CSplashScreen& m_Splash;
-    std::unique_ptr<COptionCouleurEx> m_pCouleurTexte;
-    std::unique_ptr<COptionCouleurEx> m_pCouleurFond;
+    COptionCouleurEx m_CouleurTexte{u"COMBO_Std_Couleur", kOptionsCouleurTexte};
+    COptionCouleurEx m_CouleurFond{u"COMBO_Std_CouleurFond", kOptionsCouleurFond};
 };
 
 }  // namespace vxjava

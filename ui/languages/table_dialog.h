@@ -2,19 +2,14 @@
 // is being typed in, and the IDE's translation tool can fill in one language or all of them.
 #pragma once
 
-#include <cstdint>
-
 #include "ui/framework/piloted_dialog.h"
+#include "ui/languages/keyboard.h"
 
 namespace vxjava {
 
-class CListeLangue;
 class CTableTexteMultilangue;
 
 class CTableMultiDialog : public CVXDialogPilot {
-public:
-    ~CTableMultiDialog() override;
-
 protected:
     explicit CTableMultiDialog(HFenetre hParent);
 
@@ -32,8 +27,8 @@ private:
     void OnMenuTraduction();
     CTableTexteMultilangue TextesSaisis() const;
 
-    bool m_bClavierChange = false;
-    std::uint32_t m_hClavierPrecedent = 0;  // the layout to restore; 0 for none
+    CClavierLangue m_Clavier;
+    bool m_bDansLaColonne = false;
 };
 
 }  // namespace vxjava

@@ -32,6 +32,7 @@ public:
     void Relit(CTStringView sTable);
 
     static int nNombreEntrees(CTStringView sTable);
+    static bool bEstLegende(CTStringView sTable, int nLigne);
     // kLangueAucune for a row that belongs to none of them.
     static std::uint32_t nLangueLigne(CTStringView sTable, int nLigne, const CListeLangue& langues);
 
@@ -43,5 +44,7 @@ private:
 
 // The name of the column that holds the texts.
 CTString sColonneTextes(CTStringView sTable);
+// The character set that the project gives a language, else the language's usual one.
+int nJeuCaracteresLangue(std::uint32_t nLangue);
 
 }  // namespace vxjava
