@@ -7,6 +7,7 @@ namespace devhost::runtime {
 namespace {
 
 constexpr std::string_view kValueMark = "\x1BK";
+constexpr int kRowHeight = 20;
 
 // The place of item `index` in a vector of `size` items.
 std::size_t Offset(const Element& element, int index, std::size_t size) {
@@ -173,6 +174,7 @@ Properties& Table::Cell(int row, int column) {
 int Table::Add(const Values& cells, int parent, int rank) {
     if (std::ssize(cells) > columns_) throw Error("too many cells for " + Quoted(name()));
     Row row;
+    row.properties[Property::Hauteur] = kRowHeight;
     row.depth = parent == 0 ? 0 : Item(*this, rows_, parent).depth + 1;
     for (const Value& cell : cells) row.cells.push_back({{Property::Valeur, cell}});
     row.cells.resize(static_cast<std::size_t>(columns_));
