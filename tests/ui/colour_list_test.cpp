@@ -28,7 +28,8 @@ TEST(ColourList, EachOptionBringsItsEntriesInOrder) {
         if (runs.empty() || runs.back().first != kind) runs.emplace_back(kind, 0);
         ++runs.back().second;
     }
-    EXPECT_EQ(runs, (decltype(runs){{0x1400, 1}, {0x80, 1}, {4, 13}, {0x20, 1}, {0x10, 1}, {0x40, 1}, {1, 30}, {8, 16}}));
+    EXPECT_EQ(runs,
+              (decltype(runs){{0x1400, 1}, {0x80, 1}, {4, 13}, {0x20, 1}, {0x10, 1}, {0x40, 1}, {1, 30}, {8, 16}}));
     EXPECT_EQ(list.pCouleur(17)->nIdentifiant, 0x1'0000'0007u);
     EXPECT_EQ(list.Couleurs(50), (UstDOUBLECOULEUR{0x000000, 0xC0C0C0}));
     EXPECT_EQ(list.nNombre(), 64 + kGradients);

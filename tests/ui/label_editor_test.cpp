@@ -44,7 +44,8 @@ protected:
 TEST_F(LabelEditorTest, GivesEachLineARowAndWritesBackOnlyAtOk) {
     Set(u"Un\r\n\r\nTrois", u"One\vTwo", u"");
     EXPECT_EQ(Open("set COLCHAINE[2] Perdu\nclick ANNULER"), Annule);
-    EXPECT_EQ(Open("expect COLCHAINE[1] \"\\eCGV(\036\\eX175\\eB1[5]   Français (5)\036)\"" R"(
+    EXPECT_EQ(Open("expect COLCHAINE[1] \"\\eCGV(\036\\eX175\\eB1[5]   Français (5)\036)\""
+                   R"(
         expect CHMP_TableMultiLangue count 8
         expect CHMP_TableMultiLangue 2
         expect COLMARQUES[4] "  "
