@@ -81,7 +81,7 @@ CFenEditionManifest::CFenEditionManifest(CExportAndroid& exporteur, HFenetre hPa
 
 void CFenEditionManifest::OnInit() {
     CVXDialogPilot::OnInit();
-    m_Table.Initialise(m_Export.Reglages().bCompileDebug);
+    m_Table.Initialise(m_Export.Reglages().bColonnesInternes);
     if (bGenere()) {
         m_Genere = ConstruitManifesteAndroid(DecritManifeste(m_Export));
         CNoeudManifestAndroid edite = *m_Genere;
