@@ -100,12 +100,12 @@ TEST(CompatibilityWindow, ListsEachItemOnceWithItsVersionsAndPlaces) {
     EXPECT_EQ(ShowCompatibility(files, R"(
         expect COL_Libelle[1] Champs
         expect COL_Libelle[2] publicité
-        expect COL_Image[2] \eB2[121]
+        expect COL_Image[2] "\eB2[121]"
         expect COL_VersionCompil[2] 1.6
         expect COL_VersionExec[2] 3.2
         expect COL_Libelle[3] "A, Pub"
         expect COL_Libelle[4] "B, Pub"
-        expect COL_Image[4] \eB1[32]
+        expect COL_Image[4] "\eB1[32]"
         expect COL_Libelle[5] "Fonctions Zelkan"
         expect COL_VersionCompil[6] 2.0
         expect COL_Libelle[7] "Outils, Sonde"

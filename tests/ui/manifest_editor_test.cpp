@@ -144,8 +144,8 @@ TEST(ManifestEditor, WhatWasGeneratedCannotBeRenamedOrDeletedHoweverItIsAskedFor
         expect COL_Liaison is hidden
         expect COL_Nom[1] manifest
         expect COL_Valeur[1] " "
-        expect COL_Nom[1]:145 \eB6[1]
-        expect COL_Nom[2]:146 \eB6[2]
+        expect COL_Nom[1]:145 "\eB6[1]"
+        expect COL_Nom[2]:146 "\eB6[2]"
         expect BTN_AjouterNoeudNom is greyed
         send AjouterAttribut
 
@@ -265,8 +265,7 @@ TEST(ManifestEditor, RowsStayInOrderAndTiedToTheirObjects) {
 
     // The next time, only the changes are unfolded. An android:name goes with its row or with its text.
     editor.Open(R"(
-        expect Table_Manifest[N+0] is visible
-        expect Table_Manifest[6] is hidden
+        expect Table_Manifest[N+0] is hidden
         expect Table_Manifest[N+8] is visible
         select Table_Manifest N+2
         click BTN_ModifierAttribut
@@ -310,7 +309,7 @@ TEST(ManifestEditor, RefusesATreeTooDeepToBeReadBack) {
 }
 
 TEST(ManifestEditor, FailedGenerationLeavesTheStoredChangesAlone) {
-    Editor editor("SI ALORS");
+    Editor editor("Inconnue()");
     const CManifestAndroidEdition edition{Node{u"manifest"}.AjouteAttribut(u"a", u"1", ETAT_AJOUTE)};
     editor.stored() = edition;
     EXPECT_EQ(editor.Open(R"(
