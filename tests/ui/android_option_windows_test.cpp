@@ -84,7 +84,8 @@ EResultatDialogue ShowCompatibility(const Files& files, std::string_view script,
     AndroidExport android(files);
     CFenCompatibiliteSDK window(*android, {});
     EResultatDialogue result{};
-    PlayScript(android, script, [&] { result = window.LanceAssistantFenetre(); }, caller);
+    PlayScript(
+        android, script, [&] { result = window.LanceAssistantFenetre(); }, caller);
     return result;
 }
 
@@ -126,9 +127,10 @@ TEST(CompatibilityWindow, EachVersionColumnShowsOnlyWhenSomethingNeedsIt) {
         {{{u"windows/A.json", kWithBanner}}, "3", "hidden", "visible"},
     };
     for (const auto& [files, rows, to_compile, to_run] : kCases) {
-        EXPECT_EQ(ShowCompatibility(files, "expect Table_Elements count " + rows + "\nexpect COL_VersionCompil is " + to_compile +
-                                               "\nexpect COL_VersionExec is " + to_run + "\nclick ANNULER"),
-                  Annule);
+        EXPECT_EQ(
+            ShowCompatibility(files, "expect Table_Elements count " + rows + "\nexpect COL_VersionCompil is " +
+                                         to_compile + "\nexpect COL_VersionExec is " + to_run + "\nclick ANNULER"),
+            Annule);
     }
 }
 

@@ -83,7 +83,9 @@ TEST_F(ManifestWindows, FragmentComesFromTheClipboardAndMustHoldElements) {
     CFenAjoutNoeudManifest accepted(xml_, added_, ParXML, {});
     EXPECT_EQ(Play(accepted, "click OK"), Valide);
     Node expected{u"service", u"", ETAT_AJOUTE};
-    expected.AjouteFils(u"a", u"n", ETAT_AJOUTE).AjouteFils(u"b", u"", ETAT_AJOUTE).AjouteAttribut(u"v", u"é", ETAT_AJOUTE);
+    expected.AjouteFils(u"a", u"n", ETAT_AJOUTE)
+        .AjouteFils(u"b", u"", ETAT_AJOUTE)
+        .AjouteAttribut(u"v", u"é", ETAT_AJOUTE);
     expected.AjouteFils(u"c", u"", ETAT_AJOUTE);
     EXPECT_EQ(added_, expected);
 }
@@ -116,9 +118,8 @@ int RowsOf(const Node& node) {
 
 class Editor : public AndroidExport {
 public:
-    explicit Editor(const char* code = "", devhost::Settings settings = {})
-        : AndroidExport({{u"project.json", R"({"name": "Essai", "android": {}})"}, {u"project.zk", code},
-                         {u"windows/Accueil.json", "{}"}},
+    explicit Editor(devhost::Settings settings = {})
+        : AndroidExport({{u"project.json", R"({"name": "Essai", "android": {}})"}, {u"windows/Accueil.json", "{}"}},
                         std::move(settings)) {}
 
     CManifestAndroidEdition& stored() { return (*this)->Parametres().EditionManifeste; }
@@ -129,11 +130,13 @@ public:
         if (bContient(text, u"N+")) {
             EXPECT_TRUE((*this)->bGenereSansCompilation());
             const int rows = RowsOf(ConstruitManifesteAndroid(DecritManifeste(**this)));
-            for (int offset = 0; offset < 10; ++offset) text = sRemplace(text, Formate(u"N+{0}", offset), sDecimal(rows + offset));
+            for (int offset = 0; offset < 10; ++offset)
+                text = sRemplace(text, Formate(u"N+{0}", offset), sDecimal(rows + offset));
         }
         CFenEditionManifest window(**this, {});
         EResultatDialogue result{};
-        PlayScript(*this, sVersUtf8(text), [&] { result = window.LanceAssistantFenetre(); }, caller);
+        PlayScript(
+            *this, sVersUtf8(text), [&] { result = window.LanceAssistantFenetre(); }, caller);
         return result;
     }
 };
@@ -176,7 +179,7 @@ TEST(ManifestEditor, WhatWasGeneratedCannotBeRenamedOrDeletedHoweverItIsAskedFor
 }
 
 TEST(ManifestEditor, ChangedValueIsColouredStoredAndDroppedByAReset) {
-    Editor editor("", {{u"xModeInterneJava", u"2"}});
+    Editor editor(devhost::Settings{{u"xModeInterneJava", u"2"}});
     editor.Open(R"(
         expect COL_Liaison is visible
         select Table_Manifest android:versionName
@@ -187,7 +190,8 @@ TEST(ManifestEditor, ChangedValueIsColouredStoredAndDroppedByAReset) {
         expect COL_Valeur[3] "9\tbeta"
         expect Table_Manifest[3]:21 12648447
         click OK)");
-    const CManifestAndroidEdition edition{Node{u"manifest"}.AjouteAttribut(u"android:versionName", u"9\tbeta", ETAT_MODIFIE)};
+    const CManifestAndroidEdition edition{
+        Node{u"manifest"}.AjouteAttribut(u"android:versionName", u"9\tbeta", ETAT_MODIFIE)};
     EXPECT_EQ(editor.stored(), edition);
 
     EXPECT_EQ(editor.Open(R"(
@@ -309,17 +313,17 @@ TEST(ManifestEditor, RefusesATreeTooDeepToBeReadBack) {
 }
 
 TEST(ManifestEditor, FailedGenerationLeavesTheStoredChangesAlone) {
-    Editor editor("Inconnue()");
+    Editor editor(devhost::Settings{{u"DebugOutDir", u"/dev/null/copies"}});
     const CManifestAndroidEdition edition{Node{u"manifest"}.AjouteAttribut(u"a", u"1", ETAT_AJOUTE)};
     editor.stored() = edition;
     EXPECT_EQ(editor.Open(R"(
-        expect message ""
+        expect message /dev/null
         click BTN_Reinitialiser
         expect Table_Manifest count 0
         click OK)"),
               Valide);
     EXPECT_EQ(editor.stored(), edition);
-    std::cout << editor.log();
+    EXPECT_EQ(editor.Errors(), u"");
 }
 
 TEST(ManifestEditor, ChangeReachesThePackage) {
