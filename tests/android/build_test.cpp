@@ -1,0 +1,240 @@
+// The project creation and the build chain, against scripted tools and the default templates. tests/e2e runs real ones.
+#include "android/signing/certificate.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "tests/harness/android_export.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/scripted_system.h"
+
+namespace vxjava {
+namespace {
+
+using testing::ElementsAre;
+using testing::Not;
+
+const Files kProject{
+    {u"project.json", R"({"name": "Essai", "android": {"sdk": "sdk", "package": "com.a.b", "versionCode": 5}})"},
+    {u"sdk/platforms/19/build.prop", "ro.build.version.sdk=19\nro.build.version.release=4.4.2\n"},
+    {u"sdk/tools/zipalign", ""},
+};
+const Files kMap{{u"windows/FEN_A.json", R"({"controls": [{"kind": "map", "name": "CARTE_A"}]})"}};
+const Files kBanner{{u"windows/FEN_B.json", R"({"controls": [{"kind": "banner", "name": "PUB_A"}]})"}};
+const Files kCalendar{{u"windows/FEN_C.json", R"({"controls": [{"kind": "calendar", "name": "CAL_A"}]})"}};
+const Files kAddOn{{u"sdk/add-ons/g/manifest.ini", "com.google.android.maps=maps.jar;Maps\n"}};
+const Files kExtras{
+    {u"sdk/extras/google/p/source.properties", "Extra.VendorId=google\nExtra.Path=google_play_services\n"},
+    {u"sdk/extras/google/p/libproject/google-play-services_lib/libs/google-play-services.jar", ""},
+    {u"sdk/extras/google/p/libproject/google-play-services_lib/res/values/a.xml", ""},
+    {u"sdk/extras/android/s/source.properties", "Extra.VendorId=android\nExtra.Path=support\n"},
+    {u"sdk/extras/android/s/v4/android-support-v4.jar", ""},
+};
+
+Files Project(std::initializer_list<Files> additions) {
+    Files files = kProject;
+    for (const Files& addition : additions) files.insert(addition.begin(), addition.end());
+    return files;
+}
+
+class ScriptedBuild : public AndroidExport {
+public:
+    explicit ScriptedBuild(std::initializer_list<Files> additions = {}, devhost::Settings settings = {})
+        : AndroidExport(Project(additions), std::move(settings)) {
+        (*this)->Reglages().bKeepSourceFiles = true;
+        launcher_.answer = [this](const CCommande& command) { return Play(command); };
+    }
+
+    // The automatic export, checks included, of the settings as they are now.
+    bool Export() {
+        CVXBuffer stream = Record();
+        return (*this)->eGenere(&stream, kGenerationAutomatique, HFenetre::Aucune) == EStatutGeneration::Termine;
+    }
+
+    void SetPlatformLevel(const std::string& level) {
+        level_ = level;
+        folder().Write(u"sdk/platforms/19/build.prop", "ro.build.version.sdk=" + level + "\nro.build.version.release=4.4\n");
+        (*this)->Parametres().sNiveauPlateforme = sDepuisUtf8(level);
+    }
+
+    std::map<CTString, std::deque<ScriptedChild>> mishaps;  // what a tool does on its next runs, instead of working
+    CTStringArray tools;                                    // in the order in which they ran
+    std::map<CTString, CTString> lines;                     // their arguments, with "~" for the project's folder
+
+private:
+    static CTString NameOf(const CCommande& command) {
+        constexpr std::pair<CTStringView, CTStringView> kMarks[] = {
+            {u"list target", u"list"}, {u"create project", u"create"}, {u" -J ", u"aapt R"}, {u".FNC", u"aapt pack"},
+            {u"--dex", u"dx"},         {u"apkbuilder", u"apkbuilder"}, {u"Android.jar", u"framework"}};
+        for (const auto& [mark, name] : kMarks) {
+            if (bContient(sJoint(command.tabArguments, u" "), mark)) return CTString(name);
+        }
+        return sFichierDe(command.sProgramme);
+    }
+
+    ScriptedChild Play(const CCommande& command) {
+        const CTString tool = NameOf(command);
+        if (tool == u"framework") return {"18.0.1\n"};
+        if (tool == u"list") return {"id: 3 or \"a\"\nName: Android 4.4.2\nType: Platform\nAPI level: " + level_ + "\nSkins: a\n"};
+        tools.push_back(tool);
+        lines[tool] = sRemplace(sJoint(command.tabArguments, u" "), folder().Path(), u"~");
+        if (auto& next = mishaps[tool]; !next.empty()) {
+            const ScriptedChild child = next.front();
+            next.pop_front();
+            return child;
+        }
+        const auto write = [&](CTStringView path, std::string_view bytes) {
+            folder().Write(Concatene(u"Android/Generation/", path), bytes);
+        };
+        if (tool == u"create") {
+            for (const auto* file : {u"res/layout/main.xml", u"res/drawable-hdpi/icon.png", u"res/values/themes.xml",
+                                     u"res/anim/a.xml", u"src/com/a/b/VXLanceur.java", u"libs/keep"}) {
+                write(file, "");
+            }
+        }
+        if (tool == u"aapt R") write(u"gen/com/a/b/R.java", "\xE9");
+        if (tool == u"apkbuilder") write(u"bin/Essai.apk", "unaligned");
+        if (tool == u"zipalign") write(u"bin/Essai.apkzip", "aligned");
+        return {};
+    }
+
+    std::string level_ = "19";
+    ScriptedLauncher launcher_;
+};
+
+TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
+    ScriptedBuild build;
+    ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+
+    EXPECT_THAT(build.tools, ElementsAre(u"create", u"aapt R", u"javac", u"dx", u"aapt pack", u"apkbuilder", u"zipalign"));
+    EXPECT_THAT(build.lines[u"create"],
+                HasText(u"-s create project --target 3 --path ~/Android/Generation --activity VXLanceur --package com.a.b"));
+    EXPECT_THAT(build.lines[u"javac"], HasText(u"-d bin/classes -bootclasspath ~/sdk/platforms/19/android.jar "
+                                               u"gen/com/a/b/R.java src/com/a/b/vxgen/GVXPEssai.java -classpath libs"));
+    EXPECT_THAT(build.lines[u"apkbuilder"], Not(HasText(u" -u")));
+
+    const TempFolder& folder = build.folder();
+    EXPECT_EQ(folder.Read(u"Exe/Essai.apk"), "aligned");
+    EXPECT_EQ(folder.Read(u"Android/Generation/gen/com/a/b/R.java"), std::string("\xE9\0", 2));
+    for (const auto* gone : {u"res/layout/main.xml", u"res/drawable-hdpi/icon.png", u"src/com/a/b/VXLanceur.java"}) {
+        EXPECT_FALSE(folder.Has(Concatene(u"Android/Generation/", gone))) << sVersUtf8(gone);
+    }
+    EXPECT_THAT(folder.ReadText(u"Android/Generation/AndroidManifest.xml"), HasText(u"versionCode=\"5\""));
+    EXPECT_EQ(build->Parametres().nCodeVersion, 6u);
+}
+
+TEST(AndroidBuild, AnyToolThatFailsFailsTheBuildWithItsReport) {
+    const struct {
+        CTString tool;
+        ScriptedChild mishap;
+        CTStringView report;
+    } cases[] = {
+        {u"create", {"Error: no target"}, u"Error: no target"},
+        {u"aapt R", {.launch_error = ENOENT}, u"aapt"},
+        {u"javac", {"cannot find symbol", 1}, u"cannot find symbol"},
+        {u"dx", {"trouble processing"}, u"trouble processing"},
+        {u"aapt pack", {"", 139}, u"code 139"},
+        {u"apkbuilder", {"Exception in thread", 1}, u"Exception in thread"},
+        {u"apkbuilder", {"Unable to open it"}, u"Unable to open it"},
+        {u"apkbuilder", {"Debug Certificate expired on Monday"}, u"expired on Monday"},  // and no store to renew
+        {u"zipalign", {}, u"Essai.apkzip"},                                              // says nothing, writes nothing
+    };
+    for (const auto& [tool, mishap, report] : cases) {
+        ScriptedBuild build;
+        build.mishaps[tool] = {mishap};
+        EXPECT_FALSE(build.Export());
+        EXPECT_EQ(build.tools.back(), tool);
+        EXPECT_THAT(build.Errors(), HasText(u"Echec de la création de l'application Android"));
+        EXPECT_THAT(build.Errors(), HasText(report));
+        EXPECT_FALSE(build.folder().Has(u"Exe/Essai.apk"));
+        EXPECT_EQ(build->Parametres().nCodeVersion, 5u);
+    }
+}
+
+TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
+    ScriptedBuild build;
+    const CTString store = CleDeDebogage().sFichierCles;
+    ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
+    bSupprimeFichier(build.folder().Path(u"sdk/tools/zipalign"));
+    build.mishaps = {{u"apkbuilder", {{"Debug Certificate expired on Monday", 1}}}, {u"dx", {{"\r\nWARNING: old\r\nclass"}}}};
+
+    ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+    EXPECT_FALSE(bFichierExiste(store));
+    EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), 2);
+    EXPECT_EQ(build.folder().Read(u"Exe/Essai.apk"), "unaligned");
+}
+
+TEST(AndroidBuild, ControlsBringTheirLibraries) {
+    ScriptedBuild build({kMap, kBanner, kCalendar, kExtras, {{u"admob.jar", ""}, {u"mine.jar", ""}}}, {{u"xJavaIgnoreCheck", u"1"}});
+    ASSERT_TRUE(build->Options().bSetCheminSDKAdMob(build.folder().Path(u"admob.jar")));
+    build->Parametres().tabArchives = {build.folder().Path(u"mine.jar")};
+    build->Parametres().eSignature = EModeSignature::CleUtilisateur;
+    build->Options().SetLibNXNative(true);
+    ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+
+    const CTString overlay = u"-S ~/sdk/extras/google/p/libproject/google-play-services_lib/res --auto-add-overlay";
+    EXPECT_THAT(build.lines[u"aapt R"], HasText(u"--extra-packages com.google.android.gms " + overlay));
+    EXPECT_THAT(build.lines[u"aapt pack"], HasText(overlay));
+    EXPECT_THAT(build.lines[u"javac"], HasText(u"gen/com/google/android/gms/*.java"));
+    EXPECT_THAT(build.lines[u"javac"],
+                HasText(u"libs:libs/admob.jar:libs/android-support-v4.jar:libs/google-play-services.jar:libs/mine.jar"));
+    EXPECT_THAT(build.lines[u"apkbuilder"], HasText(u"-u -nf ~/Android/Generation/libs"));
+    EXPECT_THAT(build.lines[u"jarsigner"], HasText(u"Essai.apk"));
+    for (const auto* library : {u"admob.jar", u"android-support-v4.jar", u"google-play-services.jar", u"mine.jar"}) {
+        EXPECT_TRUE(build.folder().Has(Concatene(u"Android/Generation/libs/", library))) << sVersUtf8(library);
+    }
+    const CTString manifest = build.folder().ReadText(u"Android/Generation/AndroidManifest.xml");
+    EXPECT_THAT(manifest, HasText(u"maps.v2.API_KEY"));
+    EXPECT_THAT(manifest, HasText(u"targetSdkVersion=\"13\""));
+}
+
+TEST(AndroidBuild, TheFirstMapsLibraryIsOnlyCompiledAgainst) {
+    ScriptedBuild build({kMap, kAddOn});
+    build->Parametres().Maps = {true, {{u"", u"key", true}}, 1};
+    ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+    EXPECT_THAT(build.lines[u"javac"], HasText(u"android.jar:~/sdk/add-ons/g/libs/maps.jar "));
+    EXPECT_FALSE(build.folder().Has(u"Android/Generation/libs/maps.jar"));
+}
+
+TEST(AndroidBuild, AnOldPlatformLosesTheResourcesThatItCannotBuild) {
+    for (const auto& [level, has_animations] : {std::pair{"8", true}, {"4", false}}) {
+        ScriptedBuild build;
+        build.SetPlatformLevel(level);
+        ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+        EXPECT_FALSE(build.folder().Has(u"Android/Generation/res/values/themes.xml"));
+        EXPECT_EQ(build.folder().Has(u"Android/Generation/res/anim/a.xml"), has_animations);
+    }
+}
+
+TEST(AndroidBuild, EachMissingPrerequisiteHasItsMessage) {
+    using Settings = stParametresAndroid&;
+    const struct {
+        Files window, sdk;
+        std::function<void(Settings)> change;
+        CTStringView message;
+    } cases[] = {
+        {{}, {}, [](Settings s) { s.eSignature = {}; }, u"L'application Android n'a jamais été générée."},
+        {{}, {}, [](Settings s) { s.sNiveauPlateforme = u"21"; }, u"<Android 4.4.2> du SDK d'Android n'existe pas."},
+        {{}, {}, [](Settings s) { s.sPackage = u"a.b/../.."; }, u"Nom du package invalide"},
+        {kMap, {}, [](Settings s) { s.Maps.nVersionApi = 1; }, u"L'extension (add-on) Google APIs"},
+        {kMap, kAddOn, [](Settings) {}, u"L'extension (extras) Google Play services"},
+        {kMap, kExtras, [](Settings) {}, u"La clé Google Maps API n'a pas été renseignée."},
+        {kCalendar, {}, [](Settings) {}, u"Android Support Library V4"},
+        {kBanner, {}, [](Settings) {}, u"Le chemin du SDK AdMob n'a pas été renseigné."},
+    };
+    for (const auto& [window, sdk, change, message] : cases) {
+        ScriptedBuild build({window, sdk});
+        change(build->Parametres());
+        EXPECT_FALSE(build.Export());
+        EXPECT_THAT(build.Errors(), HasText(message));
+        EXPECT_THAT(build.tools, testing::IsEmpty());
+    }
+}
+
+TEST(AndroidBuild, TwoArchivesMayNotShareAName) {
+    ScriptedBuild build({{{u"a/x.jar", ""}, {u"b/X.jar", ""}}});
+    build->Parametres().tabArchives = {build.folder().Path(u"a/x.jar"), build.folder().Path(u"b/X.jar")};
+    EXPECT_FALSE(build.Export());
+    EXPECT_TRUE(build->pGetErreur()->bEst(EErreur::ArchiveEnDouble)) << *build->pGetErreur();
+}
+
+}  // namespace
+}  // namespace vxjava
