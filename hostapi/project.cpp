@@ -23,12 +23,12 @@ ETypeElement nTypeElementFenetreInterne() {
 
 CListeLangue LanguesProjet() {
     CListeLangue langues;
-    for (const int nCode : pGetProjetCourant()->Langues()) langues.AjouteLangue(nLangueDuCodeMoteur(nCode));
+    for (const int nLangue : pGetProjetCourant()->Langues()) langues.AjouteLangue(nLangue);
     return langues;
 }
 
 uint32_t nLangueCouranteProjet() {
-    return nLangueDuCodeMoteur(pGetProjetCourant()->nGetLanguePrincipale());
+    return pGetProjetCourant()->nGetLanguePrincipale();
 }
 
 }  // namespace vxjava

@@ -30,7 +30,7 @@ enum class ETypeElement {
 ETypeElement nTypeElementFenetre();
 ETypeElement nTypeElementFenetreInterne();
 
-// The open project's languages, by the numbers that multilingual texts use rather than by Zelkan's.
+// The open project's languages, in the form that multilingual texts take.
 CListeLangue LanguesProjet();
 uint32_t nLangueCouranteProjet();
 

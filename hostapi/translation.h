@@ -29,7 +29,7 @@ public:
     virtual void AjouteTexte(HSessionTraduction hSession, const stMessageATraduire& message) = 0;
     // The next translated text, or nothing after the last.
     virtual std::optional<stMessageATraduire> TexteSuivant(HSessionTraduction hSession) = 0;
-    // The language being translated, as multilingual texts number it.
+    // The language being translated.
     virtual std::uint32_t nGetLangue(HSessionTraduction hSession) const = 0;
 
     // An exporter ends its texts with two marks, and takes back those of its own kind that come before them.

@@ -106,7 +106,7 @@ private:
         const CTString main = TextFor(texts, project_.nGetLanguePrincipale(), fallback);
         CTStringPL result;
         for (const int language : project_.Langues()) {
-            result.AffecteTexteLangue(nLangueDuCodeMoteur(language), TextFor(texts, language, main));
+            result.AffecteTexteLangue(language, TextFor(texts, language, main));
         }
         result.bEcrit(out_);
     }

@@ -160,13 +160,6 @@ std::uint32_t nCodeLangueMoteur(std::uint32_t nLangue) {
     return nIndiceLangue(kSindhi) + (nLangue - kSindhi);
 }
 
-std::uint32_t nLangueDuCodeMoteur(std::uint32_t nCode) {
-    for (const stLangue& ligne : TableLangues) {
-        if (nCodeLangueMoteur(ligne.nLangue) == nCode) return ligne.nLangue;
-    }
-    return kLangueAucune;
-}
-
 std::uint32_t nCodePageCharset(std::uint32_t nCharset) {
     const auto ligne = std::ranges::find(kPagesDeCodes, nCharset, &stPageDeCharset::nCharset);
     return ligne == std::end(kPagesDeCodes) ? 0 : ligne->nPageDeCodes;

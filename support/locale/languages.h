@@ -21,7 +21,6 @@ CTStringView sTagLangue(std::uint32_t nLangue);   // "fr-FR"; empty for a free l
 std::uint32_t nLCIDLangue(std::uint32_t nLangue);
 std::uint32_t nIndiceLangue(std::uint32_t nLangue);      // the host's index B
 std::uint32_t nCodeLangueMoteur(std::uint32_t nLangue);  // its number in the host's runtime
-std::uint32_t nLangueDuCodeMoteur(std::uint32_t nCode);  // the reverse; kLangueAucune for an unknown one
 std::uint32_t nCharsetLangue(std::uint32_t nLangue);
 std::uint32_t nCodePageCharset(std::uint32_t nCharset);  // 0 when it has none
 

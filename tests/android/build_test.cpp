@@ -154,7 +154,7 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
     const CTString store = CleDeDebogage().sFichierCles;
     ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
     bSupprimeFichier(build.folder().Path(u"sdk/tools/zipalign"));
-    build.mishaps = {{u"apkbuilder", {{"Debug Certificate expired on Monday", 1}}}, {u"dx", {{"\r\nWARNING: old\r\nclass"}}}};
+    build.mishaps = {{u"apkbuilder", {{"Debug Certificate expired on Monday", 1}}}, {u"dx", {{"WARNING: old\r\nclass"}}}};
 
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
     EXPECT_FALSE(bFichierExiste(store));

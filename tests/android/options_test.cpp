@@ -138,7 +138,7 @@ TEST(StringResources, EachLanguageHasItsOwnFolder) {
 
 TEST(StringResources, AreEscapedAndAFailedWriteIsAnError) {
     AndroidExport android(
-        {{u"project.json", R"({"name": "Essai", "languages": [5, 3], "android": {"name": {"5": "L'a \"b\" <c>"}}})"}});
+        {{u"project.json", R"({"name": "Essai", "languages": [1, 2], "android": {"name": {"1": "L'a \"b\" <c>"}}})"}});
     android.folder().Write(u"Android/Generation/res/values-en", "a file in the way");
 
     EXPECT_FALSE(GenereRessourcesChaines(*android));

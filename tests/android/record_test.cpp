@@ -19,7 +19,7 @@ protected:
     CTString Path(CTStringView name) { return android_.folder().Path(name); }
     void ChangeEverything();
 
-    AndroidExport android_{{{u"project.json", R"({"name": "Essai", "languages": [5, 3]})"},
+    AndroidExport android_{{{u"project.json", R"({"name": "Essai", "languages": [1, 2]})"},
                             {u"a.png", ""}, {u"a.jar", ""}, {u"k.jks", ""}},
                            {{u"Societe", u"Atelier"}}};
     stParametresAndroid& settings_ = android_->Parametres();
@@ -241,8 +241,8 @@ TEST_F(AndroidRecord, TheIconsAreAPropertyAndADependency) {
 }
 
 TEST(AndroidTranslation, TextsGoOutAndComeBack) {
-    AndroidExport android({{u"project.json", R"({"name": "Essai", "languages": [5, 3], "android": {"package": "com.a",
-                                "name": {"5": "Carnet", "3": "Notes"}, "icon": "a.png", "archives": ["a.jar"]}})"},
+    AndroidExport android({{u"project.json", R"({"name": "Essai", "languages": [1, 2], "android": {"package": "com.a",
+                                "name": {"1": "Carnet", "2": "Notes"}, "icon": "a.png", "archives": ["a.jar"]}})"},
                            {u"a.png", ""}, {u"a.jar", ""}},
                           {{u"KORVADE", u"1"}});
     const HSessionTraduction english{kLangueAnglais};

@@ -28,9 +28,10 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments) {
     return RunProgram(command);
 }
 
-Outcome Vxhost(std::vector<CTString> arguments) {
+Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment) {
     static const TempFolder user;
     CCommande command(InBuildTree(u"bin/vxhost"), std::move(arguments));
+    command.tabEnvironnement = std::move(environment);
     command.tabEnvironnement.push_back({u"XDG_DATA_HOME", user.Path()});
     return RunProgram(command);
 }

@@ -19,6 +19,6 @@ Outcome RunProgram(const CCommande& command);
 Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 
 // The built vxhost, with a user folder that lasts as long as the test program.
-Outcome Vxhost(std::vector<CTString> arguments);
+Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 
 }  // namespace vxjava

@@ -1,0 +1,139 @@
+// Packages built by the real tools, and judged by those of the SDK.
+#include "tests/harness/places.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+class AndroidPackage : public testing::Test {
+protected:
+    AndroidPackage() { folder_.CopyFrom(InSourceTree(u"examples/mobile"), kProject); }
+
+    Outcome Export(std::vector<stVariableEnvironnement> environment = {}) {
+        return Vxhost({u"export", folder_.Path(kProject), u"--target", u"android", u"--set", u"KeepSourceFiles=1", u"--set",
+                       u"KeepLogCommande=1"},
+                      std::move(environment));
+    }
+
+    void Describe(CTStringView old_text, CTStringView new_text) {
+        const CTString description = folder_.ReadText(In(u"project.json"));
+        ASSERT_THAT(description, HasText(old_text));
+        folder_.Write(In(u"project.json"), sVersUtf8(sRemplace(description, old_text, new_text)));
+    }
+
+    // What a tool says of the package, which it must accept.
+    std::string Ask(CTStringView tool, CTStringArray before, CTStringArray after = {}) {
+        before.push_back(folder_.Path(In(u"Exe/Compteur.apk")));
+        before.insert(before.end(), after.begin(), after.end());
+        const Outcome outcome = RunProgram(tool, std::move(before));
+        EXPECT_EQ(outcome.status, 0) << sVersUtf8(tool) << ": " << outcome;
+        return outcome.output;
+    }
+
+    void ExpectAlignedAndSignedBy(const std::string& name) {
+        Ask(u"zipalign", {u"-c", u"4"});
+        EXPECT_THAT(Ask(u"apksigner", {u"verify", u"--min-sdk-version", u"19", u"--print-certs"}), HasSubstr("CN=" + name));
+    }
+
+    static void ExpectAll(const std::string& text, std::initializer_list<const char*> patterns) {
+        for (const char* pattern : patterns) EXPECT_THAT(text, ContainsRegex(pattern));
+    }
+
+    static CTString In(CTStringView path) { return Concatene(kProject, u'/', path); }
+
+    static constexpr CTStringView kProject = u"projet d'été";
+    TempFolder folder_;
+};
+
+TEST_F(AndroidPackage, HoldsTheWholeExampleUnderTheDebugKey) {
+    const Outcome exported = Export();
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, Not(HasSubstr(".zk:")));
+    ExpectAlignedAndSignedBy("Android Debug");
+
+    const std::string badging = Ask(u"aapt", {u"dump", u"badging"});
+    ExpectAll(badging, {
+        "package: name='org.example.compteur' versionCode='1' versionName='1.0.0.0'",
+        "sdkVersion:'19'",
+        "application-label:'Compteur'",
+        "application-label-en:'Counter'",
+        "application-icon-160:'res/drawable-mdpi",
+        "application-icon-240:'res/drawable-hdpi",
+        R"(launchable-activity: name='org.example.compteur.vxgen.GVXPCompteur\$VXLanceur')",
+        "permission.SEND_SMS", "permission.VIBRATE", "permission.WAKE_LOCK",
+        "uses-feature: name='android.hardware.telephony'",
+        "provides-component:'app-widget'",
+        "install-location:'internalOnly'",
+    });
+    EXPECT_THAT(badging, Not(HasSubstr("INTERNET")));
+
+    ExpectAll(Ask(u"aapt", {u"dump", u"xmltree"}, {u"AndroidManifest.xml"}), {
+        R"(GVXFFEN_Main\$VXActiviteFenetre)", R"(GVXFFEN_About\$VXActiviteFenetre)", R"(GVXFFEN_Widget\$WidgetProvider)",
+        R"(android:allowBackup[^=]*=\(type 0x12\)0x0)", "org.example.compteur.EDITION", "pocket",
+    });
+    ExpectAll(Ask(u"aapt", {u"dump", u"--values", u"resources"}), {
+        "L'application démarre", "One moment",
+        R"(res/drawable-hdpi[^/]*/button[^/]*_selector\.xml)", R"(res/drawable-hdpi[^/]*/button[^/]*_np3[^/]*pressed\.9\.png)",
+        R"(res/drawable-hdpi[^/]*/panel[^/]*\.9\.png)", R"(res/drawable-mdpi[^/]*/check[^/]*_selector\.xml)",
+        "res/drawable-mdpi[^/]*/l_o_g_o", "res/drawable-hdpi[^/]*/l_o_g_o",
+        "res/layout/layoutgvxffen_widget", "res/xml/descgvxffen_widget",
+        "res/raw/defaults", "res/raw/help", "res/raw-en/help",
+    });
+    ExpectAll(Ask(u"dexdump", {}), {
+        R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXPCompteur\$VXLanceur;')",
+        R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Widget\$WidgetProvider;')",
+        R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Main;')",
+        R"(Class descriptor *: 'Lorg/example/compteur/R\$drawable;')",
+        R"(Class descriptor *: 'Lfr/brimlow/vxjava/android/VXAppManager;')",
+    });
+}
+
+TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
+    const Outcome key = RunProgram(u"keytool", {u"-genkeypair", u"-keystore", folder_.Path(In(u"key.jks")), u"-storetype", u"JKS",
+                                                u"-storepass", u"sesame-1", u"-keypass", u"sesame-2", u"-alias", u"my key",
+                                                u"-keyalg", u"RSA", u"-dname", u"CN=Atelier"});
+    ASSERT_EQ(key.status, 0) << key;
+    Describe(uR"("package":)", uR"("signing": {"keyStore": "key.jks", "alias": "my key"}, "package":)");
+
+    const Outcome refused = Export({{u"VX_STORE_PASSWORD", u"sesame-1"}});
+    EXPECT_EQ(refused.status, 2) << refused;
+    EXPECT_FALSE(folder_.Has(In(u"Exe/Compteur.apk")));
+
+    for (const std::string code : {"1", "2"}) {
+        const Outcome exported = Export({{u"VX_STORE_PASSWORD", u"sesame-1"}, {u"VX_KEY_PASSWORD", u"sesame-2"}});
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_THAT(Ask(u"aapt", {u"dump", u"badging"}), HasSubstr("versionCode='" + code + "'"));
+    }
+    ExpectAlignedAndSignedBy("Atelier");
+    for (const auto* file : {u"Android/Trace.log", u".vxhost/android.settings"}) {
+        EXPECT_THAT(sRemplace(folder_.ReadText(In(file)), {u"\0", 1}, u""), Not(HasText(u"sesame")));
+    }
+}
+
+TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("version": "1")", "L'application Android n'a jamais été générée."},
+        {R"("android": {"sdk": "nowhere"})", "nowhere> du SDK d'Android n'existe pas."},
+        {R"("android": {"platform": "Android 9", "level": 28})", "<Android 9> du SDK d'Android n'existe pas."},
+        {R"("android": {"package": "org.my-app"})", "Le caractère '-' n'est pas autorisé"},
+        {R"("android": {"splash": {"colour": 1}})", "project.json: /android/splash"},
+    };
+    for (const auto& [members, message] : cases) {
+        folder_.Write(In(u"project.json"), R"({"name": "Compteur", )" + members + "}");
+        const Outcome outcome = Export();
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+    }
+
+    folder_.Write(In(u"project.json"), R"({"name": "Compteur", "android": {}})");
+    EXPECT_THAT(Export({{u"JAVA_HOME", folder_.Path()}, {u"PATH", folder_.Path()}}).output, HasSubstr("compilateur Java"));
+}
+
+}  // namespace
+}  // namespace vxjava
