@@ -1,8 +1,10 @@
 // The project creation and the build chain, against scripted tools and the default templates. tests/e2e runs real ones.
+#include "android/manifest/description.h"
 #include "android/signing/certificate.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "tests/harness/android_export.h"
+#include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/scripted_system.h"
 
@@ -51,7 +53,8 @@ public:
 
     void SetPlatformLevel(const std::string& level) {
         level_ = level;
-        folder().Write(u"sdk/platforms/19/build.prop", "ro.build.version.sdk=" + level + "\nro.build.version.release=4.4\n");
+        folder().Write(u"sdk/platforms/19/build.prop",
+                       "ro.build.version.sdk=" + level + "\nro.build.version.release=4.4\n");
         (*this)->Parametres().sNiveauPlateforme = sDepuisUtf8(level);
     }
 
@@ -61,9 +64,13 @@ public:
 
 private:
     static CTString NameOf(const CCommande& command) {
-        constexpr std::pair<CTStringView, CTStringView> kMarks[] = {
-            {u"list target", u"list"}, {u"create project", u"create"}, {u" -J ", u"aapt R"}, {u".FNC", u"aapt pack"},
-            {u"--dex", u"dx"},         {u"apkbuilder", u"apkbuilder"}, {u"Android.jar", u"framework"}};
+        constexpr std::pair<CTStringView, CTStringView> kMarks[] = {{u"list target", u"list"},
+                                                                    {u"create project", u"create"},
+                                                                    {u" -J ", u"aapt R"},
+                                                                    {u".FNC", u"aapt pack"},
+                                                                    {u"--dex", u"dx"},
+                                                                    {u"apkbuilder", u"apkbuilder"},
+                                                                    {u"Android.jar", u"framework"}};
         for (const auto& [mark, name] : kMarks) {
             if (bContient(sJoint(command.tabArguments, u" "), mark)) return CTString(name);
         }
@@ -73,7 +80,8 @@ private:
     ScriptedChild Play(const CCommande& command) {
         const CTString tool = NameOf(command);
         if (tool == u"framework") return {"18.0.1\n"};
-        if (tool == u"list") return {"id: 3 or \"a\"\nName: Android 4.4.2\nType: Platform\nAPI level: " + level_ + "\nSkins: a\n"};
+        if (tool == u"list")
+            return {"id: 3 or \"a\"\nName: Android 4.4.2\nType: Platform\nAPI level: " + level_ + "\nSkins: a\n"};
         tools.push_back(tool);
         lines[tool] = sRemplace(sJoint(command.tabArguments, u" "), folder().Path(), u"~");
         if (auto& next = mishaps[tool]; !next.empty()) {
@@ -104,9 +112,11 @@ TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
     ScriptedBuild build;
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
 
-    EXPECT_THAT(build.tools, ElementsAre(u"create", u"aapt R", u"javac", u"dx", u"aapt pack", u"apkbuilder", u"zipalign"));
-    EXPECT_THAT(build.lines[u"create"],
-                HasText(u"-s create project --target 3 --path ~/Android/Generation --activity VXLanceur --package com.a.b"));
+    EXPECT_THAT(build.tools,
+                ElementsAre(u"create", u"aapt R", u"javac", u"dx", u"aapt pack", u"apkbuilder", u"zipalign"));
+    EXPECT_THAT(
+        build.lines[u"create"],
+        HasText(u"-s create project --target 3 --path ~/Android/Generation --activity VXLanceur --package com.a.b"));
     EXPECT_THAT(build.lines[u"javac"], HasText(u"-d bin/classes -bootclasspath ~/sdk/platforms/19/android.jar "
                                                u"gen/com/a/b/R.java src/com/a/b/vxgen/GVXPEssai.java -classpath libs"));
     EXPECT_THAT(build.lines[u"apkbuilder"], Not(HasText(u" -u")));
@@ -154,7 +164,8 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
     const CTString store = CleDeDebogage().sFichierCles;
     ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
     bSupprimeFichier(build.folder().Path(u"sdk/tools/zipalign"));
-    build.mishaps = {{u"apkbuilder", {{"Debug Certificate expired on Monday", 1}}}, {u"dx", {{"WARNING: old\r\nclass"}}}};
+    build.mishaps = {{u"apkbuilder", {{"Debug Certificate expired on Monday", 1}}},
+                     {u"dx", {{"WARNING: old\r\nclass"}}}};
 
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
     EXPECT_FALSE(bFichierExiste(store));
@@ -163,7 +174,8 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
 }
 
 TEST(AndroidBuild, ControlsBringTheirLibraries) {
-    ScriptedBuild build({kMap, kBanner, kCalendar, kExtras, {{u"admob.jar", ""}, {u"mine.jar", ""}}}, {{u"xJavaIgnoreCheck", u"1"}});
+    ScriptedBuild build({kMap, kBanner, kCalendar, kExtras, {{u"admob.jar", ""}, {u"mine.jar", ""}}},
+                        {{u"xJavaIgnoreCheck", u"1"}});
     ASSERT_TRUE(build->Options().bSetCheminSDKAdMob(build.folder().Path(u"admob.jar")));
     build->Parametres().tabArchives = {build.folder().Path(u"mine.jar")};
     build->Parametres().eSignature = EModeSignature::CleUtilisateur;
@@ -174,8 +186,9 @@ TEST(AndroidBuild, ControlsBringTheirLibraries) {
     EXPECT_THAT(build.lines[u"aapt R"], HasText(u"--extra-packages com.google.android.gms " + overlay));
     EXPECT_THAT(build.lines[u"aapt pack"], HasText(overlay));
     EXPECT_THAT(build.lines[u"javac"], HasText(u"gen/com/google/android/gms/*.java"));
-    EXPECT_THAT(build.lines[u"javac"],
-                HasText(u"libs:libs/admob.jar:libs/android-support-v4.jar:libs/google-play-services.jar:libs/mine.jar"));
+    EXPECT_THAT(
+        build.lines[u"javac"],
+        HasText(u"libs:libs/admob.jar:libs/android-support-v4.jar:libs/google-play-services.jar:libs/mine.jar"));
     EXPECT_THAT(build.lines[u"apkbuilder"], HasText(u"-u -nf ~/Android/Generation/libs"));
     EXPECT_THAT(build.lines[u"jarsigner"], HasText(u"Essai.apk"));
     for (const auto* library : {u"admob.jar", u"android-support-v4.jar", u"google-play-services.jar", u"mine.jar"}) {
@@ -227,6 +240,33 @@ TEST(AndroidBuild, EachMissingPrerequisiteHasItsMessage) {
         EXPECT_THAT(build.Errors(), HasText(message));
         EXPECT_THAT(build.tools, testing::IsEmpty());
     }
+}
+
+TEST(AndroidBuild, TheIdeImposesAPackageOnlyWhenItIsValid) {
+    ScriptedBuild build;
+    build.ide().Impose({.sNomPackage = u"com.a.b --path /"});
+    EXPECT_FALSE(build.Export());
+    EXPECT_TRUE(build->pGetErreur()->bEst(EErreur::PackageInvalide)) << *build->pGetErreur();
+    EXPECT_EQ(build->Options().sGetNomPackage(), u"com.masociete.essai");
+
+    build->Parametres().eSignature = EModeSignature::JamaisChoisi;
+    build.ide().Impose({.sNomPackage = u"com.a.b", .signature = stSignatureImposee{.bCleDeDebogage = true}});
+    EXPECT_TRUE(build.Export()) << *build->pGetErreur();
+}
+
+TEST(AndroidBuild, AFrameworkActivityThatCannotBeParsedIsAWarning) {
+    const TempFolder framework;
+    framework.CopyFrom(InBuildTree(u"data/FrameWork/Android/dep"), u"Android/dep");
+    framework.Write(u"Android/dep/DepFmk.json", R"([
+        {"NomClasse": "VXProjet", "Package": "p", "Activity": "<activity android:name='p.Good'/>"},
+        {"NomClasse": "VXAbstractLanceur", "Package": "p", "Activity": "<activity android:name='p.Bad'>"}])");
+    AndroidExport android({}, {{u"Folder.FrameWork", framework.Path()}});
+    ASSERT_TRUE(android->bGenereSansCompilation()) << *android->pGetErreur();
+
+    const auto activities = DecritManifeste(*android).tabActivitesFramework;
+    ASSERT_EQ(activities.size(), 1u);
+    EXPECT_EQ(activities[0].sNomAndroid, u"p.Good");
+    EXPECT_THAT(android.Warnings(), HasText(u"p.Bad"));
 }
 
 TEST(AndroidBuild, TwoArchivesMayNotShareAName) {

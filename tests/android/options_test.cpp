@@ -20,10 +20,10 @@ TEST(PackageName, IsCheckedRuleByRule) {
     for (const auto* name : {u"com.example.app", u"com..app", u"com.my_app2"}) EXPECT_TRUE(bVerifieNomPackage(name));
 
     const std::pair<CTStringView, CTStringView> refusals[] = {
-        {u"", u"au moins deux identifiants"},   {u"example.", u"au moins deux identifiants"},
+        {u"", u"au moins deux identifiants"},      {u"example.", u"au moins deux identifiants"},
         {u"com.1app", u"ne peut être un chiffre"}, {u"com._app", u"Le caractère '_'"},
-        {u"com.my-app", u"Le caractère '-'"},   {u"com.été", u"Le caractère 'é'"},
-        {u"a.b/../../c", u"Le caractère '/'"},  {u"a.b --path x", u"Le caractère ' '"},
+        {u"com.my-app", u"Le caractère '-'"},      {u"com.été", u"Le caractère 'é'"},
+        {u"a.b/../../c", u"Le caractère '/'"},     {u"a.b --path x", u"Le caractère ' '"},
     };
     for (const auto& [name, rule] : refusals) {
         CXError error;
@@ -40,7 +40,8 @@ TEST(PackageName, IsDerivedFromTheCompanyAndTheApplication) {
         {u"2B Soft", u"x", u"com.b_soft.x"},
         {u"!!", u"_1x", u"com.x"},
     };
-    for (const auto& [company, application, package] : cases) EXPECT_EQ(sPackageParDefaut(company, application), package);
+    for (const auto& [company, application, package] : cases)
+        EXPECT_EQ(sPackageParDefaut(company, application), package);
 
     AndroidExport android;
     EXPECT_EQ(android->Options().sGetNomPackage(), u"com.masociete.essai");
@@ -61,7 +62,8 @@ TEST(AndroidOptions, SettingsBringTheirNeedsAndTakeThemBack) {
         {{u"project.json", R"({"name": "Essai", "data": {"connections": [7], "features": [71], "fileTypes": [1]}})"}});
     CBesoinsProjet& needs = android->Besoins();
     android->Parametres().bDemarrageAuBoot = true;
-    EXPECT_THAT(needs.GetPermissionsProjet(), ElementsAre(u"WRITE_EXTERNAL_STORAGE", u"INTERNET", u"RECEIVE_BOOT_COMPLETED"));
+    EXPECT_THAT(needs.GetPermissionsProjet(),
+                ElementsAre(u"WRITE_EXTERNAL_STORAGE", u"INTERNET", u"RECEIVE_BOOT_COMPLETED"));
     EXPECT_EQ(needs.nGetVersionExecMinRequise(), 13);
     EXPECT_FALSE(needs.bProjetWidgetUniquement());
 
@@ -95,7 +97,8 @@ TEST(AndroidOptions, TheApplicationNamesTheOutputAndMissingFilesAreRefused) {
     splash.Logo.SetImage(u"/no/logo.png", 160, EOrientationImage::Quelconque);
     splash.nDrapeaux |= CSplashScreen::kLogo;
     EXPECT_FALSE(options.bSetSplashScreen(splash) || options.bSetIcones(splash.Logo));
-    EXPECT_FALSE(options.bSetIdentifiantAdMob(u"") || options.bSetCheminSDKAdMob(u"") || options.bSetCheminSDKAdMob(u"/no.jar"));
+    EXPECT_FALSE(options.bSetIdentifiantAdMob(u"") || options.bSetCheminSDKAdMob(u"") ||
+                 options.bSetCheminSDKAdMob(u"/no.jar"));
     EXPECT_TRUE(android->Parametres() == before);
     for (const auto* text : {u"L'image '/no/logo.png' n'existe pas.", u"L'identifiant AdMob", u"Le chemin du SDK AdMob",
                              u"</no.jar> du SDK AdMob"}) {

@@ -20,14 +20,17 @@ protected:
     void ChangeEverything();
 
     AndroidExport android_{{{u"project.json", R"({"name": "Essai", "languages": [1, 2]})"},
-                            {u"a.png", ""}, {u"a.jar", ""}, {u"k.jks", ""}},
+                            {u"a.png", ""},
+                            {u"a.jar", ""},
+                            {u"k.jks", ""}},
                            {{u"Societe", u"Atelier"}}};
     stParametresAndroid& settings_ = android_->Parametres();
 };
 
 void AndroidRecord::ChangeEverything() {
     android_->StockeCheminSortie(u"Sortie");
-    android_->ParametresJava() = {.sFichierCles = Path(u"k.jks"), .sMotDePasseFichierCles = u"sesame-1", .sMotDePasseCle = u"sesame-2"};
+    android_->ParametresJava() = {
+        .sFichierCles = Path(u"k.jks"), .sMotDePasseFichierCles = u"sesame-1", .sMotDePasseCle = u"sesame-2"};
     settings_.sPackage = u"com.a.b";
     settings_.NomApplication.AffecteTexteLangue(kLangueAnglais, u"Trial");
     settings_.nCodeVersion = 7;
@@ -111,7 +114,8 @@ std::string RecordOfVersion(uint32_t version) {
     }
     if (version >= 20) texts({u"pub"});
     if (version >= 21) {
-        out.EcritU32(1).EcritBloc([&] { out.EcritU32(2).EcritChaine(u"nfc").EcritU32(1).EcritChaine(u"a later field"); });
+        out.EcritU32(1).EcritBloc(
+            [&] { out.EcritU32(2).EcritChaine(u"nfc").EcritU32(1).EcritChaine(u"a later field"); });
         out.EcritU32(0);
     }
     if (version >= 22) out.EcritU32(2);
@@ -179,7 +183,8 @@ TEST_F(AndroidRecord, EveryVersionIsRead) {
         EXPECT_EQ(android_->ParametresJava().sMotDePasseCle, u"in-clear");
         EXPECT_THAT(settings_.tabArchives, ElementsAre(Path(u"a.jar")));
         EXPECT_EQ(settings_.AnciensFichiers,
-                  version <= 23 ? std::optional(std::vector{CFichierUtilisateur{Path(u"a.png"), u"drawable"}}) : std::nullopt);
+                  version <= 23 ? std::optional(std::vector{CFichierUtilisateur{Path(u"a.png"), u"drawable"}})
+                                : std::nullopt);
         EXPECT_EQ(settings_.sPackage, since(8, u"com.old", u""));
         EXPECT_EQ(settings_.nCodeVersion, since(9, 42u, 1));
         EXPECT_EQ(settings_.NomApplication.sTexteLangue(kLangueAnglais), since(10, u"Name", u""));
@@ -243,7 +248,8 @@ TEST_F(AndroidRecord, TheIconsAreAPropertyAndADependency) {
 TEST(AndroidTranslation, TextsGoOutAndComeBack) {
     AndroidExport android({{u"project.json", R"({"name": "Essai", "languages": [1, 2], "android": {"package": "com.a",
                                 "name": {"1": "Carnet", "2": "Notes"}, "icon": "a.png", "archives": ["a.jar"]}})"},
-                           {u"a.png", ""}, {u"a.jar", ""}},
+                           {u"a.png", ""},
+                           {u"a.jar", ""}},
                           {{u"KORVADE", u"1"}});
     const HSessionTraduction english{kLangueAnglais};
     CVXBuffer stream = android.Record();

@@ -23,10 +23,10 @@ TEST(SdkLayout, FindsThePlatformByLevelAndRelease) {
         CTStringView name, level;
         std::optional<CTString> folder;
     } cases[] = {
-        {u"Android 4.1", u"16", u"platforms\\jelly"},   {u"android 4.1.2", u"16", u"platforms\\jelly"},
-        {u"Android 2.1", u"7", u"platforms\\eclair"},   {u"Android 2.1-update1", u"7", u"platforms\\eclair"},
-        {u"Android 4.4W", u"20", u"platforms\\watch"},  {u"Android 4.4", u"20", std::nullopt},
-        {u"Android 4.1.2", u"17", std::nullopt},        {u"", u"", std::nullopt},
+        {u"Android 4.1", u"16", u"platforms\\jelly"},  {u"android 4.1.2", u"16", u"platforms\\jelly"},
+        {u"Android 2.1", u"7", u"platforms\\eclair"},  {u"Android 2.1-update1", u"7", u"platforms\\eclair"},
+        {u"Android 4.4W", u"20", u"platforms\\watch"}, {u"Android 4.4", u"20", std::nullopt},
+        {u"Android 4.1.2", u"17", std::nullopt},       {u"", u"", std::nullopt},
     };
     for (const auto& [name, level, folder] : cases) {
         EXPECT_EQ(ChercheRepertoirePlateforme(sdk.Path(), name, level), folder) << sVersUtf8(name);
@@ -55,7 +55,8 @@ TEST(SdkLayout, FindsTheNewestBuildToolsAndTheOptionalComponents) {
     EXPECT_FALSE(ChercheExtra(sdk.Path(), {u"android", u"support", u"v4\\s.jar", true}));
 }
 
-constexpr CTStringView kListing = uR"(Available Android targets:
+constexpr CTStringView kListing =
+    uR"(Available Android targets:
 id: 1 or "android-3"
      Name: Android 1.5
      Type: Platform
@@ -104,7 +105,8 @@ TEST(SdkTargets, AreReadWithEitherLineEnd) {
         EXPECT_EQ(addon.sId, u"Google Inc.:Google APIs:15");
         EXPECT_EQ(targets.sLibelle(addon), u"Google APIs (Android 4.0.3)");
         EXPECT_THAT(addon.tabLibrairies, ElementsAre(u"com.google.android.media.effects", u"com.google.android.maps"));
-        EXPECT_THAT(addon.Skins(), ElementsAre(stSkin{u"HVGA"}, stSkin{u"QVGA"}, stSkin{u"WVGA800", true}, stSkin{u"WVGA854"}));
+        EXPECT_THAT(addon.Skins(),
+                    ElementsAre(stSkin{u"HVGA"}, stSkin{u"QVGA"}, stSkin{u"WVGA800", true}, stSkin{u"WVGA854"}));
         EXPECT_TRUE(addon.bAvecGoogleMaps());
         EXPECT_FALSE(platform.bAvecGoogleMaps());
         EXPECT_EQ(platform.sId, u"");
@@ -132,12 +134,16 @@ TEST(SdkCommands, TheFrameworkReplacesTemplatesByVersion) {
         stVersionsSdk versions;
         std::optional<CTStringView> replacement;
     } cases[] = {
-        {DX, {5, 7}, u"old"},     {DX, {9, 8}, u"new"},        {DX, {4, 8}, {}},         {DX, {{}, 8}, {}},
-        {ADB, {5}, u""},          {AAPT_R, {5, 8}, {}},        {DX, {10, 8}, u"first"},  {DX, {22, 8, 18}, u"18"},
-        {DX, {22, 8, 19}, u"19"}, {AAPT_PACK, {22, 8, 0}, u"pack"}, {AAPT_R, {22, 8, 0}, {}}, {DX, {22, 8, -1}, {}},
+        {DX, {5, 7}, u"old"},     {DX, {9, 8}, u"new"},
+        {DX, {4, 8}, {}},         {DX, {{}, 8}, {}},
+        {ADB, {5}, u""},          {AAPT_R, {5, 8}, {}},
+        {DX, {10, 8}, u"first"},  {DX, {22, 8, 18}, u"18"},
+        {DX, {22, 8, 19}, u"19"}, {AAPT_PACK, {22, 8, 0}, u"pack"},
+        {AAPT_R, {22, 8, 0}, {}}, {DX, {22, 8, -1}, {}},
     };
     for (const auto& row : cases) {
-        EXPECT_EQ(sChoisitModele(*document, row.tool, row.versions), row.replacement.value_or(sModeleParDefaut(row.tool)))
+        EXPECT_EQ(sChoisitModele(*document, row.tool, row.versions),
+                  row.replacement.value_or(sModeleParDefaut(row.tool)))
             << "row " << &row - cases;
     }
 }
@@ -152,9 +158,9 @@ TEST(SdkCommands, AValueStaysOneArgumentAndIsNotSearchedForMarks) {
     const CCommande aapt = android->Sdk().Commande(EOutilSdk::AAPT_R, u"$RepBuildTools$ $RepAndroid$");
     EXPECT_EQ(aapt.sProgramme, sdk + u"/platforms/kit kat/tools/aapt");
     EXPECT_EQ(aapt.sDossier, sdk);
-    EXPECT_THAT(aapt.tabArguments,
-                ElementsAre(u"package", u"-m", u"-J", project + u"/gen", u"-M", project + u"/AndroidManifest.xml", u"-S",
-                            project + u"/res", u"-I", u"./platforms/kit kat/android.jar", u"$RepBuildTools$", sdk));
+    EXPECT_THAT(aapt.tabArguments, ElementsAre(u"package", u"-m", u"-J", project + u"/gen", u"-M",
+                                               project + u"/AndroidManifest.xml", u"-S", project + u"/res", u"-I",
+                                               u"./platforms/kit kat/android.jar", u"$RepBuildTools$", sdk));
     EXPECT_EQ(android->Sdk().Commande(EOutilSdk::ADB).sProgramme, sdk + u"/tools/adb");
 }
 

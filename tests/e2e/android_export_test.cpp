@@ -16,8 +16,8 @@ protected:
     AndroidPackage() { folder_.CopyFrom(InSourceTree(u"examples/mobile"), kProject); }
 
     Outcome Export(std::vector<stVariableEnvironnement> environment = {}) {
-        return Vxhost({u"export", folder_.Path(kProject), u"--target", u"android", u"--set", u"KeepSourceFiles=1", u"--set",
-                       u"KeepLogCommande=1"},
+        return Vxhost({u"export", folder_.Path(kProject), u"--target", u"android", u"--set", u"KeepSourceFiles=1",
+                       u"--set", u"KeepLogCommande=1"},
                       std::move(environment));
     }
 
@@ -38,7 +38,8 @@ protected:
 
     void ExpectAlignedAndSignedBy(const std::string& name) {
         Ask(u"zipalign", {u"-c", u"4"});
-        EXPECT_THAT(Ask(u"apksigner", {u"verify", u"--min-sdk-version", u"19", u"--print-certs"}), HasSubstr("CN=" + name));
+        EXPECT_THAT(Ask(u"apksigner", {u"verify", u"--min-sdk-version", u"19", u"--print-certs"}),
+                    HasSubstr("CN=" + name));
     }
 
     static void ExpectAll(const std::string& text, std::initializer_list<const char*> patterns) {
@@ -59,45 +60,62 @@ TEST_F(AndroidPackage, HoldsTheWholeExampleUnderTheDebugKey) {
 
     const std::string badging = Ask(u"aapt", {u"dump", u"badging"});
     ExpectAll(badging, {
-        "package: name='org.example.compteur' versionCode='1' versionName='1.0.0.0'",
-        "sdkVersion:'19'",
-        "application-label:'Compteur'",
-        "application-label-en:'Counter'",
-        "application-icon-160:'res/drawable-mdpi",
-        "application-icon-240:'res/drawable-hdpi",
-        R"(launchable-activity: name='org.example.compteur.vxgen.GVXPCompteur\$VXLanceur')",
-        "permission.SEND_SMS", "permission.VIBRATE", "permission.WAKE_LOCK",
-        "uses-feature: name='android.hardware.telephony'",
-        "provides-component:'app-widget'",
-        "install-location:'internalOnly'",
-    });
+                           "package: name='org.example.compteur' versionCode='1' versionName='1.0.0.0'",
+                           "sdkVersion:'19'",
+                           "application-label:'Compteur'",
+                           "application-label-en:'Counter'",
+                           "application-icon-160:'res/drawable-mdpi",
+                           "application-icon-240:'res/drawable-hdpi",
+                           R"(launchable-activity: name='org.example.compteur.vxgen.GVXPCompteur\$VXLanceur')",
+                           "permission.SEND_SMS",
+                           "permission.VIBRATE",
+                           "permission.WAKE_LOCK",
+                           "uses-feature: name='android.hardware.telephony'",
+                           "provides-component:'app-widget'",
+                           "install-location:'internalOnly'",
+                       });
     EXPECT_THAT(badging, Not(HasSubstr("INTERNET")));
 
-    ExpectAll(Ask(u"aapt", {u"dump", u"xmltree"}, {u"AndroidManifest.xml"}), {
-        R"(GVXFFEN_Main\$VXActiviteFenetre)", R"(GVXFFEN_About\$VXActiviteFenetre)", R"(GVXFFEN_Widget\$WidgetProvider)",
-        R"(android:allowBackup[^=]*=\(type 0x12\)0x0)", "org.example.compteur.EDITION", "pocket",
-    });
-    ExpectAll(Ask(u"aapt", {u"dump", u"--values", u"resources"}), {
-        "L'application démarre", "One moment",
-        R"(res/drawable-hdpi[^/]*/button[^/]*_selector\.xml)", R"(res/drawable-hdpi[^/]*/button[^/]*_np3[^/]*pressed\.9\.png)",
-        R"(res/drawable-hdpi[^/]*/panel[^/]*\.9\.png)", R"(res/drawable-mdpi[^/]*/check[^/]*_selector\.xml)",
-        "res/drawable-mdpi[^/]*/l_o_g_o", "res/drawable-hdpi[^/]*/l_o_g_o",
-        "res/layout/layoutgvxffen_widget", "res/xml/descgvxffen_widget",
-        "res/raw/defaults", "res/raw/help", "res/raw-en/help",
-    });
-    ExpectAll(Ask(u"dexdump", {}), {
-        R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXPCompteur\$VXLanceur;')",
-        R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Widget\$WidgetProvider;')",
-        R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Main;')",
-        R"(Class descriptor *: 'Lorg/example/compteur/R\$drawable;')",
-        R"(Class descriptor *: 'Lfr/brimlow/vxjava/android/VXAppManager;')",
-    });
+    ExpectAll(Ask(u"aapt", {u"dump", u"xmltree"}, {u"AndroidManifest.xml"}),
+              {
+                  R"(GVXFFEN_Main\$VXActiviteFenetre)",
+                  R"(GVXFFEN_About\$VXActiviteFenetre)",
+                  R"(GVXFFEN_Widget\$WidgetProvider)",
+                  R"(android:allowBackup[^=]*=\(type 0x12\)0x0)",
+                  "org.example.compteur.EDITION",
+                  "pocket",
+              });
+    ExpectAll(Ask(u"aapt", {u"dump", u"--values", u"resources"}),
+              {
+                  "L'application démarre",
+                  "One moment",
+                  R"(res/drawable-hdpi[^/]*/button[^/]*_selector\.xml)",
+                  R"(res/drawable-hdpi[^/]*/button[^/]*_np3[^/]*pressed\.9\.png)",
+                  R"(res/drawable-hdpi[^/]*/panel[^/]*\.9\.png)",
+                  R"(res/drawable-mdpi[^/]*/check[^/]*_selector\.xml)",
+                  "res/drawable-mdpi[^/]*/l_o_g_o",
+                  "res/drawable-hdpi[^/]*/l_o_g_o",
+                  "res/layout/layoutgvxffen_widget",
+                  "res/xml/descgvxffen_widget",
+                  "res/raw/defaults",
+                  "res/raw/help",
+                  "res/raw-en/help",
+              });
+    ExpectAll(Ask(u"dexdump", {}),
+              {
+                  R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXPCompteur\$VXLanceur;')",
+                  R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Widget\$WidgetProvider;')",
+                  R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Main;')",
+                  R"(Class descriptor *: 'Lorg/example/compteur/R\$drawable;')",
+                  R"(Class descriptor *: 'Lfr/brimlow/vxjava/android/VXAppManager;')",
+              });
 }
 
 TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
-    const Outcome key = RunProgram(u"keytool", {u"-genkeypair", u"-keystore", folder_.Path(In(u"key.jks")), u"-storetype", u"JKS",
-                                                u"-storepass", u"sesame-1", u"-keypass", u"sesame-2", u"-alias", u"my key",
-                                                u"-keyalg", u"RSA", u"-dname", u"CN=Atelier"});
+    const Outcome key =
+        RunProgram(u"keytool", {u"-genkeypair", u"-keystore", folder_.Path(In(u"key.jks")), u"-storetype", u"JKS",
+                                u"-storepass", u"sesame-1", u"-keypass", u"sesame-2", u"-alias", u"my key", u"-keyalg",
+                                u"RSA", u"-dname", u"CN=Atelier"});
     ASSERT_EQ(key.status, 0) << key;
     Describe(uR"("package":)", uR"("signing": {"keyStore": "key.jks", "alias": "my key"}, "package":)");
 
@@ -125,14 +143,15 @@ TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {
         {R"("android": {"splash": {"colour": 1}})", "project.json: /android/splash"},
     };
     for (const auto& [members, message] : cases) {
-        folder_.Write(In(u"project.json"), R"({"name": "Compteur", )" + members + "}");
+        folder_.Write(In(u"project.json"), R"({"name": "Compteur", "languages": [1, 2], )" + members + "}");
         const Outcome outcome = Export();
         EXPECT_EQ(outcome.status, 2);
         EXPECT_THAT(outcome.output, HasSubstr(message));
     }
 
-    folder_.Write(In(u"project.json"), R"({"name": "Compteur", "android": {}})");
-    EXPECT_THAT(Export({{u"JAVA_HOME", folder_.Path()}, {u"PATH", folder_.Path()}}).output, HasSubstr("compilateur Java"));
+    folder_.Write(In(u"project.json"), R"({"name": "Compteur", "languages": [1, 2], "android": {}})");
+    EXPECT_THAT(Export({{u"JAVA_HOME", folder_.Path()}, {u"PATH", folder_.Path()}}).output,
+                HasSubstr("compilateur Java"));
 }
 
 }  // namespace
