@@ -214,8 +214,8 @@ CTString CExportAndroid::pszGetSousRepertoireRessource(int nTypeRessource) {
 
 // A key that the IDE imposed and that was refused has left its error: the build must not fall back on another key.
 bool CExportAndroid::bVerifieParametres(CXError& erreur) {
-    return Erreurs().Erreur().bEstVide() && CExportJavaBase::bVerifieParametres(erreur) &&
-           bVerifieAvantGeneration(*this, erreur);
+    erreur = std::exchange(Erreurs().Erreur(), {});
+    return erreur.bEstVide() && CExportJavaBase::bVerifieParametres(erreur) && bVerifieAvantGeneration(*this, erreur);
 }
 
 bool CExportAndroid::bGenereSansCompilation() {

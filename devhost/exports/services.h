@@ -15,7 +15,7 @@ public:
         : parameters_(std::move(parameters)), console_(console) {}
 
     const vxjava::stParametresGeneration& Parametres() const override { return parameters_; }
-    void SignaleErreur(const vxjava::CXError& error) override { console_.Print(error.sFormate()); }
+    void SignaleErreur(const vxjava::CXError& error) override { console_.PrintOnce(error.sFormate()); }
 
 private:
     vxjava::stParametresGeneration parameters_;

@@ -66,7 +66,6 @@ struct Registry final : ISystemeHote {
         if (root == ERacineRegistre::Machine64) return {u"1.7.0", u"1.5.0"};
         return {u"1.4.2_19", u"1.5.0", u"1.6.0_21", u"1.9.removed"};
     }
-    CTString sGetRepertoireProfil() const override { return {}; }
     bool bOuvreDocument(CTStringView) override { return false; }
     std::optional<CTString> Protege(CTStringView) override { return {}; }
     std::optional<CTString> Deprotege(CTStringView) override { return {}; }
