@@ -30,8 +30,9 @@ void CExportGen::StockeCheminSortie(CTStringView sChemin) {
 
 bool CExportGen::bSetCheminSortie(CTStringView sChemin) {
     if (!bVerifieNomSortie(sChemin)) return false;
+    const CTString sAncien = m_Sortie.sChemin;
     StockeCheminSortie(sChemin);
-    ApresChangementSortie();
+    if (m_Sortie.sChemin != sAncien) ApresChangementSortie();
     return true;
 }
 

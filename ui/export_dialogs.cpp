@@ -1,6 +1,7 @@
 #include "ui/export_dialogs.h"
 
 #include "hostapi/application.h"
+#include "ui/android/wizard/android_wizard.h"
 #include "ui/desktop/desktop_wizard.h"
 #include "ui/devices/device_list_window.h"
 #include "ui/devices/emulator_options_window.h"
@@ -12,8 +13,9 @@ stIssueAssistant CDialoguesExport::LanceAssistantBureau(CExportJavaDesktop& expo
     return CAssExeJava(exporteur, hParent).Lance();
 }
 
-stIssueAssistant CDialoguesExport::LanceAssistantAndroid(CExportAndroid&, HFenetre, CTStringView) {
-    return {.bAnnule = true};
+stIssueAssistant CDialoguesExport::LanceAssistantAndroid(CExportAndroid& exporteur, HFenetre hParent,
+                                                         CTStringView sElement) {
+    return CAssExeAndroid(exporteur, hParent, sElement).Lance();
 }
 
 std::optional<CTString> CDialoguesExport::ChoisitPeripherique(CExportAndroid& exporteur, const stInventaire& inventaire,

@@ -87,6 +87,10 @@ bool DialogServices::bAfficheAide(CTStringView topic) {
     return true;
 }
 
+void DialogServices::AfficheAideNumero(int topic) {
+    script().Tell("Help: " + std::to_string(topic));
+}
+
 void DialogServices::Imprime(CTStringView text) {
     script().Tell("Printed: " + sVersUtf8(text));
 }

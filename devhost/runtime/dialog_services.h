@@ -49,6 +49,7 @@ public:
     runtime::TranslationTool* pGetOutilTraduction() override { return &translation_tool_; }
 
     bool bAfficheAide(vxjava::CTStringView topic) override;
+    void AfficheAideNumero(int topic) override;
     IServiceImpression* pGetServiceImpression() override { return has_printer ? this : nullptr; }
 
     std::unique_ptr<vxjava::IFenetreVersion> pCreeFenetreVersion() override;

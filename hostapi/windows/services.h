@@ -134,6 +134,7 @@ public:
 
     // False when the help has no such topic.
     virtual bool bAfficheAide(CTStringView sSujet) = 0;
+    virtual void AfficheAideNumero(int nSujet) = 0;
     virtual IServiceImpression* pGetServiceImpression() = 0;
 
     // Null without an open project; the second also when the project has no labelling.

@@ -15,6 +15,12 @@ void PlayScript(TestIde& ide, std::string_view text, const std::function<void()>
     }
 }
 
+std::string Walk(std::initializer_list<int> pages) {
+    std::string script;
+    for (const int page : pages) script += "click SUIVANT\nexpect page " + std::to_string(page) + "\n";
+    return script;
+}
+
 EResultatDialogue WindowTest::Play(CVXDialog& dialog, std::string_view script, std::source_location caller) {
     EResultatDialogue result{};
     Play(

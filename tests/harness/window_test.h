@@ -15,6 +15,9 @@ namespace vxjava {
 void PlayScript(TestIde& ide, std::string_view script, const std::function<void()>& action,
                 std::source_location caller = std::source_location::current());
 
+// The lines that lead a wizard from the page shown through these.
+std::string Walk(std::initializer_list<int> pages);
+
 class WindowTest : public testing::Test {
 protected:
     explicit WindowTest(const Files& files = {}, const devhost::IdeOptions& options = {}) : ide_(files, options) {}

@@ -8,13 +8,6 @@ using testing::ElementsAre;
 
 using DesktopWizardTest = DesktopTest;
 
-// Goes on from the page shown, through these.
-std::string Walk(std::initializer_list<int> pages) {
-    std::string script;
-    for (const int page : pages) script += "click SUIVANT\nexpect page " + std::to_string(page) + "\n";
-    return script;
-}
-
 TEST_F(DesktopWizardTest, EachTargetVisitsItsOwnPages) {
     const std::pair<ETypeGeneration, std::string> cases[] = {
         {ETypeGeneration::Application, Walk({3, 4, 5, 7, 18}) + "expect ComboSignature is hidden\n"},

@@ -27,6 +27,8 @@ protected:
     void OnOK() override;
     CTStringView pGetEvenementDefaut() const override;
 
+    // Enters and shows a page, without touching the history.
+    void VaAuPlan(int nPlan, bool bEnAvant);
     // Shows a page without running its operations or touching the history.
     void AffichePlan(int nPlan);
     // Offers Finish on a page that is not the last.
@@ -42,7 +44,6 @@ private:
     void OnSuivant();
     void OnPrecedent();
     void Avance();
-    void VaAuPlan(int nPlan, bool bEnAvant);
     void MetAJourBoutons(int nPlan) const;
     void ApresRefus();
 

@@ -121,9 +121,9 @@ bool CAssExeGen::bValideEtiquetage(int nPlan) {
     return !m_pEtiquetage || m_pEtiquetage->bValide() || bRetourneAuPlan(nPlan);
 }
 
-bool CAssExeGen::bGenere() {
+bool CAssExeGen::bGenere(CTStringView sElement) {
     OublieRefus(m_Export);
-    const bool bReussi = m_Export.bGenereAvecCompilation(nHandleFenetreCourante());
+    const bool bReussi = m_Export.bGenereAvecCompilation(nHandleFenetreCourante(), sElement);
     m_Issue.sErreurs = bReussi ? CTString() : GetTexteErreurs(m_Export.Erreurs().Erreur());
     if (!bReussi && m_Issue.sErreurs.empty())
         m_Issue.sErreurs = msg::kErreurInterneGeneration(m_Export.Plateforme().sNom);

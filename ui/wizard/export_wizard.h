@@ -40,7 +40,8 @@ protected:
     bool bValideEtiquetage(int nPlan);
 
     // Runs the whole export and keeps its errors and its log as the outcome. A failure always leaves a text.
-    bool bGenere();
+    // sElement is where a test run starts.
+    bool bGenere(CTStringView sElement = {});
     stIssueAssistant& Issue() { return m_Issue; }
 
 private:
