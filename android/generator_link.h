@@ -3,6 +3,7 @@
 
 #include "android/exporter.h"
 #include "android/resources/application_images.h"
+#include "android/resources/splash_description.h"
 #include "android/resources/widget.h"
 #include "android/signing/certificate.h"
 #include "javagen/exporter.h"
@@ -30,6 +31,9 @@ public:
 
     std::optional<CTString> NomDrawableIcone() override {
         return GetImageIcone(m_Export.FichiersGeneres(), m_Export.Parametres());
+    }
+    std::optional<stDescriptionSplash> SplashScreen() override {
+        return DecritSplashScreen(m_Export.FichiersGeneres(), m_Export.Parametres());
     }
     CTString sGenereRessourcesWidget(const CGenereChampJava& fenetre, CTStringView sNom,
                                      CGestionIDRessource& identifiants) override {

@@ -7,6 +7,7 @@
 #include "hostapi/environment.h"
 #include "hostapi/windows/runtime.h"
 #include "hostapi/windows/services.h"
+#include "javagen/filters/factory.h"
 #include "support/files/path.h"
 #include "support/identity.h"
 #include "support/messages/lookup.h"
@@ -56,8 +57,14 @@ bool CVXTargetJava::bInit(IApplicationHote& application) {
 
     InitContexteMoteur();
     const CTString sDonnees = application.Environnement().sGetRepertoire(kRepertoireDonnees);
-    return bChargeMoteur(application.Dialogues().sGetCheminMoteur()) == kMoteurSucces &&
-           nMoteurOuvreVXL(sJointChemin(sDonnees, kBibliothequeFenetres)) == kMoteurSucces;
+    if (bChargeMoteur(application.Dialogues().sGetCheminMoteur()) != kMoteurSucces ||
+        nMoteurOuvreVXL(sJointChemin(sDonnees, kBibliothequeFenetres)) != kMoteurSucces) {
+        return false;
+    }
+    if (IRegistreFiltres* pRegistre = application.pGetRegistreFiltres()) {
+        pRegistre->Enregistre(std::make_unique<CFilterFoncFactoryVXFenJava>());
+    }
+    return true;
 }
 
 bool CVXTargetJava::bInitServices() {

@@ -22,6 +22,7 @@ class IJaugePatience;
 class IHoteCode;
 class IModule;
 class IProjetHote;
+class IRegistreFiltres;
 class IServiceBaseDeDonnees;
 class IServiceBibliotheques;
 class IServiceEditeur;
@@ -29,6 +30,7 @@ class IServiceElementsHote;
 class IServiceImages;
 class IServicePilote;
 class IServiceQuestions;
+class IServiceRequetesHote;
 class IServicesDialogues;
 class IServiceTrace;
 class IServiceTraduction;
@@ -62,6 +64,10 @@ public:
     // Its windows.
     virtual IServiceElementsHote* pGetServiceElements() = 0;
     virtual const IEditeurActionsHote* pGetEditeurActions() = 0;
+    virtual IRegistreFiltres* pGetRegistreFiltres() = 0;
+
+    // Its queries.
+    virtual const IServiceRequetesHote& Requetes() = 0;
 
     // Talking to the user.
     virtual IServiceTrace* pGetServiceTrace() = 0;

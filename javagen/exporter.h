@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hostapi/target_platform.h"
+#include "javagen/companions/splash_class.h"
 #include "javagen/files/generated_file.h"
 #include "translator/exporter.h"
 
@@ -27,6 +28,8 @@ public:
     virtual std::optional<CTString> CleGoogleMaps() = 0;
     virtual std::optional<CTString> IdentifiantAdMob() = 0;
     virtual std::optional<stEcranPlateforme> EcranPlateforme() = 0;
+    // None when the application has no splash screen.
+    virtual std::optional<stDescriptionSplash> SplashScreen() = 0;
 
     // Of the platform that the application is compiled against; 0 when none is chosen.
     virtual int nGetNiveauAPIPlateforme() = 0;
@@ -37,11 +40,22 @@ public:
                                              CGestionIDRessource& identifiants) = 0;
 };
 
+struct stEditeurApplication {
+    CTString sSociete;
+    CTString sDescription;
+    CTString sCopyright;
+};
+
 class IExportJava : public IExportGenerateur {
 public:
     // Null on the desktop.
     virtual IExportAndroid* pExportAndroid() { return nullptr; }
 
+    virtual bool bEstExportApplet() const = 0;
+    // Adds to the warnings that are shown at the end of the run.
+    virtual void AjouteAvertissement(const CXError& erreur) = 0;
+
+    virtual stEditeurApplication Editeur() = 0;
     virtual CTString GetTexteVersion() = 0;
     // The result's file name, without folder or extension.
     virtual CTString sGetNomSortie() = 0;
@@ -54,6 +68,7 @@ public:
     virtual bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) = 0;
     // Writes a class of the developer's under the project's "src" folder. One that exists is kept, which is no failure.
     virtual bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) = 0;
+    virtual CTString sCheminSourceUtilisateur(CTStringView sNomClasse) = 0;
 
     // The files that ship with the code, in the order of their registration.
     virtual std::vector<const CDependanceBase*> FichiersGeneres() = 0;

@@ -1,6 +1,7 @@
 // What every writer of Java needs from the generator, under short names.
 #pragma once
 
+#include "hostapi/project.h"
 #include "javagen/java_generator.h"
 
 namespace vxjava {
@@ -22,6 +23,12 @@ protected:
         m_Gen.Commentaire(u"/**");
         m_Gen.Commentaire(u" * {0}", sTexte);
         m_Gen.Commentaire(u" */");
+    }
+
+    // The element is not excluded, and belongs to the configuration.
+    bool bEstGenere(CTStringView sNom, ETypeElement eType) const {
+        const IProjetHote& projet = m_Gen.Export().Projet();
+        return !projet.Elements().bEstExclu(sNom) && projet.bElementDansConfiguration(sNom, eType);
     }
 
     CGenereCodeSourceJava& m_Gen;

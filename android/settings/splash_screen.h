@@ -14,7 +14,7 @@ struct CSplashScreen {
         kVersion = 0x02,
         kMessage = 0x04,
         kLogo = 0x08,
-        kAnimation = 0x10,  // a choice of the option window; the build ignores it
+        kAnimation = 0x10,
         kDegrade = 0x20,
         kImage = 0x40,
     };

@@ -100,7 +100,7 @@ constexpr WindowClass kClasses[] = {
     {u"VXCadreFactory", u"Object", {},
      {u"static Styles.Frame creerCadre_GEN(int type, int light, int dark, Object fill, int w, int h) { return null; }"}},
     {u"VXDegradeFactory", u"Object", {},
-     {u"static Object creerDegrade_GEN(int[] colors, int angle, int[] stops) { return null; }"}},
+     {u"static IVXDegrade creerDegrade_GEN(int[] colors, int angle, int[] stops) { return null; }"}},
     {u"VXActionPredefinie", u"Object", {}, {u"static void executeActionPredefinie(int action, VXObjet[] arguments) {}"}},
 };
 // clang-format on

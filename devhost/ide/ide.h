@@ -7,9 +7,11 @@
 #include "devhost/ide/code_editor.h"
 #include "devhost/ide/console.h"
 #include "devhost/ide/environment.h"
+#include "devhost/ide/filter_registry.h"
 #include "devhost/ide/image_service.h"
 #include "devhost/project/file_store.h"
 #include "devhost/project/project.h"
+#include "devhost/queries/query.h"
 #include "devhost/runtime/dialog_services.h"
 #include "devhost/windows/window_store.h"
 #include "hostapi/application.h"
@@ -60,6 +62,10 @@ public:
     // Its windows.
     WindowStore* pGetServiceElements() override { return &windows_; }
     const WindowStore* pGetEditeurActions() override { return &windows_; }
+    FilterRegistry* pGetRegistreFiltres() override { return &filters_; }
+
+    // Its queries.
+    const QueryStore& Requetes() override { return queries_; }
 
     // Talking to the user.
     vxjava::IServiceTrace* pGetServiceTrace() override { return &console_; }
@@ -103,6 +109,8 @@ private:
     Project project_;
     FileStore files_{project_};
     WindowStore windows_{project_};
+    FilterRegistry filters_;
+    QueryStore queries_{project_};
     std::unique_ptr<zelkan::CodeHost> code_;
     std::optional<CodeBrowser> browser_;
     DialogServices dialogs_{console_, project_.description().Boolean("labelling")};

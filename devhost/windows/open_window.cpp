@@ -62,6 +62,11 @@ public:
     std::vector<CTString> tabFichiers() const override {
         return {window_.image_files.begin(), window_.image_files.end()};
     }
+    std::vector<const IRequeteHote*> tabRequetes() const override {
+        std::vector<const IRequeteHote*> queries;
+        for (const Query& query : window_.queries) queries.push_back(&query);
+        return queries;
+    }
     // Nothing is drawn here: the picture is a grey sheet of the window's size.
     bool bEnregistreImage(CTStringView path) const override {
         constexpr int kLargestSide = 8192;

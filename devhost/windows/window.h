@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "devhost/queries/query.h"
 #include "hostapi/elements/action_editor.h"
 #include "hostapi/elements/element_service.h"
 
@@ -70,6 +71,7 @@ public:
     const Control* menu_bar = nullptr;
     std::vector<const Control*> popup_menus;
     std::vector<vxjava::CTString> groups;
+    std::vector<Query> queries;
     // The images that the window names, as it spells them.
     std::set<vxjava::CTString> image_files;
 

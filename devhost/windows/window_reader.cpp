@@ -21,7 +21,7 @@ constexpr int kClickEvent = 18;
 // The keys that are not properties.
 constexpr CTStringView kCommonKeys[] = {u"controls", u"drawing", u"geometry", u"actions", u"unreadable"};
 constexpr CTStringView kControlKeys[] = {u"kind", u"holds", u"style", u"animation", u"calendar", u"options"};
-constexpr CTStringView kWindowKeys[] = {u"styles", u"groups", u"menuBar", u"popupMenus", u"actionBar"};
+constexpr CTStringView kWindowKeys[] = {u"styles", u"groups", u"menuBar", u"popupMenus", u"actionBar", u"queries"};
 
 // The kind that a control's children have without saying so.
 std::optional<EGenreChamp> ImpliedKind(EGenreChamp parent) {
@@ -94,6 +94,9 @@ public:
         Control& root = window_.root();
         ReadDescription(file_, root, kWindowKeys);
         window_.groups = file_.Texts("groups");
+        if (const auto queries = file_.Find("queries")) {
+            for (const auto& [name, query] : queries->Members()) window_.queries.emplace_back(name, query);
+        }
         Control* content = &root;
         if (window_.is_internal()) {
             content = &window_.Add(root, FenetreInterne, root.name);

@@ -20,10 +20,16 @@ public:
     CTString sNomProduit() const override { return pGetApplicationHote()->sGetNomProduit(); }
     CTString sDossierSources() const override { return m_Export.Repertoires().sCompilation; }
     bool bEstExportSources() const override { return m_Export.Etat().eType == ETypeGeneration::Sources; }
+    bool bEstExportApplet() const override { return m_Export.Etat().eType == ETypeGeneration::Applet; }
+    stEditeurApplication Editeur() override {
+        const stIdentite& identite = m_Export.Identite();
+        return {identite.sSociete, identite.sDescription, identite.GetCopyright()};
+    }
     CTString GetTexteVersion() override { return m_Export.Identite().GetTexteVersion(); }
     CTString sGetNomSortie() override { return m_Export.Sortie().sNom; }
     IExportAndroid* pExportAndroid() override { return m_Export.pExportAndroid(); }
     void AjouteErreur(const CXError& erreur) override { m_Export.Erreurs().AjouteErreur(erreur); }
+    void AjouteAvertissement(const CXError& erreur) override { m_Export.Erreurs().AjouteAvertissement(erreur); }
 
     void OuvreJaugeGeneration(CTStringView sTitre, HFenetre hParent) override {
         m_Export.Jauges().OuvreJaugeGeneration(sTitre, hParent);
@@ -41,6 +47,9 @@ public:
     }
     bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) override {
         return vxjava::bEcritSourceUtilisateur(m_Export, sNomClasse, sTexte);
+    }
+    CTString sCheminSourceUtilisateur(CTStringView sNomClasse) override {
+        return vxjava::sCheminSourceUtilisateur(sNomClasse);
     }
 
     void AjouteFichiersElement(const CTStringArray& tabChemins) override { m_Export.AjouteFichiersElement(tabChemins); }

@@ -13,6 +13,10 @@ std::string sOctetsSource(const stReglagesIDE& reglages, CTStringView sTexte) {
     return reglages.bSourcesAvecBom ? "\xFF\xFE" + sOctetsUtf16(sTexte) : sOctetsUtf16(sTexte);
 }
 
+CTString sNomSourceUtilisateur(CTStringView sNomClasse) {
+    return Concatene(u"src\\", sNomClasse, u".java");
+}
+
 }  // namespace
 
 bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte) {
@@ -26,13 +30,17 @@ bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTString
 }
 
 bool bEcritSourceUtilisateur(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte) {
-    return bEcritFichierProjet(exporteur, Concatene(u"src\\", sNomClasse, u".java"),
+    return bEcritFichierProjet(exporteur, sNomSourceUtilisateur(sNomClasse),
                                sOctetsSource(exporteur.Reglages(), sTexte));
 }
 
 bool bEcritFichierProjet(CExportGen& exporteur, CTStringView sNom, std::string_view octets) {
     const CTString sChemin = sJointChemin(pszGetRepertoireProjet(), sNom);
     return !exporteur.Etat().bCompile || bCheminExiste(sChemin) || exporteur.Fichiers().bEcritFichier(sChemin, octets);
+}
+
+CTString sCheminSourceUtilisateur(CTStringView sNomClasse) {
+    return sJointChemin(pszGetRepertoireProjet(), sNomSourceUtilisateur(sNomClasse));
 }
 
 }  // namespace vxjava

@@ -17,4 +17,6 @@ bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTString
 bool bEcritSourceUtilisateur(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte);
 bool bEcritFichierProjet(CExportGen& exporteur, CTStringView sNom, std::string_view octets);
 
+CTString sCheminSourceUtilisateur(CTStringView sNomClasse);
+
 }  // namespace vxjava

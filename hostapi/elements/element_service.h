@@ -18,6 +18,8 @@
 
 namespace vxjava {
 
+class IRequeteHote;
+
 // Designates a control, a menu or an option inside one open window.
 using TIdChamp = std::uint32_t;
 // The window itself. As an answer or as a parent it means "none".
@@ -71,6 +73,8 @@ public:
     virtual std::vector<CTString> tabNomsGroupes() const = 0;
     // The files that the window uses, such as its images, under the paths that its properties give.
     virtual std::vector<CTString> tabFichiers() const = 0;
+    // The queries that are embedded in the window.
+    virtual std::vector<const IRequeteHote*> tabRequetes() const = 0;
     // Draws the window, and saves the picture as a bitmap file.
     virtual bool bEnregistreImage(CTStringView sChemin) const = 0;
 

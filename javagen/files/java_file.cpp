@@ -6,10 +6,6 @@ namespace {
 constexpr CTStringView kMarqueurImports = u"/*Imports trouvés dans le code ZK*/";
 constexpr CTStringView kMarqueurFinImports = u"/*Fin Imports trouvés dans le code ZK*/";
 
-void LignesVides(CTexteCode& texte, int nLignes) {
-    while (nLignes-- > 0) texte.Ligne();
-}
-
 }  // namespace
 
 void CFichierJava::DebuteFichier(EGenreElement eGenre) {
@@ -19,18 +15,18 @@ void CFichierJava::DebuteFichier(EGenreElement eGenre) {
     if (IExportAndroid* pAndroid = m_Gen.pGetExportAndroid()) {
         const CTString sPackage = pAndroid->sGetNomPackage();
         Java().Ligne(u"package {0}.vxgen;", sPackage);
-        LignesVides(Java(), 2);
+        Java().LignesVides(2);
         dependances.AjouteImport(sPackage + u".*");
     }
     Java().Ligne(kMarqueurImports);
     Java().Ligne(kMarqueurFinImports);
-    LignesVides(Java(), 3);
+    Java().LignesVides(3);
 
     if (m_Gen.Export().bEstExportSources()) {
         CTexteCode& classeUtilisateur = m_Gen.Element().TexteEntete;
         classeUtilisateur.Ajoute(u"import fr.brimlow.vxjava.ext.ui.*;");
         classeUtilisateur.Ligne(u"import fr.brimlow.vxjava.framework.ihm.VXFenetreUtilisateur;");
-        LignesVides(classeUtilisateur, 2);
+        classeUtilisateur.LignesVides(2);
     }
 
     // The value classes are never noted one by one: they are all in the package of the strings.

@@ -1,11 +1,13 @@
 #include "javagen/project/java_project.h"
 
 #include "hostapi/project.h"
+#include "javagen/companions/companion_files.h"
 #include "javagen/files/android_resources.h"
 #include "javagen/project/declared_resources.h"
 #include "javagen/project/entry_points.h"
 #include "javagen/project/information.h"
 #include "javagen/project/locale_formats.h"
+#include "javagen/queries/query_classes.h"
 #include "javagen/windows/unsupported_elements.h"
 #include "support/files/path.h"
 #include "translator/expressions/literals.h"
@@ -33,10 +35,6 @@ bool CProjetJava::bGereTypeElement(ETypeElement eType) const {
     return eType == ETypeElement::Requete || eType == ETypeElement::ServiceWeb;
 }
 
-bool CProjetJava::bEstGenere(CTStringView sNom, ETypeElement eType) const {
-    return !Projet().Elements().bEstExclu(sNom) && Projet().bElementDansConfiguration(sNom, eType);
-}
-
 void CProjetJava::GenereFichiersWebService(CTStringView sNom) {
     if (!Projet().bElementDansConfiguration(sNom, ETypeElement::ServiceWeb)) return;
     std::optional<stServiceWeb> service = Projet().LitServiceWeb(sNom);
@@ -52,14 +50,16 @@ void CProjetJava::GenereFichiersWebService(CTStringView sNom) {
     m_Gen.CibleFichiers().NoteClasseUtilisee(EClasseUtilisee::WebService);
 }
 
-void CProjetJava::GenereRequetes(HFenetre /*hParent*/) {}
+void CProjetJava::GenereRequetes(HFenetre hParent) {
+    CClassesRequetes(m_Gen).GenereRequetesProjet(hParent);
+}
 
 void CProjetJava::VerifieProjet() {
     VerifieElementsProjet(m_Gen);
 }
 
 bool CProjetJava::bGenereFichiersAnnexes() {
-    return true;
+    return bGenereFichiersCompagnons(m_Gen);
 }
 
 void CProjetJava::GenereAccesseursFenetres(stTextesProjet& textes, EGenreElement eGenre) {

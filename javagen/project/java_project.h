@@ -29,7 +29,6 @@ public:
 
 private:
     IProjetHote& Projet() const { return m_Gen.Export().Projet(); }
-    bool bEstGenere(CTStringView sNom, ETypeElement eType) const;
 
     void GenereAccesseur(CTStringView sClasse, CTStringView sNom, CTStringView sMembre, CTStringView sFenetreOuverte);
     void GenereMembreFenetre(CTStringView sNom, EGenreElement eGenre, CTexteCode& enregistrements);

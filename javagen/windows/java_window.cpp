@@ -1,6 +1,7 @@
 // The Java back end's answers to the window driver: each is handed to the writer of that part.
 #include "javagen/controls/control_kinds.h"
 #include "javagen/menus/menu_writer.h"
+#include "javagen/queries/query_classes.h"
 #include "javagen/styles/control_styles.h"
 #include "javagen/windows/android_window.h"
 #include "javagen/windows/control_classes.h"
@@ -54,7 +55,7 @@ public:
     void GenereProprietesFenetre() override { GenereProprietesChamp(m_Contexte.Racine(), m_Gen.Texte()); }
     void GenereInitGroupes() override { m_Champs.GenereInitGroupes(); }
     void GenereCorpsFenetre() override { CFenetreAndroidJava(m_Contexte).GenereCorpsFenetre(); }
-    void GenereFenetreAnnexe() override {}
+    void GenereFenetreAnnexe() override { CClassesRequetes(m_Gen).GenereRequetesFenetre(m_Contexte.Etat().hote); }
 
     void GenereEnteteClasseUtilisateur() override { m_Utilisateur.GenereEnteteClasseFenetreUtilisateur(); }
     void GenereMembreUtilisateur(const stChampGen& champ) override {

@@ -68,10 +68,7 @@ bool CContexteFenetre::bCartesV1() const {
 }
 
 void CEcrivainFenetre::GenereMethode(CTStringView sSignature, CTStringView sInstruction) const {
-    Java().Ligne(sSignature);
-    Java().OuvreBloc();
-    Java().Ligne(sInstruction);
-    Java().FermeBloc();
+    Java().Bloc(sSignature, {sInstruction});
 }
 
 void CEcrivainFenetre::GenereAccesseur(CTStringView sSignature, CTStringView sValeur) const {

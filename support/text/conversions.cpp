@@ -11,6 +11,7 @@ namespace vxjava {
 namespace {
 
 constexpr CTStringView kEspaces = u" \t\n\v\f\r";
+constexpr CTStringView kMarqueOrdre = u"\uFEFF";
 
 struct stPlage {
     char16_t cPremier;
@@ -56,11 +57,8 @@ std::optional<std::endian> OrdreUtf16(std::string_view sOctets) {
     return tabZeros[1] >= tabZeros[0] ? std::endian::little : std::endian::big;
 }
 
-CTString sDecodeUtf16(std::string_view sOctets, std::endian ordre) {
-    CTString sTexte = sDepuisOctetsUtf16(sOctets);
-    if (ordre == std::endian::big) {
-        for (char16_t& c : sTexte) c = std::rotl(static_cast<std::uint16_t>(c), 8);
-    }
+CTString sOctetsPermutes(CTString sTexte) {
+    for (char16_t& c : sTexte) c = std::rotl(static_cast<std::uint16_t>(c), 8);
     return sTexte;
 }
 
@@ -119,12 +117,29 @@ bool bEstUtf8Valide(std::string_view sOctets) {
     return true;
 }
 
+EEncodage eDetecteEncodage(std::string_view sOctets) {
+    using enum EEncodage;
+    for (const EEncodage eEncodage : {Utf16BE, Utf16LE, Utf8}) {
+        if (sOctets.starts_with(sEncodeTexte(kMarqueOrdre, eEncodage))) return eEncodage;
+    }
+    if (const auto ordre = OrdreUtf16(sOctets)) return ordre == std::endian::big ? Utf16BE : Utf16LE;
+    return bEstUtf8Valide(sOctets) ? Utf8 : Page1252;
+}
+
 CTString sDecodeTexte(std::string_view sOctets) {
-    if (sOctets.starts_with("\xFE\xFF")) return sDecodeUtf16(sOctets.substr(2), std::endian::big);
-    if (sOctets.starts_with("\xFF\xFE")) return sDecodeUtf16(sOctets.substr(2), std::endian::little);
-    if (sOctets.starts_with("\xEF\xBB\xBF")) return sDepuisUtf8(sOctets.substr(3));
-    if (const auto ordre = OrdreUtf16(sOctets)) return sDecodeUtf16(sOctets, *ordre);
-    return bEstUtf8Valide(sOctets) ? sDepuisUtf8(sOctets) : sDepuis1252(sOctets);
+    const EEncodage eEncodage = eDetecteEncodage(sOctets);
+    if (eEncodage == EEncodage::Page1252) return sDepuis1252(sOctets);
+    const std::string sMarque = sEncodeTexte(kMarqueOrdre, eEncodage);
+    if (sOctets.starts_with(sMarque)) sOctets.remove_prefix(sMarque.size());
+    if (eEncodage == EEncodage::Utf8) return sDepuisUtf8(sOctets);
+    const CTString sTexte = sDepuisOctetsUtf16(sOctets);
+    return eEncodage == EEncodage::Utf16BE ? sOctetsPermutes(sTexte) : sTexte;
+}
+
+std::string sEncodeTexte(CTStringView sTexte, EEncodage eEncodage) {
+    if (eEncodage == EEncodage::Page1252) return sVers1252(sTexte);
+    if (eEncodage == EEncodage::Utf8) return sVersUtf8(sTexte);
+    return eEncodage == EEncodage::Utf16BE ? sOctetsUtf16(sOctetsPermutes(CTString(sTexte))) : sOctetsUtf16(sTexte);
 }
 
 void EchappeCaractereXml(std::string_view& sTexte, std::string& sSortie) {

@@ -34,8 +34,14 @@ std::size_t nLongueurSequenceUtf8(char cPremierOctet);
 // Checks the shape of the sequences, up to the first zero byte.
 bool bEstUtf8Valide(std::string_view sOctets);
 
-// The text of a file: UTF-16 in either order or UTF-8, with or without a mark; else code page 1252.
+enum class EEncodage { Utf16LE, Utf16BE, Utf8, Page1252 };
+
+// The encoding of a file: UTF-16 in either order or UTF-8, with or without a mark; else code page 1252.
+EEncodage eDetecteEncodage(std::string_view sOctets);
+// The text of a file, without its mark.
 CTString sDecodeTexte(std::string_view sOctets);
+// Writes no mark.
+std::string sEncodeTexte(CTStringView sTexte, EEncodage eEncodage);
 
 // Moves one character from the front of a UTF-8 text to the output. The double quote, "&", "<" and
 // ">" become entities; the apostrophe does not.

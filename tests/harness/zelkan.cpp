@@ -24,6 +24,10 @@ public:
     CTString sNomProduit() const override { return u"Ostrane"; }
     CTString sDossierSources() const override { return u"src"; }
     bool bEstExportSources() const override { return options_.sources_only; }
+    bool bEstExportApplet() const override { return options_.applet; }
+    stEditeurApplication Editeur() override { return {u"Exemple", u"Un essai", u"(c) Exemple"}; }
+    CTString sCheminSourceUtilisateur(CTStringView) override { return {}; }
+    void AjouteAvertissement(const CXError& error) override { AjouteErreur(error); }
     void AjouteErreur(const CXError& error) override { result_.export_errors.push_back(error.sGetMessage()); }
 
     void OuvreJaugeGeneration(CTStringView, HFenetre) override {}
@@ -67,6 +71,7 @@ public:
     std::optional<stEcranPlateforme> EcranPlateforme() override {
         return Extra<stEcranPlateforme>({160, 25, 26, 48, 0, 320, 480});
     }
+    std::optional<stDescriptionSplash> SplashScreen() override { return options_.splash; }
     int nGetNiveauAPIPlateforme() override { return 17; }
     int nGetVersionAPIMaps() override { return options_.maps_version; }
     CTString sGenereRessourcesWidget(const CGenereChampJava&, CTStringView, CGestionIDRessource&) override {

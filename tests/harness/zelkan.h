@@ -15,6 +15,7 @@
 #include "hostapi/code/expression_analyser.h"
 #include "hostapi/code/node_store.h"
 #include "hostapi/code/routine.h"
+#include "javagen/companions/splash_class.h"
 #include "javagen/files/generated_file.h"
 #include "javagen/windows/project_windows.h"
 #include "tests/harness/temp_folder.h"
@@ -28,6 +29,8 @@ struct TranslationOptions {
     bool comments = false;
     bool indentation = false;
     bool sources_only = false;
+    bool applet = false;
+    std::optional<stDescriptionSplash> splash = {};
     // The Android application has an icon, a map, advertising and a known screen, and starts with the device.
     bool android_extras = false;
     // For what Zelkan cannot say: may change each compiled routine, which it knows by name, before it is translated.

@@ -11,9 +11,13 @@
 namespace vxjava {
 
 void CFichierSource::Debute(CTStringView sLibelle, CTStringView sNomElement, EGenreElement eGenre) {
+    DebuteSansImports(sLibelle, sNomElement);
+    m_Gen.CibleFichiers().DebuteFichier(eGenre);
+}
+
+void CFichierSource::DebuteSansImports(CTStringView sLibelle, CTStringView sNomElement) {
     m_Gen.Texte().Vide();
     GenereEnteteFichier(sLibelle, sNomElement);
-    m_Gen.CibleFichiers().DebuteFichier(eGenre);
 }
 
 bool CFichierSource::bTermine(CTStringView sNomClasse, CTStringView sNomElement) {

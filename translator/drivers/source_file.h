@@ -14,6 +14,8 @@ public:
 
     // Empties the current text and writes the header comment, then what precedes the class.
     void Debute(CTStringView sLibelle, CTStringView sNomElement, EGenreElement eGenre);
+    // The same for a file that writes its imports itself.
+    void DebuteSansImports(CTStringView sLibelle, CTStringView sNomElement);
     // Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
     // run already has, is reported in the run's errors.
     bool bTermine(CTStringView sNomClasse, CTStringView sNomElement);

@@ -78,6 +78,17 @@ void CTexteCode::Ligne(CTStringView sTexte) {
     AjouteIndentation();
 }
 
+void CTexteCode::LignesVides(int nLignes) {
+    while (nLignes-- > 0) Ligne();
+}
+
+void CTexteCode::Bloc(CTStringView sEntete, std::initializer_list<CTStringView> tabLignes) {
+    Ligne(sEntete);
+    OuvreBloc();
+    for (const CTStringView sLigne : tabLignes) Ligne(sLigne);
+    FermeBloc();
+}
+
 void CTexteCode::OuvreBloc(CTStringView sOuverture) {
     Indente();
     Ligne(sOuverture);

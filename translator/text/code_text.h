@@ -41,6 +41,7 @@ public:
         Ajoute(sFormat, premier, autres...);
         Ligne();
     }
+    void LignesVides(int nLignes);
     // Writes `methode(a, b, c);` and ends the line.
     template <typename... Arguments>
     void Appel(CTStringView sMethode, const Arguments&... arguments) {
@@ -60,6 +61,8 @@ public:
     void OuvreBloc(CTStringView sOuverture = u"{");
     // Goes one level back and writes the line "}".
     void FermeBloc(CTStringView sFermeture = u"}");
+    // Writes a heading, such as a signature, and its lines between braces.
+    void Bloc(CTStringView sEntete, std::initializer_list<CTStringView> tabLignes);
     void Indente() { ++m_nNiveau; }
     // At level 0, what was written so far is first shifted to the right.
     void Desindente();

@@ -3,6 +3,7 @@ package fr.brimlow.vxjava.api;
 import static fr.brimlow.vxjava.core.VXObjet.of;
 
 import fr.brimlow.vxjava.core.*;
+import fr.brimlow.vxjava.framework.exception.VXException;
 
 public final class VXAPIDebug extends VXAPIDebugDeclarations {
     public static void dbgSortieStandard(String text) { VXAPITrace.trace(new VXObjet[] {of(text)}); }

@@ -3,6 +3,7 @@ package fr.brimlow.vxjava.api;
 import static fr.brimlow.vxjava.core.VXObjet.of;
 
 import fr.brimlow.vxjava.core.*;
+import fr.brimlow.vxjava.framework.exception.VXException;
 import java.util.Locale;
 
 public final class VXAPINum extends VXAPINumDeclarations {

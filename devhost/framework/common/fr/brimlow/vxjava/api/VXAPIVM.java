@@ -3,6 +3,7 @@ package fr.brimlow.vxjava.api;
 import static fr.brimlow.vxjava.core.VXObjet.of;
 
 import fr.brimlow.vxjava.core.*;
+import fr.brimlow.vxjava.framework.exception.VXException;
 
 public final class VXAPIVM extends VXAPIVMDeclarations {
     public static VXObjet enModeTest() { return of(false); }

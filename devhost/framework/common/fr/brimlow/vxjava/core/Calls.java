@@ -1,5 +1,6 @@
 package fr.brimlow.vxjava.core;
 
+import fr.brimlow.vxjava.framework.exception.VXException;
 import java.lang.reflect.Method;
 
 /** Calls generated methods by name. */

@@ -1,5 +1,7 @@
 package fr.brimlow.vxjava.core;
 
+import fr.brimlow.vxjava.framework.exception.VXException;
+
 /** The errors that no Zelkan code causes. */
 public final class VXErreurManager {
     private VXErreurManager() {}

@@ -1,5 +1,6 @@
 package fr.brimlow.vxjava.core;
 
+import fr.brimlow.vxjava.framework.exception.VXException;
 import java.util.HashMap;
 import java.util.Map;
 
@@ -42,6 +43,9 @@ public abstract class VXProjet extends Routines {
     public void ajouterVariableGlobale(String name, VXObjet variable) { named.put(VXChaine.fold(name), variable); }
     public void ajouterFenetre(String name, VXObjet window) { ajouterVariableGlobale(name, window); }
 
+    public VXObjet getFenetre(String name) { return find(name); }
+    public void ouvre(int mode, String name) { throw VXErreurManager.unavailable("Opening the window " + name); }
+
     public void setLangueProjet(int[] languages, int[] countries, int main) {
         for (int i = 0; i < languages.length; i++) {
             if (languages[i] == main) VXChaineMultilangue.language = i;
@@ -50,6 +54,7 @@ public abstract class VXProjet extends Routines {
 
     // Accepted, and of no use without windows or a database.
 
+    public void setApplet(Object applet) {}
     public void ajouterFenetreInterne(String name) {}
     public void ajouterRequeteVXR(Object query) {}
     public void ajouterFichierAssocie(String path, String name) {}

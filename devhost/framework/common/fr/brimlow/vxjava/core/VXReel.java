@@ -1,5 +1,6 @@
 package fr.brimlow.vxjava.core;
 
+import fr.brimlow.vxjava.framework.exception.VXException;
 import java.math.BigDecimal;
 import java.math.MathContext;
 

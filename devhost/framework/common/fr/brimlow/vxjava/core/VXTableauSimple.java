@@ -1,5 +1,6 @@
 package fr.brimlow.vxjava.core;
 
+import fr.brimlow.vxjava.framework.exception.VXException;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;

@@ -10,6 +10,9 @@ public class VXFenetre extends VXChamp implements IVXWindow {
     public final void verifierOuverte() { throw VXErreurManager.unavailable("Using a window"); }
     public final VXFenetre getVXFenetreThis() { return this; }
 
+    public void appletStop() {}
+    public void appletDestroy() {}
+
     public void ajouterMenuPrincipal(VXMenuPrincipal menu) {}
     public void ajouterMenuContextuel(VXMenuContextuel menu) {}
     public void ajouterActionBar(VXActionBar bar) {}

@@ -1,4 +1,6 @@
-package fr.brimlow.vxjava.core;
+package fr.brimlow.vxjava.framework.exception;
+
+import fr.brimlow.vxjava.core.VXErreurManager;
 
 /** What ESSAYER and CAS EXCEPTION catch. */
 public final class VXException extends RuntimeException {

@@ -1,0 +1,4 @@
+package fr.brimlow.vxjava.framework.ihm;
+
+/** A gradient of colours. */
+public interface IVXDegrade {}

@@ -1,0 +1,32 @@
+// The two project classes of a sources-only export: an abstract adapter that every export regenerates, and the
+// developer's own class over it, of which later exports rewrite the protected block and nothing else.
+#pragma once
+
+#include "javagen/writer.h"
+
+namespace vxjava {
+
+class CClassesProjetUtilisateur : CEcrivainJava {
+public:
+    explicit CClassesProjetUtilisateur(CGenereCodeSourceJava& gen);
+
+    bool bGenereClasseAdapterProjet() const;
+    // A file that exists but cannot be merged is left as it is, with a warning.
+    bool bGenereClasseProjetUtilisateur() const;
+
+private:
+    void GenereOuvertureFenetre() const;
+    void GenereAccesFenetre(CTStringView sFenetre) const;
+
+    bool bCreeClasseProjetUtilisateur() const;
+    void GenereEnteteUtilisateur() const;
+    bool bFusionneClasseProjetUtilisateur(CTStringView sChemin, CXError& erreurFichier) const;
+    void EcritBlocProtege() const;
+
+    CTString m_sProjet;
+    CTString m_sClasse;
+    // The user classes of the windows. Internal windows have none.
+    CTStringArray m_tabFenetres;
+};
+
+}  // namespace vxjava
