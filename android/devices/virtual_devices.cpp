@@ -11,7 +11,10 @@ namespace vxjava {
 namespace {
 
 bool bVerifieNom(CTStringView sNom, CXError& erreur) {
-    const auto bAdmis = [](char16_t c) { return bEstCaractereIdentifiant(c) || c == u'-' || c == u'.'; };
+    const auto bAdmis = [](char16_t c) {
+        const bool bLettre = bEstMajuscule(c) || bEstMinuscule(c) || (c >= u'À' && bEstCaractereIdentifiant(c));
+        return bLettre || bEstChiffre(c) || c == u'_' || c == u'-' || c == u'.';
+    };
     if (!sNom.empty() && std::ranges::all_of(sNom, bAdmis)) return true;
     erreur.FixeErreur(EErreur::NomEmulateurInvalide, sNom);
     return false;

@@ -1,5 +1,6 @@
 #include "devhost/cli/commands.h"
 
+#include "devhost/android/device_bench.h"
 #include "devhost/android/initial_settings.h"
 #include "devhost/ide/attachment.h"
 #include "devhost/project/stored_settings.h"
@@ -25,6 +26,8 @@ public:
     ExitStatus Execute() {
         runtime::Script& script = ide_.Dialogues().script();
         if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
+        std::optional<DeviceBench> devices;
+        if (platform() == EPlateforme::Android && request_.command != Command::Generate) devices.emplace(ide_);
         const ExitStatus status = RunCommand();
         ide_.FichiersProjet().Save();
         script.Finish();
@@ -83,9 +86,9 @@ private:
     ExitStatus Run() {
         StoredSettings settings(ide_.project(), platform());
         MakeFolder(ide_.project().sGetRepertoireProjet());
-        const EStatutGo status = exporter_.eGoSimulateur(settings.stream(), 0, {});
+        // From no particular window, and on any kind of device.
+        const EStatutGo status = exporter_.eGoElement(settings.stream(), {}, 0, {}, 0);
         settings.Save();
-        if (status == EStatutGo::Annule) return ExitStatus::LeftWithoutGenerating;
         return Report(status == EStatutGo::Termine);
     }
 
