@@ -30,6 +30,20 @@ TEST(TestRun, FailsOnSettingsThatCannotBeRead) {
     EXPECT_EQ(android->eInstalleEtLance(&garbled, {}), Impossible);
 }
 
+TEST(TestRun, OffersTheWizardForWhatItCannotBuildOrFind) {
+    AndroidExport android({{u"project.json", R"({"name": "Essai", "android": {"sdk": "missing"}})"}});
+    CVXBuffer settings = android.Record();
+    const std::string leave_wizard = "expect window AssExeAndroid\nsend ESC";
+
+    PlayScript(android, std::string(kNeverExported) + "answer Lancer\n" + leave_wizard,
+               [&] { EXPECT_EQ(android->eGoMobile(&settings, 0, {}), Termine); });
+    EXPECT_EQ(android->Etat().nDrapeaux, 0);
+
+    EXPECT_FALSE(android->bArchiveExiste(&settings));
+    PlayScript(android, "expect message \"Essai.apk' n'existe pas.\"\n" + leave_wizard,
+               [&] { EXPECT_EQ(android->eInstalleEtLance(&settings, {}), Termine); });
+}
+
 TEST(TestRun, LeavesAPackageThatCanBeInstalledAgain) {
     AndroidExport android({
         {u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"},

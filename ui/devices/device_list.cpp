@@ -130,7 +130,7 @@ void CFIListePeripherique::SupprimeEmulateur() {
     if (CXError erreur; !bSupprimeAVD(m_Export, sNom, erreur)) return AfficheMessageErreur(GetTexteErreurs(erreur));
 
     SupprimeLigneZone(kZone, nLigneSelectionneeZone(kZone));
-    std::erase_if(m_Inventaire->tabImages, [&](const stImageAVD& image) { return image.sNom == sNom; });
+    std::erase_if(m_Inventaire->tabImages, [&](const stImageAVD& image) { return bEgalSansCasse(image.sNom, sNom); });
 }
 
 bool CFIListePeripherique::bPeripheriqueSelectionne() const {
