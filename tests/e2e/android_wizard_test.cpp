@@ -39,6 +39,8 @@ protected:
         EXPECT_THAT(Aapt({u"dump", u"xmltree"}, {u"AndroidManifest.xml"}),
                     ContainsRegex("android:largeHeap.*0xffffffff"));
         EXPECT_THAT(Aapt({u"list"}), HasSubstr("res/raw/refuges"));
+        EXPECT_THAT(project_.ReadText(u"Android/Compile/VXSplashScreenGen.java"),
+                    HasText(u"creerDegrade_GEN(new int[]{0x80FFFF, 0x80FF}, 49, null)"));
     }
 
     TempFolder project_;

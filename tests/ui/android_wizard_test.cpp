@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "android/resources/user_files.h"
+#include "devhost/android/device_bench.h"
 #include "tests/harness/android_export.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -18,7 +19,7 @@ class Wizard : public AndroidExport {
 public:
     explicit Wizard(Files files = {}, const std::string& keys = "")
         : AndroidExport(WithSdk(std::move(files), keys)), settings((*this)->Parametres()) {
-        std::filesystem::copy_file(InSourceTree(u"devhost/sdk/tools/android"), folder().Path(u"sdk/tools/android"));
+        std::filesystem::copy(InSourceTree(u"devhost/sdk/tools"), folder().Path(u"sdk/tools"));
     }
 
     stIssueAssistant Play(const std::string& script, std::source_location caller = std::source_location::current()) {
@@ -168,6 +169,9 @@ TEST(AndroidWizard, PermissionsFollowTheProjectAndFeaturesThePermissions) {
         expect Table_Features count 3
         select Table_Features android.hardware.camera.autofocus android.hardware.touchscreen
         click BTN_SupprimeFeature
+        click BTN_AjouteFeature
+        tick COL_Selection[1]
+        click ANNULER
         click BTN_AjouteFeature
         expect Table_Features count 29
         expect COL_Necessaire[3] 1
@@ -359,6 +363,65 @@ TEST(AndroidWizard, FinishStopsAtTheFirstWrongPageAndNeverTakesARefusalForAnExpo
     EXPECT_FALSE(issue.bAnnule);
     EXPECT_NE(issue.sErreurs, u"");
     EXPECT_THAT(wizard.settings.tabArchives, ElementsAre(wizard.folder().Path(u"lib.jar")));
+}
+
+TEST(AndroidWizard, UnattendedItGoesThroughEveryPageAndReportsTheFailure) {
+    Wizard wizard;
+    wizard.ide().Dialogues().automatic = true;
+    const stIssueAssistant issue = wizard.Play("");
+    EXPECT_FALSE(issue.bAnnule);
+    EXPECT_NE(issue.sErreurs, u"");
+}
+
+// These two build a real package.
+class DevicesPageTest : public testing::Test {
+protected:
+    EStatutGeneration Export(uint32_t flags, std::string_view script,
+                             std::source_location caller = std::source_location::current()) {
+        CVXBuffer settings = android_.Record();
+        EStatutGeneration status{};
+        PlayScript(
+            android_, script, [&] { status = android_->eGenere(&settings, flags, {}); }, caller);
+        return status;
+    }
+
+    AndroidExport android_{{
+        {u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai", "minLevel": 14}})"},
+        {u"devices.json", R"({"connected": [{"serial": "old", "level": 8},
+                                            {"serial": "phone", "answers": ["Failure [INSTALL_FAILED_DEXOPT]"]}]})"},
+    }};
+    devhost::DeviceBench devices_{android_.ide()};
+};
+
+TEST_F(DevicesPageTest, StaysUntilThePackageIsInstalled) {
+    EXPECT_EQ(Export(0, kToSdk + Walk({16}) + R"(
+        tick Int_Copie
+        click TERMINER
+        expect page 20
+        send OnDoubleClicPeripherique    # on no row
+        select ZR_Device old
+        click TERMINER
+        answer no
+        select ZR_Device phone
+        click BTN_Rafraichir
+        click TERMINER
+        expect window ResultatInstallationAndroid
+        click OK
+        expect page 20
+        send OnDoubleClicPeripherique)"),
+              EStatutGeneration::Termine);
+    EXPECT_THAT(devices_.Journal(), HasText(u"phone refused\nphone installed org.example.essai\nphone started"));
+}
+
+TEST_F(DevicesPageTest, FollowsEveryTestRunAndLeavingItIsNoCancel) {
+    EXPECT_EQ(Export(kGenerationDeTest, R"(
+        expect Int_Copie is hidden
+        click TERMINER
+        expect page 20
+        select ZR_Device phone
+        click FERME)"),
+              EStatutGeneration::Termine);
+    EXPECT_EQ(devices_.Journal(), u"");
 }
 
 }  // namespace
