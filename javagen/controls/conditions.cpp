@@ -38,8 +38,7 @@ std::optional<EPropStyle> eImageDesOnglets(const CGenereChampJava& champ) {
 }  // namespace
 
 bool CGenFormatMemorise::bConditionChamp(const CGenereChampJava& champ) const {
-    enum { kDate = 2, kHeure = 3 };
-    return champ.nEntier(TypeSaisie) == kDate || champ.nEntier(TypeSaisie) == kHeure;
+    return champ.bSaisit(ETypeSaisie::Date) || champ.bSaisit(ETypeSaisie::Heure);
 }
 
 bool CGenFichierParcouruFen::bConditionChamp(const CGenereChampJava& champ) const {

@@ -6,18 +6,10 @@
 namespace vxjava {
 namespace {
 
-enum class ESourceDonnees { Programmation = 0, AccesDirect = 1, EnMemoire = 2 };
-
-constexpr int kSaisieTexte = 0;
-
 // The IDE keeps flags of its own above the low byte.
 stGenreChamp SansDrapeaux(stGenreChamp genre) {
     if (genre.eGenre != EGenreChamp::Menu) genre.nSousType &= 0xFF;
     return genre;
-}
-
-ESourceDonnees eSource(const CGenereChampJava& champ) {
-    return static_cast<ESourceDonnees>(champ.nEntier(EPropChamp::SourceDonnees));
 }
 
 CTStringView sSelonSource(ESourceDonnees eSource, CTStringView sSimple, CTStringView sDirect, CTStringView sMemoire) {
@@ -26,11 +18,11 @@ CTStringView sSelonSource(ESourceDonnees eSource, CTStringView sSimple, CTString
 }
 
 bool bEstMultiligne(const CGenereChampJava& champ) {
-    return champ.nLit(EPropChamp::TypeSaisie) == kSaisieTexte && champ.bEstVrai(EPropChamp::Multiligne);
+    return champ.bSaisit(ETypeSaisie::Texte) && champ.bEstVrai(EPropChamp::Multiligne);
 }
 
 CTStringView sClasseZoneRepetee(const CGenereChampJava& champ) {
-    ESourceDonnees eSourceZone = eSource(champ);
+    ESourceDonnees eSourceZone = champ.eSource();
     // Android cannot browse a file row by row in a horizontal looper.
     const bool bHorizontaleAndroid = champ.bCible(kCibleActivite) && champ.nLit(EPropChamp::Vertical) == 0;
     if (eSourceZone == ESourceDonnees::AccesDirect && bHorizontaleAndroid) eSourceZone = ESourceDonnees::EnMemoire;
@@ -44,7 +36,7 @@ CTStringView sClasseColonne(const CGenereChampJava& champ) {
     if (eContenu == Saisie && bEstMultiligne(champ)) return u"VXColonneTexteMultiLigne";
     switch (eContenu) {
         case Combo:
-            return sSelonSource(eSource(champ), u"VXColonneCombo", u"VXColonneComboFichierAccesDirect",
+            return sSelonSource(champ.eSource(), u"VXColonneCombo", u"VXColonneComboFichierAccesDirect",
                                 u"VXColonneComboFichierEnMemoire");
         case Interrupteur: return u"VXColonneInterrupteur";
         case Image: return u"VXColonneImage";
@@ -79,14 +71,14 @@ CTStringView CGenereChampJava::pszClasseChamp() const {
     using enum EGenreChamp;
     switch (eGenre()) {
         case ListeImage:
-            return sSelonSource(eSource(*this), u"VXListeImage", u"VXListeImageFichierAccesDirect",
+            return sSelonSource(eSource(), u"VXListeImage", u"VXListeImageFichierAccesDirect",
                                 u"VXListeImageFichierEnMemoire");
         case Combo:
-            return sSelonSource(eSource(*this), u"VXCombo", u"VXComboFichierAccesDirect", u"VXComboFichierEnMemoire");
+            return sSelonSource(eSource(), u"VXCombo", u"VXComboFichierAccesDirect", u"VXComboFichierEnMemoire");
         case Table:
-            return sSelonSource(eSource(*this), u"VXTable", u"VXTableFichierAccesDirect", u"VXTableFichierEnMemoire");
+            return sSelonSource(eSource(), u"VXTable", u"VXTableFichierAccesDirect", u"VXTableFichierEnMemoire");
         case Liste:
-            return sSelonSource(eSource(*this), u"VXListe", u"VXListeFichierAccesDirect", u"VXListeFichierEnMemoire");
+            return sSelonSource(eSource(), u"VXListe", u"VXListeFichierAccesDirect", u"VXListeFichierEnMemoire");
         case Saisie: return bEstMultiligne(*this) ? u"VXChampSaisieMultiLigne" : u"VXChampSaisieSimple";
         case ZoneRepetee: return sClasseZoneRepetee(*this);
         case Colonne:
@@ -124,7 +116,7 @@ std::unique_ptr<IStyleHote> CGenereChampJava::pStyle() const {
 }
 
 bool CGenereChampJava::bRempliParFichier() const {
-    return eSource(*this) == ESourceDonnees::AccesDirect || eSource(*this) == ESourceDonnees::EnMemoire;
+    return eSource() == ESourceDonnees::AccesDirect || eSource() == ESourceDonnees::EnMemoire;
 }
 
 }  // namespace vxjava

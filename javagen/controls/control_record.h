@@ -34,6 +34,12 @@ protected:
     ~IContexteChamps() = default;
 };
 
+// Where a list, a table or a looper takes its rows from.
+enum class ESourceDonnees { Programmation = 0, AccesDirect = 1, EnMemoire = 2 };
+
+// The input types that the generated code depends on.
+enum class ETypeSaisie { Texte = 0, Date = 2, Heure = 3 };
+
 class CGenereChampJava {
 public:
     // `nIndiceOption` is the rank of an option, a pane or a line within its parent.
@@ -68,7 +74,9 @@ public:
     std::optional<stImage> DescriptionImage() const;
     // The style that its setters read; a column has that of its table. May be null.
     std::unique_ptr<IStyleHote> pStyle() const;
+    ESourceDonnees eSource() const { return static_cast<ESourceDonnees>(nEntier(EPropChamp::SourceDonnees)); }
     bool bRempliParFichier() const;
+    bool bSaisit(ETypeSaisie eType) const { return nLit(EPropChamp::TypeSaisie) == static_cast<int>(eType); }
 
 private:
     IContexteChamps& m_contexte;

@@ -1,5 +1,4 @@
-// The events that Java routines can handle, and which kind of control has which. Only the kind descriptors and the
-// listener writer include this file.
+// The events that Java routines can handle, and which kind of control has which.
 #pragma once
 
 #include <algorithm>

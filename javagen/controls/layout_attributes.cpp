@@ -7,12 +7,13 @@
 #include "javagen/files/android_resources.h"
 #include "javagen/styles/image_references.h"
 #include "support/text/format.h"
+#include "translator/expressions/literals.h"
 
 namespace vxjava {
 namespace {
 
 CTString sCouleurXML(TCouleur nCouleur) {
-    if (nCouleur == 0xFF000000 || nCouleur == 0xFFFFFFFF) return u"#00000000";  // the IDE's two ways to say "none"
+    if (bEstCouleurIndefinie(nCouleur)) return u"#00000000";
     const auto sComposante = [&](int nDecalage) { return sHexaMajuscule((nCouleur >> nDecalage) & 0xFF, 2); };
     return Concatene(u'#', sComposante(0), sComposante(8), sComposante(16));
 }
@@ -27,8 +28,7 @@ std::optional<CTString> sValeurXML(const CGenereChampJava& champ, const CAny& va
         case ETypeArgument::Texte:
             return Concatene(format.bAvec(kImageAndroid) ? sGetPrefixeXMLRessource(kRessourceImage) : u"",
                              AjusteTexteValeur(champ, valeur.sTexte(), format));
-        case ETypeArgument::Booleen:
-            return (nEnEntier(valeur).value_or(0) != 0) != format.bAvec(kInverse) ? u"true" : u"false";
+        case ETypeArgument::Booleen: return sValeurJava(champ, valeur, format);
         default: return std::nullopt;
     }
 }

@@ -106,8 +106,8 @@ void CMenuJava::GenereInitialiserSousObjets(const stOptions& options, int nNivea
 void CMenuJava::GenereConstructeur(const stChampGen& option, int nNiveau) {
     const bool bDansLaBarre =
         nNiveau == 1 && m_eGenre == EGenreMenu::Barre && !m_Fenetre.hote.bEstVrai(option.nId, EPropChamp::Separateur);
-    GenereMethode(Formate(u"public {0}(boolean b)", option.pObjet->Type().sNomClasse()),
-                  bDansLaBarre ? u"super(b, true);" : u"super(b);");
+    Java().Bloc(Formate(u"public {0}(boolean b)", option.pObjet->Type().sNomClasse()),
+                {bDansLaBarre ? u"super(b, true);" : u"super(b);"});
 }
 
 void CMenuJava::GenereInitialiserObjet(const stChampGen& menu, int nNiveau, bool bAvecOptions) {
@@ -133,7 +133,7 @@ void CMenuJava::GenereSelection(const stChampGen& menu) {
                                                    {.sMethodeEvenement = CTString(selection.sMethode),
                                                     .sDescription = u"Sélection de menu de " + menu.sNomQualifie})) {
         Java().Ligne();
-        GenereMethode(u"public void activerEcoute()", u"activerEcouteurSelectionMenu();");
+        Java().Bloc(u"public void activerEcoute()", {u"activerEcouteurSelectionMenu();"});
     }
 }
 

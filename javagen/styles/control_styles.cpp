@@ -149,8 +149,6 @@ void GenereStylesOptionMenu(const CEcrivainStyle& java) {
     }
 }
 
-}  // namespace
-
 void GenereProprietesSupplementaires(const CGenereChampJava& champ, CTexteCode& texte) {
     const CEcrivainStyle java(champ, texte);
     const EGenreChamp eGenre = champ.eGenre();
@@ -164,6 +162,8 @@ void GenereProprietesSupplementaires(const CGenereChampJava& champ, CTexteCode& 
     if (style) GenereStyleCommunChamp(java, *style);
     GenereComplementsDuGenre(java, style.value_or(stStyleChamp()));
 }
+
+}  // namespace
 
 void GenereProprietesChamp(const CGenereChampJava& champ, CTexteCode& java) {
     GenereSettersChamp(champ, java);

@@ -11,7 +11,4 @@ class CTexteCode;
 // The setters of the control's property list, then its style statements.
 void GenereProprietesChamp(const CGenereChampJava& champ, CTexteCode& java);
 
-// The style statements alone.
-void GenereProprietesSupplementaires(const CGenereChampJava& champ, CTexteCode& java);
-
 }  // namespace vxjava

@@ -60,8 +60,8 @@ void CFenetreAndroidJava::GenereWidget() {
         android.sGenereRessourcesWidget(m_Contexte.Racine(), sNom, m_Gen.Fenetres().Identifiants());
 
     OuvreClasse(u"WidgetProvider", u"VXWidgetProvider", u"VXFenetreWidget");
-    GenereMethode(u"protected void creerProjet()", Formate(u"{0}.{0}_InitProjet(null);", m_Gen.Projet().sNomClasse));
-    GenereMethode(u"protected Class getClasseServiceWidget()", u"return  ServiceWidget.class;");
+    Java().Bloc(u"protected void creerProjet()", {Formate(u"{0}.{0}_InitProjet(null);", m_Gen.Projet().sNomClasse)});
+    Java().Bloc(u"protected Class getClasseServiceWidget()", {u"return  ServiceWidget.class;"});
     Java().FermeBloc();
     OuvreClasse(u"ServiceWidget", u"VXServiceWidget", u"VXFenetreWidget");
     Java().FermeBloc();

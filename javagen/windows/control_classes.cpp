@@ -121,9 +121,7 @@ void CClasseChampJava::GenereInitialiserSousObjets(const stChampGen& description
                                                    const std::function<void()>& GenereFils,
                                                    std::span<const stChampGen> tabFils) {
     const CGenereChampJava champ = m_Contexte.Champ(description);
-    m_Gen.Commentaire(u"/**");
-    m_Gen.Commentaire(u" * Initialise tous les champs de {0}", description.sNomQualifie);
-    m_Gen.Commentaire(u" */");
+    Javadoc(u"Initialise tous les champs de " + description.sNomQualifie);
     Java().Ligne(u"public void initialiserSousObjets()");
     Java().OuvreBloc();
     GenereBandeau(m_Gen, u"Initialisation des champs de", description.sNomQualifie);
@@ -143,8 +141,9 @@ void CClasseChampJava::GenereFinSousObjets(const CGenereChampJava& champ, std::s
         Java().Appel(u"positionnerOptions");
     } else if (bEstTable(eType)) {
         // Columns are initialised once they all belong to the table.
-        for (const stChampGen& colonne : tabFils)
+        for (const stChampGen& colonne : tabFils) {
             Java().Ligne(u"{0}.initialiserObjet();", colonne.pObjet->sNomMembre());
+        }
         if (!std::ranges::all_of(m_Fenetre.hote.tabFils(champ.nId()),
                                  [&](TIdChamp nFils) { return m_Fenetre.hote.sGetNom(nFils).has_value(); })) {
             m_Gen.Commentaire(
@@ -197,12 +196,10 @@ void CClasseChampJava::GenereInitGroupes() {
         Java().Ligne(u"{0}.init({1});", sMembre, ChaineLitteraleJava(sGroupe));
         Java().Appel(u"ajouter", ChaineLitteraleJava(sGroupe), sMembre);
     }
-    Java().Ligne();
-    Java().Ligne();
+    Java().LignesVides(2);
 }
 
 void CClasseChampJava::GenereComplementsClasseChamp(const stChampGen& description) {
-    constexpr int kAccesDirect = 1;
     const CGenereChampJava champ = m_Contexte.Champ(description);
     const EGenreChamp eGenre = champ.eGenre();
     const bool bAndroid = bCible(kCiblesAndroid);
@@ -214,7 +211,7 @@ void CClasseChampJava::GenereComplementsClasseChamp(const stChampGen& descriptio
                          sFormateBooleen(champ.bEstVrai(Prop::AscenseurAuto)));
     }
     if (eGenre == ChampFenetreInterne && bAndroid && champ.bEstVrai(Prop::ScrollAuDoigt) &&
-        champ.nLit(Prop::SourceDonnees) == kAccesDirect) {
+        champ.eSource() == ESourceDonnees::AccesDirect) {
         Java().Ligne();
         GenereAccesseur(u"protected boolean isAccesDirect()", u"true");
     }
@@ -230,9 +227,8 @@ void CClasseChampJava::GenereComplementsClasseChamp(const stChampGen& descriptio
 }
 
 void CClasseChampJava::GenereCalendrier(const stChampGen& saisie) {
-    constexpr int kSaisieDate = 2;
     const auto nCalendrier = m_Fenetre.hote.nGetChampCalendrier(saisie.nId);
-    if (!nCalendrier || m_Fenetre.hote.nLitEntier(saisie.nId, Prop::TypeSaisie) != kSaisieDate) return;
+    if (!nCalendrier || !m_Contexte.Champ(saisie).bSaisit(ETypeSaisie::Date)) return;
     const stChampGen calendrier{*nCalendrier, {Calendrier}, saisie.nId};
     const CTStringView sClasse = pszGetClasseChamp(calendrier);
 

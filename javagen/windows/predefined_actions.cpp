@@ -91,8 +91,9 @@ CTString sAppelActionPredefinie(const stActionPredefinie& action) {
 
 void GenereActionPredefinie(CGenereCodeSourceJava& gen) {
     const IEditeurActionsHote* pEditeur = pGetApplicationHote() ? pGetApplicationHote()->pGetEditeurActions() : nullptr;
-    if (!pEditeur) return;
     CInfoGenTraitement& traitement = gen.Traitement();
+    // An event calls its ancestors: with its action in each of them, it would run that action several times.
+    if (!pEditeur || traitement.bEstAncetre()) return;
     const stEtatFenetre* pFenetre = gen.Fenetres().m_pCourante;
     const auto action =
         pEditeur->GetAction(pFenetre ? pFenetre->sProprietaire : traitement.sNomObjet(), traitement.nTypeTraitement());

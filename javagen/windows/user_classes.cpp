@@ -51,9 +51,9 @@ void CClassesUtilisateurJava::GenereConstructeurFenetreUtilisateur() {
     java.AjouteBlocIndente(m_Fenetre.ReferencesChamps);
     java.FermeBloc();
 
-    GenereMethode(u"protected void creerFenetreUtilisateur()",
-                  Formate(u"{0}.ms_Project.mVX_{1} = {0}.ms_ProjectAdapter.new{1}(this);", m_Gen.Projet().sNomClasse,
-                          sNomAdaptateur()));
+    Java().Bloc(u"protected void creerFenetreUtilisateur()",
+                {Formate(u"{0}.ms_Project.mVX_{1} = {0}.ms_ProjectAdapter.new{1}(this);", m_Gen.Projet().sNomClasse,
+                         sNomAdaptateur())});
 }
 
 bool CClassesUtilisateurJava::bGenereFichierFenetreUtilisateur() {
@@ -89,8 +89,8 @@ void CClassesUtilisateurJava::GenereClasseUtilisateur(CTStringView sClasse) {
     Java().Ligne();
     Java().Ligne(u"public class {0} extends {1}", sClasse, sNomAdaptateur());
     Java().OuvreBloc();
-    GenereMethode(Formate(u"public {0}(IVXWindow window)", sClasse),
-                  u"super(window); // code généré par Ostrane - NE PAS SUPPRIMER !");
+    Java().Bloc(Formate(u"public {0}(IVXWindow window)", sClasse),
+                {u"super(window); // code généré par Ostrane - NE PAS SUPPRIMER !"});
     Java().FermeBloc();
 }
 

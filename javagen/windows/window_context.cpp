@@ -67,12 +67,8 @@ bool CContexteFenetre::bCartesV1() const {
     return pAndroid && pAndroid->nGetVersionAPIMaps() == 1;
 }
 
-void CEcrivainFenetre::GenereMethode(CTStringView sSignature, CTStringView sInstruction) const {
-    Java().Bloc(sSignature, {sInstruction});
-}
-
 void CEcrivainFenetre::GenereAccesseur(CTStringView sSignature, CTStringView sValeur) const {
-    GenereMethode(sSignature, Formate(u"return {0};", sValeur));
+    Java().Bloc(sSignature, {Formate(u"return {0};", sValeur)});
 }
 
 CTString CEcrivainFenetre::sIdRessource(CTStringView sPrefixe, CTStringView sNom) const {

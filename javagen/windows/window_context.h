@@ -48,8 +48,7 @@ public:
 
 protected:
     bool bCible(MasqueCibles nCibles) const { return bCiblesCommunes(m_Gen.nCibles(), nCibles); }
-    // A method of one statement, and one that only returns a value.
-    void GenereMethode(CTStringView sSignature, CTStringView sInstruction) const;
+    // A method that only returns a value.
     void GenereAccesseur(CTStringView sSignature, CTStringView sValeur) const;
     // "package.R.id._id<n>".
     CTString sIdRessource(CTStringView sPrefixe, CTStringView sNom = {}) const;

@@ -1,12 +1,14 @@
-// Windows with every kind of control, judged by javac.
+// Windows with every kind of control, judged by javac and the Android tools.
+#include "support/text/conversions.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
-#include "tests/harness/zelkan.h"
+#include "tests/harness/temp_folder.h"
 
 namespace vxjava {
 namespace {
 
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -26,33 +28,55 @@ TEST(Controls, TheDesktopGalleryExportsToAnArchive) {
     }
 }
 
-TEST(Controls, EveryAndroidKindCompiles) {
+TEST(Controls, TheDesktopGalleryExportsWithClassesForTheDeveloper) {
+    const TempFolder project;
+    project.CopyFrom(InSourceTree(u"examples/controls"));
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"sources"});
+    ASSERT_EQ(exported.status, 0) << exported;
+
+    // A control in a tab keeps its own name; one in a table or a supercontrol is prefixed with its containers.
+    const CTString use = project.Write(u"Use.java", sEncodeTexte(uR"(import fr.brimlow.vxjava.ext.ui.*;
+        class Use extends FEN_GalleryAdapter {
+            Use(IVXWindow window) { super(window); }
+            IVXTextField name = SAI_Name, search = SC_Search_SAI_Name;
+            IVXButton more = TABLE_Lines_COL_More_BTN_More;
+        })",
+                                                                 EEncodage::Utf16LE));
+    const Outcome compiled = RunProgram(
+        u"javac", {u"-encoding", u"UTF-16LE", u"-cp", project.Path(u"Exe/Controls.jar"), u"-d", project.Path(u"out"),
+                   use, project.Path(u"Exe/src/Controls.java"), project.Path(u"Exe/src/FEN_Gallery.java")});
+    EXPECT_EQ(compiled.status, 0) << compiled;
+}
+
+// The stand-in SDK, with empty archives for the libraries that maps, calendars and banners need.
+void AddSdkWithExtras(const TempFolder& project) {
+    ASSERT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), project.Path(u"sdk")}).status, 0);
+    const std::string archive = std::string("PK\5\6") + std::string(18, '\0');  // the end record alone
+    project.Write(u"ads.jar", archive);
+    const CTString maps = u"sdk/extras/google/p/", support = u"sdk/extras/android/s/";
+    project.Write(maps + u"source.properties", "Extra.VendorId=google\nExtra.Path=google_play_services\n");
+    project.Write(maps + u"libproject/google-play-services_lib/libs/google-play-services.jar", archive);
+    project.Write(maps + u"libproject/google-play-services_lib/res/values/version.xml",
+                  R"(<resources><integer name="google_play_services_version">1</integer></resources>)");
+    project.Write(support + u"source.properties", "Extra.VendorId=android\nExtra.Path=support\n");
+    project.Write(support + u"v4/android-support-v4.jar", archive);
+}
+
+TEST(Controls, EveryAndroidKindExportsToAPackage) {
     const TempFolder project;
     project.CopyFrom(InSourceTree(u"tests/e2e/android_controls"));
-    Files files;
-    for (const CTStringView path :
-         {u"project.json", u"windows/FEN_Main.json", u"windows/FEN_Main.zk", u"windows/FEN_Widget.json",
-          u"windows/FEN_Widget.zk", u"internal-windows/FI_Map.json"}) {
-        files[CTString(path)] = project.Read(path);
-    }
-    const Translation result = Translate(files, {.android = true, .comments = true, .imports = true});
-    EXPECT_THAT(result.codes, testing::IsEmpty());
+    project.CopyFrom(InSourceTree(u"examples/controls/images"), u"images");
+    AddSdkWithExtras(project);
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"android", u"--set",
+                                     u"xJavaIgnoreCheck=1", u"--set", u"SDKAdMob=" + project.Path(u"ads.jar")});
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, Not(HasSubstr(".zk:")));
 
-    CCommande javac(u"javac", {u"-encoding", u"UTF-8", u"-d", project.Path(u"classes"), u"-sourcepath",
-                               InSourceTree(u"devhost/sdk/platform"), u"-classpath",
-                               InBuildTree(u"devhost/framework/Android/archive/classes")});
-    javac.Ajoute(project.Write(u"R.java", R"(package com.exemple.essai;
-        public class R {
-            public static class id { public static int _id1, _id2, _id3, _id4, _id5, _id6, _id7; }
-            public static class layout { public static int widget; }
-            public static class string { public static int app_name; }
-        })"));
-    for (const auto& [name, java] : result.classes) {
-        EXPECT_THAT(java, Not(HasText(u"ignoré")));
-        javac.Ajoute(project.Write(name + u".java", sVersUtf8(java)));
+    const std::string classes = RunProgram(u"dexdump", {project.Path(u"Exe/Mobile.apk")}).output;
+    for (const auto* base : {"VXActionBar", "VXChampCamera", "VXChampCarteV2", "VXChampFenetreInterneFichier",
+                             "VXChampPub", "VXRuptureZR", "LigneZMLDynamique", "VXBoutonWidget"}) {
+        EXPECT_THAT(classes, ContainsRegex(std::string("Superclass +: 'L[a-z/]+") + base + ";'"));
     }
-    const Outcome compiled = RunProgram(javac);
-    EXPECT_EQ(compiled.status, 0) << compiled;
 }
 
 }  // namespace

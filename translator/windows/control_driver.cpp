@@ -21,7 +21,7 @@ bool bEstPartieDuParent(EGenreChamp eGenre) {
 }
 
 CTString sNomObjet(const stChampGen& champ) {
-    if (champ.eGenre() == LigneZoneMultiligne) return FormateNomLigne(champ.sNom, champ.nRang);
+    if (champ.eGenre() == LigneZoneMultiligne) return Formate(u"{0}_Ligne{1}", champ.sNom, champ.nRang + 1);
     return champ.eGenre() == VoletOnglet ? Formate(u"{0}_Volet{1}", champ.sNom, champ.nRang + 1) : champ.sNom;
 }
 

@@ -15,10 +15,6 @@ std::optional<CTString> sNomElementOuOption(const IFenetreHote& fenetre, TIdCham
     return Formate(u"{0}_Option_{1}", *sParent, nRang);
 }
 
-CTString FormateNomLigne(CTStringView sZone, int nRang) {
-    return Formate(u"{0}_Ligne{1}", sZone, nRang + 1);
-}
-
 bool bVoletNonActif(const IFenetreHote& fenetre, TIdChamp nLigne, int nRang) {
     const int nModele = fenetre.nLitEntier(fenetre.nGetConteneur(nLigne), EPropChamp::LigneDynamique).value_or(0);
     return nModele == 0 || nModele != nRang + 1;

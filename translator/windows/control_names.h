@@ -11,9 +11,6 @@ namespace vxjava {
 // name. Nothing when the IDE has no name to give.
 std::optional<CTString> sNomElementOuOption(const IFenetreHote& fenetre, TIdChamp nChamp, TIdChamp nParent, int nRang);
 
-// The name of a line of a multiline zone.
-CTString FormateNomLigne(CTStringView sZone, int nRang);
-
 // False only for the line that its zone designates as the model of the lines added at run time.
 bool bVoletNonActif(const IFenetreHote& fenetre, TIdChamp nLigne, int nRang);
 // False only for a control that lies in that model line.

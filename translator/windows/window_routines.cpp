@@ -46,8 +46,7 @@ void CGenereTraitementsFenetre::GenereProcedures(const stChampGen& champ) {
     if (tabProcedures.empty()) return;
 
     m_Fenetre.sProprietaire = champ.sNomQualifie;
-    m_Gen.Texte().Ligne();
-    m_Gen.Texte().Ligne();
+    m_Gen.Texte().LignesVides(2);
     GenereBandeau(m_Gen, u"Procédures utilisateur de", champ.sNomQualifie);
     for (ITraitementHote* pProcedure : tabProcedures) bGenereProcedureLocale(*pProcedure, pProcedure->sNom(), false);
 }

@@ -231,6 +231,15 @@ TEST(WindowClasses, APredefinedActionEndsItsEventOrIsReported) {
     EXPECT_THAT(android.Class(u"GVXFW"), Not(HasText(u"VXActionPredefinie")));
 }
 
+TEST(WindowClasses, AnAncestorDoesNotRepeatThePredefinedAction) {
+    const CTString java = TranslateWindow(R"("actions": [{"event": 34, "number": 6}])", kDesktop,
+                                          "PROCEDURE A(); Trace(1); FIN\nEVENEMENT Initialisation; FIN",
+                                          {.ancestors = {{u"Initialisation de W", {u"A"}}}})
+                              .Class(u"GVXFW");
+    EXPECT_THAT(java, HasLines(u"init_Ancestor_1();\nVXActionPredefinie.executeActionPredefinie(6, null);"));
+    EXPECT_EQ(java.find(u"executeActionPredefinie"), java.rfind(u"executeActionPredefinie"));
+}
+
 const std::string kMenus = R"("menuX": 3, "popupMenus": [{"name": "P", "options": [{"name": "Cut"}]}],
     "menuBar": {"name": "M", "style": {"hover": {"color": 1, "background": 2}}, "options": [
         {"name": "File", "options": [{"name": "Open"}, {"name": "Line", "separator": true},
