@@ -16,9 +16,12 @@ struct Call {
     CTStringView type;
     CTStringView result;
     CTStringView name;
+    CTStringView shown_name = name;
 };
 
 constexpr Call kCalls[] = {
+    {u"VXAPIDessin", u"void", u"dPolygone"},  // the short forms, which no syntax describes
+    {u"VXAPIDessin", u"void", u"dRectangleDegrade", u"dRectangleDégradé"},
     {u"VXAPINX", u"VXObjet", u"getConnexion"},
     {u"VXAPINX", u"VXObjet", u"getFichierSansCasseNiAccent"},
     {u"VXAPINX", u"VXObjet", u"getRequeteSansCasseNiAccent"},
@@ -94,7 +97,9 @@ private:
                        Formate(u"{0}({1})", function.sNomJava, sJoint(parameters, u", ")), function.sNom);
             }
         }
-        for (const auto& [type, result, name] : kCalls) Method(type, result, Formate(u"{0}(Object... p)", name), name);
+        for (const Call& call : kCalls) {
+            Method(call.type, call.result, Formate(u"{0}(Object... p)", call.name), call.shown_name);
+        }
         Of(u"VXWSManager").members[u"declarer"] = u"public static void declarerWebService(String name, String file) {}";
     }
 

@@ -64,7 +64,8 @@ void GenereMethode(CTexteCode& java, const stMethodeFormat& methode, std::span<c
 void GenereFormatsMasques(CTexteCode& java, std::span<const stInfoLangue> tabLangues, bool bCommentaires) {
     java.Ligne();
     if (bCommentaires) {
-        const CTString sFilet(76, u'/');
+        constexpr size_t kLargeurFilet = 76;
+        const CTString sFilet(kLargeurFilet, u'/');
         java.Ligne(sFilet);
         java.Ligne(u"// Formats des masques du projet");
         java.Ligne(sFilet);

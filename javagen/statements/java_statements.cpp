@@ -29,9 +29,13 @@ std::optional<UstArbreValeur> CInstructionsJava::GenereCible(UstExpression& cibl
 
 void CInstructionsJava::GenereIncrement(UstExpression& cible, ECodeInstruction eCode) {
     const bool bAugmente = eCode == ECodeInstruction::Increment;
-    if (const std::optional<UstArbreValeur> stCible = GenereCible(cible, bAugmente)) {
-        Java().Ligne(bEstPropriete(*stCible) ? u" null);" : bAugmente ? u".opInc();" : u".opDec();");
-    }
+    std::optional<UstArbreValeur> stCible = GenereCible(cible, bAugmente);
+    if (!stCible) return;
+    if (bEstPropriete(*stCible)) return Java().Ligne(u" null);");
+    if (Etat().bCibleValeur) return Java().Ligne(bAugmente ? u".opInc();" : u".opDec();");
+
+    // A part of a text is no object that could change itself: the call that replaces it is open.
+    GenereNouvelleValeur(*stCible, bAugmente, nullptr);
 }
 
 void CInstructionsJava::GenereAffectationOperateur(UstExpression& cible, UstExpression& valeur,
@@ -41,16 +45,20 @@ void CInstructionsJava::GenereAffectationOperateur(UstExpression& cible, UstExpr
     if (!stCible) return;
     if (bEstPropriete(*stCible)) return Java().Ligne(u"{0});", sOperande(&valeur, Etat().eGenreVoulu()));
 
-    // `a += b` is `a = a + b`: the target is evaluated twice.
     if (Etat().bCibleValeur) {
         Java().Ajoute(u".setValeur(");
         Etat().FixeGenreVoulu(EGenreResultat::Quelconque);
     }
+    GenereNouvelleValeur(*stCible, bAugmente, &valeur);
+}
+
+// `a += b` is `a = a + b`: the target is evaluated twice.
+void CInstructionsJava::GenereNouvelleValeur(UstArbreValeur& stCible, bool bAugmente, UstExpression* pEcart) {
     const EGenreResultat eAttendu = Etat().eGenreVoulu();
-    stCible->bCible = false;
-    m_Gen.Valeurs().GenereValeur(*stCible);
-    Java().Ligne(u".{0}({1}){2});", bAugmente ? u"opPlus" : u"opMoins", sOperande(&valeur, EGenreResultat::Quelconque),
-                 GenreJava(eAttendu).sAccesseur);
+    stCible.bCible = false;
+    m_Gen.Valeurs().GenereValeur(stCible);
+    Java().Ligne(u".{0}({1}){2});", bAugmente ? u"opPlus" : u"opMoins",
+                 pEcart ? sOperande(pEcart, EGenreResultat::Quelconque) : u"1", GenreJava(eAttendu).sAccesseur);
 }
 
 }  // namespace vxjava

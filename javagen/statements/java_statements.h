@@ -34,6 +34,8 @@ public:
 
 private:
     std::optional<UstArbreValeur> GenereCible(UstExpression& cible, bool bAugmente);
+    // The last argument of the open assignment, and the end of its statement. Without pEcart the amount is 1.
+    void GenereNouvelleValeur(UstArbreValeur& stCible, bool bAugmente, UstExpression* pEcart);
 };
 
 }  // namespace vxjava

@@ -17,7 +17,7 @@ TEST(Language, EveryConstructRunsAsDocumented) {
     ASSERT_EQ(exported.status, 0) << exported;
 
     const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
-    EXPECT_EQ(run.output, "41 vérifications\n");
+    EXPECT_EQ(run.output, "97 vérifications\nfin\n\nfermeture\n");
 }
 
 TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {

@@ -1,5 +1,7 @@
 #include "tests/harness/printers.h"
 #include "tests/harness/zelkan.h"
+#include "translator/expressions/target_hooks.h"
+#include "translator/generator.h"
 
 namespace vxjava {
 namespace {
@@ -9,7 +11,8 @@ constexpr char kWindow[] = R"({
         {"kind": "button", "name": "Ok"},
         {"kind": "superControl", "name": "Bloc", "controls": [{"kind": "button", "name": "Voisin"}]},
         {"kind": "looper", "name": "Zone", "controls": [{"kind": "label", "name": "Texte"}, {"kind": "attribute", "name": "Att"}]},
-        {"kind": "table", "name": "Grille"}],
+        {"kind": "table", "name": "Grille", "controls": [
+            {"name": "Plus", "holds": "superControl", "controls": [{"kind": "button", "name": "Voir"}]}]}],
     "menuBar": {"name": "Menu", "options": [{"name": "Fichier", "options": [
         {"name": "Trait", "separator": true},
         {"name": "Recents", "options": [{"name": "Premier"}]}]}]}})";
@@ -27,12 +30,47 @@ TEST(ElementPaths, StartFromTheProjectOutsideTheWindow) {
         {"Fen.Bloc.Voisin", u"mVX_Bloc.mVX_Voisin"},
         {"Fen.Zone.Texte", u"mVX_Zone.getElement(\"Texte\")"},
         {"Fen.Zone.Att", u"mVX_Zone.mVX_Att"},
+        {"Fen.Grille.Plus.Voir", u"mVX_Grille.mVX_Plus.getElement(\"Voir\")"},
         {"Fen.Menu.Fichier.Recents.Premier", u"mVX_Menu.mVX_Fichier.mVX_Recents_SUB0.mVX_Premier_SUB1"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT(Translate(WithCode("", "PROCEDURE P(); " + test.zelkan + " = 1; FIN")).Class(u"GVXCPCode"),
                     HasText(Formate(u"\nGVXPEssai.ms_Project.getFen().{0}.setValeur(", test.java)));
     }
+}
+
+// The stand-in compiler does not see into an internal window through its control, so the generator is asked directly.
+TEST(ElementPaths, LookUpWhatOnlyExistsAtRunTime) {
+    const Files files = {{u"internal-windows/Volet.json", R"({"controls": [{"kind": "button", "name": "Ok"}]})"},
+                         {u"windows/Fen.json", R"({"controls": [
+        {"kind": "internalWindow", "name": "Cadre", "internalWindow": "Volet"},
+        {"kind": "multilineZone", "name": "Zone", "dynamicLine": 2, "controls": [
+            {"controls": [{"kind": "button", "name": "Fixe"}]},
+            {"controls": [{"kind": "label", "name": "Ajout"}]}]}]})"}};
+    using enum EGenreElement;
+    const struct {
+        CTStringView path;
+        EGenreElement kind;
+        CTStringView java;
+    } cases[] = {
+        {u"Volet.Ok", Champ, u"getVolet().mVX_Ok"},
+        {u"Volet.Volet.Ok", Champ, u"getVolet().mVX_Ok"},
+        {u"Fen.Cadre.Ok", Champ, uR"(getFen().mVX_Cadre.getElement("mVX_Ok"))"},
+        {u"Fen.Cadre.Cadre.Bloc.Ok", Champ, uR"(getFen().mVX_Cadre.getElement("mVX_Bloc").getElement("Ok"))"},
+        {u"Fen.Cadre.total", Variable, uR"(getFen().mVX_Cadre.getElement("vVX_total"))"},
+        {u"Fen.Cadre.efface", Traitement, uR"(getFen().mVX_Cadre.invoquerMethode("fVX_efface")"},
+        {u"Fen.Zone.Fixe", Champ, u"getFen().mVX_Zone.mVX_Fixe"},
+        {u"Fen.Zone.Ajout", Champ, uR"(getFen().mVX_Zone.getElement("Ajout"))"},
+    };
+    const auto ask = [&](CGenereCodeSourceGen& generator) {
+        generator.Projet().sAcces = u"projet";
+        for (const auto& test : cases) {
+            EXPECT_EQ(generator.CibleExpressions().sAccesMembre(test.path, test.kind, -1),
+                      Concatene(u"projet.", test.java));
+        }
+        return true;
+    };
+    EXPECT_TRUE(Translate(files, {.android = true, .run = ask}).succeeded);
 }
 
 TEST(ElementPaths, AreRelativeInsideIt) {

@@ -26,7 +26,7 @@ public final class VXAPIChaine extends VXAPIChaineDeclarations {
     public static VXObjet position(String text, String piece) { return position(text, piece, 1); }
 
     public static VXObjet position(String text, String piece, int from) {
-        return of(text.indexOf(piece, from - 1) + 1);
+        return of(piece.isEmpty() ? 0 : text.indexOf(piece, from - 1) + 1);
     }
 
     public static VXObjet remplace(String text, String old, String by) {

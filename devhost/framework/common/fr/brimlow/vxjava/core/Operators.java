@@ -15,11 +15,12 @@ final class Operators {
     static VXObjet plus(VXObjet a, VXObjet b) {
         if (a instanceof VXChaineOptionnelle) return ((VXChaineOptionnelle) a).followedBy(b.getString());
         if (b instanceof VXChaineOptionnelle) return ((VXChaineOptionnelle) b).after(a.getString());
-        if (a instanceof VXChaine || b instanceof VXChaine) return new VXChaineU(a.getString() + b.getString());
+        if (isText(a) || isText(b)) return new VXChaineU(a.getString() + b.getString());
         return compute('+', a, b);
     }
 
     static VXObjet compute(char operator, VXObjet a, VXObjet b) {
+        if (a instanceof Moment || b instanceof Moment) throw VXErreurManager.unavailable("Date arithmetic");
         if ((operator == '/' || operator == '%') && b.getDouble() == 0) throw new VXException("Division par zéro.");
         if (isWhole(a) && isWhole(b) && operator != '/') return integer(onIntegers(operator, a.getLong(), b.getLong()));
         if (isExact(a) && isExact(b) && (a instanceof VXMonetaire || b instanceof VXMonetaire)) {
@@ -40,6 +41,7 @@ final class Operators {
     }
 
     static boolean isScalar(VXObjet a) { return isExact(a) || a instanceof VXReel || a instanceof VXChaine; }
+    private static boolean isText(VXObjet a) { return a instanceof VXChaine && !(a instanceof Moment); }
     private static boolean isExact(VXObjet a) { return isWhole(a) || a instanceof VXMonetaire; }
     private static boolean isWhole(VXObjet a) { return a instanceof VXEntier8; }
 

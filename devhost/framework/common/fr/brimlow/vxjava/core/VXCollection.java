@@ -6,7 +6,7 @@ import java.util.List;
 public abstract class VXCollection extends VXObjet {
     /** The elements themselves, in order. */
     public abstract List<VXObjet> values();
-    abstract VXObjet keyAt(int position);
+    abstract List<VXObjet> keys();
 
     public abstract int size();
     public abstract void remove(VXObjet key);

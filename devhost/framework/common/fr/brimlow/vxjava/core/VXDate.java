@@ -1,7 +1,7 @@
 package fr.brimlow.vxjava.core;
 
-/** A date, kept as its text. */
-public final class VXDate extends VXChaine {
+/** A date. */
+public final class VXDate extends Moment {
     public VXDate() {}
     public VXDate(Object value) { super(value); }
 }

@@ -1,7 +1,7 @@
 package fr.brimlow.vxjava.core;
 
-/** A date and time, kept as its text. */
-public final class VXDateHeure extends VXChaine {
+/** A date and time. */
+public final class VXDateHeure extends Moment {
     public VXDateHeure() {}
     public VXDateHeure(Object value) { super(value); }
 }

@@ -1,7 +1,7 @@
 package fr.brimlow.vxjava.core;
 
-/** A duration, kept as its text. */
-public final class VXDuree extends VXChaine {
+/** A duration. */
+public final class VXDuree extends Moment {
     public VXDuree() {}
     public VXDuree(Object value) { super(value); }
 }

@@ -1,7 +1,7 @@
 package fr.brimlow.vxjava.core;
 
-/** A time, kept as its text. */
-public final class VXHeure extends VXChaine {
+/** A time. */
+public final class VXHeure extends Moment {
     public VXHeure() {}
     public VXHeure(Object value) { super(value); }
 }

@@ -1,5 +1,7 @@
 package fr.brimlow.vxjava.core;
 
+import java.util.Iterator;
+
 /** POUR TOUT over an array. The loop's variable is the element itself. */
 public final class VXParcoursFactory {
     private VXParcoursFactory() {}
@@ -9,8 +11,8 @@ public final class VXParcoursFactory {
     public static IVXParcours pourTout(VXObjet array, VXObjet value, VXObjet key, VXObjet count, VXObjet qualifier, int... options) {
         VXCollection collection = VXCollection.from(array);
         Walk walk = new Walk(value, key, count);
-        int position = 0;
-        for (VXObjet element : collection.values()) walk.add(element, collection.keyAt(position++));
+        Iterator<VXObjet> keys = collection.keys().iterator();
+        for (VXObjet element : collection.values()) walk.add(element, keys.next());
         return walk;
     }
 }

@@ -43,10 +43,15 @@ public final class VXTableauAssociatif extends VXCollection {
     }
 
     @Override public List<VXObjet> values() { return new ArrayList<>(elements.values()); }
-    @Override VXObjet keyAt(int position) { return Types.convert(elements.keySet().toArray()[position], keyType); }
     @Override public int size() { return elements.size(); }
     @Override public void remove(VXObjet index) { elements.remove(key(index)); }
     @Override public void clear() { elements.clear(); }
+
+    @Override List<VXObjet> keys() {
+        List<VXObjet> keys = new ArrayList<>();
+        for (String key : elements.keySet()) keys.add(Types.convert(key, keyType));
+        return keys;
+    }
 
     @Override public void setValeur(Object value) {
         if (!(of(value) instanceof VXTableauAssociatif)) throw of(value).cannot("Affectation à un tableau associatif");

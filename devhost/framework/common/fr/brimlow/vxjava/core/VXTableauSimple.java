@@ -52,11 +52,16 @@ public class VXTableauSimple extends VXCollection {
     public void insert(int index, Object value) { elements.add(position(index, size() + 1), elementFor(value)); }
 
     @Override public final List<VXObjet> values() { return elements; }
-    @Override final VXObjet keyAt(int position) { return of(position + 1); }
     @Override public final int size() { return elements.size(); }
     @Override public void remove(VXObjet index) { elements.remove(position(index.getInt(), size())); }
     @Override public void clear() { elements.clear(); }
     @Override public final VXObjet get(Object index) { return elements.get(position(of(index).getInt(), size())); }
+
+    @Override final List<VXObjet> keys() {
+        List<VXObjet> keys = new ArrayList<>();
+        for (int index = 1; index <= size(); index++) keys.add(of(index));
+        return keys;
+    }
 
     @Override public void setValeur(Object value) {
         List<VXObjet> copies = new ArrayList<>();

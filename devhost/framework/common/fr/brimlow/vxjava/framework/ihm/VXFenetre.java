@@ -5,6 +5,8 @@ import fr.brimlow.vxjava.ext.ui.IVXWindow;
 
 /** The base of generated windows. None ever opens. */
 public class VXFenetre extends VXChamp implements IVXWindow {
+    public static final VXObjet OUVERTURE = new VXEntier();
+
     protected void creerChamps() {}
 
     public final void verifierOuverte() { throw VXErreurManager.unavailable("Using a window"); }

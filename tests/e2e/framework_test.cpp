@@ -1,0 +1,112 @@
+// The catalogues against the stand-in framework: whatever the module can write has to compile, and to run or say why
+// not.
+#include <algorithm>
+
+#include "hostapi/catalog/advanced_types.h"
+#include "hostapi/catalog/builtin_members.h"
+#include "hostapi/catalog/functions.h"
+#include "hostapi/catalog/properties.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Framework : public testing::Test {
+protected:
+    // Exports the project, and runs it.
+    Outcome Run(CTStringView project_code, CTStringView collection = {}) const {
+        project.Write(u"project.zk", sVersUtf8(project_code));
+        project.Write(u"collections/Code.zk", sVersUtf8(collection));
+        const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+        EXPECT_EQ(exported.status, 0) << exported;
+        EXPECT_THAT(exported.output, testing::Not(HasSubstr(".zk:")));
+        return RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
+    }
+
+    const TempFolder project{{{u"project.json", R"({"name": "Essai"})"}}};
+    const CTString archive = project.Path(u"Essai.jar");
+};
+
+bool IsOnDesktop(const auto& row) {
+    return bCiblesCommunes(row.nCibles, kCibleBureau);
+}
+
+// Calls the procedures P0, P1... and prints the errors that say "only declared". Their arguments make no sense, so
+// any other error is expected.
+constexpr CTStringView kCaller =
+    uR"(
+PROCEDURE JAVA Appelle(n est un entier)
+    public static void Appelle(int n) {
+        for (int i = 0; i < n; i++) {
+            try {
+                fr.brimlow.vxjava.core.Calls.invoke(new GVXCPCode(), "fVX_p" + i, null);
+            } catch (UnsupportedOperationException declared) {
+                System.out.println(declared.getMessage());
+            } catch (fr.brimlow.vxjava.framework.exception.VXException | VXErreurNonFatale refused) {
+            }
+        }
+    }
+FIN JAVA
+)";
+
+// The tour of the language runs these.
+constexpr CTStringView kPrintOrExit[] = {u"Trace", u"dbgSortieStandard", u"FinProgramme"};
+
+TEST_F(Framework, RunsEveryTypedSyntaxAndNamesEveryOtherFunction) {
+    CTString code(kCaller);
+    CTString expected;
+    int count = 0;
+    const auto call = [&](const stFonction& function, size_t arguments, bool runs) {
+        AjouteFormate(code, u"PROCEDURE P{0}(); {1}({2}); FIN\n", count++, function.sNom,
+                      sJoint(CTStringArray(arguments, u"1"), u", "));
+        if (!runs) AjouteFormate(expected, u"{0} is only declared in the stand-in framework\n", function.sNom);
+    };
+    for (const stFonction& function : tabFonctions()) {
+        if (!IsOnDesktop(function) || std::ranges::count(kPrintOrExit, function.sNom) != 0) continue;
+        const bool draws = function.nNumero == kFonctionPolygone || function.nNumero == kFonctionRectangleDegrade;
+        if (draws) call(function, 3, false);
+        for (const stSyntaxe& syntax : function.tabSyntaxes) {
+            call(function, syntax.tabParametres.size(), function.bSyntaxesTypees() && !draws);
+        }
+    }
+    EXPECT_EQ(sDepuisUtf8(Run(Formate(u"Appelle({0})", count), code).output), expected);
+}
+
+TEST_F(Framework, DeclaresEveryVariableTypeAndProperty) {
+    CTString code = u"PROCEDURE Tout(x)\nd est une date\n";
+    for (const stVariablePredefinie& variable : tabVariablesPredefinies()) {
+        if (IsOnDesktop(variable)) AjouteFormate(code, u"{0} = {0}\n", variable.sNom);
+    }
+    for (const stTypeAvance& type : tabTypesAvances()) {
+        if (IsOnDesktop(type)) AjouteFormate(code, u"un{0} est un {0}\n", type.sNom);
+    }
+    const auto use = [&](CTStringView owner, std::span<const stPropriete> properties) {
+        for (const stPropriete& property : properties) {
+            if (IsOnDesktop(property)) AjouteFormate(code, u"{0}..{1} = {0}..{1}\n", owner, property.sNom);
+        }
+    };
+    use(u"Fen.Ok", tabProprietes(EGroupePropriete::Champ));
+    use(u"d", tabProprietes(EGroupePropriete::Date));
+    use(u"x", tabProprietesAvancees());
+    project.Write(u"windows/Fen.json", R"({"controls": [{"kind": "button", "name": "Ok"}]})");
+
+    EXPECT_THAT(Run(u"d est une date = \"20241231\"; Trace(\"le \" + d); Trace(d + 1)", code + u"FIN").output,
+                AllOf(testing::StartsWith("le 20241231\n"), HasSubstr("Date arithmetic is only declared")));
+}
+
+TEST_F(Framework, ShipsTheFilesOfAWebService) {
+    project.Write(u"services/Meteo.json", R"({"description": "meteo.wsdl", "imports": ["types.xsd"]})");
+    project.Write(u"services/meteo.wsdl", "<definitions/>");
+    project.Write(u"services/types.xsd", "<schema/>");
+    EXPECT_EQ(Run(u"Trace(1)").output, "1\n");
+    EXPECT_THAT(RunProgram(u"jar", {u"tf", archive}).output,
+                AllOf(HasSubstr("meteo_0.wsdl"), HasSubstr("types_1.xsd")));
+}
+
+}  // namespace
+}  // namespace vxjava
