@@ -66,8 +66,14 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     return true;
 }
 
+bool CExportGen::bPrepareGeneration() {
+    return bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs);
+}
+
+// A dot in the project's name does not start an extension.
 CTString CExportGen::sSortieProposee() const {
-    return pGetProjetCourant()->sGetNomSortie();
+    const CTString sProposee = pGetProjetCourant()->sGetNomSortie();
+    return sProposee == m_Etat.sProjet ? Concatene(sProposee, m_Plateforme.sExtension) : sProposee;
 }
 
 bool CExportGen::bOuvreParametres(CVXBuffer* pParametres) {
@@ -82,25 +88,29 @@ bool CExportGen::bOuvreParametres(CVXBuffer* pParametres) {
 bool CExportGen::bDebuteGeneration(CVXBuffer* pParametres) {
     const auto verrou = VerrouilleGeneration();
     if (!bOuvreParametres(pParametres)) return false;
-    if (bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) return true;
+    if (bPrepareGeneration()) return true;
     AfficheErreurs();
     return false;
 }
 
 std::shared_ptr<IInfoGeneration> CExportGen::pCommenceGeneration(CVXBuffer* pParametres) {
-    return bDebuteGeneration(pParametres) ? std::make_shared<CInfoGeneration>(shared_from_this()) : nullptr;
+    return SansException(std::shared_ptr<IInfoGeneration>(), [&] {
+        return bDebuteGeneration(pParametres) ? std::make_shared<CInfoGeneration>(shared_from_this()) : nullptr;
+    });
 }
 
 EStatutGeneration CExportGen::eGenere(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) {
-    TraceEntree(u"Génération et création de l'archive", u"eGenere");
-    auto verrou = VerrouilleGeneration();
-    if (!bDebuteGeneration(pParametres)) return EStatutGeneration::Echec;
-    m_Etat.nDrapeaux = nDrapeaux;
-    if (nDrapeaux & kGenerationAutomatique) return eGenereAutomatique(pParametres, hParent);
+    return SansException(EStatutGeneration::Echec, [&] {
+        TraceEntree(u"Génération et création de l'archive", u"eGenere");
+        auto verrou = VerrouilleGeneration();
+        if (!bDebuteGeneration(pParametres)) return EStatutGeneration::Echec;
+        m_Etat.nDrapeaux = nDrapeaux;
+        if (nDrapeaux & kGenerationAutomatique) return eGenereAutomatique(pParametres, hParent);
 
-    const stIssueAssistant issue = LanceAssistant(hParent);
-    verrou.unlock();
-    return eApresAssistant(pParametres, issue);
+        const stIssueAssistant issue = LanceAssistant(hParent);
+        verrou.unlock();
+        return eApresAssistant(pParametres, issue);
+    });
 }
 
 EStatutGeneration CExportGen::eGenereAutomatique(CVXBuffer* pParametres, HFenetre hParent) {
@@ -144,15 +154,14 @@ EStatutGeneration CExportGen::FinGeneration(const stIssueAssistant& issue) {
 
 template <class Generation>
 bool CExportGen::bExporteSources(Generation bGenere) {
-    const auto verrou = VerrouilleGeneration();
-    if (!bInitGeneration(ETypeGeneration::ParDefaut) ||
-        !bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) {
-        return false;
-    }
-    const size_t nJauges = m_Jauges.nProfondeur();
-    const bool bReussi = bGenere(*pGetGenerateurGenerique());
-    m_Jauges.FermeJusqua(nJauges, bReussi);
-    return bReussi;
+    return SansException(false, [&] {
+        const auto verrou = VerrouilleGeneration();
+        if (!bInitGeneration(ETypeGeneration::ParDefaut) || !bPrepareGeneration()) return false;
+        const size_t nJauges = m_Jauges.nProfondeur();
+        const bool bReussi = bGenereSources(bGenere);
+        m_Jauges.FermeJusqua(nJauges, bReussi);
+        return bReussi;
+    });
 }
 
 bool CExportGen::bExporteProjet() {

@@ -2,7 +2,7 @@
 //
 // It is a facade. Each concern is a small class of its own, reached through the accessors below, and a
 // platform fills in the protected hooks. Every entry point begins by resetting the run and, when it is
-// given settings, by reading them.
+// given settings, by reading them. None lets an exception out.
 #pragma once
 
 #include "export/dialogs.h"
@@ -40,6 +40,7 @@ struct stEtatExport {
     ETypeGeneration eType = ETypeGeneration::ParDefaut;
     std::uint32_t nDrapeaux = 0;     // of the last eGenere or test run
     bool bCompile = false;           // else the pipeline stops once the sources are generated
+    bool bSourcePerdue = false;      // one could not be written: generation goes on, but nothing is built
     bool bSauvegardeProjet = false;  // the IDE backs the project up after an export from the wizard
 };
 
@@ -105,6 +106,19 @@ protected:
 
     CExportGen(const stPlateforme& plateforme, IDialoguesExport& dialogues);
 
+    // Runs the body of an entry point. What it throws becomes the run's error, and the answer is then `echec`.
+    template <class Reponse, class Corps>
+    Reponse SansException(Reponse echec, Corps corps) {
+        const size_t nJauges = m_Jauges.nProfondeur();
+        try {
+            return corps();
+        } catch (...) {
+            m_Jauges.FermeJusqua(nJauges, false);
+            m_Erreurs.AjouteExceptionEnCours();
+            return echec;
+        }
+    }
+
     // Resets the run and reads the settings; shows the error when either fails. Leaves the disk alone.
     bool bOuvreParametres(CVXBuffer* pParametres);
     // The same for a run that generates: the work folders are emptied too.
@@ -113,6 +127,7 @@ protected:
     // Setting up. A platform's own bInitGeneration calls this one first.
     virtual CGenereCodeSourceGen* pGetGenerateurGenerique() = 0;
     virtual bool bInitGeneration(ETypeGeneration eType);
+    virtual bool bPrepareGeneration();         // the rest of it, for a run that generates
     virtual CTString sSortieProposee() const;  // by the project, before any settings are read
     virtual bool bVerifieNomSortie(CTStringView /*sChemin*/) { return true; }
     virtual void ApresChangementSortie() {}
@@ -150,6 +165,10 @@ private:
     EStatutGeneration eApresAssistant(CVXBuffer* pParametres, const stIssueAssistant& issue);
     template <class Generation>
     bool bExporteSources(Generation bGenere);
+    template <class Echange>
+    bool bEchangeMessages(CVXBuffer* pParametres, Echange echange);
+    bool bGenereSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere);
+    bool bEnchaineEtapes(HFenetre hParent, CTStringView sElement);
     bool bEcritFichiersGeneres();
     void AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal);
 

@@ -13,16 +13,25 @@ bool CExportGen::bGenereAvecCompilation(HFenetre hParent, CTStringView sElement)
     return bGenereEtCompile(hParent, sElement);
 }
 
+// A wizard calls this from within the IDE's window runtime, which no exception may cross either.
 bool CExportGen::bGenereEtCompile(HFenetre hParent, CTStringView sElement) {
-    std::vector<std::function<bool()>> tabEtapes{
-        [&] { return pGetGenerateurGenerique()->bGenereProjet(true, hParent, sElement); }};
+    const bool bReussi = SansException(false, [&] { return bEnchaineEtapes(hParent, sElement); });
+    pGetGenerateurGenerique()->TermineGeneration();
+    return bReussi;
+}
+
+bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
+    const auto bProjet = [&](CGenereCodeSourceGen& generateur) {
+        return generateur.bGenereProjet(true, hParent, sElement);
+    };
+    std::vector<std::function<bool()>> tabEtapes{[&] { return bGenereSources(bProjet); }};
     if (m_Etat.bCompile) {
         tabEtapes.emplace_back([&] { return bPrepareProjetCible(hParent) && bEcritFichiersGeneres(); });
         tabEtapes.emplace_back([&] { return bConstruitEtCopieArchive(); });
         if (bAvecEtapeFinale()) tabEtapes.emplace_back([&] { return bFinaliseExport(); });
     }
 
-    const bool bReussi = m_Jauges.bSousJauge(std::ssize(tabEtapes), m_Plateforme.titreProgression, hParent, [&] {
+    return m_Jauges.bSousJauge(std::ssize(tabEtapes), m_Plateforme.titreProgression, hParent, [&] {
         if (!std::ranges::all_of(tabEtapes, [&](const auto& bTravail) { return m_Jauges.bEtape({}, bTravail); })) {
             return false;
         }
@@ -32,8 +41,11 @@ bool CExportGen::bGenereEtCompile(HFenetre hParent, CTStringView sElement) {
         }
         return true;
     });
-    pGetGenerateurGenerique()->TermineGeneration();
-    return bReussi;
+}
+
+bool CExportGen::bGenereSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere) {
+    m_Etat.bSourcePerdue = false;
+    return bGenere(*pGetGenerateurGenerique()) && !m_Etat.bSourcePerdue;
 }
 
 bool CExportGen::bEcritFichiersGeneres() {

@@ -53,30 +53,36 @@ void CExportGen::AnnonceSauvegarde(const stAvisSauvegarde& avis) {
 
 bool CExportGen::bGetDependance(CVXBuffer& parametres, CTStringArray& tabFichiers) {
     TraceEntree(u"Récupération des dépendances Java", u"bGetDependance");
-    if (!bOuvreParametres(&parametres)) return false;
-    AjouteDependances(tabFichiers);
-    return true;
+    return SansException(false, [&] {
+        if (!bOuvreParametres(&parametres)) return false;
+        AjouteDependances(tabFichiers);
+        return true;
+    });
+}
+
+template <class Echange>
+bool CExportGen::bEchangeMessages(CVXBuffer* pParametres, Echange echange) {
+    return SansException(false, [&] {
+        IServiceTraduction* pService = pGetApplicationHote()->pGetServiceTraduction();
+        if (!pService) return false;
+        if (!bTraductionInstallee()) return true;
+        if (!bOuvreParametres(pParametres)) return false;
+        echange(*pService);
+        return true;
+    });
 }
 
 bool CExportGen::bExtraireMessage(CVXBuffer* pParametres, HSessionTraduction hSession) {
     TraceEntree(u"Extraction des messages LXM++", u"bExtraireMessage");
-    IServiceTraduction* pService = pGetApplicationHote()->pGetServiceTraduction();
-    if (!pService) return false;
-    if (!bTraductionInstallee()) return true;
-    if (!bOuvreParametres(pParametres)) return false;
-    ExtraitMessages(*pService, hSession);
-    return true;
+    return bEchangeMessages(pParametres, [&](IServiceTraduction& service) { ExtraitMessages(service, hSession); });
 }
 
 bool CExportGen::bReintegreMessage(CVXBuffer* pParametres, HSessionTraduction hSession, IRecepteurSortie* pRecepteur) {
     TraceEntree(u"Réintégration des messages LXM++", u"bReintegreMessage");
-    IServiceTraduction* pService = pGetApplicationHote()->pGetServiceTraduction();
-    if (!pService) return false;
-    if (!bTraductionInstallee()) return true;
-    if (!bOuvreParametres(pParametres)) return false;
-    ReintegreMessages(*pService, hSession);
-    if (pParametres) bSauveParametres(*pParametres, {.bAuProjet = false, .pRecepteur = pRecepteur});
-    return true;
+    return bEchangeMessages(pParametres, [&](IServiceTraduction& service) {
+        ReintegreMessages(service, hSession);
+        if (pParametres) bSauveParametres(*pParametres, {.bAuProjet = false, .pRecepteur = pRecepteur});
+    });
 }
 
 void CExportGen::ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession) {
@@ -94,15 +100,17 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 
 bool CExportGen::vbGetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, CAny& valeur) {
     TraceEntree(u"Récupération d'une propriété pour le DIFF", Formate(u"vbGetPropriete numéro {0} ", ePropriete));
-    return bOuvreParametres(pParametres) && bLitPropriete(ePropriete, valeur);
+    return SansException(false, [&] { return bOuvreParametres(pParametres) && bLitPropriete(ePropriete, valeur); });
 }
 
 bool CExportGen::vbSetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, const CAny& valeur,
                                 IRecepteurSortie* pRecepteur) {
     TraceEntree(u"Modification d'une propriété pour le DIFF", Formate(u"vbSetPropriete numéro {0} ", ePropriete));
-    if (!bOuvreParametres(pParametres) || !bEcritPropriete(ePropriete, valeur)) return false;
-    if (pParametres) bSauveParametres(*pParametres, {.bAuProjet = false, .pRecepteur = pRecepteur});
-    return true;
+    return SansException(false, [&] {
+        if (!bOuvreParametres(pParametres) || !bEcritPropriete(ePropriete, valeur)) return false;
+        if (pParametres) bSauveParametres(*pParametres, {.bAuProjet = false, .pRecepteur = pRecepteur});
+        return true;
+    });
 }
 
 bool CExportGen::bLitPropriete(EProprieteExport ePropriete, CAny& valeur) {

@@ -51,13 +51,16 @@ bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
     m_Jdk.OublieJdkTrouves();
     if (!CExportGen::bInitGeneration(eType)) return false;
     m_nAccesBaseDeDonnees = CalculeAccesBaseDeDonnees(pGetProjetCourant()->Donnees());
+    return true;
+}
 
-    // Without it the sources lack their imports, which nothing else would explain.
+// Without the framework's description the sources would lack their imports.
+bool CExportJavaBase::bPrepareGeneration() {
     const CTString sDescription = m_Framework.Emplacement().sRepDescription;
     if (!m_pGenerateur->bOuvreDescriptionFramework(sDescription)) {
-        Erreurs().Avertit(msg::kDescriptionFrameworkIllisible, sDescription);
+        return Erreurs().bEchec(msg::kDescriptionFrameworkIllisible, sDescription);
     }
-    return true;
+    return CExportGen::bPrepareGeneration();
 }
 
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {

@@ -59,6 +59,7 @@ protected:
 
     CGenereCodeSourceGen* pGetGenerateurGenerique() override;
     bool bInitGeneration(ETypeGeneration eType) override;
+    bool bPrepareGeneration() override;
     bool bVerifieParametres(CXError& erreur) override;
     RefPropriete Propriete(EProprieteExport ePropriete) override;
     bool bConstruitEtCopieArchive() override;

@@ -10,6 +10,8 @@ inline const CMessage kEchecReinitialisationRepertoire{
     25244, u"Echec de la ré-initialisation du répertoire de compilation : <%1!s!>."};
 inline const CMessage kEchecCopieFichier{25243, u"Echec de la copie du fichier %1!s!.\nErreur système :"};
 inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n'est ouvert."};
+inline const CMessage kErreurInattendue{CMessage::kSansNumero,
+                                        u"L'opération a été interrompue par une erreur interne."};
 inline const CMessage kParametresIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres de génération du projet sont illisibles : ils sont endommagés, ou ont été enregistrés par une "

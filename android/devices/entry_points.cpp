@@ -71,19 +71,21 @@ bool bDecritPremierPeripherique(CExportAndroid& exporteur, IDescriptionPeripheri
 
 EStatutGo CExportAndroid::eGoSimulateur(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) {
     TraceEntree(u"Go simulateur", u"eGoSimulateur");
-    return eGo(pParametres, nDrapeaux, hParent, EModeGo::Simulateur, {});
+    return SansException(EStatutGo::Echec,
+                         [&] { return eGo(pParametres, nDrapeaux, hParent, EModeGo::Simulateur, {}); });
 }
 
 EStatutGo CExportAndroid::eGoMobile(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent) {
     TraceEntree(u"Go Mobile", u"eGoMobile");
-    return eGo(pParametres, nDrapeaux, hParent, EModeGo::Mobile, {});
+    return SansException(EStatutGo::Echec, [&] { return eGo(pParametres, nDrapeaux, hParent, EModeGo::Mobile, {}); });
 }
 
 EStatutGo CExportAndroid::eGoElement(CVXBuffer* pParametres, CTStringView sElement, int nTypeElement, HFenetre hParent,
                                      std::uint32_t nDrapeaux) {
     TraceEntree(u"Go Element Projet", u"eGoElement");
     if (!sElement.empty() && !bPeutDemarrerDe(sElement, ETypeElement{nTypeElement})) return EStatutGo::Impossible;
-    return eGo(pParametres, nDrapeaux, hParent, EModeGo::Tous, sElement);
+    return SansException(EStatutGo::Echec,
+                         [&] { return eGo(pParametres, nDrapeaux, hParent, EModeGo::Tous, sElement); });
 }
 
 EStatutGo CExportAndroid::eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent, EModeGo eMode,
@@ -120,35 +122,39 @@ EStatutGo CExportAndroid::eProposeAssistant(CVXBuffer* pParametres, HFenetre hPa
 }
 
 EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hParent) {
-    if (!bOuvreParametres(pParametres)) return EStatutGo::Impossible;
-    if (!bFichierExiste(Sortie().sChemin)) {
-        Informe(msg::kRienADeployer(Sortie().sChemin));
-        eGenere(pParametres, 0, hParent);
-        return EStatutGo::Termine;
-    }
+    return SansException(EStatutGo::Impossible, [&] {
+        if (!bOuvreParametres(pParametres)) return EStatutGo::Impossible;
+        if (!bFichierExiste(Sortie().sChemin)) {
+            Informe(msg::kRienADeployer(Sortie().sChemin));
+            eGenere(pParametres, 0, hParent);
+            return EStatutGo::Termine;
+        }
 
-    const auto sSerie =
-        m_DialoguesAndroid.ChoisitPeripherique(*this, stInventaire::Dresse(*this, EModeGo::Tous), hParent);
-    const EIssueInstallation eIssue =
-        sSerie ? eInstalleEtRendCompte(*this, *sSerie, hParent) : EIssueInstallation::Annulee;
-    if (eIssue == EIssueInstallation::Demarree) return EStatutGo::Termine;
-    return eIssue == EIssueInstallation::Annulee ? EStatutGo::Annule : EStatutGo::Impossible;
+        const auto sSerie =
+            m_DialoguesAndroid.ChoisitPeripherique(*this, stInventaire::Dresse(*this, EModeGo::Tous), hParent);
+        const EIssueInstallation eIssue =
+            sSerie ? eInstalleEtRendCompte(*this, *sSerie, hParent) : EIssueInstallation::Annulee;
+        if (eIssue == EIssueInstallation::Demarree) return EStatutGo::Termine;
+        return eIssue == EIssueInstallation::Annulee ? EStatutGo::Annule : EStatutGo::Impossible;
+    });
 }
 
 bool CExportAndroid::bDecritPeripherique(IDescriptionPeripherique& description, HFenetre, CXError* pErreur) {
     Erreurs().Reinitialise();
-    if (bDecritPremierPeripherique(*this, description)) return true;
+    if (SansException(false, [&] { return bDecritPremierPeripherique(*this, description); })) return true;
     if (pErreur) *pErreur = Erreurs().Erreur();
     return false;
 }
 
 bool CExportAndroid::bArchiveExiste(CVXBuffer* pParametres) {
-    return bOuvreParametres(pParametres) && bFichierExiste(Sortie().sChemin);
+    return SansException(false, [&] { return bOuvreParametres(pParametres) && bFichierExiste(Sortie().sChemin); });
 }
 
 bool CExportAndroid::bIconeDefinie(CVXBuffer* pParametres) {
     const auto bChoisie = [](const CImageDensite& image) { return !image.sChemin.empty(); };
-    return bOuvreParametres(pParametres) && std::ranges::any_of(m_Parametres.Icones.tabImages, bChoisie);
+    return SansException(false, [&] {
+        return bOuvreParametres(pParametres) && std::ranges::any_of(m_Parametres.Icones.tabImages, bChoisie);
+    });
 }
 
 }  // namespace vxjava

@@ -54,7 +54,11 @@ private:
         ImposeParameters(automatic);
         StoredSettings settings(ide_.project(), platform());
         MakeFolder(ide_.project().sGetRepertoireProjet());
-        if (!SelectTarget(*settings.stream())) return Report(false);
+        if (!SelectTarget(*settings.stream())) {
+            Report(false);
+            throw Failure(
+                Formate(u"{0}: restore this file, or delete it to start from the default settings", settings.path()));
+        }
 
         const auto status = exporter_.eGenere(settings.stream(), automatic ? kGenerationAutomatique : 0, {});
         if (status == EStatutGeneration::Abandonne) return ExitStatus::LeftWithoutGenerating;

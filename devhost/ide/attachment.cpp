@@ -1,6 +1,7 @@
 #include "devhost/ide/attachment.h"
 
 #include "devhost/ide/environment.h"
+#include "devhost/ide/ide.h"
 #include "devhost/text/text_service.h"
 #include "devhost/values/value_machine.h"
 #include "support/files/path.h"
@@ -61,7 +62,8 @@ Attachment::Attachment(const IModule& module) : execution_(EntryPoint<decltype(E
 }
 
 // Delegating makes the destructor run, and so undo what was done, when a later step throws.
-Attachment::Attachment(const IModule& module, IApplicationHote& ide) : Attachment(module) {
+Attachment::Attachment(const IModule& module, Ide& ide) : Attachment(module) {
+    ide_ = &ide;
     Require(target().bInit(ide), u"bInit");
     Require(target().bInitServices(), u"bInitServices");
 
@@ -76,6 +78,8 @@ Attachment::Attachment(const IModule& module, IApplicationHote& ide) : Attachmen
 }
 
 Attachment::~Attachment() {
+    // Their code is the module's, which may be unloaded before the IDE closes.
+    ide_->pGetRegistreFiltres()->Clear();
     target().Term();
     execution_(static_cast<int>(ECodeExecution::Detache), 0);
 }

@@ -7,6 +7,8 @@
 
 namespace devhost {
 
+class Ide;
+
 // libvxjava.so, from the installation folder. Throws a Failure.
 std::unique_ptr<vxjava::IModule> LoadModule();
 
@@ -16,7 +18,7 @@ const vxjava::IModule& HostModule();
 class Attachment {
 public:
     // Throws a Failure when the module refuses a step. Both arguments must outlive the attachment.
-    Attachment(const vxjava::IModule& module, vxjava::IApplicationHote& ide);
+    Attachment(const vxjava::IModule& module, Ide& ide);
     ~Attachment();
     Attachment(const Attachment&) = delete;
     Attachment& operator=(const Attachment&) = delete;
@@ -28,6 +30,7 @@ private:
     explicit Attachment(const vxjava::IModule& module);
 
     decltype(Execution)* execution_;
+    Ide* ide_ = nullptr;
     std::vector<std::unique_ptr<vxjava::IEdModuleTarget>> targets_;
 };
 

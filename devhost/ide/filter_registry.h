@@ -12,6 +12,7 @@ public:
     }
 
     const auto& factories() const { return factories_; }
+    void Clear() { factories_.clear(); }
 
 private:
     std::vector<std::unique_ptr<vxjava::IFilterFoncFactory>> factories_;

@@ -75,11 +75,17 @@ bool CExportJavaDesktop::bSauveParametres(CVXBuffer& parametres, const stAvisSau
     return true;
 }
 
-// A value that its setter refuses leaves its error behind, and the import goes on.
 bool CExportJavaDesktop::bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) {
     TraceEntree(u"Imporation des paramètres de génération VX9", u"bImporteVX9");
-    if (!bInitGeneration(Etat().eType)) return false;
+    return SansException(false, [&] {
+        if (!bInitGeneration(Etat().eType)) return false;
+        ReprendParametres(anciens);
+        return bSauveParametres(parametres, {.bAuProjet = false});
+    });
+}
 
+// A value that its setter refuses leaves its error behind, and the import goes on.
+void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
     StockeCheminSortie(anciens.sCheminSortie);
     Identite().SetTexteVersion(anciens.sVersion);
     bSetSociete(anciens.sSociete);
@@ -105,7 +111,6 @@ bool CExportJavaDesktop::bImporteVX9(CVXBuffer& parametres, const stParametresVX
     Signature().bSetMotDePasseCle(anciens.sMotDePasseCle, true);
 
     bSetTargetType(anciens.eType);
-    return bSauveParametres(parametres, {.bAuProjet = false});
 }
 
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {

@@ -24,6 +24,7 @@ private:
 
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
+    void ReprendParametres(const stParametresVX9& anciens);
     void AjouteDependances(CTStringArray& tabFichiers) override;
     RefPropriete Propriete(EProprieteExport ePropriete) override;
 

@@ -20,8 +20,7 @@ inline const CMessage kCauseCompilation{
     u"ou incomplet. \n"
     u"Il est généralement possible de corriger le problème directement dans le code Zelkan.\n"
     u"Vous trouverez le code Zelkan correspondant dans le fichier source %1!s!, en commentaire au dessus de la ligne "
-    u"de "
-    u"l’erreur indiquée par le compilateur.\n"
+    u"de l’erreur indiquée par le compilateur.\n"
     u"(Consultez l’erreur retournée ci-dessous pour déterminer quelle correction effectuer)."};
 inline const CMessage kCauseArchive{
     13242,
@@ -36,8 +35,7 @@ inline const CMessage kEnteteLanceur{
     11827,
     u"rem Ce fichier de commande a été généré par %3!s! lors de l’exportation %2!s! du projet <%1!s!>.\r\n"
     u"rem Il peut être utilisé pour exécuter votre archive %2!s! (Jar) si le double-clic sur l’archive ne lance pas "
-    u"son "
-    u"exécution.\r\n"
+    u"son exécution.\r\n"
     u"rem ATTENTION : Vous devrez adapter la commande ci-dessous pour pouvoir l’utiliser sur une autre machine ou un "
     u"autre OS."};
 inline const CMessage kRemarquePause{

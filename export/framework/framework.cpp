@@ -91,8 +91,9 @@ size_t CFramework::nNombreLibrairies() const {
 bool CFramework::bCopieLibrairiesFramework(bool bFusionne, const CTStringArray& tabNomsPris) {
     const CTString sRepertoire = Emplacement().sRepLibrairies;
     return std::ranges::all_of(m_Export.pGetGenerateur()->Dependances().Librairies(), [&](const CTString& sNom) {
-        if (nChercheDansListe(tabNomsPris, sNom, false) >= 0)
+        if (nChercheDansListe(tabNomsPris, sNom, false) >= 0) {
             return m_Export.Erreurs().bEchec(EErreur::ArchiveEnDouble, sNom);
+        }
         return bCopieFichierVersRepertoire(sJointChemin(sRepertoire, sNom), bFusionne);
     });
 }

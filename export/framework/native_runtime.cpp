@@ -38,8 +38,9 @@ CTStringArray Librairies(EPlateformeNative ePlateforme, std::uint32_t nAcces) {
                              plateforme.sSuffixe);
     };
     CTStringArray tabNoms{sNom(u"jav"), sNom(u"nx"), sNom(u"sql"), sNom(u"vm"), sNom(u"uni")};
-    if (ePlateforme == EPlateformeNative::Windows32 && (nAcces & kAccesAncienMoteur))
+    if (ePlateforme == EPlateformeNative::Windows32 && (nAcces & kAccesAncienMoteur)) {
         tabNoms.emplace_back(u"VX553NX.DLL");
+    }
     if (ePlateforme != EPlateformeNative::MacOS && (nAcces & kAccesTransactions)) tabNoms.push_back(sNom(u"trs"));
     return tabNoms;
 }

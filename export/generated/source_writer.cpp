@@ -25,8 +25,10 @@ bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTString
         return exporteur.Fichiers().bEcritFichier(sJointChemin(sRepertoire, Concatene(sNomClasse, u".java")), octets);
     };
     const CTString& sCopies = exporteur.Reglages().sDebugOutDir;
-    return (sCopies.empty() || bEcritDans(sCopies)) &&
-           (!exporteur.Etat().bCompile || bEcritDans(exporteur.Repertoires().sCompilation));
+    const bool bEcrit = (sCopies.empty() || bEcritDans(sCopies)) &&
+                        (!exporteur.Etat().bCompile || bEcritDans(exporteur.Repertoires().sCompilation));
+    exporteur.Etat().bSourcePerdue |= !bEcrit;
+    return bEcrit;
 }
 
 bool bEcritSourceUtilisateur(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte) {

@@ -1,5 +1,6 @@
 #include "export/run/errors.h"
 
+#include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 
@@ -12,6 +13,21 @@ void CErreursExport::AjouteErreur(const CXError& erreur) {
 void CErreursExport::AjouteAvertissement(const CXError& erreur) {
     if (m_Avertissements.bEstVide()) m_Avertissements.FixeErreur(EErreur::WarningsGeneration);
     m_Avertissements.AjouteSousErreurFusion(erreur);
+}
+
+void CErreursExport::AjouteExceptionEnCours() {
+    CXError erreur;
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        erreur.FixeErreurMemoire();
+    } catch (const std::exception& exception) {
+        erreur.FixeErreur(msg::kErreurInattendue);
+        erreur.FixeMessageSysteme(sDepuisUtf8(exception.what()));
+    } catch (...) {
+        erreur.FixeErreur(msg::kErreurInattendue);
+    }
+    AjouteErreur(erreur);
 }
 
 void CErreursExport::Reinitialise() {

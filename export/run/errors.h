@@ -14,6 +14,7 @@ public:
 
     void AjouteErreur(const CXError& erreur);
     void AjouteAvertissement(const CXError& erreur);
+    void AjouteExceptionEnCours();  // from within a catch clause
     void Reinitialise();
 
     // Adds an EErreur or a CMessage. Answers false, for `return erreurs.bEchec(...)`.

@@ -65,8 +65,9 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
     if (sChemin.empty() || sChemin.starts_with(u'.')) return erreurs.bEchec(EErreur::FichierClesInvalide);
 
     const CTString sComplet = m_Export.Repertoires().RendAbsoluDepuisProjet(sChemin);
-    if (!bRepertoireExiste(sDossierDe(sComplet)))
+    if (!bRepertoireExiste(sDossierDe(sComplet))) {
         return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
+    }
     if (bContient(sComplet, u"#")) return erreurs.bEchec(EErreur::DieseDansFichierCles, sComplet);
     if (bDoitExister && !bCheminExiste(sComplet)) return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
     m_Export.ParametresJava().sFichierCles = sComplet;
@@ -158,8 +159,9 @@ CTString CSignature::sAffiche(CTStringView sModele, bool bModele) const {
 
 CTString CSignature::ConstruitCommandeGenKey(bool bModele) const {
     CTString sLigne = sAffiche(kModeleGenKey, bModele);
-    if (const auto nJours = m_Export.nGetValiditeCleJours(); nJours > 0)
+    if (const auto nJours = m_Export.nGetValiditeCleJours(); nJours > 0) {
         AjouteFormate(sLigne, u" -validity {0}", *nJours);
+    }
     return sLigne;
 }
 
@@ -189,7 +191,12 @@ bool CSignature::bGenereFichierCles() {
     CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
     commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
     commande.sDossier = m_Export.Repertoires().sCompilation;
-    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) return false;
+    const bool bNouveau = !bCheminExiste(pszGetFichierCles());
+    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) {
+        // Half a store would pass for a whole one, and fail every later export.
+        if (bNouveau) bSupprimeFichierForce(pszGetFichierCles());
+        return false;
+    }
     // The user's own command may have put the store elsewhere.
     return !bFichierClesExiste() ||
            m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(pszGetFichierCles(), erreur); });

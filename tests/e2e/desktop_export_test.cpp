@@ -90,6 +90,32 @@ TEST_F(DesktopExport, GenerateWritesTheSourcesWithoutAnyTool) {
     EXPECT_FALSE(home.Has(u"Exe"));
 }
 
+TEST_F(DesktopExport, GenerateFailsRatherThanLeaveOutASourceOrItsImports) {
+    CTStringArray generate{u"generate", project, u"--platform", u"desktop", u"--output", home.Path(u"out")};
+    home.Write(u"collections/Banque.zk", "");
+    home.Write(u"out/GVXCPBanque.java/in the way", "");
+    const Outcome unwritten = Vxhost(generate);
+    EXPECT_EQ(unwritten.status, kFailed);
+    EXPECT_THAT(unwritten.output, HasSubstr("<Banque>"));
+
+    bSupprimeRepertoire(home.Path(u"out"));
+    generate.insert(generate.end(), {u"--set", u"FrameworkDescriptionPassword=wrong"});
+    const Outcome locked = Vxhost(generate);
+    EXPECT_EQ(locked.status, kFailed);
+    EXPECT_THAT(locked.output, HasSubstr("Impossible d'ouvrir la description du framework"));
+    EXPECT_FALSE(home.Has(u"out/GVXPBonjour.java"));
+}
+
+TEST_F(DesktopExport, SourcesComeWithTheirScriptsAndNeverOverwriteTheEclipseFiles) {
+    home.Write(u"Exe/.project", "mine");
+    const Outcome exported = Export(u"sources");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_EQ(home.Read(u"Exe/.project"), "mine");
+    EXPECT_THAT(home.Read(u"Exe/.classpath"), HasSubstr("path=\".\\Bonjour.jar\""));
+    EXPECT_THAT(home.Read(u"Exe/Compile.bat"), HasSubstr("-classpath .\\src;\"Bonjour.jar\""));
+    EXPECT_THAT(home.Read(u"Exe/Bonjour.bat"), HasSubstr("-classpath Bonjour.jar;.\\bin Bonjour\r\n"));
+}
+
 TEST_F(DesktopExport, AnAppletIsSignedEachTimeWithTheKeyThatItsFirstExportMade) {
     home.Write(u"project.json", R"({"name": "Bonjour", "firstWindow": "Accueil"})");
     home.Write(u"windows/Accueil.json", R"({"width": 400, "height": 300})");
@@ -154,7 +180,7 @@ TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
     const std::pair<std::optional<std::string>, std::string> faults[] = {
         {std::nullopt, tool == "javac" ? "Aucun compilateur Java" : tool + " "},
         {"echo warning: crashing; exit 1", "crashing"},
-        {"kill -KILL $$", "code 137"},
+        {(tool == "keytool" ? "echo half > ../../Bonjour.jks; " : "") + std::string("kill -KILL $$"), "code 137"},
     };
     home.Write(u"Exe/Bonjour.jar", "previous");
     for (const auto& [script, message] : faults) {
@@ -173,19 +199,30 @@ TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
 INSTANTIATE_TEST_SUITE_P(DesktopExport, FaultyTool, testing::Values("java", "javac", "jar", "keytool", "jarsigner"),
                          [](const auto& tool) { return tool.param; });
 
-TEST_F(DesktopExport, DamagedSettingsOrAnOutputThatCannotBeWrittenFailTheExport) {
+TEST_F(DesktopExport, DamagedSettingsOrAnOutputThatCannotBeWrittenFailTheExportUntilMended) {
+    const CTString previous = home.Write(u"Exe/Bonjour.jar", "previous");
     home.Write(u".vxhost/java.settings", "damaged");
     const Outcome damaged = Export(u"application");
     EXPECT_EQ(damaged.status, kFailed);
     EXPECT_EQ(nCompteOccurrences(sDepuisUtf8(damaged.output), u"illisibles"), 1u) << damaged;
+    EXPECT_THAT(damaged.output, HasSubstr(".vxhost/java.settings"));
     EXPECT_EQ(home.Read(u".vxhost/java.settings"), "damaged");
+    ASSERT_TRUE(bSupprimeFichier(home.Path(u".vxhost/java.settings")));
 
-    SaveSettings();
-    ASSERT_TRUE(bFixeAttributs(home.Write(u"Exe/Bonjour.jar", "previous"), kAttributLectureSeule));
+    // Permissions would not stop the superuser.
+    const Outcome no_folder = Export(u"application", {u"--output", home.Path(u"project.zk/out/Bonjour.jar")});
+    EXPECT_EQ(no_folder.status, kFailed);
+    EXPECT_THAT(no_folder.output, HasSubstr("project.zk/out"));
+
+    ASSERT_TRUE(bFixeAttributs(previous, kAttributLectureSeule));
     const Outcome refused = Export(u"application");
     EXPECT_EQ(refused.status, kFailed);
     EXPECT_THAT(refused.output, HasSubstr("Exe/Bonjour.jar"));
     EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
+
+    ASSERT_TRUE(bFixeAttributs(previous, kAttributNormal));
+    EXPECT_EQ(Export(u"application").status, 0);
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
 TEST_F(DesktopExport, UserArchivesAreMergedOrShipBesideAndTheManifestReadsBackAsWritten) {

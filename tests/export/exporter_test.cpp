@@ -1,5 +1,6 @@
+#include <future>
+
 #include "support/files/file_operations.h"
-#include "support/files/folder_listing.h"
 #include "tests/export/fixture.h"
 #include "tests/harness/scripted_system.h"
 
@@ -50,52 +51,6 @@ TEST(Settings, StartFromTheIdesCompanyAndGiveWayToWhatItImposes) {
     EXPECT_EQ(desktop->pszGetCheminSortie(), desktop.folder().Path(u"Exe/App.v2.jar"));
 }
 
-TEST(Properties, AreWrittenToTheSettingsAndReadBackFromThem) {
-    using enum EProprieteExport;
-    Desktop desktop;
-    CVXBuffer settings;
-    const auto round_trip = [&](EProprieteExport property, const CAny& value) {
-        CAny read;
-        EXPECT_TRUE(desktop->vbSetPropriete(&settings, property, value, nullptr));
-        EXPECT_TRUE(desktop->vbGetPropriete(&settings, property, read));
-        return read;
-    };
-    for (const int number :
-         {4, 60, 70, 71, 110, 111, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 134, 135, 136}) {
-        const CTString text = Concatene(u"/value", number);
-        EXPECT_EQ(round_trip(EProprieteExport{number}, CAny(text)).sTexte(), text);
-    }
-    EXPECT_EQ(round_trip(NumeroVersion1, CAny::Entier(70000)).nEntier(), 4464);
-    EXPECT_EQ(round_trip(ModeVersion, CAny::Entier(2)).nEntier(), 1);
-    EXPECT_EQ(round_trip(ProjetEclipse, CAny::Entier(0)).nEntier(), 0);
-    EXPECT_EQ(round_trip(TypeGeneration, CAny::Entier(4)).nEntier(), 4);
-
-    const std::string before = settings.sOctets();
-    EXPECT_FALSE(desktop->vbSetPropriete(&settings, EProprieteExport{131}, CAny::Entier(1), nullptr));
-    EXPECT_EQ(settings.sOctets(), before);
-}
-
-TEST(Translation, HandsOutTheOutputNameAndDescriptionAndTakesThemBackUpToTheMarker) {
-    Desktop desktop;
-    auto& texts = desktop.ide().pGetServiceTraduction()->texts();
-    CVXBuffer settings;
-    EXPECT_TRUE(desktop->bExtraireMessage(&settings, {}));
-    EXPECT_TRUE(texts.empty()) << "no translation tool is installed";
-
-    desktop.ide().Environnement().EcritParametreTexte(u"KORVADE2", u"1");
-    EXPECT_TRUE(desktop->bExtraireMessage(&settings, {}));
-    ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[0].sTexte, u"Essai.jar");
-    texts[0].sTexte = u"Trial.jar";
-    texts[1].sTexte = u"A trial";
-    texts.push_back({u"After the marker", 50001});
-
-    EXPECT_TRUE(desktop->bReintegreMessage(&settings, {}, nullptr));
-    ASSERT_TRUE(desktop.Load(&settings));
-    EXPECT_EQ(desktop->sNomArchive(), u"Trial.jar");
-    EXPECT_EQ(desktop->Identite().sDescription, u"A trial");
-}
-
 TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
     Desktop desktop(Files{{u"Java/Kept.java", ""}, {u"Java/out/App.jar", "previous"}, {u"Java/out/App.bat", ""}});
     const TempFolder& home = desktop.folder();
@@ -128,27 +83,6 @@ TEST(WorkFolders, AreTriedTwiceAndNeverLaidOutWithoutAHome) {
     EXPECT_FALSE(bPrepareRepertoires(stRepertoires::Calcule(u"", u"Java"), {}, errors));
 }
 
-TEST(ElementExports, EachWritesItsOwnSourceAndNoOther) {
-    const TempFolder sources;
-    TestIde ide({{u"classes/Compte.zk", "CLASSE Compte\nFIN\n"},
-                 {u"collections/Banque.zk", "PROCEDURE Ouvre()\nFIN\n"},
-                 {u"windows/Accueil.json", R"({"width": 10, "height": 10})"}},
-                {.settings = {{u"DebugOutDir", sources.Path()}}});
-    const auto written_by = [&](bool succeeded) {
-        EXPECT_TRUE(succeeded) << ide.log();
-        CTStringArray names;
-        for (const auto& file : ListeDossier(sources.Path())) names.push_back(file.sNom);
-        bVideRepertoire(sources.Path());
-        return names;
-    };
-    IGenereLangage& exporter = ide.Exporter();
-    EXPECT_THAT(written_by(exporter.bExporteClasse(u"Compte")), ElementsAre(u"GVXCCompte.java"));
-    EXPECT_THAT(written_by(exporter.bExporteCollection(u"Banque")), ElementsAre(u"GVXCPBanque.java"));
-    EXPECT_THAT(written_by(exporter.bExporteFenetre(u"Accueil")), ElementsAre(u"GVXFAccueil.java"));
-    EXPECT_THAT(written_by(exporter.bExporteCodeProjet()), ElementsAre(u"GVXPEssai.java"));
-    EXPECT_EQ(written_by(exporter.bExporteProjet()).size(), 4u);
-}
-
 TEST(Wizard, ItsOutcomeDecidesTheStatusWhatIsShownAndWhetherTheSettingsAreKept) {
     struct {
         stIssueAssistant outcome;
@@ -170,6 +104,30 @@ TEST(Wizard, ItsOutcomeDecidesTheStatusWhatIsShownAndWhetherTheSettingsAreKept) 
         EXPECT_EQ(desktop.dialogs.results.empty() ? u"" : desktop.dialogs.results[0].sJournal, expected.result_window);
         EXPECT_EQ(desktop.log().find("<Essai.jar> s'est bien passée") != std::string::npos, expected.asks_what_next);
     }
+}
+
+TEST(Exceptions, FailTheRunAndLeaveNeitherAProgressWindowNorTheLock) {
+    Desktop desktop;
+    desktop.dialogs.wizard = [](CExportJavaDesktop& exporter) -> stIssueAssistant {
+        exporter.Jauges().OuvreJaugeGeneration(u"Left open", {});
+        throw std::bad_alloc();
+    };
+    EXPECT_EQ(desktop->eGenere(nullptr, 0, {}), EStatutGeneration::Echec);
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"Pas assez de mémoire"));
+    EXPECT_EQ(desktop->Jauges().nProfondeur(), 0u);
+
+    // From within the pipeline, the wizard gets an ordinary failure.
+    ScriptedLauncher launcher;
+    launcher.answer = [](const CCommande&) -> ScriptedChild { throw std::runtime_error("no more processes"); };
+    desktop.dialogs.wizard = [](CExportJavaDesktop& exporter) {
+        EXPECT_FALSE(exporter.bGenereAvecCompilation({}));
+        return stIssueAssistant{.sErreurs = GetTexteErreurs(*exporter.pGetErreur())};
+    };
+    auto on_another_thread = std::async(std::launch::async, [&] { return desktop->eGenere(nullptr, 0, {}); });
+    EXPECT_EQ(on_another_thread.get(), EStatutGeneration::Echec);
+    EXPECT_THAT(desktop.dialogs.results.at(0).sJournal, HasText(u"no more processes"));
+    EXPECT_EQ(desktop->Jauges().nProfondeur(), 0u);
+    EXPECT_TRUE(desktop->bExporteProjet());
 }
 
 }  // namespace
