@@ -22,6 +22,7 @@ std::optional<TIdChamp> IdOf(const Control* control) {
 
 std::vector<TIdChamp> IdsOf(const std::vector<const Control*>& controls) {
     std::vector<TIdChamp> ids;
+    ids.reserve(controls.size());
     for (const Control* control : controls) ids.push_back(control->id);
     return ids;
 }

@@ -78,8 +78,8 @@ TJava sValeurPropriete(const CGenereChampJava& champ, TCodePropriete code, const
         }
         case ESuiteValeur::Ecrit: break;
     }
-    const TJava sJava = format.bAvec(kImageAndroid) ? sImageAndroid(champ, std::get<EPropChamp>(code))
-                                                    : sValeurJava(champ, *valeur, format);
+    TJava sJava = format.bAvec(kImageAndroid) ? sImageAndroid(champ, std::get<EPropChamp>(code))
+                                              : sValeurJava(champ, *valeur, format);
     if (sJava) element.condition.ApresEcriture(champ, *valeur);
     return sJava;
 }
