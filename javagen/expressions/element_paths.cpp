@@ -117,7 +117,7 @@ CTStringView sDepuisClasseEnglobante(CTStringView sCible, CTStringView sCourant)
 CTString CCheminsElements::FormateAccesMembre(CTStringView sChemin, EGenreElement eGenre, int nNiveau) const {
     const CObjetsGen& objets = m_Gen.Objets();
     const CObjectGen* pCourant = objets.pObjetCourant();
-    const CTString sCible = FormateAccesElement(sChemin, eGenre, nNiveau);
+    CTString sCible = FormateAccesElement(sChemin, eGenre, nNiveau);
     if (!pCourant) return sCible;
 
     const CTString sCourant = FormateAccesElement(pCourant->sNomQualifie(), objets.nGenreObjetCourant(), kSansNiveau);

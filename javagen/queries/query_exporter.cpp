@@ -83,7 +83,7 @@ TNoeudRequete CExportRequeteJava::NomVariableRequete(CTStringView sNom) {
 }
 
 TNoeudRequete CExportRequeteJava::Declare(CTStringView sClasse, CTStringView sNom, CTStringView sArguments) {
-    const TNoeud noeud = NomVariableRequete(sNom);
+    TNoeud noeud = NomVariableRequete(sNom);
     m_Java.Ligne(u"{0} {1} = new {0}({2});", sClasse, noeud, sArguments);
     return noeud;
 }
@@ -95,21 +95,21 @@ void CExportRequeteJava::AjouteOption(const TNoeud& noeud, CTStringView sOption,
 // Leaves
 
 TNoeudRequete CExportRequeteJava::Litteral(const CAny& valeur) {
-    const TNoeud noeud = Declare(u"Literal", u"varLiteral");
+    TNoeud noeud = Declare(u"Literal", u"varLiteral");
     m_Java.Ligne(u"{0}.setValeur({1});", noeud, ChaineLitteraleJava(valeur.sTexte()));
     m_Java.Ligne(u"{0}.setTypeZK({1});", noeud, nTypeCanonique(valeur.eType()));
     return noeud;
 }
 
 TNoeudRequete CExportRequeteJava::Parametre(CTStringView sNom) {
-    const TNoeud noeud = Declare(u"Parametre", sNomVariable(u"param_", sNom, u"varParametre"));
+    TNoeud noeud = Declare(u"Parametre", sNomVariable(u"param_", sNom, u"varParametre"));
     m_Java.Ligne(u"{0}.setNom({1});", noeud, ChaineLitteraleJava(sNom));
     return noeud;
 }
 
 TNoeudRequete CExportRequeteJava::Rubrique(CTStringView sNom, CTStringView sAlias, CTStringView sFichier,
                                            CTStringView sAliasFichier) {
-    const TNoeud noeud = Declare(u"Rubrique", sNomVariable(u"rub_", sAlias, u"varRubrique"));
+    TNoeud noeud = Declare(u"Rubrique", sNomVariable(u"rub_", sAlias, u"varRubrique"));
     m_Java.Ligne(u"{0}.setNom({1});", noeud, ChaineLitteraleJava(sNom));
     FixeAlias(noeud, sAlias);
     m_Java.Ligne(u"{0}.setNomFichier({1});", noeud, ChaineLitteraleJava(sFichier));
@@ -122,7 +122,7 @@ TNoeudRequete CExportRequeteJava::Fichier(CTStringView sNom, CTStringView sAlias
     if (std::ranges::count(m_tabFichiers, sAlias, &stFichier::sAlias) == 0) {
         m_tabFichiers.push_back({CTString(sNom), CTString(sAlias)});
     }
-    const TNoeud noeud = Declare(u"Fichier", sNomVariable(u"fic_", sAlias, u"varFichier"));
+    TNoeud noeud = Declare(u"Fichier", sNomVariable(u"fic_", sAlias, u"varFichier"));
     m_Java.Ligne(u"{0}.setNom({1});", noeud, ChaineLitteraleJava(sNom));
     FixeAlias(noeud, sAlias);
     return noeud;
@@ -139,8 +139,7 @@ TNoeudRequete CExportRequeteJava::Expression(int nOperateur, std::optional<CTStr
 
 TNoeudRequete CExportRequeteJava::Agregat(int nOperateur, CTStringView sTexte, CTStringView sSecondTexte,
                                           int nSelection) {
-    const TNoeud noeud =
-        Declare(u"Expression", u"varExprAgregat", sArgumentsExpression(nOperateur, sTexte, sSecondTexte));
+    TNoeud noeud = Declare(u"Expression", u"varExprAgregat", sArgumentsExpression(nOperateur, sTexte, sSecondTexte));
     AjouteOption(noeud, u"SELECT", nSelection);
     return noeud;
 }
@@ -185,7 +184,7 @@ void CExportRequeteJava::OptionMatchAgainst(const TNoeud& expression, bool bTous
 // Clauses
 
 TNoeudRequete CExportRequeteJava::Select(int nType) {
-    const TNoeud noeud = Declare(u"Select", u"varSelect");
+    TNoeud noeud = Declare(u"Select", u"varSelect");
     m_Java.Ligne(u"{0}.setType({1});", noeud, nType);
     return noeud;
 }
@@ -195,14 +194,14 @@ TNoeudRequete CExportRequeteJava::From() {
 }
 
 TNoeudRequete CExportRequeteJava::Jointure(int nType) {
-    const TNoeud noeud = Declare(u"Jointure", u"varJointure");
+    TNoeud noeud = Declare(u"Jointure", u"varJointure");
     m_Java.Ligne(u"{0}.setType({1});", noeud, nType);
     return noeud;
 }
 
 TNoeudRequete CExportRequeteJava::Where(const TNoeud& condition) {
     if (condition.empty()) return {};
-    const TNoeud noeud = Declare(u"Where", u"varWhere");
+    TNoeud noeud = Declare(u"Where", u"varWhere");
     AjouteElement(noeud, condition);
     return noeud;
 }
@@ -212,7 +211,7 @@ TNoeudRequete CExportRequeteJava::GroupBy() {
 }
 
 TNoeudRequete CExportRequeteJava::Having(const TNoeud& condition) {
-    const TNoeud noeud = Declare(u"Having", u"varHaving");
+    TNoeud noeud = Declare(u"Having", u"varHaving");
     AjouteElement(noeud, condition);
     return noeud;
 }
@@ -222,7 +221,7 @@ TNoeudRequete CExportRequeteJava::OrderBy() {
 }
 
 TNoeudRequete CExportRequeteJava::Limit(int nType, int nEnregistrements, int nDecalage) {
-    const TNoeud noeud = Declare(u"Limit", u"varLimit");
+    TNoeud noeud = Declare(u"Limit", u"varLimit");
     m_Java.Ligne(u"{0}.setType({1});", noeud, nType);
     m_Java.Ligne(u"{0}.setNbEnregs({1});", noeud, nEnregistrements);
     m_Java.Ligne(u"{0}.setOffset({1});", noeud, nDecalage);

@@ -14,7 +14,7 @@
 namespace vxjava {
 namespace {
 
-CTString sOuNull(CTString sArgument) {
+CTString sOuNull(const CTString& sArgument) {
     return sArgument.empty() ? u"null" : sArgument;
 }
 
