@@ -127,8 +127,10 @@ std::vector<Json> Json::Items() const {
 std::vector<std::pair<CTString, Json>> Json::Members() const {
     Expect(IsObject(), u"an object");
     std::vector<std::pair<CTString, Json>> members;
-    for (const auto& item : value_->items())
-        members.emplace_back(sDepuisUtf8(item.key()), Json(document_, item.value()));
+    members.reserve(value_->size());
+    for (const auto& [key, member] : value_->get_ref<const Value::object_t&>()) {
+        members.emplace_back(sDepuisUtf8(key), Json(document_, member));
+    }
     return members;
 }
 
@@ -171,8 +173,9 @@ std::vector<CTString> Json::Texts(std::string_view key) const {
 }
 
 void Json::AllowOnly(std::span<const std::string_view> keys) const {
-    for (const auto& [key, member] : Members()) {
-        if (std::ranges::find(keys, sVersUtf8(key)) == keys.end()) member.Fail(u"unknown key");
+    Expect(IsObject(), u"an object");
+    for (const auto& [key, member] : value_->get_ref<const Value::object_t&>()) {
+        if (std::ranges::find(keys, key) == keys.end()) Json(document_, member).Fail(u"unknown key");
     }
 }
 

@@ -11,7 +11,6 @@ namespace {
 constexpr char16_t kFirstNonAscii = 0x80;
 
 char16_t WithoutAccents(char16_t unit) {
-    if (unit < kFirstNonAscii) return unit;
     UErrorCode status = U_ZERO_ERROR;
     char16_t parts[8];
     const UNormalizer2* decomposer = unorm2_getNFDInstance(&status);
@@ -21,9 +20,14 @@ char16_t WithoutAccents(char16_t unit) {
     return std::all_of(parts + 1, parts + count, is_mark) ? parts[0] : unit;
 }
 
+char16_t Upper(char16_t unit) {
+    if (unit >= kFirstNonAscii) return static_cast<char16_t>(u_toupper(unit));
+    return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
+}
+
 char16_t Fold(uint32_t options, char16_t unit) {
-    if (options & vxjava::kSansAccents) unit = WithoutAccents(unit);
-    return options & vxjava::kSansCasse ? static_cast<char16_t>(u_toupper(unit)) : unit;
+    if (options & vxjava::kSansAccents && unit >= kFirstNonAscii) unit = WithoutAccents(unit);
+    return options & vxjava::kSansCasse ? Upper(unit) : unit;
 }
 
 class IcuTextService final : public vxjava::IServiceTexte {

@@ -94,7 +94,12 @@ public:
         return At(id).style ? std::make_unique<OpenStyle>(*At(id).style) : nullptr;
     }
     std::optional<stStyleChamp> GetStyleChamp(TIdChamp id) const override {
-        return At(id).style ? std::optional(At(id).style->parts) : std::nullopt;
+        const Control& control = At(id);
+        if (!control.style) return std::nullopt;
+        stStyleChamp parts = control.style->parts;
+        if (control.properties.contains(EPropChamp::Image)) parts.image = control.image;
+        if (control.properties.contains(EPropChamp::ImageFond)) parts.imageFond = control.image;
+        return parts;
     }
     std::optional<stStyleMenu> GetStyleOptionMenu(TIdChamp id) const override {
         return At(id).style ? std::optional(At(id).style->menu) : std::nullopt;

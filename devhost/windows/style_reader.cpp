@@ -1,6 +1,7 @@
 #include "devhost/windows/style_reader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace devhost {
 
@@ -114,8 +115,8 @@ constexpr KeyName kKeys[] = {
 
 template <class Rows>
 void AllowOnly(const Json& object, const Rows& rows) {
-    std::vector<std::string_view> keys;
-    for (const auto& row : rows) keys.push_back(row.key);
+    std::array<std::string_view, std::extent_v<Rows>> keys;
+    std::ranges::transform(rows, keys.begin(), [](const auto& row) { return row.key; });
     object.AllowOnly(keys);
 }
 
@@ -151,7 +152,10 @@ public:
 
 private:
     // An absent part reads as an empty one.
-    Json Part(std::string_view name) const { return style_.Find(name).value_or(empty_); }
+    Json Part(std::string_view name) const {
+        static const Json empty = Json::Parse("{}", u"");
+        return style_.Find(name).value_or(empty);
+    }
 
     CTString Image(const Json& part, std::string_view key) const {
         const auto image = part.Find(key);
@@ -271,7 +275,6 @@ private:
 
     const Json& style_;
     const ValueReader& values_;
-    Json empty_ = Json::Parse("{}", u"");
 };
 
 }  // namespace

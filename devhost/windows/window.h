@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "devhost/queries/query.h"
@@ -37,7 +38,7 @@ struct Control {
 
     std::map<vxjava::EPropChamp, Property> properties;
     vxjava::stGeometrieChamp geometry;
-    std::optional<Style> style;
+    std::shared_ptr<const Style> style;  // or null
     std::optional<vxjava::stImage> image;
     std::optional<vxjava::stAnimation> animation;
     std::map<std::uint32_t, vxjava::stActionPredefinie> actions;  // by event

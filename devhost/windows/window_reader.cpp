@@ -196,13 +196,17 @@ private:
         return property;
     }
 
-    void ReadLook(const Json& json, Control& control) const {
+    void ReadLook(const Json& json, Control& control) {
         if (const auto animation = json.Find("animation")) control.animation = ReadAnimation(*animation);
-        const auto style = json.Find("style");
-        if (!style) return;
-        control.style = ReadStyle(style->IsText() ? file_["styles"][sVersUtf8(style->Text())] : *style, values_);
-        if (control.properties.contains(EPropChamp::Image)) control.style->parts.image = control.image;
-        if (control.properties.contains(EPropChamp::ImageFond)) control.style->parts.imageFond = control.image;
+        if (const auto style = json.Find("style")) control.style = StyleOf(*style);
+    }
+
+    // A named style is read once, and shared.
+    std::shared_ptr<const Style> StyleOf(const Json& json) {
+        if (!json.IsText()) return std::make_shared<Style>(ReadStyle(json, values_));
+        std::shared_ptr<const Style>& style = styles_[json.Text()];
+        if (!style) style = std::make_shared<Style>(ReadStyle(file_["styles"][sVersUtf8(json.Text())], values_));
+        return style;
     }
 
     const Json& file_;
@@ -210,6 +214,7 @@ private:
     Window& window_;
     ValueReader values_;
     std::set<CTString> names_;
+    std::map<CTString, std::shared_ptr<const Style>> styles_;
 };
 
 }  // namespace

@@ -62,11 +62,11 @@ bool CDependencyBuilder::bVideClassesFichier() {
 bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
     if (!m_pAnalyse) return false;
     for (const CTString& sClasse : m_Classes) {
-        const std::optional<CEnregistrement> classe = ChercheClasse(sClasse);
-        if (!classe) continue;
-        m_Imports.insert(sImportDe(*classe));
-        NoteBesoins(*classe);
-        if (const CTStringView sActivite = sRubrique(*classe, u"Activity"); !sActivite.empty()) {
+        const CEnregistrement* pClasse = pChercheClasse(sClasse);
+        if (!pClasse) continue;
+        m_Imports.insert(sImportDe(*pClasse));
+        NoteBesoins(*pClasse);
+        if (const CTStringView sActivite = sRubrique(*pClasse, u"Activity"); !sActivite.empty()) {
             m_Activites.emplace(sActivite);
         }
     }
@@ -75,15 +75,15 @@ bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
 }
 
 std::optional<CTString> CDependencyBuilder::GetNomCompletClasse(CTStringView sClasse) const {
-    const std::optional<CEnregistrement> classe = ChercheClasse(sClasse);
-    if (!classe) return std::nullopt;
-    return Concatene(sRubrique(*classe, u"Package"), u".", sClasse);
+    const CEnregistrement* pClasse = pChercheClasse(sClasse);
+    if (!pClasse) return std::nullopt;
+    return Concatene(sRubrique(*pClasse, u"Package"), u".", sClasse);
 }
 
 std::optional<CTString> CDependencyBuilder::GetImportPackage(CTStringView sClasse) const {
-    const std::optional<CEnregistrement> classe = ChercheClasse(sClasse);
-    if (!classe) return std::nullopt;
-    return sImportDe(*classe);
+    const CEnregistrement* pClasse = pChercheClasse(sClasse);
+    if (!pClasse) return std::nullopt;
+    return sImportDe(*pClasse);
 }
 
 bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
@@ -92,12 +92,11 @@ bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
     return sPremier.empty() || bRepertoireExiste(sJointChemin(sRepertoire, sPremier));
 }
 
-std::optional<CEnregistrement> CDependencyBuilder::ChercheClasse(CTStringView sClasse) const {
-    if (!m_pAnalyse || sClasse.empty()) return std::nullopt;
-    std::vector<CEnregistrement> tabTrouves =
-        m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte);
-    if (tabTrouves.empty()) return std::nullopt;
-    return std::move(tabTrouves.front());
+const CEnregistrement* CDependencyBuilder::pChercheClasse(CTStringView sClasse) const {
+    if (!m_pAnalyse || sClasse.empty()) return nullptr;
+    const auto [it, bNouvelle] = m_Reponses.try_emplace(CTString(sClasse));
+    if (bNouvelle) it->second = m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte);
+    return it->second.empty() ? nullptr : &it->second.front();
 }
 
 void CDependencyBuilder::NoteBesoins(const CEnregistrement& classe) {

@@ -4,6 +4,7 @@
 // which has one record for each class. Imports are kept for one file; the rest, for a whole project.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,10 +45,12 @@ public:
     bool bSourcesPresentes(CTStringView sRepertoire) const;
 
 private:
-    std::optional<CEnregistrement> ChercheClasse(CTStringView sClasse) const;
+    const CEnregistrement* pChercheClasse(CTStringView sClasse) const;
     void NoteBesoins(const CEnregistrement& classe);
 
     std::unique_ptr<IAnalyseHote> m_pAnalyse;
+    // The answers so far: most files name the same few classes.
+    mutable std::map<CTString, std::vector<CEnregistrement>, std::less<>> m_Reponses;
     CNoms m_Imports;
     CNoms m_Classes;
     CNoms m_RepertoiresSources;

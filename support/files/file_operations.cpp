@@ -110,6 +110,7 @@ bool bChangeDroits(CTStringView sChemin, unsigned nGardes, unsigned nAjoutes, st
 
 bool bCreeNiveaux(CTStringView sChemin, bool bPrive, CErreurFacultative erreur) {
     if (sChemin.empty()) return false;
+    if (bRepertoireExiste(sChemin, erreur)) return true;
     for (size_t nFin = 1; nFin <= sChemin.size(); ++nFin) {
         if (nFin < sChemin.size() && !bEstSeparateur(sChemin[nFin])) continue;
         const CTStringView sNiveau = sChemin.substr(0, nFin);

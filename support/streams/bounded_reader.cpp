@@ -1,6 +1,7 @@
 #include "support/streams/bounded_reader.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vxjava {
 
@@ -17,8 +18,10 @@ std::string sVersOctets(std::uint64_t nValeur, std::size_t nOctets) {
 }
 
 std::string sOctetsUtf16(std::u16string_view sTexte) {
-    std::string sOctets(2 * sTexte.size(), '\0');
-    for (size_t i = 0; i < sOctets.size(); ++i) sOctets[i] = static_cast<char>(sTexte[i / 2] >> 8 * (i % 2));
+    std::string sOctets(reinterpret_cast<const char*>(sTexte.data()), 2 * sTexte.size());
+    if constexpr (std::endian::native == std::endian::big) {
+        for (size_t i = 0; i < sOctets.size(); i += 2) std::swap(sOctets[i], sOctets[i + 1]);
+    }
     return sOctets;
 }
 

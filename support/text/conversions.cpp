@@ -108,10 +108,12 @@ std::size_t nLongueurSequenceUtf8(char cPremierOctet) {
 bool bEstUtf8Valide(std::string_view sOctets) {
     constexpr unsigned char kPremierOctetInterdit = 0xF8;
     while (!sOctets.empty() && sOctets.front() != '\0') {
-        const size_t nLongueur = sPremiereSequence(sOctets).size();
-        if (static_cast<unsigned char>(sOctets.front()) >= kPremierOctetInterdit ||
-            nLongueur != nLongueurSequenceUtf8(sOctets.front()))
+        const auto cPremier = static_cast<unsigned char>(sOctets.front());
+        const bool bAscii = cPremier <= 0x7F;
+        const size_t nLongueur = bAscii ? 1 : nLongueurSequenceUtf8(sOctets.front());
+        if (!bAscii && (cPremier >= kPremierOctetInterdit || sPremiereSequence(sOctets).size() != nLongueur)) {
             return false;
+        }
         sOctets.remove_prefix(nLongueur);
     }
     return true;

@@ -39,6 +39,10 @@ void CInsertion::FixeEntier(uint64_t n) {
 
 void AjouteFormateV(CTString& sTexte, CTStringView sModele, CInsertions insertions) {
     constexpr size_t kLongueurMarque = 3;
+    size_t nPrevu = sTexte.size() + sModele.size();
+    for (const CInsertion& insertion : insertions) nPrevu += insertion.sTexte().size();
+    sTexte.reserve(nPrevu);
+
     size_t nCopie = 0;
     for (size_t i = 0; i + kLongueurMarque <= sModele.size(); ++i) {
         if (sModele[i] != u'{' || sModele[i + 2] != u'}') continue;

@@ -63,6 +63,7 @@ void RemplaceTout(CTString& sTexte, CTStringView sAncien, CTStringView sNouveau,
 }
 
 CTString sRemplace(CTStringView sTexte, CTStringView sAncien, CTStringView sNouveau) {
+    if (sTexte.find(sAncien) == kIntrouvable) return CTString(sTexte);
     return sJoint(Decoupe(sTexte, sAncien), sNouveau);
 }
 

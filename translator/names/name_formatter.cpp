@@ -15,6 +15,7 @@ namespace {
 using enum EGenreElement;
 
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
+constexpr std::size_t kLongueurMaxPrefixe = 5;  // "GVXCP"
 
 bool bEstLettreLatine(char16_t c) {
     return bEstMajuscule(c) || bEstMinuscule(c) || c == u'ª' || c == u'µ' || c == u'º' ||
@@ -68,6 +69,7 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
 
 CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
     CTString sResultat;
+    sResultat.reserve(kLongueurMaxPrefixe + sNom.size());
     char16_t cPrecedent = u'_';
     bool bSeparateurAttendu = false;
     for (const char16_t c : sNom.substr(0, kLongueurMaxIdentifiant)) {

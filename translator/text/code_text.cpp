@@ -179,12 +179,13 @@ void CTexteCode::InsereLignes(std::size_t nPosition, CTStringView sLignes) {
 
 std::optional<std::size_t> CTexteCode::nChercheLigneMarqueur(CTStringView sMarqueur, bool bDerniere) const {
     const CTString sLigne = Concatene(sMarqueur, kFinLigne);
-    std::size_t i = bDerniere ? m_sTexte.rfind(sLigne) : m_sTexte.find(sLigne);
-    while (i != kIntrouvable) {
-        if (nDebutDeLigne(m_sTexte, i)) return i;
-        i = bDerniere ? m_sTexte.rfind(sLigne, i - 1) : m_sTexte.find(sLigne, i + 1);
+    std::optional<std::size_t> nTrouvee;
+    for (std::size_t i = 0; (i = m_sTexte.find(sLigne, i)) != kIntrouvable; ++i) {
+        if (!nDebutDeLigne(m_sTexte, i)) continue;
+        nTrouvee = i;
+        if (!bDerniere) break;
     }
-    return std::nullopt;
+    return nTrouvee;
 }
 
 bool CTexteCode::bInsereBlocAuMarqueur(CTStringView sMarqueur, const CTexteCode& bloc, bool bAvant) {
