@@ -2,15 +2,10 @@ PRESET ?= release
 BUILD = cmake --build --preset $(PRESET)
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
-.PHONY: demo build test demo android-sdk format check-format configure packages android-packages
+.PHONY: build test demo bench android-sdk format check-format configure packages android-packages
 
 build: android-packages configure
 	$(BUILD)
-
-demo: configure
-	cmake --build --preset $(PRESET) --target vxhost
-	build/bin/vxhost export examples/ledger --target application
-	java -jar examples/ledger/Exe/Ledger.jar
 
 test: build
 	ctest --preset $(PRESET) --parallel $(shell nproc)
@@ -19,6 +14,10 @@ demo: configure
 	$(BUILD) --target vxhost
 	build/bin/vxhost export examples/ledger --target application
 	java -jar examples/ledger/Exe/Ledger.jar
+
+bench: configure
+	$(BUILD) --target vxbench
+	build/bin/vxbench
 
 android-sdk: android-packages configure
 	$(BUILD) --target android_sdk
