@@ -11,9 +11,9 @@ using namespace vxjava;
 namespace {
 
 template <class Map>
-std::optional<typename Map::mapped_type> Lookup(const Map& map, const typename Map::key_type& key) {
+const typename Map::mapped_type* Lookup(const Map& map, const typename Map::key_type& key) {
     const auto entry = map.find(key);
-    return entry == map.end() ? std::nullopt : std::optional(entry->second);
+    return entry == map.end() ? nullptr : &entry->second;
 }
 
 std::optional<TIdChamp> IdOf(const Control* control) {
@@ -32,7 +32,8 @@ public:
     explicit OpenStyle(const Style& style) : style_(style) {}
 
     std::optional<CAny> LitProprieteStyle(stCodeStyle code) const override {
-        return Lookup(style_.values, {code.ePartie, code.ePropriete});
+        const CAny* value = Lookup(style_.values, {code.ePartie, code.ePropriete});
+        return value ? std::optional(*value) : std::nullopt;
     }
     bool bImagesSysteme() const override { return !style_.system_images.empty(); }
     bool bEstImageSysteme(CTStringView file, EPropChamp) const override { return style_.system_images.contains(file); }
@@ -80,13 +81,14 @@ public:
     }
 
     std::optional<CAny> LitPropriete(TIdChamp id, EPropChamp number) const override {
-        const auto property = Lookup(At(id).properties, number);
+        const Property* property = Lookup(At(id).properties, number);
         return property ? std::optional(property->value) : std::nullopt;
     }
     std::optional<CAny> LitProprieteMultilangue(TIdChamp id, EPropChamp number, int language) const override {
-        const auto property = Lookup(At(id).properties, number);
+        const Property* property = Lookup(At(id).properties, number);
         if (!property) return std::nullopt;
-        return Lookup(property->translations, language).value_or(property->value);
+        const CAny* translation = Lookup(property->translations, language);
+        return translation ? *translation : property->value;
     }
     stGeometrieChamp GetGeometrie(TIdChamp id) const override { return At(id).geometry; }
 

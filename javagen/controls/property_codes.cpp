@@ -1,6 +1,7 @@
 #include "javagen/controls/property_codes.h"
 
 #include <algorithm>
+#include <map>
 
 #include "hostapi/catalog/properties.h"
 #include "javagen/controls/control_record.h"
@@ -12,13 +13,8 @@ using enum EPropChamp;
 using enum EPropGeneree;
 using enum ETypeArgument;
 
-struct stFormatCode {
-    TCodePropriete code;
-    stFormatValeur format;
-};
-
 // The formats of the properties that the Zelkan catalogue does not have.
-constexpr stFormatCode kFormats[] = {
+const std::map<TCodePropriete, stFormatValeur> kFormats = {
     {Navigable, {Booleen}},
     {DureeEntreRepetition, {Entier}},
     {DureeAvantRepetition, {Entier}},
@@ -187,8 +183,8 @@ TOptionsValeur nOptionsCatalogue(const CGenereChampJava& champ, EPropChamp eProp
 }  // namespace
 
 stFormatValeur InfoCodePropriete(const CGenereChampJava& champ, TCodePropriete code, TOptionsValeur nOptions) {
-    if (const auto it = std::ranges::find(kFormats, code, &stFormatCode::code); it != std::end(kFormats)) {
-        return {it->format.eType, it->format.nOptions | nOptions};
+    if (const auto it = kFormats.find(code); it != kFormats.end()) {
+        return {it->second.eType, it->second.nOptions | nOptions};
     }
     const auto ePropriete = std::get<EPropChamp>(code);
     return {eTypeCatalogue(ePropriete), nOptionsCatalogue(champ, ePropriete) | nOptions};
