@@ -65,7 +65,7 @@ void Compile(Case& measured) {
     fs::remove_all(classes);
     std::vector<std::string> javac = {"javac", "-encoding", "UTF-16LE", "-nowarn", "-d", classes, "-classpath"};
     javac.push_back(kBuild / "devhost/framework/Java/archive/classes");
-    for (const fs::path source : fs::directory_iterator(measured.folder / "sources")) javac.push_back(source);
+    for (const fs::path& source : fs::directory_iterator(measured.folder / "sources")) javac.push_back(source);
     Measure(javac, measured.folder / "javac.log", measured.javac);
 }
 

@@ -34,7 +34,7 @@ int WriteProject(const fs::path& folder, int copies) {
     Write(folder / "project.json", Read(kSources / "sample/project.json"));
     int lines = 0;
     for (const char* part : {"classes", "collections", "windows"}) {
-        for (const fs::path file : fs::directory_iterator(kSources / "sample" / part)) {
+        for (const fs::path& file : fs::directory_iterator(kSources / "sample" / part)) {
             const std::string text = Read(file);
             for (int copy = 1; copy <= copies; ++copy) {
                 Write(folder / part / Numbered(file.filename(), copy), Numbered(text, copy));
