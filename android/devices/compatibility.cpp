@@ -62,7 +62,7 @@ stCompatibilite ExamineCompatibilite(const stProprietesPeripherique& peripheriqu
             Avertissement);
     }
 
-    resultat.sResume = Concatene(kDebutResume, sJoint(tabSegments, u", "), u'}');
+    resultat.sResume = Formate(u"{0}{1}}", kDebutResume, sJoint(tabSegments, u", "));
     return resultat;
 }
 
