@@ -178,9 +178,10 @@ void CExportAndroid::ReintegreMessages(IServiceTraduction& service, HSessionTrad
 }
 
 CTString CExportAndroid::sGetIcone() {
+    constexpr int kDensitesParPreference[] = {160, 240, 120};
     const CTabImageDensite& icones = m_Parametres.Icones;
     if (icones.bImageUnique()) return icones.sGetImage();
-    for (const int nDensite : {160, 240, 120}) {
+    for (const int nDensite : kDensitesParPreference) {
         const CTString sIcone = icones.GetImageExacte(nDensite, EOrientationImage::Quelconque).value_or(u"");
         if (!sIcone.empty()) return sIcone;
     }

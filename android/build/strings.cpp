@@ -2,6 +2,7 @@
 
 #include "android/exporter.h"
 #include "android/messages.h"
+#include "android/resources/escaping.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
 #include "hostapi/xml.h"
@@ -10,9 +11,9 @@
 namespace vxjava {
 namespace {
 
-// The XML service escapes the rest.
-CTString sEchappeRessource(CTStringView sTexte) {
-    return sRemplace(sRemplace(sTexte, u"'", u"\\'"), u"\"", u"\\\"");
+// Of a tag such as "en-US".
+CTStringView sLettresLangue(uint32_t nLangue) {
+    return sTagLangue(nLangue).substr(0, 2);
 }
 
 std::string sDocumentChaines(IServiceXML& service, const stParametresAndroid& android, uint32_t nLangue) {
@@ -21,7 +22,10 @@ std::string sDocumentChaines(IServiceXML& service, const stParametresAndroid& an
     const auto EcritRessourceChaine = [&](CTStringView sNom, const CTStringPL& textes) {
         const auto pChaine = pRacine->pAjouteFils(u"string");
         pChaine->bFixeAttribut(u"name", sNom);
-        pChaine->FixeTexte(sEchappeRessource(textes.sTexteLangue(nLangue)));
+        const CTString sTexte = textes.sTexteLangue(nLangue);
+        // aapt would check it as a format, and refuse one with several substitutions.
+        if (bContient(sTexte, u"%")) pChaine->bFixeAttribut(u"formatted", u"false");
+        pChaine->FixeTexte(sEchappePourAapt(sTexte));
     };
 
     EcritRessourceChaine(u"app_name", android.NomApplication);
@@ -38,11 +42,11 @@ std::string sDocumentChaines(IServiceXML& service, const stParametresAndroid& an
 std::vector<stDossierLangue> DossiersDesLangues(const CListeLangue& langues, uint32_t nLangueCourante) {
     std::vector<stDossierLangue> tabDossiers{{nLangueCourante, u"values"}};
     for (const auto& langue : langues) {
-        const CTStringView sTag = sTagLangue(langue.nLangue);  // "en-US"
-        if (langue.nLangue == nLangueCourante || sTag.empty()) continue;
-        CTString sDossier = Concatene(u"values-", sTag.substr(0, 2));
-        if (std::ranges::count(tabDossiers, sDossier, &stDossierLangue::sDossier)) {
-            sDossier += Concatene(u"-r", sDroite(sTag, 2));
+        const CTStringView sLettres = sLettresLangue(langue.nLangue);
+        if (langue.nLangue == nLangueCourante || sLettres.empty()) continue;
+        CTString sDossier = Concatene(u"values-", sLettres);
+        if (std::ranges::any_of(tabDossiers, [&](const auto& pris) { return sLettresLangue(pris.nLangue) == sLettres; })) {
+            sDossier += Concatene(u"-r", sDroite(sTagLangue(langue.nLangue), 2));
         }
         tabDossiers.push_back({langue.nLangue, sDossier});
     }

@@ -15,8 +15,8 @@ struct stDossierLangue {
     bool operator==(const stDossierLangue&) const = default;
 };
 
-// "values" for the current language, then "values-en" and so on. A language whose two letters are taken adds its
-// region, as in "values-en-rUS". One that has no code has no folder.
+// "values" for the current language, then "values-en" and so on. A language that shares its two letters with an earlier
+// one, or with the current one, adds its region, as in "values-en-rUS". One that has no code has no folder.
 std::vector<stDossierLangue> DossiersDesLangues(const CListeLangue& langues, uint32_t nLangueCourante);
 
 bool GenereRessourcesChaines(CExportAndroid& exporteur);

@@ -1,5 +1,6 @@
 #include "android/manifest/builder.h"
 
+#include "android/resources/escaping.h"
 #include "support/text/format.h"
 
 namespace vxjava {
@@ -19,7 +20,8 @@ constexpr int kNiveauScreenSize = 13;
 constexpr CTStringView kNomApplication = u"@string/app_name";
 
 bool bEstDialogue(int nTypeFenetre) {
-    return nTypeFenetre == 0 || nTypeFenetre == 4;
+    enum { kLibre = 0, kCentree = 4 };  // any other window fills the screen
+    return nTypeFenetre == kLibre || nTypeFenetre == kCentree;
 }
 
 CTString sClasseInterne(CTStringView sClasse, CTStringView sInterne) {
@@ -45,7 +47,7 @@ public:
     CNoeud Manifeste() const {
         CNoeud manifeste{u"manifest"};
         manifeste.AjouteAttribut(u"package", m_appli.sPackage)
-            .AjouteAttribut(u"android:versionName", m_appli.sVersion)
+            .AjouteAttribut(u"android:versionName", sEchappePourAapt(m_appli.sVersion))
             .AjouteAttribut(u"android:versionCode", sDecimal(m_appli.nCodeVersion));
         AjouteEmplacement(manifeste);
         manifeste.tabFils.push_back(Application());

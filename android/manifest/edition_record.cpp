@@ -11,9 +11,7 @@ constexpr uint32_t kVersion = 1;
 template <class Champs>
 void EcritEnregistrement(CVXBuffer& flux, Champs ecritChamps) {
     flux.EcritEntete(kVersion, kVersion);
-    const size_t nDebut = flux.nDebutBloc();
-    ecritChamps();
-    flux.FinBloc(nDebut);
+    flux.EcritBloc(ecritChamps);
 }
 
 template <class Champs>

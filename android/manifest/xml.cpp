@@ -1,13 +1,12 @@
 #include "android/manifest/xml.h"
 
+#include "android/messages.h"
 #include "hostapi/xml.h"
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"
 
 namespace vxjava {
 namespace {
-
-const CMessage kNomRefuse{CMessage::kSansNumero, u"Le nom <%1!s!> n'est pas valide dans le manifeste."};
 
 CNoeudManifestAndroid CopieNoeudManifeste(const IElementXML& element) {
     CNoeudManifestAndroid noeud{element.sGetNom(), element.LitAttribut(kAttributNomAndroid).value_or(u"")};
@@ -19,7 +18,7 @@ CNoeudManifestAndroid CopieNoeudManifeste(const IElementXML& element) {
 }
 
 bool bRefuse(CTStringView sNom, CXError& erreur) {
-    erreur.FixeErreur(kNomRefuse, sNom);
+    erreur.FixeErreur(msg::kNomRefuseDansManifeste, sNom);
     return false;
 }
 

@@ -1,7 +1,6 @@
 #include "android/settings/record.h"
 
 #include "android/exporter.h"
-#include "export/messages.h"
 #include "export/records/record_fields.h"
 #include "hostapi/project.h"
 #include "support/streams/buffer.h"
@@ -126,7 +125,7 @@ bool CEnregistrementAndroid::bLit(uint32_t nVersion) {
     if (nVersion < kLibNative) m_Android.eLibNative = EChoixLibNative::Jamais;
     if (nVersion < kSplash) m_Android.Splash.InitialiseNouveauProjet(m_Langues);
 
-    m_Flux.nLitU32();  // the length of the block: nothing follows it
+    m_Flux.nLitLongueurBloc();  // checks that the block is whole; nothing follows it
     if (nVersion < kNouveauFormat) {
         LitAncienFormat(nVersion);
         LitAnciensAjouts(nVersion);
@@ -283,8 +282,7 @@ bool bLitParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux) {
     }
 
     uint32_t nVersion = 0;
-    if (flux.nLitEntete(kVersionCourante, &nVersion) != ELectureEntete::Ok) return false;
-    if (!enregistrement.bLit(nVersion)) exporteur.Erreurs().Avertit(msg::kParametresIllisibles);
+    if (flux.nLitEntete(kVersionCourante, &nVersion) != ELectureEntete::Ok || !enregistrement.bLit(nVersion)) return false;
     enregistrement.SynchroniseLanguesProjet();
     return true;
 }

@@ -9,8 +9,8 @@ class CVXBuffer;
 
 void EcritParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux);
 
-// An empty stream gives the settings of a new project. False, and nothing changes, for a header that is damaged or
-// too recent; a record that is cut further on gives what it holds, with a warning.
+// An empty stream gives the settings of a new project. False for a record that is too recent, cut or damaged: a
+// build from half of it could be signed with the wrong key, and would then store defaults over the other half.
 bool bLitParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux);
 
 }  // namespace vxjava

@@ -208,14 +208,14 @@ TEST_F(AndroidRecord, EveryVersionIsRead) {
     }
 }
 
-TEST_F(AndroidRecord, ADamagedRecordIsRefusedOrReadAsFarAsItGoes) {
+TEST_F(AndroidRecord, ADamagedRecordIsRefused) {
     EXPECT_FALSE(android_.Load(Hex("0C 00 00 00 1E 00 00 00 1D 00 00 00 04 00 00 00")));
 
     const std::string record = RecordOfVersion(28);
-    ASSERT_TRUE(android_.Load(record.substr(0, record.find("pub"))));
-    EXPECT_THAT(android_.Warnings(), HasText(u"illisibles"));
-    EXPECT_EQ(settings_.nCodeVersion, 42u);
-    EXPECT_TRUE(settings_.bWidgetSeul);
+    for (size_t size = 1; size < record.size(); ++size) {
+        CVXBuffer cut(record.substr(0, size));
+        EXPECT_FALSE(bLitParametresAndroid(*android_, cut)) << size;
+    }
 
     for (const std::string& damaged : Mutations(record)) {
         CVXBuffer stream(damaged);

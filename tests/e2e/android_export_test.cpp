@@ -106,6 +106,7 @@ TEST_F(AndroidPackage, HoldsTheWholeExampleUnderTheDebugKey) {
                   R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXPCompteur\$VXLanceur;')",
                   R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Widget\$WidgetProvider;')",
                   R"(Class descriptor *: 'Lorg/example/compteur/vxgen/GVXFFEN_Main;')",
+                  R"(Class descriptor *: 'Lorg/example/compteur/vxgen/VXSplashScreenGen;')",
                   R"(Class descriptor *: 'Lorg/example/compteur/R\$drawable;')",
                   R"(Class descriptor *: 'Lfr/brimlow/vxjava/android/VXAppManager;')",
               });

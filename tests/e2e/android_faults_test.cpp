@@ -1,0 +1,179 @@
+// An Android export that goes wrong says why and loses nothing, and texts that aapt could misread reach the package.
+#include <filesystem>
+
+#include "support/files/file_operations.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+// Tools that succeed at once, so that a fault at the end of the chain does not cost a whole build.
+// Each package differs from the last, and dx stays behind the real command line "java -cp dx.jar".
+const std::map<CTString, std::string> kQuickTools{
+    {u"sdk/tools/android", R"(if [ $2 = list ]; then
+                                printf 'id: 1\nName: Android 4.4.2\nType: Platform\nAPI level: 19\nSkins: HVGA\n'
+                              else mkdir -p "$7/bin" "$7/libs" "$7/src/org/example"; fi)"},
+    {u"sdk/build-tools/19/aapt", ""},
+    {u"jdk/bin/javac", ""},
+    {u"sdk/build-tools/19/lib/dx.jar", ""},
+    {u"sdk/tools/apkbuilder", R"(echo "package $$" >"$2")"},
+    {u"jdk/bin/jarsigner", ""},
+    {u"sdk/tools/zipalign", R"(cp "$3" "$4")"},
+    {u"jdk/bin/keytool", ""},
+    {u"jdk/bin/java", R"(if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
+};
+
+class AndroidFaults : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& [tool, script] : kQuickTools) Install(tool, script);
+        const Outcome first = Export();
+        ASSERT_EQ(first.status, 0) << first;
+    }
+
+    void Install(CTStringView tool, const std::string& script) {
+        const CTString path = folder_.Write(tool, "#!/bin/sh\nPATH=/usr/bin:/bin\n" + script + "\n");
+        std::filesystem::permissions(sVersUtf8(path), std::filesystem::perms::owner_all);
+    }
+
+    // Without a PATH, a tool that is missing is not found elsewhere.
+    Outcome Export(CTStringArray options = {}) {
+        options.insert(options.begin(), {u"export", folder_.Path(u"app"), u"--target", u"android"});
+        return Vxhost(options, {{u"JAVA_HOME", folder_.Path(u"jdk")},
+                                {u"PATH", folder_.Path(u"nowhere")},
+                                {u"XDG_DATA_HOME", folder_.Path(u"user")},
+                                {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    }
+
+    Files Belongings() const {
+        Files files;
+        for (const auto* file : {u"project.json", u"project.zk", u"key.jks", u"notes.txt", u"Exe/Hello.apk",
+                                 u"Exe/mine.txt", u".vxhost/android.settings"}) {
+            files[file] = folder_.Read(Concatene(u"app/", file));
+        }
+        return files;
+    }
+
+    // Answers what the export said.
+    std::string ExpectHarmlessFailure(CTStringArray options = {}) {
+        const Files before = Belongings();
+        const Outcome outcome = Export(std::move(options));
+        EXPECT_EQ(outcome.status, 2) << outcome;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("sesame")));
+        EXPECT_EQ(Belongings(), before);
+        return outcome.output;
+    }
+
+    void ExpectANewPackage() {
+        const std::string previous = folder_.Read(u"app/Exe/Hello.apk");
+        const Outcome outcome = Export();
+        EXPECT_EQ(outcome.status, 0) << outcome;
+        EXPECT_NE(folder_.Read(u"app/Exe/Hello.apk"), previous);
+    }
+
+    TempFolder folder_{{
+        {u"app/project.json", R"({"name": "Hello", "android": {"sdk": "../sdk", "package": "org.example",
+            "signing": {"keyStore": "key.jks", "alias": "mine"}, "files": [{"path": "notes.txt"}]}})"},
+        {u"app/project.zk", "Trace(42)"},
+        {u"app/key.jks", "a key"},
+        {u"app/notes.txt", "ships in the package"},
+        {u"app/Exe/mine.txt", "lies beside the package"},
+        {u"sdk/tools/source.properties", "Pkg.Revision=22"},
+        {u"sdk/build-tools/19/source.properties", "Pkg.Revision=19"},
+        {u"sdk/platforms/19/build.prop", "ro.build.version.sdk=19\nro.build.version.release=4.4.2\n"},
+    }};
+};
+
+TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
+    for (const CTString tool :
+         {u"sdk/tools/android", u"sdk/build-tools/19/aapt", u"jdk/bin/javac", u"sdk/build-tools/19/lib/dx.jar",
+          u"sdk/tools/apkbuilder", u"jdk/bin/jarsigner", u"sdk/tools/zipalign"}) {
+        const std::string name = sVersUtf8(tool.substr(tool.rfind(u'/') + 1));
+        const std::string& work = kQuickTools.at(tool);
+        SCOPED_TRACE(name);
+
+        // It does its work first: only the way it ends tells that the result cannot be trusted.
+        Install(tool, work + "\necho 'out of memory'; exit 1");
+        EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex(name + ".*out of memory"));
+        Install(tool, work + "\nkill -KILL $$");
+        EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex(name + ".*137"));
+
+        ASSERT_TRUE(bSupprimeFichier(folder_.Path(tool)));
+        if (name == "zipalign") {
+            ExpectANewPackage();
+        } else {
+            EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr(name == "javac" ? "compilateur Java" : name));
+        }
+        Install(tool, work);
+        ExpectANewPackage();
+    }
+}
+
+TEST_F(AndroidFaults, AnOutputThatCannotBeWritten) {
+    // No account may create a file there, not even root.
+    EXPECT_THAT(ExpectHarmlessFailure({u"--output", u"/proc/Hello.apk"}), HasSubstr("/proc/Hello.apk"));
+
+    const CTString package = folder_.Path(u"app/Exe/Hello.apk");
+    ASSERT_TRUE(bFixeAttributs(package, kAttributLectureSeule));
+    EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr("Exe/Hello.apk"));
+    ASSERT_TRUE(bFixeAttributs(package, kAttributNormal));
+    ExpectANewPackage();
+}
+
+TEST_F(AndroidFaults, DamagedSettings) {
+    constexpr CTStringView kSettings = u"app/.vxhost/android.settings";
+    const std::string whole = folder_.Read(kSettings);
+    const size_t half = whole.size() / 2;
+    for (const std::string& damaged : {std::string("not a record"), whole.substr(0, half),
+                                       whole.substr(0, half) + std::string(whole.size() - half, '\xFF')}) {
+        folder_.Write(kSettings, damaged);
+        EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr("paramètres de génération du projet sont illisibles"));
+    }
+    folder_.Write(kSettings, whole);
+    ExpectANewPackage();
+}
+
+// The real tools, after a failure of theirs.
+TEST(AndroidTexts, ReachThePackageUnchanged) {
+    // JSON and aapt's dump escape quotes, backslashes and line feeds alike.
+    const std::string name = R"(@string/x \"L'été\" \\n \\u0041 %s %d 5% $RepGen$ &amp; <b>)";
+    const std::string message = R"( ?two  blanks\nand a line \\ )";
+    const std::string version = R"(@1 \"a\" \\t 'b' %s&)";
+    const CTString project = u"a \"b\" $RepGen$ %s & @c/";
+    const TempFolder folder({
+        {project + u"project.json", R"({"name": "It's $1 & 5% @home", "version": ")" + version +
+                                        R"(", "android": {"company": "\"A\" & \\B", "name": ")" + name +
+                                        R"(", "splash": {"title": "?title", "message": ")" + message +
+                                        R"("}, "files": [{"path": "1 'a' $&%@.bin"}, {"path": "x.xml", "type": "xml"}]}})"},
+        {project + u"project.zk", R"(Trace("Bonjour", 6 * 7))"},
+        {project + u"1 'a' $&%@.bin", std::string(1 << 20, 'x')},
+        {project + u"x.xml", "<unclosed"},
+    });
+    const auto export_project = [&] { return Vxhost({u"export", folder.Path(project), u"--target", u"android"}); };
+
+    const Outcome refused = export_project();
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_THAT(refused.output, HasSubstr("Error parsing XML"));
+    folder.Write(project + u"x.xml", "<closed/>");
+    const Outcome exported = export_project();
+    ASSERT_EQ(exported.status, 0) << exported;
+
+    const CTString package = folder.Path(project + u"Exe/It's $1 & 5% @home.apk");
+    const std::string resources = RunProgram(u"aapt", {u"dump", u"--values", u"resources", package}).output;
+    for (const std::string& text : {name, message, std::string("?title")}) {
+        EXPECT_THAT(resources, HasSubstr(") \"" + text + "\"\n"));
+    }
+    EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"badging", package}).output,
+                HasSubstr("name='com.a_____b.it_s__1___5___home' versionCode='1' versionName='" + version + "'"));
+    // Android could not open a compressed resource of that size.
+    EXPECT_THAT(RunProgram(u"aapt", {u"list", u"-v", package}).output, ContainsRegex("1048576 +Stored[^\n]*res/raw/"));
+}
+
+}  // namespace
+}  // namespace vxjava
