@@ -19,7 +19,8 @@ inline const CMessage kServiceXMLAbsent{CMessage::kSansNumero,
                                         u"Impossible d'écrire <%1!s!> : le service XML n'est pas disponible."};
 inline const CMessage kEditionManifesteInapplicable{
     CMessage::kSansNumero, u"Les modifications enregistrées du manifeste ne s'appliquent pas à un manifeste Android."};
-inline const CMessage kNomRefuseDansManifeste{CMessage::kSansNumero, u"Le nom <%1!s!> n'est pas valide dans le manifeste."};
+inline const CMessage kNomRefuseDansManifeste{CMessage::kSansNumero,
+                                              u"Le nom <%1!s!> n'est pas valide dans le manifeste."};
 inline const CMessage kActiviteIllisible{
     CMessage::kSansNumero, u"Cette déclaration du framework est illisible, et manque donc au manifeste : %1!s!"};
 

@@ -35,8 +35,7 @@ bool bVerifieAvantGeneration(CExportAndroid& exporteur, CXError& erreur) {
     if (android.eSignature == EModeSignature::JamaisChoisi) return bRefuse(erreur, EErreur::JamaisGeneree);
     if (!bRepertoireExiste(sdk.sRepertoire()))
         return bRefuse(erreur, EErreur::RepertoireSdkInexistant, sdk.sRepertoire());
-    if (!sdk.GetIdTarget()) return bRefuse(erreur, EErreur::RepertoireSdkInexistant, android.sPlateforme);
-    return exporteur.Options().bVerifiePackageChoisi(erreur) &&
+    return sdk.GetIdTarget(erreur) && exporteur.Options().bVerifiePackageChoisi(erreur) &&
            (!exporteur.Besoins().bUtiliseCarte() || bVerifieCarte(exporteur, erreur));
 }
 

@@ -52,8 +52,9 @@ int CCreationProjet::nEtapes() const {
 
 bool CCreationProjet::bCreeSquelette() {
     CErreursExport& erreurs = m_Export.Erreurs();
-    const std::optional<int> nTarget = m_Export.Sdk().GetIdTarget();
-    if (!nTarget) return erreurs.bEchec(EErreur::RepertoireSdkInexistant, m_Export.Parametres().sPlateforme);
+    std::optional<int> nTarget;
+    if (!erreurs.bTente([&](CXError& e) { return (nTarget = m_Export.Sdk().GetIdTarget(e)).has_value(); }))
+        return false;
     if (bCheminExiste(m_sProjet) && !erreurs.bTente([&](CXError& e) { return bSupprimeRepertoire(m_sProjet, e); })) {
         return false;
     }

@@ -45,7 +45,8 @@ std::vector<stDossierLangue> DossiersDesLangues(const CListeLangue& langues, uin
         const CTStringView sLettres = sLettresLangue(langue.nLangue);
         if (langue.nLangue == nLangueCourante || sLettres.empty()) continue;
         CTString sDossier = Concatene(u"values-", sLettres);
-        if (std::ranges::any_of(tabDossiers, [&](const auto& pris) { return sLettresLangue(pris.nLangue) == sLettres; })) {
+        if (std::ranges::any_of(tabDossiers,
+                                [&](const auto& pris) { return sLettresLangue(pris.nLangue) == sLettres; })) {
             sDossier += Concatene(u"-r", sDroite(sTagLangue(langue.nLangue), 2));
         }
         tabDossiers.push_back({langue.nLangue, sDossier});

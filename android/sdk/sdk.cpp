@@ -72,10 +72,15 @@ std::optional<CTString> CSdkAndroid::RepertoirePlateforme() const {
     return ChercheRepertoirePlateforme(m_sRepertoire, android.sPlateforme, android.sNiveauPlateforme);
 }
 
-std::optional<int> CSdkAndroid::GetIdTarget() {
-    const CTabInformationsTargets targets = ListeTargets().value_or(CTabInformationsTargets());
-    const auto* pTarget = targets.pGetPlateforme(m_Export.Parametres().sPlateforme, nGetNiveauAPIPlateforme());
-    return pTarget ? std::optional(pTarget->nId) : std::nullopt;
+std::optional<int> CSdkAndroid::GetIdTarget(CXError& erreur) {
+    const CTString& sPlateforme = m_Export.Parametres().sPlateforme;
+    const auto targets = ListeTargets();
+    if (const auto* pTarget = targets ? targets->pGetPlateforme(sPlateforme, nGetNiveauAPIPlateforme()) : nullptr) {
+        return pTarget->nId;
+    }
+    if (!targets) erreur = std::exchange(m_Export.Erreurs().Erreur(), {});
+    if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireSdkInexistant, sPlateforme);
+    return std::nullopt;
 }
 
 std::optional<CTabInformationsTargets> CSdkAndroid::ListeTargets(CTStringView sAutreRepertoire) {

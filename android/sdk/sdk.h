@@ -27,7 +27,8 @@ public:
 
     int nGetNiveauAPIPlateforme() const;                   // 0 when none is chosen
     std::optional<CTString> RepertoirePlateforme() const;  // "platforms\android-19"
-    std::optional<int> GetIdTarget();                      // none when the SDK does not list the chosen platform
+    // The error is the manager's report when it fails, and else says that it does not list the chosen platform.
+    std::optional<int> GetIdTarget(CXError& erreur);
     // Of this SDK, or of a folder that is not stored yet. None when the folder is missing or the manager fails.
     std::optional<CTabInformationsTargets> ListeTargets(CTStringView sAutreRepertoire = {});
 

@@ -282,7 +282,8 @@ bool bLitParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux) {
     }
 
     uint32_t nVersion = 0;
-    if (flux.nLitEntete(kVersionCourante, &nVersion) != ELectureEntete::Ok || !enregistrement.bLit(nVersion)) return false;
+    if (flux.nLitEntete(kVersionCourante, &nVersion) != ELectureEntete::Ok || !enregistrement.bLit(nVersion))
+        return false;
     enregistrement.SynchroniseLanguesProjet();
     return true;
 }

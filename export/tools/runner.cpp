@@ -14,6 +14,7 @@ namespace vxjava {
 namespace {
 
 constexpr std::chrono::milliseconds kPeriode{100};
+constexpr int kBaseCodeSignal = 128;
 constexpr CTStringView kSeparateurTrace = u"\r\n----------------------------------\r\n";
 
 void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSortieOutil& sortie) {
@@ -69,7 +70,10 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 CTString stSortieOutil::sCompteRendu() const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
     const CTString sTexte = sDepuisUtf8Ou1252(sSortie);
-    return sRogne(sTexte).empty() && nCodeSortie.value_or(0) != 0 ? msg::kOutilEnEchec(*nCodeSortie) : sTexte;
+    const int nCode = nCodeSortie.value_or(0);
+    if (nCode != 0 && sRogne(sTexte).empty()) return msg::kOutilEnEchec(nCode);
+    // What a tool printed before it was killed does not explain its end.
+    return nCode > kBaseCodeSignal ? Concatene(sRogne(sTexte), kFinLigne, msg::kOutilEnEchec(nCode)) : sTexte;
 }
 
 bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {

@@ -134,9 +134,10 @@ TEST(AndroidExporter, ANewKeyIsValidUntil2034) {
 
 TEST(StringResources, EachLanguageHasItsOwnFolder) {
     constexpr uint32_t kAmerican = 4, kCanadian = 6, kFree = 19;
-    EXPECT_THAT(DossiersDesLangues({kLangueAnglais, kLangueFrancais, kAmerican, kCanadian, kFree}, kLangueFrancais),
-                ElementsAre(stDossierLangue{kLangueFrancais, u"values"}, stDossierLangue{kLangueAnglais, u"values-en"},
-                            stDossierLangue{kAmerican, u"values-en-rUS"}, stDossierLangue{kCanadian, u"values-fr-rCA"}));
+    EXPECT_THAT(
+        DossiersDesLangues({kLangueAnglais, kLangueFrancais, kAmerican, kCanadian, kFree}, kLangueFrancais),
+        ElementsAre(stDossierLangue{kLangueFrancais, u"values"}, stDossierLangue{kLangueAnglais, u"values-en"},
+                    stDossierLangue{kAmerican, u"values-en-rUS"}, stDossierLangue{kCanadian, u"values-fr-rCA"}));
 }
 
 TEST(StringResources, AreEscapedAndAFailedWriteIsAnError) {

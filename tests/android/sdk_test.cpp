@@ -176,11 +176,12 @@ TEST(Sdk, RefusesAFolderOrAPlatformThatIsNotThere) {
         EXPECT_THAT(android.Errors(), HasText(text));
     }
     EXPECT_EQ(sdk.sRepertoire(), folder);
-    EXPECT_EQ(sdk.GetIdTarget(), std::nullopt);
+    CXError unlisted;
+    EXPECT_EQ(sdk.GetIdTarget(unlisted), std::nullopt);
 
     ASSERT_TRUE(sdk.bSetRepertoireSDK(folder) && sdk.bSetPlateforme(u"Android 4.4.2", u"19"));
     EXPECT_EQ(sdk.sRepertoire(), folder + u"\\");
-    EXPECT_EQ(sdk.GetIdTarget(), 1);
+    EXPECT_EQ(sdk.GetIdTarget(unlisted), 1);
 }
 
 TEST(Sdk, AMissingComponentLeadsToThePageThatItsErrorNames) {

@@ -66,6 +66,7 @@ protected:
         const Outcome outcome = Export(std::move(options));
         EXPECT_EQ(outcome.status, 2) << outcome;
         EXPECT_THAT(outcome.output, Not(HasSubstr("sesame")));
+        EXPECT_THAT(outcome.output, Not(HasSubstr("du SDK d'Android n'existe pas")));
         EXPECT_EQ(Belongings(), before);
         return outcome.output;
     }
@@ -147,10 +148,11 @@ TEST(AndroidTexts, ReachThePackageUnchanged) {
     const std::string version = R"(@1 \"a\" \\t 'b' %s&)";
     const CTString project = u"a \"b\" $RepGen$ %s & @c/";
     const TempFolder folder({
-        {project + u"project.json", R"({"name": "It's $1 & 5% @home", "version": ")" + version +
-                                        R"(", "android": {"company": "\"A\" & \\B", "name": ")" + name +
-                                        R"(", "splash": {"title": "?title", "message": ")" + message +
-                                        R"("}, "files": [{"path": "1 'a' $&%@.bin"}, {"path": "x.xml", "type": "xml"}]}})"},
+        {project + u"project.json",
+         R"({"name": "It's $1 & 5% @home", "version": ")" + version +
+             R"(", "android": {"company": "\"A\" & \\B", "name": ")" + name +
+             R"(", "splash": {"title": "?title", "message": ")" + message +
+             R"("}, "files": [{"path": "1 'a' $&%@.bin"}, {"path": "x.xml", "type": "xml"}]}})"},
         {project + u"project.zk", R"(Trace("Bonjour", 6 * 7))"},
         {project + u"1 'a' $&%@.bin", std::string(1 << 20, 'x')},
         {project + u"x.xml", "<unclosed"},
