@@ -16,6 +16,12 @@ namespace vxjava {
 namespace {
 
 constexpr int kBaseCodeSignal = 128;
+// For a child whose end someone else collected: what nobody saw succeed is no success.
+constexpr int kCodePerdu = 255;
+
+int nCodeDeSortie(int nEtat) {
+    return WIFSIGNALED(nEtat) ? kBaseCodeSignal + WTERMSIG(nEtat) : WEXITSTATUS(nEtat);
+}
 
 // Children that were let go while they ran: later launches collect them, so that none stays a zombie.
 std::vector<pid_t>& tabAbandonnes() {
@@ -162,11 +168,10 @@ void CProcessusSysteme::Recolte(int nOptions) {
     if (m_nPid <= 0) return;
     int nEtat = 0;
     pid_t nTermine = 0;
-    // A failure means that the IDE collects children itself: this one has ended, and its code is lost.
-    nAppelSysteme([&] { return nTermine = waitpid(m_nPid, &nEtat, nOptions); });
+    const bool bPerdu = nAppelSysteme([&] { return nTermine = waitpid(m_nPid, &nEtat, nOptions); }) != 0;
     if (nTermine == 0) return;
     m_nPid = -1;
-    m_nCodeSortie = WIFSIGNALED(nEtat) ? kBaseCodeSignal + WTERMSIG(nEtat) : WEXITSTATUS(nEtat);
+    m_nCodeSortie = bPerdu ? kCodePerdu : nCodeDeSortie(nEtat);
 }
 
 }  // namespace vxjava

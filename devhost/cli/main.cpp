@@ -1,5 +1,6 @@
 // vxhost: the command line of the stand-in IDE.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "devhost/cli/commands.h"
@@ -100,6 +101,8 @@ private:
 };
 
 ExitStatus Main(int argc, char** argv) {
+    // Left ignored by whoever started us, this signal would take the exit codes of the tools with it.
+    std::signal(SIGCHLD, SIG_DFL);
     try {
         InstallHostServices();
         const auto request = CommandLine().Parse(argc, argv);

@@ -2,15 +2,14 @@
 
 #include <utility>
 
+#include "support/messages/variants.h"
+#include "support/text/conversions.h"
+
 namespace vxjava {
 namespace {
 
 // Messages chain themselves as the library loads, which needs no allocation and no order of initialisation.
 constinit const CMessage* g_pDernierMessage = nullptr;
-
-bool bEstChiffre(CTStringView sTexte, size_t i) {
-    return i < sTexte.size() && sTexte[i] >= u'0' && sTexte[i] <= u'9';
-}
 
 struct stMarque {
     size_t nNumero = 0;  // from 1
@@ -21,8 +20,10 @@ struct stMarque {
 stMarque LitMarque(CTStringView sTexte) {
     constexpr size_t kChiffresMax = 2;
     stMarque marque;
-    while (marque.nLongueur <= kChiffresMax && bEstChiffre(sTexte, marque.nLongueur)) {
-        marque.nNumero = marque.nNumero * 10 + (sTexte[marque.nLongueur++] - u'0');
+    for (const char16_t c : sTexte.substr(1, kChiffresMax)) {
+        if (!bEstChiffre(c)) break;
+        marque.nNumero = marque.nNumero * 10 + (c - u'0');
+        ++marque.nLongueur;
     }
     const CTStringView sSuite = sTexte.substr(marque.nLongueur);
     for (const CTStringView sFormat : {u"!s!", u"!d!", u"!u!", u"!c!"}) {
@@ -60,7 +61,7 @@ CMessage::CMessage(uint32_t nId, CTStringView sTexte) noexcept
     : m_nId(nId), m_sTexte(sTexte), m_pPrecedent(std::exchange(g_pDernierMessage, this)) {}
 
 std::optional<CTStringView> CMessage::Variante(size_t nVariante) const {
-    return ExtraitChaine(m_sTexte, nVariante, u"\n§\n");
+    return ExtraitVariante(m_sTexte, nVariante);
 }
 
 const CMessage* CMessage::pCherche(uint32_t nId) {

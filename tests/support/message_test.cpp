@@ -1,5 +1,6 @@
 #include "support/messages/ide_language.h"
 #include "support/messages/lookup.h"
+#include "support/messages/variants.h"
 #include "tests/harness/printers.h"
 
 namespace vxjava {
@@ -35,6 +36,17 @@ TEST(Message, AsksTheBoundModuleFirstAndGetsLongTextsWhole) {
         EXPECT_EQ(ChargeMessage(kOwn.nId()), kOwn.sTexte());
     }
     EXPECT_EQ(ChargeMessage(7), std::nullopt);
+}
+
+TEST(Message, VariantsComeFromAnySource) {
+    const OneTextModule module;
+    OneTextModule::id = 7;
+    OneTextModule::text = u"a file\n§\n%1!d! files";
+    const CLiaisonMessages binding(&module);
+    EXPECT_EQ(FormateVarianteMessage(1, 7, 3), u"3 files");
+    EXPECT_EQ(FormateVarianteMessage(0, kOwn.nId(), u"x"), u"one x");
+    EXPECT_EQ(FormateVarianteMessage(2, 7), std::nullopt);
+    EXPECT_EQ(FormateVarianteMessage(0, 8), std::nullopt);
 }
 
 TEST(Message, ReadsTheLanguageOfTheIde) {

@@ -64,6 +64,12 @@ TEST(Process, MergesAllOutputByteForByte) {
     EXPECT_EQ(RunToEnd(Shell(u"kill -9 $$")).first, 137);
 }
 
+TEST(Process, AnExitCodeThatWasLostIsNoSuccess) {
+    const auto previous = signal(SIGCHLD, SIG_IGN);
+    EXPECT_NE(RunToEnd(Shell(u"exit 3")).first, 0);
+    signal(SIGCHLD, previous);
+}
+
 TEST(Process, RunsInItsOwnFolder) {
     const TempFolder folder(Files{{u"tools/tool", "#!/bin/sh\nls"}});
     RunToEnd(CCommande(u"chmod").Ajoute(u"+x").AjouteChemin(folder.Path(u"tools/tool")));

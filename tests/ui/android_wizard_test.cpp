@@ -237,6 +237,21 @@ TEST(AndroidWizard, SdkFieldSaysWhatIsWrongAndLowLevelsOnlyWarn) {
     EXPECT_EQ(wizard.settings.eEmplacement, EEmplacementInstallation::ExterneDePreference);
 }
 
+TEST(AndroidWizard, SdkPageWantsTheSupportLibraryThatAControlNeeds) {
+    Wizard wizard({{u"windows/FEN_Main.json", R"({"controls": [{"kind": "calendar", "name": "CAL"}]})"}});
+    wizard.Play(kToSdk + R"(
+        click SUIVANT
+        expect message "Android Support Library V4"
+        answer Valider
+        expect page 12
+        click FERME)");
+
+    const CTString extra = u"sdk/extras/android/support/";
+    wizard.folder().Write(extra + u"source.properties", "Extra.VendorId=android\nExtra.Path=support\n");
+    wizard.folder().Write(extra + u"v4/android-support-v4.jar", "");
+    wizard.Play(kToSdk + Walk({16}) + "click FERME");
+}
+
 TEST(AndroidWizard, OwnKeyIsCheckedAndItsSignerSurvivesTheFinalStore) {
     Wizard wizard;
     wizard.Play(Walk({3, 4, 6}) + R"(
@@ -336,6 +351,34 @@ TEST(AndroidWizard, MapsKeyOfVersion1StaysUntilItIsConverted) {
     EXPECT_EQ(wizard.settings.Maps, CGoogleMapsApi());
 }
 
+TEST(AndroidWizard, MapsKeyOfVersion2GoesWithThePackage) {
+    Wizard wizard(kMapAndBanner);
+    std::string back_to_first_page;
+    for (int i = 0; i < 9; ++i) back_to_first_page += "send PRE\n";
+    wizard.Play(Walk({3, 4, 6}) + R"(
+        select Sel_Signature 1
+        click BTN_CreerFichierSignature
+        set SAISIE_FICHIER_DE_CLE {project}/mine.jks
+        set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
+        set SAISIE_KEY_PWD_Creation secret1
+        click OK
+        )" + Walk({8, 9, 10, 11, 12, 13}) +
+                R"(
+        set SAI_CLE_GOOGLEMAPS_API K2
+        click SUIVANT    # the key is stored, though the SDK lacks the library
+        answer Valider
+        )" + back_to_first_page +
+                R"(
+        set SAI_Package fr.nord.other
+        click SUIVANT
+        expect SAI_CLE_GOOGLEMAPS_API ""
+        send PRE
+        set SAI_Package com.masociete.essai
+        click SUIVANT
+        expect SAI_CLE_GOOGLEMAPS_API K2
+        click FERME)");
+}
+
 TEST(AndroidWizard, FinishStopsAtTheFirstWrongPageAndNeverTakesARefusalForAnExport) {
     Wizard wizard(Files{{u"lib.jar", ""}});
     wizard.settings.tabArchives = {wizard.folder().Path(u"lib.jar"), wizard.folder().Path(u"gone.jar")};
@@ -418,6 +461,13 @@ TEST_F(DevicesPageTest, FollowsEveryTestRunAndLeavingItIsNoCancel) {
         expect Int_Copie is hidden
         click TERMINER
         expect page 20
+        click BTN_CreerEmulateur
+        set SAI_Nom Neuf
+        click OK
+        expect ZR_Device count 3
+        select ZR_Device Neuf
+        click BTN_SupprimerEmulateur
+        expect ZR_Device count 2
         select ZR_Device phone
         click FERME)"),
               EStatutGeneration::Termine);
