@@ -192,7 +192,8 @@ CTString CExportAndroid::sGetIcone() {
 
 void CExportAndroid::PrepareFichiersAnalyse() {
     FichiersGeneres().VideFichiersGeneres();
-    AjouteFichiersAnalyse(true, m_Options.bInclutLibNXNative());
+    // Not the ".VXD": aapt ignores extensions, and would take it and the ".XDD" for the same resource.
+    AjouteFichiersAnalyse(false, m_Options.bInclutLibNXNative());
     AjouteImagesApplication(FichiersGeneres(), m_Parametres);
     AjouteFichiersUtilisateur(FichiersGeneres(), m_Parametres, Erreurs());
 }

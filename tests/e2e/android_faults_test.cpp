@@ -149,13 +149,15 @@ TEST(AndroidTexts, ReachThePackageUnchanged) {
     const CTString project = u"a \"b\" $RepGen$ %s & @c/";
     const TempFolder folder({
         {project + u"project.json",
-         R"({"name": "It's $1 & 5% @home", "version": ")" + version +
+         R"({"name": "It's $1 & 5% @home", "analysis": "Base & Co.vxd", "version": ")" + version +
              R"(", "android": {"company": "\"A\" & \\B", "name": ")" + name +
              R"(", "splash": {"title": "?title", "message": ")" + message +
              R"("}, "files": [{"path": "1 'a' $&%@.bin"}, {"path": "x.xml", "type": "xml"}]}})"},
         {project + u"project.zk", R"(Trace("Bonjour", 6 * 7))"},
         {project + u"1 'a' $&%@.bin", std::string(1 << 20, 'x')},
         {project + u"x.xml", "<unclosed"},
+        {project + u"Base & Co.vxd", "an analysis"},
+        {project + u"Base & Co.xdd", "<xdd/>"},
     });
     const auto export_project = [&] { return Vxhost({u"export", folder.Path(project), u"--target", u"android"}); };
 
@@ -173,6 +175,7 @@ TEST(AndroidTexts, ReachThePackageUnchanged) {
     }
     EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"badging", package}).output,
                 HasSubstr("name='com.a_____b.it_s__1___5___home' versionCode='1' versionName='" + version + "'"));
+    EXPECT_THAT(resources, HasSubstr("res/raw/base___co.xdd"));
     // Android could not open a compressed resource of that size.
     EXPECT_THAT(RunProgram(u"aapt", {u"list", u"-v", package}).output, ContainsRegex("1048576 +Stored[^\n]*res/raw/"));
 }
