@@ -182,7 +182,7 @@ CTString CExportAndroid::sGetIcone() {
     const CTabImageDensite& icones = m_Parametres.Icones;
     if (icones.bImageUnique()) return icones.sGetImage();
     for (const int nDensite : kDensitesParPreference) {
-        const CTString sIcone = icones.GetImageExacte(nDensite, EOrientationImage::Quelconque).value_or(u"");
+        CTString sIcone = icones.GetImageExacte(nDensite, EOrientationImage::Quelconque).value_or(u"");
         if (!sIcone.empty()) return sIcone;
     }
     return {};

@@ -22,7 +22,7 @@ std::string sDocumentChaines(IServiceXML& service, const stParametresAndroid& an
     const auto EcritRessourceChaine = [&](CTStringView sNom, const CTStringPL& textes) {
         const auto pChaine = pRacine->pAjouteFils(u"string");
         pChaine->bFixeAttribut(u"name", sNom);
-        const CTString sTexte = textes.sTexteLangue(nLangue);
+        const CTString& sTexte = textes.sTexteLangue(nLangue);
         // aapt would check it as a format, and refuse one with several substitutions.
         if (bContient(sTexte, u"%")) pChaine->bFixeAttribut(u"formatted", u"false");
         pChaine->FixeTexte(sEchappePourAapt(sTexte));

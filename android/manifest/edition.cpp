@@ -41,6 +41,7 @@ template <class Item, class Meme, class Paire, class Ajout>
 void Apparie(const std::vector<Item>& tabGeneres, const std::vector<Item>& tabEdites, Meme bMeme, Paire surPaire,
              Ajout surAjout) {
     std::vector<const Item*> tabLibres;
+    tabLibres.reserve(tabEdites.size());
     for (const Item& edite : tabEdites) tabLibres.push_back(&edite);
     for (const Item& genere : tabGeneres) {
         const auto itEdite = std::ranges::find_if(tabLibres, [&](const Item* p) { return bMeme(genere, *p); });

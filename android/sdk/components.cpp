@@ -34,7 +34,7 @@ CTString sLeChamp(EGenreChamp eGenre) {
 }
 
 CTString sUsagesLibSupport(CBesoinsProjet& besoins) {
-    const CTString sChamp = besoins.bUtiliseControleLibSupport() ? sLeChamp(EGenreChamp::Calendrier) : CTString();
+    CTString sChamp = besoins.bUtiliseControleLibSupport() ? sLeChamp(EGenreChamp::Calendrier) : CTString();
     if (!besoins.bOptionLibSupport()) return sChamp;
     return sFormateModele(*msg::kChampsABalayage.Variante(sChamp.empty() ? 0 : 1), sChamp);
 }

@@ -123,7 +123,8 @@ CTString CTabImageDensite::sFormateTexte() const {
         // The sign counts among the digits.
         const CTString sDensite = nDensite < 0 ? u"-" + sDecimal(-int64_t{nDensite}, kChiffresDensite - 1)
                                                : sDecimal(nDensite, kChiffresDensite);
-        tabParties.push_back(sDensite + sDecimal(static_cast<int>(eOrientation), kChiffresOrientation) + sChemin);
+        tabParties.push_back(
+            Concatene(sDensite, sDecimal(static_cast<int>(eOrientation), kChiffresOrientation), sChemin));
     }
     return sJoint(tabParties, kSeparateurImages);
 }
