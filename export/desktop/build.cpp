@@ -52,6 +52,8 @@ private:
     CExportJavaDesktop& m_Export;
     const CTStringView m_sPlateforme = m_Export.Plateforme().sNom;
     const CTString m_sRepertoire = m_Export.Repertoires().sCompilation;
+    // The archives that ship apart wait here, so that a failed build leaves the previous ones with their result.
+    const CTString m_sEnAttente = sJointChemin(m_Export.Repertoires().sGeneration, u"Archives");
     const CTString m_sCompilateur = m_Export.Jdk().Compilateur().sProgramme();
     const CTString m_sArgumentsCompilation = m_Export.Jdk().pszGetOptionsCompilation() + u" -classpath . *.java";
     const CTString m_sLigneCompilation = Formate(u"\"{0}\" {1}", m_sCompilateur, m_sArgumentsCompilation);
@@ -81,7 +83,7 @@ bool CConstruction::bExecute() {
         if (!etape.bExecute()) return false;
         jauge.Avance();
     }
-    return true;
+    return m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sEnAttente, u"*.jar", pszGetRepertoireProjet());
 }
 
 bool CConstruction::bCompile() {
@@ -95,8 +97,9 @@ bool CConstruction::bCompile() {
 bool CConstruction::bArchive() {
     const stReglagesIDE& reglages = m_Export.Reglages();
     const CTString sPourLesSources = reglages.bKeepSourceFiles ? m_Export.Repertoires().sGeneration : CTString();
-    const CTString sPourLesArchives = reglages.bCopyDll ? pszGetRepertoireProjet() : CTString();
-    return m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.java", sPourLesSources) &&
+    const CTString sPourLesArchives = reglages.bCopyDll ? m_sEnAttente : CTString();
+    return (sPourLesArchives.empty() || m_Export.Fichiers().bCreeDossier(sPourLesArchives)) &&
+           m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.java", sPourLesSources) &&
            m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.jar", sPourLesArchives) &&
            bLance(EOutilJdk::Archive, m_Export.Bureau().CommandeArchive(), msg::kCauseArchive);
 }

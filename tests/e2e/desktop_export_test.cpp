@@ -183,6 +183,8 @@ TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
         {(tool == "keytool" ? "echo half > ../../Bonjour.jks; " : "") + std::string("kill -KILL $$"), "code 137"},
     };
     home.Write(u"Exe/Bonjour.jar", "previous");
+    exporter->Bureau().ReinitialiseJarUtilisateur({{home.Write(u"apart.jar", "new"), true}});
+    SaveSettings();
     for (const auto& [script, message] : faults) {
         ReplaceTool(sDepuisUtf8(tool), script);
         const Outcome failed = Export(u"applet");
@@ -194,6 +196,7 @@ TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
     environment.clear();
     const Outcome next = Export(u"applet");
     EXPECT_EQ(next.status, 0) << next;
+    EXPECT_EQ(home.Read(u"Exe/apart.jar"), "new");
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopExport, FaultyTool, testing::Values("java", "javac", "jar", "keytool", "jarsigner"),
