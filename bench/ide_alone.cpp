@@ -2,6 +2,7 @@
 // compiles each routine once.
 #include <iostream>
 
+#include "devhost/common/heap.h"
 #include "devhost/compiler/code_host.h"
 #include "devhost/compiler/lowering/routine_lowerer.h"
 #include "devhost/ide/ide.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     using namespace devhost;
     if (argc != 2) return 2;
 
+    PreferHugePages();
     InstallHostServices();
     Ide ide({.project_folder = vxjava::sDepuisUtf8(argv[1])}, std::cerr);
     zelkan::TypeDescriber types;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "devhost/cli/commands.h"
+#include "devhost/common/heap.h"
 #include "devhost/ide/attachment.h"
 #include "devhost/values/value_machine.h"
 
@@ -119,5 +120,6 @@ ExitStatus Main(int argc, char** argv) {
 }  // namespace devhost
 
 int main(int argc, char** argv) {
+    devhost::PreferHugePages();
     return static_cast<int>(devhost::Main(argc, argv));
 }
