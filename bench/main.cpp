@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kBuild = VX_BUILD_DIR;
-const fs::path kWork = kBuild / "bench/work";
+const fs::path kWork = kBuild / "bench/projects";
 
 constexpr int kRuns = 9;
 constexpr int kJavacRuns = 3;
