@@ -7,6 +7,8 @@ namespace vxjava::msg {
 
 inline const CMessage kObjetDansHomonyme{
     11929, u"%2!s! ne permet pas d'inclure un objet dans un autre objet de même nom. Renommez le champ <%1!s!>."};
+inline const CMessage kCommentaireClasse{12744, u"(Classe générée avec Ostrane)"};
+inline const CMessage kCommentaireCollection{12745, u"(Collection générée avec Ostrane)"};
 inline const CMessage kEnteteDate{14758, u" * Date :"};
 inline const CMessage kEnteteVersion{14759, u" * Version de %1!s!  : %2!s!"};
 inline const CMessage kEnteteFichier{

@@ -17,12 +17,15 @@
 
 namespace vxjava {
 
+class IAnalyseArbreZK;
+
 // A request to compile a path. A name can have several readings; the translator picks among them.
 struct UstDemandeCompilation {
     // The path is the target of an assignment.
     bool bCible = false;
     // Options of the IDE's variable lookup, in bits 0 and 1.
     std::uint32_t nOptions = 0;
+    IAnalyseArbreZK* pGenerateur = nullptr;
 
     // The readings, each with its cursor on its last record.
     std::vector<UstArbreValeur> tabResultats = {};

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "hostapi/code/class_description.h"
+#include "hostapi/code/tree_analyser.h"
 #include "hostapi/code/type_descriptions.h"
 #include "support/values/any.h"
 #include "tests/harness/printers.h"
@@ -71,6 +72,11 @@ protected:
         return EReponseType::Trouve;
     }
 
+    void CompileValeur(const UstExpression& path, UstDemandeCompilation& request) override {
+        if (on_compile_) on_compile_(*request.pGenerateur);
+        IAnalyseurExpressions::CompileValeur(path, request);
+    }
+
     UstAttributsDeclares stLitAttributs(const UstExpression& node) override {
         const bool attributes = &node == declared_ || node.eCode == Code::Aucun;
         return attributes ? UstAttributsDeclares{true, attributes_} : UstAttributsDeclares{};
@@ -100,6 +106,7 @@ protected:
 
     CMagasinNoeuds nodes_;
     bool ansi_ = false;
+    std::function<void(IAnalyseArbreZK&)> on_compile_;
     CListeAttributCommun attributes_;
 
 private:
@@ -204,6 +211,22 @@ TEST_F(Analyser, NamesLookedUpAtRunTimeTakeTheirDeclaredSpelling) {
                                              {MembreParNom, u"b"},
                                              {MembreParNom, u"c"}})),
               uR"(vVX_v.setValeur(vVX_x.get("A").getMembre("B").getMembre("c"));)");
+}
+
+TEST_F(Analyser, MayAskTheGeneratorForLocalsAndConstants) {
+    int requests = 0;
+    on_compile_ = [&](IAnalyseArbreZK& generator) {
+        ++requests;
+        const int line = generator.stPositionCourante().nLigne;
+        const std::optional<UstSymboleLocal> local = generator.SymboleDeLigne(u"ETE", line);
+        ASSERT_TRUE(local);
+        EXPECT_EQ(local->stType.nType, ZKR8);
+        EXPECT_FALSE(generator.SymboleDeLigne(u"été", line - 2));
+        EXPECT_FALSE(generator.SymboleDeLigne(u"hiver", line));
+        EXPECT_EQ(generator.pEvalue(*Node(Code::Plus, Number(1), Number(2)))->nEntier(), 3);
+    };
+    Run(u"été est un réel\nété = 1\nhiver est un entier");
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(Analyser, TranslatedTextsHoldEveryLanguage) {

@@ -122,6 +122,13 @@ StatementTranslation DeclareAs(Code code, int size = 0, CTString name = u"x") {
         }});
 }
 
+TEST(Declarations, ALocalMemberArraySaysSoToTheFramework) {
+    const auto result = Translate({{u"classes/K.zk", "CLASSE K; t est un tableau [2] d'entiers; FIN"}},
+                                  {.edit_class = [](CZKCommunClass& k) { k.tabMembres[0].bInstanceLocale = true; }});
+    EXPECT_THAT(OneLine(result.Class(u"GVXCK")), HasText(u"mVX_t = new VXTableauSimple(1, new int[]{2}, 0, 8) "
+                                                         u"{ public boolean isInstanceLocale() { return true; } };"));
+}
+
 TEST(Declarations, RareTypesAreNamedInTheirWarning) {
     const std::tuple<Code, int, CTStringView> cases[] = {
         {Code::TypeEntierSansSigne, 0, u"<entier sans signe sur 4 octets>"},

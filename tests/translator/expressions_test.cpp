@@ -133,6 +133,7 @@ TEST(Expressions, CallsWrapTheirArgumentsForTheirParameters) {
         {u"Typée(1, s)", u"GVXCPCode.fVX_typee(new VXReel(1),vVX_s)"},
         {u"Libre((n), Libre(m))", u"GVXCPCode.fVX_libre(vVX_n.getClone(),GVXCPCode.fVX_libre(vVX_m.getClone()))"},
         {u"Natif(n, 2) + 1", u"new VXEntier(GVXCPCode.Natif(vVX_n.getInt(),new VXEntier(2).getString())).opPlus(1)"},
+        {u"Natif(1, s)..Année", u"new VXEntier(GVXCPCode.Natif(1,vVX_s.getString())).getAnnee()"},
         {u"c.Ajoute(1)", u"((GVXCCompte)vVX_c.getValeur()).fVX_ajoute(new VXEntier(1))"},
         {u"Compte.Compte2()", u"GVXCCompte.fVX_compte2()"},
         {u"o.Ajoute()", u"vVX_o.invoquerMethode(\"fVX_ajoute\", null)"},

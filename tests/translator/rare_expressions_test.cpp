@@ -64,6 +64,44 @@ TEST(RareExpressions, Paths) {
     for (const auto& [path, java] : cases) ExpectValue(path, java);
 }
 
+TEST(RareExpressions, AnIndexedItemAndAnInternalWindow) {
+    ExpectValue(Builder([](CMagasinNoeuds& nodes) {
+                    UstNoeudValeur index = Record(RubriqueIndicee);
+                    index.tabArguments = {Literal(nodes, CAny::Entier(2))};
+                    return nodes.pReference({Record(Rubrique), index});
+                }),
+                uR"(VXAPINX.getRubriqueSansCasseNiAccent("x").get(2))");
+
+    const Surroundings window{.files = {{u"internal-windows/FI_A.json", "{}"},
+                                        {u"internal-windows/FI_A.zk", "g est un entier; PROCEDURE P(a); FIN"}}};
+    EXPECT_EQ(TranslateStatements(u"FI_A.P(FI_A.g)", window).java,
+              u"GVXPEssai.ms_Project.getFI_A().fVX_p(GVXPEssai.ms_Project.getFI_A().vVX_g);");
+}
+
+TEST(RareExpressions, ARoutineIsNamedWhereANameIsWanted) {
+    const UstNoeudValeur by_name{Procedure, u"Test", {}, {}, UstRoutineAppelee{u"Test", u"Code.Test", UstPrototype{}}};
+    const UstPrototype takes_a_name{.bNatif = true, .tabTypesParametres = {ZKPROCEDURE}, .nTypeRetour = ZKI4};
+    ExpectValue(Builder([&](CMagasinNoeuds& nodes) {
+                    const UstRoutineAppelee native{u"N", u"Code.N", takes_a_name};
+                    return nodes.pReference({{Procedure, u"N", {}, {}, native, {nodes.pReference({by_name})}}});
+                }),
+                uR"(GVXCPCode.N((new VXChaineU("GVXCPCode.fVX_test"))))");
+}
+
+TEST(RareExpressions, TheAncestorIsCalledWhereTheEventSaysSo) {
+    const auto edit = [](CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds& nodes) {
+        if (routine == u"Modèle") return;
+        UstExpression* call = nodes.pReference({Record(AppelAncetre)});
+        compiled.tabCorps.push_back({{}, UstInstructionSimple{.eCode = ECodeInstruction::Expression, .pValeur = call}});
+    };
+    const Files files = {{u"windows/W.json", R"({"controls": [{"kind": "button", "name": "B"}]})"},
+                         {u"windows/W.zk", "PROCEDURE Modèle(); Trace(1); FIN; EVENEMENT Clic DE B; Trace(2); FIN"}};
+    EXPECT_THAT(OneLine(Translate(files, {.edit = edit, .ancestors = {{u"Clic", {u"Modèle"}}}}).Class(u"GVXFW")),
+                HasText(u"); clicSurBoutonGauche_Ancestor_0(); }"));
+    EXPECT_THAT(Translate(files, {.comments = true, .edit = edit}).Class(u"GVXFW"),
+                HasText(u"// Le traitement ancêtre n'a pas été trouvé : Appel ignoré !"));
+}
+
 TEST(RareExpressions, WhatJavaLacksIsReportedAndRaisedAtRunTime) {
     const UstNoeudValeur component{NomClasse, u"C", {}, {}, UstReferenceClasse{.bComposant = true}};
     const UstNoeudValeur nowhere{Procedure, u"P", {}, {}, UstRoutineAppelee{u"P", u"ETAT_A.P", UstPrototype{}}};
@@ -72,6 +110,7 @@ TEST(RareExpressions, WhatJavaLacksIsReportedAndRaisedAtRunTime) {
         {{Record(NomDirect33), Record(Goto)}, {1000045}},
         {{Record(MembreDotNet), Record(NonDisponible149), Record(Etat60), Record(Goto)}, {1000015, 55, 1000020}},
         {{Record(ClasseDeBase)}, {1000010}},
+        {{Record(InstanceType)}, {55}},
         {{Record(static_cast<EGenreValeur>(200)), Record(Goto)}, {1000013}},
         {{component}, {1000016}},
         {{nowhere}, {1000043}},

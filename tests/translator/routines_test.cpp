@@ -39,6 +39,11 @@ TEST(Routines, BlockScopesHoistOnlyOutOfExceptionBlocks) {
     EXPECT_THAT(java, HasText(u") { VXObjet vVX_a= new VXEntier(); } VXObjet vVX_b= new VXEntier(); try { } catch"));
 }
 
+TEST(Routines, BlockScopesLeaveVariablesVisibleAfterALabel) {
+    EXPECT_THAT(Collection("PROCEDURE P()\na est un entier\nFIN:\na++\nFIN", {.block_scopes = true}),
+                HasText(u"VXObjet vVX_a= new VXEntier(); try { } finally { vVX_a.opInc(); }"));
+}
+
 TEST(Routines, AValueIsReturnedOnEveryPathAndOnlyOnce) {
     const CTString no_value = u"return new VXVoid(\"fVX_f\"); ";
     const std::pair<std::string, CTString> cases[] = {

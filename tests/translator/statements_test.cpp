@@ -72,6 +72,27 @@ TEST(Statements, StoreValues) {
     EXPECT_EQ(nCompteOccurrences(allocation, u"("), nCompteOccurrences(allocation, u")"));
 }
 
+TEST(Statements, OnlyAVariableAllocatesItsOwnArray) {
+    const CTString array = u" new VXTableauSimple(1, new int[]{3}, 0, 8)";
+    ExpectJava({
+        {u"t <- NOUVEAU tableau [3] d'entiers", u"vVX_t.allouerTableau(1, new int[]{3}, 0, 8);"},
+        {u"t += NOUVEAU tableau [3] d'entiers", u"vVX_t.setValeur(vVX_t.opPlus(" + array + u"));"},
+        {u"s[1] = NOUVEAU tableau [3] d'entiers", u"vVX_s.extraireChaine(1," + array + u".getString());"},
+        {u"t = b ? t : NOUVEAU tableau [3] d'entiers",
+         u"vVX_t.setValeur((vVX_b.getBoolean() ? (VXObjet)vVX_t : (VXObjet)" + array + u"));"},
+    });
+}
+
+TEST(Statements, APartOfATextCannotCount) {
+    const auto result = TranslateStatements(u"s[1]++", {.before = CTString(kVariables)});
+    EXPECT_THAT(result.codes, ElementsAre(55));
+    EXPECT_THAT(result.java, Not(HasText(u"extraireChaine")));
+}
+
+TEST(Statements, ACounterIsAnIntegerWhenItsBoundsAreNoSimpleValues) {
+    EXPECT_THAT(JavaOf(u"POUR i = t A t; FIN", kVariables), HasText(u"for(VXObjet vVX_i = new VXEntier(vVX_t);"));
+}
+
 TEST(Statements, ExchangeWithAPropertyKeepsACopy) {
     const CTString java = OneLine(JavaOf(u"n <=> d..Année", u"n est un entier; d est une date"));
     EXPECT_THAT(java,

@@ -79,9 +79,9 @@ void CGenereDeclarations::GenereDeclarationVariable(const UstDeclarationLocale& 
 
 void CGenereDeclarations::GenereInitialisation(const CTypeGen& type, CTStringView sNomGenere, CTStringView sMethode,
                                                UstExpression* pValeur) {
-    const CTString sValeur = m_Gen.Operandes().sOperande(pValeur, Quelconque);
+    const CTString sValeur = m_Gen.Operandes().sOperande(pValeur, Quelconque, {.bValeurAffectee = true});
     Java().Ligne();
-    if (sValeur.starts_with(u".allouerTableau(")) {
+    if (sValeur.starts_with(kAllouerTableau)) {
         Java().Ligne(u"{0}{1};", sNomGenere, sValeur);
     } else if (bEstCodeObjetExterne(type.nCode())) {
         Java().Ligne(u"{0} = {1};", sNomGenere, sValeur);
@@ -92,7 +92,7 @@ void CGenereDeclarations::GenereInitialisation(const CTypeGen& type, CTStringVie
 
 PTypeGen CGenereDeclarations::pDeclareVariable(const UstDeclarationLocale& stDeclaration, CTStringView sNomGenere,
                                                EPlacementVariable ePlacement) {
-    const PTypeGen pType = Noms().pTypeDepuisTypeHote(stDeclaration.stType, &stDeclaration.Attributs);
+    PTypeGen pType = Noms().pTypeDepuisTypeHote(stDeclaration.stType, &stDeclaration.Attributs);
     CInfoGenTraitement& traitement = m_Gen.Traitement();
 
     const bool bSansType = stDeclaration.stType.nMot() == ZKVIDE && !traitement.bDeclareGlobales();

@@ -17,10 +17,6 @@ namespace {
 // The syntax number with which the IDE says, in one byte, that it chose none.
 constexpr int kSansSyntaxeOctet = 255;
 
-bool bEstGenreSimple(EGenreResultat eGenre) {
-    return eGenre <= Monetaire || eGenre == Buffer || eGenre == ChaineAnsi;
-}
-
 // The target could not reach the routine directly, and opened a call by name.
 bool bEstAppelParNom(CTStringView sAcces) {
     return sAcces.starts_with(u"invoquerMethode(") || bContient(sAcces, u".invoquerMethode(");
@@ -55,6 +51,12 @@ void CGenereAppels::GenereProcedure(const UstArbreValeur& stArbre) {
 
     const MotType nRetour = stPrototype.nTypeRetour & ~kDrapeauNull;
     Etat().eGenreCourant = nRetour == ZKVIDE ? Aucun : stPrototype.bNatif ? Noms().nGenreDepuisType(nRetour) : Objet;
+    if (stArbre.bSurLeDernier() || !bEstGenreSimple(Etat().eGenreCourant)) return;
+
+    // The rest of the path needs a framework object, and a routine written in Java gives a native value.
+    const CTString sAppel = Java().sTexte();
+    Java().Vide();
+    m_Gen.Operandes().ConvertitExpression(stAppel.stPosition, Objet, sAppel);
 }
 
 void CGenereAppels::GenereArgumentsTypes(const CListeExpressions& tabArguments, const UstPrototype& stPrototype) {

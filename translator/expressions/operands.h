@@ -10,6 +10,14 @@
 
 namespace vxjava {
 
+// The kinds whose framework class is constructed from a single value.
+constexpr bool bEstGenreSimple(EGenreResultat eGenre) {
+    using enum EGenreResultat;
+    return eGenre <= Monetaire || eGenre == Buffer || eGenre == ChaineAnsi;
+}
+
+inline constexpr CTStringView kAllouerTableau = u".allouerTableau(";
+
 struct stOptionsOperande {
     // A framework object is copied, so that the receiver cannot change the variable.
     bool bClone = false;
@@ -17,6 +25,9 @@ struct stOptionsOperande {
     bool bChaineOptionnelle = false;
     // A path that only names a class gives no text.
     bool bSansNomClasse = false;
+    // The operand is the whole value given to a variable. The allocation of an array is then written as a call on that
+    // variable, starting with kAllouerTableau.
+    bool bValeurAffectee = false;
 };
 
 class CGenereOperandes : CEcrivainExpression {

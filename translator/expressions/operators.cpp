@@ -124,7 +124,7 @@ void CGenereOperateurs::GenereExpression(UstExpression& stNoeud, stOptionsOperan
         case Code::DansParesseux:
         case Code::DansParesseuxAvecNull: Cible().GenereDansListe(stNoeud, true); break;
         case Code::EstInstanceDe: GenereInstanceDe(stNoeud); break;
-        case Code::Nouveau: GenereNouveau(stNoeud); break;
+        case Code::Nouveau: GenereNouveau(stNoeud, stOptions.bValeurAffectee); break;
         case Code::Echange: CGenereAffectations(m_Gen).GenereEchange(stNoeud.pOperande1, stNoeud.pOperande2); break;
         default:
             if (!bGenereOperateur(stNoeud)) SignaleNonDisponible(stNoeud.stPosition);
@@ -171,7 +171,6 @@ void CGenereOperateurs::GenereFeuille(UstExpression& stFeuille, stOptionsOperand
         case Code::Parentheses:
             // Parentheses around an argument pass it by value.
             m_Gen.Operandes().GenereOperande(pContenu, Etat().eGenreVoulu(), {.bClone = Etat().bDansArgument});
-            if (Etat().eGenreCourant == TableauObjets) Etat().FixeGenreVoulu(TableauObjets);  // an allocation
             break;
         case Code::Serie: GenereSerie(stFeuille.tabListe, stOptions); break;
         case Code::TexteTraduit:
@@ -248,10 +247,10 @@ void CGenereOperateurs::GenereInstanceDe(UstExpression& stNoeud) {
     Etat().eGenreCourant = Booleen;
 }
 
-void CGenereOperateurs::GenereNouveau(UstExpression& stNoeud) {
+void CGenereOperateurs::GenereNouveau(UstExpression& stNoeud, bool bAffecte) {
     switch (eCodeNoeud(stNoeud.pOperande1)) {
         case Code::Objet: return GenereNouvelObjet(stNoeud);
-        case Code::TableauDynamique: return GenereNouveauTableau(*stNoeud.pOperande1);
+        case Code::TableauDynamique: return GenereNouveauTableau(*stNoeud.pOperande1, bAffecte);
         case Code::TypeAutomation:
             return m_Gen.Erreurs().SignaleNonDisponible(EErreurGeneration::Automation, stNoeud.stPosition);
         default: return SignaleNonDisponible(stNoeud.stPosition);
@@ -269,14 +268,12 @@ void CGenereOperateurs::GenereNouvelObjet(UstExpression& stNoeud) {
     Etat().eGenreCourant = Objet;
 }
 
-void CGenereOperateurs::GenereNouveauTableau(UstExpression& stTableau) {
+void CGenereOperateurs::GenereNouveauTableau(UstExpression& stTableau, bool bAffecte) {
     const stTypeDeclare stElement = m_Gen.Types().stTypeExpressionLocale(stTableau.pOperande1);
     if (stElement.eStatut != EStatutType::Type) return;
 
-    // As the whole value of an assignment, the array is allocated by the variable written before it.
-    const bool bAffecte = Etat().nProfondeur == 1 && Etat().eGenreVoulu() == Quelconque && !Etat().bDansArgument;
     const CListeExpressions& tabDimensions = stTableau.tabListe;
-    Java().Ajoute(u"{0}({1}, new int[]{", bAffecte ? u".allouerTableau" : u" new VXTableauSimple",
+    Java().Ajoute(u"{0}{1}, new int[]{", bAffecte ? kAllouerTableau : u" new VXTableauSimple(",
                   std::max<size_t>(tabDimensions.size(), 1));
     if (tabDimensions.empty()) Java().Ajoute(u"0");
     EcritListe(tabDimensions, Entier, u",");
@@ -285,8 +282,7 @@ void CGenereOperateurs::GenereNouveauTableau(UstExpression& stTableau) {
     Java().Ajoute(u")");
 
     Cible().NoteClassesTableau();
-    Etat().FixeGenreVoulu(TableauObjets);
-    Etat().eGenreCourant = TableauObjets;
+    Etat().eGenreCourant = Objet;
 }
 
 void CGenereOperateurs::GenereConditionCas(CTStringView sValeur, const UstCasSelon& stCas) {

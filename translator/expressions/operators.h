@@ -27,9 +27,9 @@ private:
     void GenereConditionnelle(UstExpression& stNoeud);
     void GenereDans(UstExpression& stNoeud);
     void GenereInstanceDe(UstExpression& stNoeud);
-    void GenereNouveau(UstExpression& stNoeud);
+    void GenereNouveau(UstExpression& stNoeud, bool bAffecte);
     void GenereNouvelObjet(UstExpression& stNoeud);
-    void GenereNouveauTableau(UstExpression& stTableau);
+    void GenereNouveauTableau(UstExpression& stTableau, bool bAffecte);
     void SignaleNonDisponible(const UstPosition& stPosition);
 };
 

@@ -3,8 +3,35 @@
 #include "translator/expressions/path_writer.h"
 #include "translator/expressions/records.h"
 #include "translator/text/current_text.h"
+#include "translator/types/evaluation.h"
+#include "hostapi/code/tree_analyser.h"
 
 namespace vxjava {
+namespace {
+
+class CAnalyseArbreZK final : public IAnalyseArbreZK {
+public:
+    CAnalyseArbreZK(CGenereCodeSourceGen& gen, const UstExpression& stChemin) : m_Gen(gen), m_stChemin(stChemin) {}
+
+    IHoteCode& ContexteHote() const override { return m_Gen.Hote(); }
+    UstPosition stPositionCourante() const override { return m_stChemin.stPosition; }
+
+    std::optional<UstSymboleLocal> SymboleDeLigne(CTStringView sNom, int nLigne) const override {
+        const CElementLocal* pLocal = m_Gen.Langage().ElementsLocaux().pCherche(sNom);
+        if (!pLocal || pLocal->stDeclaration.stPosition.nLigne > nLigne) return std::nullopt;
+        return UstSymboleLocal{pLocal->eGenre, pLocal->stDeclaration.stType};
+    }
+
+    std::shared_ptr<const CAny> pEvalue(UstExpression& stNoeud) override {
+        return m_Gen.Evaluation().stEvalueExpression(&stNoeud).pConstante;
+    }
+
+private:
+    CGenereCodeSourceGen& m_Gen;
+    const UstExpression& m_stChemin;
+};
+
+}  // namespace
 
 std::optional<UstArbreValeur> CGenereValeurs::CompileValeur(const UstExpression* pNoeud, EUsageValeur eUsage,
                                                             uint32_t nOptions) {
@@ -13,7 +40,11 @@ std::optional<UstArbreValeur> CGenereValeurs::CompileValeur(const UstExpression*
 
     constexpr uint32_t kOptionsRecherche = 0x3;
     UstDemandeCompilation stDemande{eUsage == EUsageValeur::Cible, nOptions & kOptionsRecherche};
-    if (pNoeud) Analyseur().CompileValeur(*pNoeud, stDemande);
+    if (pNoeud) {
+        CAnalyseArbreZK generateur(m_Gen, *pNoeud);
+        stDemande.pGenerateur = &generateur;
+        Analyseur().CompileValeur(*pNoeud, stDemande);
+    }
     if (stDemande.stErreur) {
         m_Gen.Erreurs().Livre(*stDemande.stErreur, EDiffusion::Journal);
         return std::nullopt;

@@ -109,7 +109,7 @@ CTString NomTypeValeur(MotType nType) {
 
 CTString NomTypeVariable(const UstValeurTypee& stType, const CListeAttributCommun* pAttributs) {
     const CTStringView sClasse = sNomDescription(stType);
-    const CTString sNom = NomTypeValeur(stType.nType);
+    CTString sNom = NomTypeValeur(stType.nType);
     switch (stType.nMot()) {
         case ZKINSTANCE:
         case ZKDINO: return sClasse.empty() ? sNom : CTString(sClasse);

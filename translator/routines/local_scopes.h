@@ -1,7 +1,7 @@
 // Decides where the local variables of a routine are declared.
 //
 // A Zelkan local outlives its block unless the project says otherwise, and a Java local does not. So declarations are
-// hoisted: to the top of the routine or, in a project with block scopes, only out of exception blocks.
+// hoisted: to the top of the routine or, in a project with block scopes, only out of what becomes a try statement.
 #pragma once
 
 #include <cstddef>

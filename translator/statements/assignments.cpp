@@ -68,10 +68,17 @@ CGenereAffectations::stRangement CGenereAffectations::stPrepare(UstArbreValeur s
     }
 }
 
-// The allocation of an array is a call on the variable itself.
 void CGenereAffectations::Range(const stRangement& rangement, CTStringView sValeur) {
-    if (sValeur.starts_with(u".allouerTableau(")) return m_Gen.Texte().Ligne(u"{0}{1};", rangement.sCible, sValeur);
     m_Gen.Texte().Ligne(u"{0}{1}{2}{3};", rangement.sCible, rangement.sOuverture, sValeur, rangement.sFermeture);
+}
+
+// A variable allocates its array itself; a setter is given a new one.
+void CGenereAffectations::RangeOperande(const UstArbreValeur& stCible, CTStringView sAppel, UstExpression* pValeur) {
+    const stRangement rangement = stPrepare(stCible, sAppel);
+    const CTString sValeur =
+        m_Gen.Operandes().sOperande(pValeur, rangement.eVoulu, {.bValeurAffectee = rangement.sOuverture == sAppel});
+    if (sValeur.starts_with(kAllouerTableau)) return m_Gen.Texte().Ligne(u"{0}{1};", rangement.sCible, sValeur);
+    Range(rangement, sValeur);
 }
 
 // Stores an expression that is already written, and is a framework object.
@@ -88,8 +95,7 @@ void CGenereAffectations::GenereAffectation(UstExpression* pCible, UstExpression
     auto stCible = CompileCible(pCible);
     if (!stCible) return;
     if (bChercheProprieteDeValeur(*stCible)) return GenereAffectationParTemporaire(*stCible, pValeur);
-    const stRangement rangement = stPrepare(*stCible, kSetValeur);
-    Range(rangement, m_Gen.Operandes().sOperande(pValeur, rangement.eVoulu));
+    RangeOperande(*stCible, kSetValeur, pValeur);
 }
 
 // `control..Date..Year = 2000`: the value is fetched, changed, and stored back. The cursor is on the property.
@@ -110,10 +116,7 @@ void CGenereAffectations::GenereAffectationParTemporaire(const UstArbreValeur& s
 }
 
 void CGenereAffectations::GenereTransfert(UstExpression* pCible, CTStringView sAppel, UstExpression* pValeur) {
-    if (const auto stCible = CompileCible(pCible)) {
-        const stRangement rangement = stPrepare(*stCible, sAppel);
-        Range(rangement, m_Gen.Operandes().sOperande(pValeur, rangement.eVoulu));
-    }
+    if (const auto stCible = CompileCible(pCible)) RangeOperande(*stCible, sAppel, pValeur);
 }
 
 void CGenereAffectations::GenereEchange(UstExpression* pGauche, UstExpression* pDroite) {
@@ -131,8 +134,7 @@ void CGenereAffectations::GenereEchange(UstExpression* pGauche, UstExpression* p
     java.OuvreBloc();
     java.Ligne(u"VXObjet {0} = {1};", sTemporaire,
                m_Gen.Operandes().sOperande(pGauche, EGenreResultat::Objet, {.bClone = true}));
-    const stRangement rangement = stPrepare(*stGauche, kSetValeur);
-    Range(rangement, m_Gen.Operandes().sOperande(pDroite, rangement.eVoulu));
+    RangeOperande(*stGauche, kSetValeur, pDroite);
     RangeObjet(*stDroite, sTemporaire);
     java.FermeBloc();
 }

@@ -34,6 +34,7 @@ private:
     std::optional<UstArbreValeur> CompileCible(UstExpression* pCible);
     stRangement stPrepare(UstArbreValeur stCible, CTStringView sAppel);
     void Range(const stRangement& rangement, CTStringView sValeur);
+    void RangeOperande(const UstArbreValeur& stCible, CTStringView sAppel, UstExpression* pValeur);
     void RangeObjet(const UstArbreValeur& stCible, CTStringView sObjet);
     void GenereAffectationParTemporaire(const UstArbreValeur& stCible, UstExpression* pValeur);
     CTString sLecture(UstArbreValeur stCible);

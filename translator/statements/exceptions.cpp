@@ -124,6 +124,8 @@ stChemin CGenereExceptions::GenereCorpsAvecEtiquettes(const UstListeInstructions
         return eCode && !etiquettesVues.contains(Fin) && etiquettesVues.insert(*eCode).second;
     };
 
+    // The code after a label still sees the variables declared before it.
+    const CModifiePorteeVariableLocale portee(m_Gen, EPortee::Hissee);
     java.Ligne();
     java.Ligne(u"try");
     java.OuvreBloc();

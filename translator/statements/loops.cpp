@@ -87,21 +87,20 @@ void CGenereBoucles::GenereTantQue(const UstTantQue& tantQue) {
     m_Gen.Traitement().m_Flux.m_Chemin.bTermine = bEstConstante(sCondition, u"true") && !corps.Sorties.bSortie;
 }
 
-// The type of the end value, or else of the start; null when neither is known before the program runs.
+// The type of the end value, or else of the start; null when neither is known to be a simple one.
 PTypeGen CGenereBoucles::pTypeCompteur(const UstPour& pour) {
     for (UstExpression* pBorne : {pour.pFin, pour.pDebut}) {
-        const PTypeGen pType = m_Gen.Noms().pTypeDepuisTypeHote(m_Gen.Evaluation().stEvalueExpression(pBorne).stType);
-        const EGenreResultat eGenre = pType->eGenreResultat();
-        if (eGenre != EGenreResultat::Objet && eGenre != EGenreResultat::Aucun) return pType;
+        PTypeGen pType = m_Gen.Noms().pTypeDepuisTypeHote(m_Gen.Evaluation().stEvalueExpression(pBorne).stType);
+        if (bEstGenreSimple(pType->eGenreResultat())) return pType;
     }
     return nullptr;
 }
 
 // The text of the end or of the step. With a type, it is evaluated here and now, into a temporary.
 CTString CGenereBoucles::sBorne(UstExpression* pBorne, const CTypeGen* pTypeFige, CTStringView sPrefixe) {
-    const CTString sValeur = m_Gen.Operandes().sOperande(pBorne, EGenreResultat::Quelconque);
+    CTString sValeur = m_Gen.Operandes().sOperande(pBorne, EGenreResultat::Quelconque);
     if (!pTypeFige) return sValeur;
-    const CTString sTemporaire = m_Gen.Traitement().sNomTemporaire(sPrefixe);
+    CTString sTemporaire = m_Gen.Traitement().sNomTemporaire(sPrefixe);
     m_Gen.Texte().Ligne(u"VXObjet {0} = new {1}({2});", sTemporaire, pTypeFige->sNomClasse(), sValeur);
     return sTemporaire;
 }
