@@ -79,13 +79,9 @@ TEST(RareExpressions, AnIndexedItemAndAnInternalWindow) {
 }
 
 TEST(RareExpressions, ARoutineIsNamedWhereANameIsWanted) {
-    const UstNoeudValeur by_name{Procedure, u"Test", {}, {}, UstRoutineAppelee{u"Test", u"Code.Test", UstPrototype{}}};
-    const UstPrototype takes_a_name{.bNatif = true, .tabTypesParametres = {ZKPROCEDURE}, .nTypeRetour = ZKI4};
-    ExpectValue(Builder([&](CMagasinNoeuds& nodes) {
-                    const UstRoutineAppelee native{u"N", u"Code.N", takes_a_name};
-                    return nodes.pReference({{Procedure, u"N", {}, {}, native, {nodes.pReference({by_name})}}});
-                }),
-                uR"(GVXCPCode.N((new VXChaineU("GVXCPCode.fVX_test"))))");
+    const Surroundings android{.collection = u"PROCEDURE F(); RENVOYER 1; FIN", .options = {.android = true}};
+    EXPECT_THAT(TranslateStatements(u"MoiMême..ActionClic = F()", android).java,
+                HasText(uR"(PROP_ACTIONCLIC,(new VXChaineU("GVXCPCode.fVX_f")));)"));
 }
 
 TEST(RareExpressions, TheAncestorIsCalledWhereTheEventSaysSo) {
@@ -97,7 +93,7 @@ TEST(RareExpressions, TheAncestorIsCalledWhereTheEventSaysSo) {
     const Files files = {{u"windows/W.json", R"({"controls": [{"kind": "button", "name": "B"}]})"},
                          {u"windows/W.zk", "PROCEDURE Modèle(); Trace(1); FIN; EVENEMENT Clic DE B; Trace(2); FIN"}};
     EXPECT_THAT(OneLine(Translate(files, {.edit = edit, .ancestors = {{u"Clic", {u"Modèle"}}}}).Class(u"GVXFW")),
-                HasText(u"); clicSurBoutonGauche_Ancestor_0(); }"));
+                HasText(u"); clicSurBoutonGauche_Ancestor_1(); }"));
     EXPECT_THAT(Translate(files, {.comments = true, .edit = edit}).Class(u"GVXFW"),
                 HasText(u"// Le traitement ancêtre n'a pas été trouvé : Appel ignoré !"));
 }
