@@ -20,6 +20,15 @@ TEST(Language, EveryConstructRunsAsDocumented) {
     EXPECT_EQ(run.output, "97 vérifications\nfin\n\nfermeture\n");
 }
 
+TEST(Language, AWindowThatTakesAndReturnsAValueCompiles) {
+    const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
+                              {u"windows/W.json", "{}"},
+                              {u"windows/W.zk", "PARAMETRES (a)\nEVENEMENT Fermeture\nRENVOYER a\nFIN\n"}});
+    const Outcome exported =
+        Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", project.Path(u"Essai.jar")});
+    EXPECT_EQ(exported.status, 0) << exported;
+}
+
 TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
     const TempFolder project(
         {{u"project.json", R"({"name": "Essai"})"}, {u"project.zk", "n est un entier\nn = m + 1\n"}});

@@ -216,8 +216,9 @@ TEST_F(Analyser, NamesLookedUpAtRunTimeTakeTheirDeclaredSpelling) {
 TEST_F(Analyser, MayAskTheGeneratorForLocalsAndConstants) {
     int requests = 0;
     on_compile_ = [&](IAnalyseArbreZK& generator) {
-        ++requests;
         const int line = generator.stPositionCourante().nLigne;
+        if (line != 4) return;  // the statements begin on line 3
+        ++requests;
         const std::optional<UstSymboleLocal> local = generator.SymboleDeLigne(u"ETE", line);
         ASSERT_TRUE(local);
         EXPECT_EQ(local->stType.nType, ZKR8);

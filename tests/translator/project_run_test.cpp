@@ -77,6 +77,13 @@ TEST(ProjectRun, TwoElementsThatGiveTheSameFileAreReported) {
     EXPECT_THAT(result.classes, testing::Contains(Key(u"GVXPEssai")));
 }
 
+TEST(ProjectRun, TwoWindowsWhoseStructuresGiveTheSameClassAreReported) {
+    const std::string code = "Ligne est une Structure; n est un entier; FIN";
+    const auto result = Translate(
+        {{u"windows/A.json", "{}"}, {u"windows/A.zk", code}, {u"windows/B.json", "{}"}, {u"windows/B.zk", code}});
+    EXPECT_THAT(result.export_errors, ElementsAre(HasText(u"<A.Ligne> et <B.Ligne>")));
+}
+
 TEST(ProjectRun, GoesOnAfterAnElementThatCannotBeOpened) {
     const Files files = {{u"collections/A.zk", ""}, {u"collections/B.zk", ""}};
     const auto result = Translate(files, {.unreadable_element = u"A"});

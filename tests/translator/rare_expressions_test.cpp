@@ -92,7 +92,7 @@ TEST(RareExpressions, TheAncestorIsCalledWhereTheEventSaysSo) {
     };
     const Files files = {{u"windows/W.json", R"({"controls": [{"kind": "button", "name": "B"}]})"},
                          {u"windows/W.zk", "PROCEDURE Modèle(); Trace(1); FIN; EVENEMENT Clic DE B; Trace(2); FIN"}};
-    EXPECT_THAT(OneLine(Translate(files, {.edit = edit, .ancestors = {{u"Clic", {u"Modèle"}}}}).Class(u"GVXFW")),
+    EXPECT_THAT(OneLine(Translate(files, {.edit = edit, .ancestors = {{u"Clic de B", {u"Modèle"}}}}).Class(u"GVXFW")),
                 HasText(u"); clicSurBoutonGauche_Ancestor_1(); }"));
     EXPECT_THAT(Translate(files, {.comments = true, .edit = edit}).Class(u"GVXFW"),
                 HasText(u"// Le traitement ancêtre n'a pas été trouvé : Appel ignoré !"));

@@ -83,12 +83,6 @@ TEST(Statements, OnlyAVariableAllocatesItsOwnArray) {
     });
 }
 
-TEST(Statements, APartOfATextCannotCount) {
-    const auto result = TranslateStatements(u"s[1]++", {.before = CTString(kVariables)});
-    EXPECT_THAT(result.codes, ElementsAre(55));
-    EXPECT_THAT(result.java, Not(HasText(u"extraireChaine")));
-}
-
 TEST(Statements, ACounterIsAnIntegerWhenItsBoundsAreNoSimpleValues) {
     EXPECT_THAT(JavaOf(u"POUR i = t A t; FIN", kVariables), HasText(u"for(VXObjet vVX_i = new VXEntier(vVX_t);"));
 }

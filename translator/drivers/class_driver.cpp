@@ -141,7 +141,7 @@ bool CGenereClasses::bGenereFichierCollection(CTStringView sNom, EModeGeneration
 void CGenereClasses::GenereStructuresFenetre(ETypeElement eType, CTStringView sNom) {
     const auto tabStructures = m_Gen.Hote().tabStructures(eType, sNom);
     if (tabStructures.empty() || !bTypeDisponible(ZKSTRUCTURE)) return;
-    for (const CZKCommunClass* pStructure : tabStructures) GenereStructure(*pStructure);
+    for (const CZKCommunClass* pStructure : tabStructures) GenereStructureLocale(*pStructure, sNom);
 }
 
 bool CGenereClasses::bTypeDisponible(std::uint16_t nCode) {
@@ -182,9 +182,16 @@ void CGenereClasses::GenereStructure(const CZKCommunClass& structure) {
     m_Gen.Texte().FermeBloc();
 }
 
+// The class shares the file of its owner, but its name is one of the whole package.
+void CGenereClasses::GenereStructureLocale(const CZKCommunClass& structure, CTStringView sProprietaire) {
+    CFichierSource(m_Gen).bReserveClasse(CFormatNameGen::FormateNomClasse(structure.sNom, EGenreElement::Classe),
+                                         Concatene(sProprietaire, u'.', structure.sNom));
+    GenereStructure(structure);
+}
+
 // The structures that a type declares, as classes of their own, then its class line and its members.
 void CGenereClasses::GenereDebutClasse(const CZKCommunClass& description, const CTypeGen& type) {
-    for (const auto& pStructure : description.tabStructures) GenereStructure(*pStructure);
+    for (const auto& pStructure : description.tabStructures) GenereStructureLocale(*pStructure, description.sNom);
     VerifieHeritageMultiple(description);
 
     CTString sBase = type.nCode() == ZKSTRUCTURE ? u"VXStructure" : u"VXClasse";

@@ -32,6 +32,7 @@ private:
     void SignaleTypeNonDisponible(CTStringView sType, int nLigne);
     void GenereCodesElement(const CElementOuvert& element, const CTypeGen& type);
     void GenereStructure(const CZKCommunClass& structure);
+    void GenereStructureLocale(const CZKCommunClass& structure, CTStringView sProprietaire);
     void GenereDebutClasse(const CZKCommunClass& description, const CTypeGen& type);
     void VerifieHeritageMultiple(const CZKCommunClass& description);
     void GenereMembre(const UstMembre& membre);

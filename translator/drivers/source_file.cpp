@@ -22,15 +22,21 @@ void CFichierSource::DebuteSansImports(CTStringView sLibelle, CTStringView sNomE
 
 bool CFichierSource::bTermine(CTStringView sNomClasse, CTStringView sNomElement) {
     m_Gen.CibleFichiers().ResoutImports();
+    if (!bReserveClasse(sNomClasse, sNomElement)) return false;
+    if (m_Gen.CibleFichiers().bSauveFichier(sNomClasse)) return true;
+
     CXError erreur;
+    erreur.FixeErreur(msg::kElementNonEnregistre, sNomElement);
+    m_Gen.Export().AjouteErreur(erreur);
+    return false;
+}
+
+bool CFichierSource::bReserveClasse(CTStringView sNomClasse, CTStringView sNomElement) {
     const auto [it, bNouvelle] = m_Gen.Projet().ElementsParClasse.try_emplace(sCleSansCasse(sNomClasse), sNomElement);
-    if (!bNouvelle) {
-        erreur.FixeErreur(msg::kElementsDeMemeClasse, it->second, sNomElement, sNomClasse);
-    } else if (!m_Gen.CibleFichiers().bSauveFichier(sNomClasse)) {
-        erreur.FixeErreur(msg::kElementNonEnregistre, sNomElement);
-    } else {
-        return true;
-    }
+    if (bNouvelle) return true;
+
+    CXError erreur;
+    erreur.FixeErreur(msg::kElementsDeMemeClasse, it->second, sNomElement, sNomClasse);
     m_Gen.Export().AjouteErreur(erreur);
     return false;
 }

@@ -19,6 +19,8 @@ public:
     // Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
     // run already has, is reported in the run's errors.
     bool bTermine(CTStringView sNomClasse, CTStringView sNomElement);
+    // Takes a class name for the rest of the run. One that is already taken is reported in the run's errors.
+    bool bReserveClasse(CTStringView sNomClasse, CTStringView sNomElement);
 
     void GenereEnteteFichier(CTStringView sLibelle, CTStringView sNomElement);
     // The date and version lines of a header; without bForce, only when comments are on.

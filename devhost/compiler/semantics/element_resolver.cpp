@@ -70,7 +70,7 @@ void ElementResolver::DeclareTypes() {
     for (ast::Record& record : element_.tree.structures) {
         const Symbol& structure = table_.New({.kind = Kind::Structure, .name = record.name.text(), .detail = &record});
         record.symbol = &structure;
-        // The structures of a window become inner classes.
+        // Only its window can name the structure of a window.
         const Symbol* scope = element_.symbol->IsWindow() ? element_.symbol : kEverywhere;
         reporter_.Guard([&] { table_.types.Declare(scope, record.name, structure); });
     }

@@ -5,6 +5,8 @@ import fr.brimlow.vxjava.core.*;
 /** The events that generated classes override, and their listeners. Nothing here ever raises one. */
 public abstract class Events extends VXObjet {
     public void declarerGlobale(VXObjet[] parameters) {}
+    protected final void erreurPassageParametreFenetre(int given, int missing) {}
+    protected final void setValeurRenvoyee(VXObjet result) {}
     public void activationApplication() {}
     public void desactivationApplication() {}
     public void init() {}
