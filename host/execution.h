@@ -12,8 +12,11 @@ public:
 
 private:
     bool bAttache(const ParamAttacheExecution* pDemande);
+    bool bLieHote(const ParamAttacheExecution& demande);
+    intptr_t nAccord() const;
 
     int m_nAttachements = 0;
+    const IServiceVersion* m_pVersionHote = nullptr;
 };
 
 }  // namespace vxjava

@@ -20,15 +20,24 @@ enum class ECodeExecution : int {
     Detache = 4875,
     NouveauServiceTexte = 4878,  // with an IServiceTexte
     Notification = 4879,
-    Accord = 4963,  // 1: the module agrees
+    Accord = 4963,  // 1: the module agrees; 2: it is not attached, and the host is recent enough to be told
     Prise = 5238,   // 1: the module took the request over
 };
 
-enum class EObjetHote : intptr_t { ServiceTexte = 12, AllocateurChaines = 13 };
+// The host numbers more objects than the module has a use for.
+enum class EObjetHote : intptr_t { Predefinissable = 7, ServiceVersion = 9, ServiceTexte = 12, AllocateurChaines = 13 };
+
+class IServiceVersion {
+public:
+    virtual ~IServiceVersion() = default;
+    virtual int nGetVersion() const = 0;
+};
 
 struct ParamAttacheExecution {
     // Exports the host's Execution. Null attaches without the host's services.
     const IModule* pModuleHote = nullptr;
+    // When not 0, it stands for EObjetHote::Predefinissable, which is then not asked for.
+    intptr_t nObjetPredefini = 0;
 };
 
 }  // namespace vxjava

@@ -117,8 +117,9 @@ EStatutGo CExportAndroid::eProposeAssistant(CVXBuffer* pParametres, HFenetre hPa
 
     Etat().nDrapeaux &= ~kGenerationDeTest;
     const stIssueAssistant issue = m_DialoguesAndroid.LanceAssistantAndroid(*this, hParent, sElement);
-    if (!issue.bAnnule && pParametres) bSauveParametres(*pParametres, {});
-    return EStatutGo::Termine;
+    if (issue.bAnnule) return EStatutGo::Termine;
+    if (pParametres) bSauveParametres(*pParametres, {});
+    return issue.sErreurs.empty() ? EStatutGo::Termine : EStatutGo::Echec;
 }
 
 EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hParent) {

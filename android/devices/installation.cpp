@@ -40,7 +40,7 @@ private:
     bool bAttendPeripherique() {
         const CCommande commande = Adb({u"wait-for-device"});
         const stSortieOutil sortie = Lance(commande, kDelaiConnexion);
-        return sortie.eFin == EFinOutil::Termine || bEchoue(commande, sortie.sCompteRendu());
+        return sortie.bReussi() || bEchoue(commande, sortie.sCompteRendu());
     }
 
     bool bInstalleApplication() {
@@ -80,7 +80,7 @@ private:
         const CCommande commande = Adb(
             {u"wait-for-device", u"shell", u"am", u"start", u"-a", u"android.intent.action.MAIN", u"-n", sActivite});
         const stSortieOutil sortie = Lance(commande, kDelaiDemarrage);
-        return sortie.eFin != EFinOutil::NonLance || bEchoue(commande, sortie.sCompteRendu());
+        return sortie.bReussi() || sortie.eFin == EFinOutil::DelaiDepasse || bEchoue(commande, sortie.sCompteRendu());
     }
 
     CCommande Adb(std::initializer_list<CTStringView> tabArguments) const {

@@ -31,8 +31,8 @@ intptr_t HostExecution(int code, intptr_t object) noexcept {
     switch (EObjetHote{object}) {
         case EObjetHote::ServiceTexte: return reinterpret_cast<intptr_t>(&TextService());
         case EObjetHote::AllocateurChaines: return reinterpret_cast<intptr_t>(&StringAllocator());
+        default: return 0;
     }
-    return 0;
 }
 
 class Host final : public IModule {

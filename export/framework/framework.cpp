@@ -20,7 +20,7 @@ stEmplacementFramework CFramework::Emplacement() const {
     const CTStringView sPlateforme = m_Export.Plateforme().sNom;
     const CTString sRacine = sJointChemin(ide.Environnement().sGetRepertoire(kRepertoireFramework), sPlateforme);
     return {Formate(u"VX{0}{1}{2}.jar", ide.nGetVersionMajeure(), ide.nGetVersionMineure(), sPlateforme),
-            sJointChemin(sRacine, nGetLangueIDE() == 0 ? u"fr" : u"us"), sJointChemin(sRacine, u"lib"),
+            sJointChemin(sRacine, bIDEEnFrancais() ? u"fr" : u"us"), sJointChemin(sRacine, u"lib"),
             sJointChemin(sRacine, u"dep")};
 }
 

@@ -10,7 +10,7 @@ struct stMarqueur {
     CTStringView sFrancais;
     CTStringView sAnglais;
 
-    CTStringView sEnLangueIDE() const { return nGetLangueIDE() == 0 ? sFrancais : sAnglais; }
+    CTStringView sEnLangueIDE() const { return bIDEEnFrancais() ? sFrancais : sAnglais; }
 
     size_t nPosition(std::string_view sOctets, EEncodage eEncodage) const {
         const size_t nFrancais = sOctets.find(sEncodeTexte(sFrancais, eEncodage));

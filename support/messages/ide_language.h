@@ -10,6 +10,10 @@ inline constexpr uint32_t kIdLangueIDE = 7195;
 // 0, French, when the host does not say.
 int nGetLangueIDE();
 
+inline bool bIDEEnFrancais() {
+    return nGetLangueIDE() == 0;
+}
+
 // A primary language of the system; French when the host does not say.
 int nGetLangueWindowsIDE();
 

@@ -127,6 +127,16 @@ TEST_F(DeviceCommands, EachFailureOfAnInstallationIsExplained) {
     EXPECT_THAT(Sent(u"start"), ElementsAre());
 }
 
+TEST_F(DeviceCommands, AnAdbThatFailsBeforeOrAfterTheInstallationIsNoSuccess) {
+    for (const CTString step : {u"wait-for-device", u"start"}) {
+        export_->Erreurs().Reinitialise();
+        answers_[step] = {{"error: closed", 1}};
+        EXPECT_EQ(Install(""), Echec);
+        EXPECT_THAT(export_.Errors(), HasText(u"error: closed"));
+    }
+    EXPECT_EQ(Sent(u"install").size(), 1);
+}
+
 TEST_F(DeviceCommands, ATimeOutIsToldAndFailsOnlyTheWaitForTheDevice) {
     answers_ = {{u"install", {kHung}}, {u"start", {kHung}}};
     const std::string told = "expect message \"Le processus 'adb.exe' a été arrêté\"\n";

@@ -44,6 +44,26 @@ TEST(TestRun, OffersTheWizardForWhatItCannotBuildOrFind) {
                [&] { EXPECT_EQ(android->eInstalleEtLance(&settings, {}), Termine); });
 }
 
+TEST(TestRun, FailsWithItsBuildWhetherOrNotTheWizardRanIt) {
+    AndroidExport android({{u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"}});
+    android->ParametresJava().sOptionsCompilation = u"-nonsense";
+    CVXBuffer settings = android.Record();
+    const auto fails = [&] { EXPECT_EQ(android->eGoSimulateur(&settings, 0, {}), Echec); };
+    PlayScript(android, "expect window ResultatCreationAndroid\nexpect Saisie_Erreurs contains -nonsense\nclick OK",
+               fails);
+
+    android->Parametres().tabArchives = {android.folder().Path(u"gone.jar")};
+    settings = android.Record();
+    PlayScript(android, std::string(kNeverExported) + R"(answer Lancer
+        click TERMINER
+        expect message gone.jar
+        remove TABLE_AutreJAR 1
+        click TERMINER
+        expect Saisie_Erreurs contains -nonsense
+        click TERMINER)",
+               fails);
+}
+
 TEST(TestRun, LeavesAPackageThatCanBeInstalledAgain) {
     AndroidExport android({
         {u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"},

@@ -91,6 +91,34 @@ TEST(Execution, BindsOnTheFirstAttachThatSucceedsAndOnlyCountsTheOthers) {
                 ElementsAre(1, 1, 0, 0));
 }
 
+TEST(Execution, AsksTheHostForItsObjectsAndAgreesOnlyWhileAttached) {
+    static std::vector<intptr_t> asked;
+    struct RecentHost : IModule, IServiceVersion {
+        int nGetVersion() const override { return 2; }
+        void* pAdresseExport(const char*) const override { return reinterpret_cast<void*>(&Answer); }
+
+        static intptr_t Answer(int code, intptr_t object) noexcept {
+            static const RecentHost self;
+            asked.push_back(object);
+            if (object == 9) return reinterpret_cast<intptr_t>(static_cast<const IServiceVersion*>(&self));
+            return devhost::HostModule().pExport<decltype(Execution)>("Execution")(code, object);
+        }
+    } host;
+    const auto attach_and_detach = [&](const ParamAttacheExecution& request) {
+        asked.clear();
+        EXPECT_EQ(Notify(ECodeExecution::Attache, &request), 1);
+        EXPECT_EQ(Notify(ECodeExecution::Accord), 1);
+        Notify(ECodeExecution::Detache);
+        return Notify(ECodeExecution::Accord);
+    };
+
+    EXPECT_EQ(attach_and_detach({&host}), 2);
+    EXPECT_THAT(asked, ElementsAre(9, 10, 12, 13, 15, 7, 1, 5, 2, 3, 4, 8, 14));
+    attach_and_detach({.pModuleHote = &host, .nObjetPredefini = 1});
+    EXPECT_THAT(asked, testing::Not(testing::Contains(7)));
+    EXPECT_EQ(attach_and_detach({&devhost::HostModule()}), 1) << "this host tells no version";
+}
+
 TEST(InfoComposante, DescribesTheModule) {
     const std::map<int, intptr_t> numbers = {{-1, 0}, {0, 12},    {1, 45},  {2, 155}, {3, 1},     {5, 0},
                                              {13, 0}, {24, 1522}, {26, 84}, {32, 15}, {34, 1105}, {41, 60940}};

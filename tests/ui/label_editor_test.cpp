@@ -100,6 +100,8 @@ TEST_F(LabelEditorTest, InputLanguageFollowsTheRowUnlessTheIdeSaysOtherwise) {
         send ESC)";
     Open(kScript);
     EXPECT_EQ(desktop().input_language, 7);
+    Open("set COLCHAINE[6] x\nsend RET");
+    EXPECT_EQ(desktop().input_language, 7);
     ide_.ide().Environnement().EcritParametreTexte(u"ChangeClavier", u"0");
     Open(kScript);
     EXPECT_THAT(languages, ElementsAre(16, 3, 7, 7));

@@ -86,6 +86,7 @@ TEST_F(KeyStoreWindowTest, CreatesAStoreThatTheKeyToolReadsAndReplacesAFileOnlyO
         click OK
         answer yes)"),
               Valide);
+    EXPECT_FALSE(project().Has(u"my keys.jks.ancien"));
     EXPECT_EQ(exporter().ParametresJava().sOutilCle, u"");
     EXPECT_EQ(exporter().ParametresJava().sCommandeCle, u"");
     const Outcome listing =
@@ -93,13 +94,17 @@ TEST_F(KeyStoreWindowTest, CreatesAStoreThatTheKeyToolReadsAndReplacesAFileOnlyO
     EXPECT_EQ(listing.status, 0) << listing;
 }
 
-TEST_F(KeyStoreWindowTest, FailingToolKeepsTheWindowOpenAndItsCommandAsWritten) {
+TEST_F(KeyStoreWindowTest, FailingToolKeepsTheOldStoreTheWindowAndItsCommandAsWritten) {
+    project().Write(u"old.jks", "precious");
     CFenCreationFichierSignature window(exporter(), {});
     Play(window, R"(
         set gsOptionGenerateurCle "-nonsense {alias} -storepass {storepass}"
+        set SAISIE_FICHIER_DE_CLE {project}/old.jks
         click OK
+        answer yes
         expect message "Echec de la génération de la clé de signature"
         click ANNULER)");
+    EXPECT_EQ(project().Read(u"old.jks"), "precious");
     EXPECT_EQ(exporter().ParametresJava().sCommandeCle, u"-nonsense {alias} -storepass {storepass}");
 }
 

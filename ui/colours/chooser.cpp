@@ -20,7 +20,7 @@ void COptionCouleurEx::Initialise(HFenetre hFenetre, std::uint32_t nOptions) {
 
 void COptionCouleurEx::Construit(std::uint32_t nOptions) {
     stSourcesCouleurs sources{.tabProjet = ServicesDialogues().Couleurs().CouleursProjet(),
-                              .bEnFrancais = nGetLangueIDE() == 0};
+                              .bEnFrancais = bIDEEnFrancais()};
     if (m_pPalette) sources.tabPalette = m_pPalette->Elements();
     m_Liste.Construit(nOptions, sources);
     m_bModifie = false;

@@ -55,8 +55,7 @@ CTString sLitSelection(CTStringView sAttribut) {
 
 // Started targets first: "Démarré" comes after "Arrêté", but "Started" before "Stopped".
 void TrieParEtat() {
-    constexpr int kIDEFrancais = 0;
-    TrieZone(nGetLangueIDE() == kIDEFrancais ? u"-ATT_Etat\tATT_Nom" : u"+ATT_Etat\tATT_Nom");
+    TrieZone(bIDEEnFrancais() ? u"-ATT_Etat\tATT_Nom" : u"+ATT_Etat\tATT_Nom");
 }
 
 }  // namespace

@@ -83,6 +83,11 @@ void CTableMultiDialog::OnSortieColonne() {
     m_Clavier.Retablit(GetNomTable());
 }
 
+void CTableMultiDialog::OnOK() {
+    OnSortieColonne();
+    CVXDialogPilot::OnOK();
+}
+
 void CTableMultiDialog::OnAnnule() {
     OnSortieColonne();
     CVXDialogPilot::OnAnnule();

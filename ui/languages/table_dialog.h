@@ -13,6 +13,7 @@ class CTableMultiDialog : public CVXDialogPilot {
 protected:
     explicit CTableMultiDialog(HFenetre hParent);
 
+    void OnOK() override;
     void OnAnnule() override;
     virtual void TraduitTout();
 

@@ -13,6 +13,19 @@ namespace {
 
 constexpr int kOngletGenerateurCle = 2;
 
+// A lost key can never sign an update, so the old store is only set aside until the new one exists.
+bool bRemplaceFichierCles(CExportJavaBase& exporteur, const CTString& sFichier) {
+    const CTString sAncien = sFichier + u".ancien";
+    CErreursExport& erreurs = exporteur.Erreurs();
+    if (!erreurs.bTente([&](CXError& erreur) { return bRenommeFichier(sAncien, sFichier, erreur); })) return false;
+    if (exporteur.Signature().bGenereFichierCles()) {
+        bSupprimeFichierForce(sAncien);
+        return true;
+    }
+    erreurs.bTente([&](CXError& erreur) { return bDeplaceFichierRemplace(sFichier, sAncien, erreur); });
+    return false;
+}
+
 }  // namespace
 
 CFenCreationFichierSignature::CFenCreationFichierSignature(CExportJavaBase& exporteur, HFenetre hParent)
@@ -55,8 +68,7 @@ bool CFenCreationFichierSignature::bCreeFichierCles() {
         return false;
     }
 
-    const auto bSupprime = [&](CXError& erreur) { return bSupprimeFichier(sFichier, erreur); };
-    if ((!bExiste || m_Export.Erreurs().bTente(bSupprime)) && signature.bGenereFichierCles()) return true;
+    if (bExiste ? bRemplaceFichierCles(m_Export, sFichier) : signature.bGenereFichierCles()) return true;
     AfficheRefus(m_Export);
     return false;
 }

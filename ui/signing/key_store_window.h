@@ -1,5 +1,5 @@
 // Creates a key store with the key tool, and makes it the exporter's. An existing file is replaced only
-// when the user agrees.
+// when the user agrees, and is kept when the key tool fails.
 #pragma once
 
 #include "ui/framework/piloted_dialog.h"

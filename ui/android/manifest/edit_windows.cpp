@@ -1,12 +1,10 @@
 #include "ui/android/manifest/edit_windows.h"
 
 #include "android/manifest/xml.h"
-#include "hostapi/application.h"
-#include "hostapi/feedback.h"
+#include "export/run/errors.h"
 #include "hostapi/windows/controls.h"
 #include "hostapi/windows/windows.h"
 #include "hostapi/xml.h"
-#include "support/errors/error.h"
 #include "ui/android/manifest/messages.h"
 
 namespace vxjava {
@@ -24,7 +22,7 @@ constexpr CTStringView kNomAndroid = u"SAI_AndroidName";
 constexpr CTStringView kFragment = u"SAI_XML";
 
 bool bRefuse(CTStringView sMessage) {
-    pGetApplicationHote()->Questions().AfficheMessage(EIcone::Erreur, sMessage);
+    AfficheMessageErreur(sMessage);
     return false;
 }
 

@@ -6,7 +6,6 @@
 #include "android/manifest/description.h"
 #include "android/messages.h"
 #include "hostapi/application.h"
-#include "hostapi/feedback.h"
 #include "hostapi/windows/controls.h"
 #include "ui/android/manifest/messages.h"
 #include "ui/wizard/refusal.h"
@@ -104,8 +103,7 @@ void CFenEditionManifest::OnOK() {
         // A deeper tree could be stored, but never read back.
         constexpr int kNiveaux = CManifestAndroidEdition::kProfondeurMax;
         if (!bTientEn(*m_Table.Manifeste(), kNiveaux)) {
-            return pGetApplicationHote()->Questions().AfficheMessage(EIcone::Erreur,
-                                                                     msg::kManifesteTropProfond(kNiveaux));
+            return AfficheMessageErreur(msg::kManifesteTropProfond(kNiveaux));
         }
         if (auto edition = CalculeEditionManifeste(*m_Genere, *m_Table.Manifeste())) {
             m_Export.Parametres().EditionManifeste = std::move(*edition);

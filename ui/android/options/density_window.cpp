@@ -1,9 +1,7 @@
 #include "ui/android/options/density_window.h"
 
-#include "hostapi/application.h"
-#include "hostapi/feedback.h"
+#include "export/run/errors.h"
 #include "hostapi/windows/controls.h"
-#include "support/errors/error.h"
 
 namespace vxjava {
 namespace {
@@ -47,7 +45,7 @@ void CFenIconeAlternative::OnOK() {
     for (const auto& [sChamp, nDensite] : kChamps)
         m_Images.SetImage(LitValeurElement(sChamp), nDensite, m_eOrientation);
     if (CXError erreur; !m_Images.bVerifieFichiers(erreur)) {
-        return pGetApplicationHote()->Questions().AfficheMessage(EIcone::Erreur, erreur.sFormate());
+        return AfficheMessageErreur(GetTexteErreurs(erreur));
     }
     CVXDialogPilot::OnOK();
 }

@@ -1,10 +1,8 @@
 #include "ui/android/options/maps_key_window.h"
 
 #include "android/signing/certificate.h"
-#include "hostapi/application.h"
-#include "hostapi/feedback.h"
+#include "export/run/errors.h"
 #include "hostapi/windows/controls.h"
-#include "support/errors/error.h"
 
 namespace vxjava {
 
@@ -15,7 +13,7 @@ void CFenGenereCleGoogleMapsAPI::OnInit() {
     CVXDialogPilot::OnInit();
     CXError erreur;
     const CTString sEmpreinte = EmpreinteCertificatMapsV2(m_Export, erreur);
-    if (!erreur.bEstVide()) pGetApplicationHote()->Questions().AfficheMessage(EIcone::Erreur, erreur.sGetMessage());
+    if (!erreur.bEstVide()) AfficheMessageErreur(erreur.sGetMessage());
     EcritValeurElement(u"SAI_MD5", sEmpreinte);
 }
 
