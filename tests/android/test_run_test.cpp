@@ -52,12 +52,9 @@ TEST(TestRun, FailsWithItsBuildWhetherOrNotTheWizardRanIt) {
     PlayScript(android, "expect window ResultatCreationAndroid\nexpect Saisie_Erreurs contains -nonsense\nclick OK",
                fails);
 
-    android->Parametres().tabArchives = {android.folder().Path(u"gone.jar")};
+    android->Parametres().eSignature = EModeSignature::JamaisChoisi;
     settings = android.Record();
     PlayScript(android, std::string(kNeverExported) + R"(answer Lancer
-        click TERMINER
-        expect message gone.jar
-        remove TABLE_AutreJAR 1
         click TERMINER
         expect Saisie_Erreurs contains -nonsense
         click TERMINER)",

@@ -90,10 +90,12 @@ TEST(RareExpressions, TheAncestorIsCalledWhereTheEventSaysSo) {
         UstExpression* call = nodes.pReference({Record(AppelAncetre)});
         compiled.tabCorps.push_back({{}, UstInstructionSimple{.eCode = ECodeInstruction::Expression, .pValeur = call}});
     };
-    const Files files = {{u"windows/W.json", R"({"controls": [{"kind": "button", "name": "B"}]})"},
-                         {u"windows/W.zk", "PROCEDURE Modèle(); Trace(1); FIN; EVENEMENT Clic DE B; Trace(2); FIN"}};
-    EXPECT_THAT(OneLine(Translate(files, {.edit = edit, .ancestors = {{u"Clic de B", {u"Modèle"}}}}).Class(u"GVXFW")),
-                HasText(u"); clicSurBoutonGauche_Ancestor_1(); }"));
+    const Files files = {
+        {u"windows/W.json", "{}"},
+        {u"windows/W.zk", "PROCEDURE Modèle(); Trace(1); FIN; EVENEMENT Initialisation; Trace(2); FIN"}};
+    EXPECT_THAT(
+        OneLine(Translate(files, {.edit = edit, .ancestors = {{u"Initialisation de W", {u"Modèle"}}}}).Class(u"GVXFW")),
+        HasText(u"new VXEntier(2)} ); init_Ancestor_1(); }"));
     EXPECT_THAT(Translate(files, {.comments = true, .edit = edit}).Class(u"GVXFW"),
                 HasText(u"// Le traitement ancêtre n'a pas été trouvé : Appel ignoré !"));
 }

@@ -1,10 +1,10 @@
 #include "translator/expressions/values.h"
 
+#include "hostapi/code/tree_analyser.h"
 #include "translator/expressions/path_writer.h"
 #include "translator/expressions/records.h"
 #include "translator/text/current_text.h"
 #include "translator/types/evaluation.h"
-#include "hostapi/code/tree_analyser.h"
 
 namespace vxjava {
 namespace {
