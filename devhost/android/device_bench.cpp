@@ -46,7 +46,7 @@ void DefineProcedures(runtime::WindowRuntime& windows, const CTString& folder) {
 
 // A serial or a name, which also names a file.
 CTString FileName(const Json& name) {
-    const CTString text = name.Text();
+    CTString text = name.Text();
     if (text.empty() || text.find_first_of(u"/\\") != kIntrouvable) name.Fail(u"expected a name without a slash");
     return text;
 }

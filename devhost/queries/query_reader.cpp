@@ -77,7 +77,7 @@ std::pair<CTString, CTString> NameAndAlias(CTStringView text) {
 // A node with a list of elements.
 QueryNode ListOf(QueryNode make, Nodes elements) {
     return [=](Out& out) {
-        const Name list = make(out);
+        Name list = make(out);
         for (const QueryNode& element : elements) out.AjouteElement(list, element(out));
         return list;
     };
@@ -123,7 +123,7 @@ private:
         return [type, clauses = std::move(clauses)](Out& out) {
             std::vector<Name> names;
             for (const QueryNode& clause : clauses) names.push_back(clause(out));
-            const Name query = out.Requete(type);
+            Name query = out.Requete(type);
             for (const Name& name : names) out.AjouteClause(query, name);
             return query;
         };
@@ -175,7 +175,7 @@ private:
     QueryNode WithUnion(QueryNode query, const std::optional<Json>& json, bool all) {
         if (!json) return query;
         return [=, other = Nested(&Reader::ReadSelect, *json)](Out& out) {
-            const Name first = query(out);
+            Name first = query(out);
             out.AjouteUnion(first, other(out), all);
             return first;
         };
@@ -195,7 +195,7 @@ private:
             sorts.push_back({Item(name), name != item, place == selected.end() ? -1 : int(place - selected.begin())});
         }
         return [=](Out& out) {
-            const Name order = out.OrderBy();
+            Name order = out.OrderBy();
             for (const Sort& sort : sorts) out.AjouteTri(order, sort.item(out), sort.descending, sort.index);
             return order;
         };
@@ -216,7 +216,7 @@ private:
         const QueryNode right = Nested(&Reader::ReadSource, json["right"]);
         const QueryNode condition = ReadExpression(json["on"]);
         return [=, left_is_file = json["left"].IsText(), right_is_file = json["right"].IsText()](Out& out) {
-            const Name join = out.Jointure(1 + int(kind - kJoins));
+            Name join = out.Jointure(1 + int(kind - kJoins));
             const Name left_name = left(out);
             out.FixePartiesJointure(join, left_name, left_is_file, right(out), right_is_file);
             out.FixeConditionJointure(join, condition(out));
@@ -242,7 +242,7 @@ private:
         if (json.Find("parameter")) return [name = json.Text("parameter")](Out& out) { return out.Parametre(name); };
         json.AllowOnly({"value", "as"});
         return [value = Nested(&Reader::ReadExpression, json["value"]), alias = json["as"].Text()](Out& out) {
-            const Name name = value(out);
+            Name name = value(out);
             out.FixeAlias(name, alias);
             return name;
         };
@@ -270,8 +270,8 @@ private:
         // The kind of an operand matters only for a pattern, which comes last.
         const int last_kind = !operands.empty() && LiteralOf(operands.back()) ? kGenreLitteral : kOtherOperand;
         return [=](Out& out) {
-            const Name name = op->form == Form::Aggregate ? out.Agregat(op->code, op->word, text, kAll)
-                                                          : out.Expression(op->code, op->word, text);
+            Name name = op->form == Form::Aggregate ? out.Agregat(op->code, op->word, text, kAll)
+                                                    : out.Expression(op->code, op->word, text);
             if (op->form == Form::Between) out.OptionBetween(name, negated);
             if (op->form == Form::In) out.OptionsIn(name, int(nodes.size()) - 1, negated);
             if (op->form == Form::Null) out.OptionNull(name, negated);
@@ -288,7 +288,7 @@ private:
     static QueryNode SubQuery(int type, const CTString& text, const Nodes& operands) {
         return [=](Out& out) {
             const Name compared = operands.size() > 1 ? operands.front()(out) : Name();
-            const Name query = operands.back()(out);
+            Name query = operands.back()(out);
             out.SousRequete(query, type, compared, compared.empty() ? CTString() : text);
             return query;
         };

@@ -109,7 +109,7 @@ int Binding::Read(Context context, Text element, std::optional<int> index, int p
 
 int Binding::ReadAny(Context context, Text element, int property, CAny* value) {
     return Guard(context, [&] {
-        const Value read = Find(element).Read(Property{property});
+        Value read = Find(element).Read(Property{property});
         if (read.Is<std::string>()) *value = CAny::Chaine(sDepuisUtf8(read.Text()));
         if (read.Is<int>()) *value = CAny::Entier(read.Int());
         if (read.Is<bool>()) *value = CAny::Booleen(read.Int() != 0);

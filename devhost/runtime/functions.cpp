@@ -70,7 +70,7 @@ void Focus(const Call& call) {
 // Drops the groups' braces, the control words and the font and colour tables of a rich text.
 std::string PlainText(const Call& call) {
     const Element* field = call.runtime.TryFind(call.Text(0));
-    const std::string text = field ? field->Read(Property::Valeur).Text() : call.Text(0);
+    std::string text = field ? field->Read(Property::Valeur).Text() : call.Text(0);
     if (!text.starts_with("{\\rtf")) return text;
     std::string plain;
     int depth = 0;

@@ -70,12 +70,4 @@ CTString sReelFixe(double d, int nDecimales) {
     return sEnChiffres(d, std::chars_format::fixed, nDecimales);
 }
 
-CTString sReelGeneral(double d, int nChiffres) {
-    return sEnChiffres(d, std::chars_format::general, nChiffres);
-}
-
-CTString sReelExact(double d) {
-    return sEnChiffres(d);
-}
-
 }  // namespace vxjava

@@ -79,11 +79,7 @@ CTString sDecimal(int64_t n, size_t nChiffres = 1);
 CTString sHexa(uint64_t n, size_t nChiffres = 1);
 CTString sHexaMajuscule(uint64_t n, size_t nChiffres = 1);
 
-// As "%.*f" and "%.*g" do in the C locale.
+// As "%.*f" does in the C locale.
 CTString sReelFixe(double d, int nDecimales);
-CTString sReelGeneral(double d, int nChiffres);
-
-// The shortest text that reads back as the same number.
-CTString sReelExact(double d);
 
 }  // namespace vxjava
