@@ -1,6 +1,8 @@
 // Moves a numbered property between the field that holds it and the IDE's typed value.
 #pragma once
 
+#include <variant>
+
 #include "hostapi/exporter.h"
 #include "hostapi/version.h"
 

@@ -1,5 +1,8 @@
 #include "android/sdk/targets.h"
 
+#include <algorithm>
+#include <span>
+
 #include "android/sdk/layout.h"
 
 namespace vxjava {

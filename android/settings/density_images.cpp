@@ -1,5 +1,7 @@
 #include "android/settings/density_images.h"
 
+#include <algorithm>
+
 #include "export/run/folders.h"
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"

@@ -1,5 +1,7 @@
 #include "devhost/android/initial_settings.h"
 
+#include <functional>
+
 #include "devhost/ide/environment.h"
 #include "support/locale/multilingual_text.h"
 #include "support/streams/buffer.h"

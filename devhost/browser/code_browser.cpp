@@ -1,5 +1,6 @@
 #include "devhost/browser/code_browser.h"
 
+#include <algorithm>
 #include <deque>
 #include <unordered_set>
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devhost/common/json.h"
 #include "devhost/common/sha256.h"
 #include "devhost/ide/components.h"

@@ -1,5 +1,7 @@
 #include "devhost/project/runtime_description.h"
 
+#include <algorithm>
+
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"

@@ -1,5 +1,7 @@
 #include "export/framework/cache.h"
 
+#include <algorithm>
+
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "export/run/progress.h"

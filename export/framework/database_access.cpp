@@ -1,5 +1,6 @@
 #include "export/framework/database_access.h"
 
+#include <algorithm>
 #include <span>
 
 #include "hostapi/project_data.h"

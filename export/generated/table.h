@@ -3,6 +3,8 @@
 // Keys ignore case and accents; when one is registered twice, the later entry is found.
 #pragma once
 
+#include <functional>
+
 #include "javagen/files/generated_file.h"
 #include "support/containers/pool_hash_table.h"
 

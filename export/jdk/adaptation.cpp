@@ -1,5 +1,7 @@
 #include "export/jdk/adaptation.h"
 
+#include <algorithm>
+
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"

@@ -1,5 +1,7 @@
 #include "export/jdk/discovery.h"
 
+#include <algorithm>
+
 #include "export/jdk/adaptation.h"
 #include "hostapi/system.h"
 #include "support/files/file_operations.h"

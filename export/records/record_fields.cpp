@@ -1,5 +1,7 @@
 #include "export/records/record_fields.h"
 
+#include <algorithm>
+
 #include "export/jdk/adaptation.h"
 #include "export/jdk/tools.h"
 #include "export/messages.h"

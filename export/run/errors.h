@@ -2,6 +2,8 @@
 // its caller decides whether the run goes on.
 #pragma once
 
+#include <utility>
+
 #include "support/errors/error.h"
 
 namespace vxjava {

@@ -1,5 +1,7 @@
 #include "export/run/folders.h"
 
+#include <algorithm>
+
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "hostapi/application.h"

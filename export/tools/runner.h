@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "export/jdk/discovery.h"
 #include "support/errors/error.h"

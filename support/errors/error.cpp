@@ -1,6 +1,7 @@
 #include "support/errors/error.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/system_error.h"
 

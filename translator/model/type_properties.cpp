@@ -1,6 +1,7 @@
 #include "translator/model/type_properties.h"
 
 #include <algorithm>
+#include <array>
 
 #include "hostapi/code/class_description.h"
 #include "hostapi/code/type_descriptions.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "hostapi/code/class_description.h"
 #include "translator/generator.h"

@@ -1,5 +1,7 @@
 #include "export/desktop/texts/manifest.h"
 
+#include <algorithm>
+
 #include "support/text/format.h"
 
 namespace vxjava {

@@ -1,5 +1,7 @@
 #include "export/desktop/texts/scripts.h"
 
+#include <algorithm>
+
 #include "export/desktop/messages.h"
 
 namespace vxjava {
