@@ -20,8 +20,11 @@ CTStringView sRubrique(const CEnregistrement& enregistrement, CTStringView sNom)
     return it == enregistrement.end() ? CTStringView() : it->second;
 }
 
+// An empty entry, such as the one after a final line end, names nothing: as a library it would be the folder itself.
 void AjouteListe(CDependencyBuilder::CNoms& noms, CTStringView sListe) {
-    for (CTStringView sNom : Decoupe(sListe, kFinLigne)) noms.emplace(sNom);
+    for (CTStringView sNom : Decoupe(sListe, kFinLigne)) {
+        if (!sNom.empty()) noms.emplace(sNom);
+    }
 }
 
 CTString sImportDe(const CEnregistrement& classe) {

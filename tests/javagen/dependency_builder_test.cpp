@@ -27,6 +27,10 @@ const std::vector<CEnregistrement> kClasses = {
      {u"RepSourceDep", u"unread"},
      {u"Librairies", u"a.jar\r\nb.jar"},
      {u"Activity", u"mapview"}},
+    {{u"NomClasse", u"VXBare"},
+     {u"RepSource", u"bare"},
+     {u"RepRessources", u"\r\nsounds\r\n"},
+     {u"Librairies", u"c.jar\r\n"}},
 };
 
 class Description final : public IAnalyseHote {
@@ -68,15 +72,17 @@ struct DependencyBuilder : testing::Test, IServiceBaseDeDonnees {
 
 TEST_F(DependencyBuilder, KeepsImportsForAFileAndNeedsForAProject) {
     ASSERT_TRUE(Open() && builder.bVideTout());
-    for (CTStringView name : {u"VXMap", u"VXPin", u"VXMap", u"VXUnknown"}) builder.AjouteClasseFramework(name);
+    for (CTStringView name : {u"VXMap", u"VXPin", u"VXMap", u"VXUnknown", u"VXBare"}) {
+        builder.AjouteClasseFramework(name);
+    }
     builder.AjouteImport(u"app.*");
-    EXPECT_EQ(Imports(), u"import app.*;\r\nimport geo.*;\r\n");
+    EXPECT_EQ(Imports(), u"import .*;\r\nimport app.*;\r\nimport geo.*;\r\n");
 
     builder.bVideClassesFichier();
     EXPECT_EQ(Imports(), u"");
-    EXPECT_THAT(builder.RepertoiresSources(), ElementsAre(u"core", u"geo", u"net", u"ui"));
-    EXPECT_THAT(builder.RepertoiresRessources(), ElementsAre(u"icons"));
-    EXPECT_THAT(builder.Librairies(), ElementsAre(u"a.jar", u"b.jar", u"base.jar"));
+    EXPECT_THAT(builder.RepertoiresSources(), ElementsAre(u"bare", u"core", u"geo", u"net", u"ui"));
+    EXPECT_THAT(builder.RepertoiresRessources(), ElementsAre(u"icons", u"sounds"));
+    EXPECT_THAT(builder.Librairies(), ElementsAre(u"a.jar", u"b.jar", u"base.jar", u"c.jar"));
     EXPECT_THAT(builder.Activites(), ElementsAre(u"MapView", u"mapview"));
     EXPECT_FALSE(builder.bSourcesPresentes(u"/no/such/folder"));
 

@@ -58,10 +58,11 @@ protected:
         return checked_;
     }
 
-    CTString JavaOfValue(UstExpression* value) {
+    StatementTranslation AssignTo(UstExpression* value) {
         UstExpression* target = nodes_.pReference({{EGenreValeur::Parametre, u"v", {ZKCONVOYEUR}}});
-        return Run(u"", UstInstruction{{}, UstInstructionSimple{ECodeInstruction::Affectation, target, value}}).java;
+        return Run(u"", UstInstruction{{}, UstInstructionSimple{ECodeInstruction::Affectation, target, value}});
     }
+    CTString JavaOfValue(UstExpression* value) { return AssignTo(value).java; }
 
     bool bChainesAnsi() const override { return ansi_; }
 
@@ -75,6 +76,7 @@ protected:
     void CompileValeur(const UstExpression& path, UstDemandeCompilation& request) override {
         if (on_compile_) on_compile_(*request.pGenerateur);
         IAnalyseurExpressions::CompileValeur(path, request);
+        if (on_answer_) on_answer_(path, request);
     }
 
     UstAttributsDeclares stLitAttributs(const UstExpression& node) override {
@@ -107,6 +109,7 @@ protected:
     CMagasinNoeuds nodes_;
     bool ansi_ = false;
     std::function<void(IAnalyseArbreZK&)> on_compile_;
+    std::function<void(const UstExpression&, UstDemandeCompilation&)> on_answer_;
     CListeAttributCommun attributes_;
 
 private:
@@ -228,6 +231,39 @@ TEST_F(Analyser, MayAskTheGeneratorForLocalsAndConstants) {
     };
     Run(u"été est un réel\nété = 1\nhiver est un entier");
     EXPECT_EQ(requests, 1);
+}
+
+// What the compiler says of a path goes into the routine's log only, and fails the statement; no reading at all is the
+// generator's own error, which the IDE sees too.
+TEST_F(Analyser, AFailedCompilationOfAPathFailsItsStatement) {
+    const UstErreurHote unknown{.nCode = 307, .sMessage = u"nom inconnu"};
+    const UstNoeudValeur parameter[] = {{EGenreValeur::Parametre, u"w", {ZKCONVOYEUR}}};
+    const struct {
+        std::function<void(UstDemandeCompilation&)> answer;
+        std::vector<int> codes;
+        CTStringView logged;
+    } cases[] = {
+        {[&](UstDemandeCompilation& request) { request.stErreur = unknown; }, {}, u"nom inconnu"},
+        {[](UstDemandeCompilation&) {}, {1000013}, u"value NULL."},
+        {[&](UstDemandeCompilation& request) {
+             request.tabResultats.push_back({.tabNoeuds = parameter, .pErreur = &unknown});
+         },
+         {},
+         u"nom inconnu"},
+        {[&](UstDemandeCompilation& request) { request.tabResultats.push_back({.tabNoeuds = parameter}); },
+         {},
+         u"vVX_v.setValeur(vVX_w);"},
+    };
+    for (const auto& c : cases) {
+        on_answer_ = [&](const UstExpression& path, UstDemandeCompilation& request) {
+            if (path.sNom == u"w") c.answer(request);
+        };
+        UstExpression* source = nodes_.pReference({});  // a path that the IDE compiles when asked
+        source->pOperande1->pOperande1->sNom = u"w";
+        const StatementTranslation result = AssignTo(source);
+        EXPECT_EQ(result.codes, c.codes);
+        EXPECT_THAT(result.java, HasText(c.logged));
+    }
 }
 
 TEST_F(Analyser, TranslatedTextsHoldEveryLanguage) {
