@@ -126,7 +126,7 @@ TEST(TypeStream, RefusesWhatIsNoType) {
 
 TEST(TypeStream, AttributesOfEveryKindReadBack) {
     const CListeAttributCommun list{
-        {{1, u"oui"}, {2, u"n", 7u}, {3, u"é", u"texte"s}, {4, u"", std::make_shared<const CAny>(CAny::Entier(-5))}}};
+        {{1, u"oui"}, {2, u"n", 7u}, {3, u"é", u"12"s}, {4, u"", std::make_shared<const CAny>(CAny::Entier(-5))}}};
     CVXBuffer written;
     EcritAttributs(list, written);
 
@@ -138,7 +138,7 @@ TEST(TypeStream, AttributesOfEveryKindReadBack) {
         seen.push_back(Formate(u"{0} {1} {2} {3} {4}", a.nIdAttribut, a.sNom, a.nGenreAttribut(), a.nValeurEntiere(),
                                a.sValeurTexte()));
     }
-    EXPECT_THAT(seen, testing::ElementsAre(u"1 oui 1 1 ", u"2 n 2 7 ", u"3 é 3 0 texte", u"4  4 -5 -5"));
+    EXPECT_THAT(seen, testing::ElementsAre(u"1 oui 1 1 ", u"2 n 2 7 ", u"3 é 3 0 12", u"4  4 -5 -5"));
 
     for (const auto& [offset, byte] : {std::pair(20, 5), std::pair(15, 0x7F)}) {  // an unknown kind, a huge count
         std::string bytes = written.sOctets();
