@@ -105,6 +105,28 @@ TEST(TypeStream, WhatIsWrittenReadsBackAndNoShorterPrefixDoes) {
     }
 }
 
+TEST(TypeStream, AnAssociativeArrayOfTheFirstVersionHasNoAttributes) {
+    const UstValeurTypee type = Holding<CAssociatifCompil>(ZKASSOCIATIF, {ZKI4});
+    CVXBuffer attributes;
+    EcritAttributs(type.pDescriptionDe<CAssociatifCompil>()->Attributs, attributes);
+    const size_t size = attributes.sOctets().size();
+
+    // The version follows the code, and the block's length the version.
+    std::string bytes = Written(type);
+    ASSERT_TRUE(bytes.ends_with(attributes.sOctets()));
+    bytes.resize(bytes.size() - size);
+    bytes[2] = 1;
+    bytes[6] = static_cast<char>(bytes[6] - size);
+
+    const std::optional<UstValeurTypee> read = Read(bytes);
+    ASSERT_TRUE(read);
+    const auto* associative = read->pDescriptionDe<CAssociatifCompil>();
+    ASSERT_TRUE(associative);
+    EXPECT_EQ(associative->nOptions, 2u);
+    EXPECT_TRUE(associative->Attributs.bEstVide());
+    EXPECT_TRUE(bValeursTypeesEgales(*read, type));
+}
+
 TEST(TypeStream, ConvertsTextsAndDatesAsItReads) {
     EXPECT_EQ(Read(Written({ZKDATEA}), kFluxVersUnicode)->nType, ZKDATEW);
     EXPECT_EQ(Read(Written({ZKDATEW}), kFluxVersAnsi)->nType, ZKDATEA);
