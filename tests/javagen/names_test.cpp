@@ -48,6 +48,58 @@ TEST(JavaNames, WriteModifiersAndClassNames) {
     EXPECT_EQ(names.FormateTypeHote({ZKDINO, 0, std::make_shared<CZKCommunClass>(u"Image")}), u"VXImage");
 }
 
+TEST(GeneratedTypes, TakeTheirKindFromTheCodeAndTheirCodeFromTheKind) {
+    using enum EGenreElement;
+    const std::pair<MotType, EGenreElement> codes[] = {
+        {'$', Classe},      {'%', Classe},      {')', Fenetre},   {'[', FenetreInterne}, {'o', TypeAvance},
+        {'H', ObjetDotNet}, {0x89, ObjetWinRT}, {0x1025, Classe}, {ZKI4, Variable},      {ZKTABLEAU, Variable},
+    };
+    for (const auto& [code, kind] : codes) EXPECT_EQ(nGenreDepuisCodeType(code), kind) << code;
+
+    const std::pair<EGenreElement, MotType> kinds[] = {
+        {Fenetre, ')'},     {FenetreInterne, '['}, {Classe, '%'},      {Champ, '-'},       {ChampTable, '-'},
+        {Superchamp, '-'},  {Menu, '-'},           {Volet, '-'},       {ZoneRepetee, '-'}, {TypeAvance, 'o'},
+        {ObjetDotNet, 'H'}, {Requete, '0'},        {ObjetWinRT, 0x89}, {Projet, 0x1F},     {Collection, 0x1F},
+    };
+    for (const auto& [kind, code] : kinds) EXPECT_EQ(nCodeDepuisGenre(kind), code) << static_cast<int>(kind);
+
+    const std::pair<int, EGenreElement> controls[] = {
+        {1, Fenetre},     {9, ChampTable},  {35, ChampTable}, {30, ZoneRepetee}, {32, FenetreInterne},
+        {40, Superchamp}, {43, Superchamp}, {57, Volet},      {2, Champ},
+    };
+    for (const auto& [control, kind] : controls) EXPECT_EQ(nGenreDepuisTypeHote(control), kind) << control;
+
+    EXPECT_TRUE(bGenresCompatibles(Entier8, Entier));
+    EXPECT_FALSE(bGenresCompatibles(Entier, Entier8));
+}
+
+TEST(GeneratedTypes, AreNamedAfterTheirElementOrTheirWrapperClass) {
+    const CFormatNameJava names(kCibleBureau);
+    const struct {
+        PTypeGen type;
+        MotType code;
+        CTStringView host, java_class, adapter;
+    } cases[] = {
+        {names.pTypeDepuisGenre(EGenreElement::Variable, u""), 0x1F, u"VXObjet", u"VXObjet", u"VXObjetAdapter"},
+        {names.pTypeDepuisGenre(EGenreElement::Collection, u"Outils"), 0x1F, u"Outils", u"GVXCPOutils",
+         u"OutilsAdapter"},
+        {names.pTypeDepuisCode(ZKINSTANCE), ZKINSTANCE, u"VXObjet", u"GVXCVXObjet", u"VXObjetAdapter"},
+        {names.pTypeDepuisGenre(EGenreElement::Fenetre, u"Fiche client"), ')', u"Fiche client", u"GVXFFiche_client",
+         u"Fiche_clientAdapter"},
+        {names.pTypeDepuisNom(u"Ligne"), ZKSTRUCTURE, u"Ligne", u"GVXCLigne", u"LigneAdapter"},
+        {names.pTypeDepuisCode(ZKI4, u"ignoré"), ZKI4, u"VXEntier", u"VXEntier", u"VXEntierAdapter"},
+        {names.pTypeDepuisTypeHote({ZKINSTANCE, 0, std::make_shared<CZKCommunClass>(u"Compte épargne")}), ZKINSTANCE,
+         u"Compte épargne", u"GVXCCompte_epargne", u"Compte_epargneAdapter"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(sVersUtf8(test.java_class));
+        EXPECT_EQ(test.type->nCode(), test.code);
+        EXPECT_EQ(test.type->sNomHote(), test.host);
+        EXPECT_EQ(test.type->sNomClasse(), test.java_class);
+        EXPECT_EQ(test.type->sNomAdapter(), test.adapter);
+    }
+}
+
 TEST(JavaNames, KnowTheAdvancedTypesOfThePlatform) {
     CFormatNameJava names(kCibleBureau);
     EXPECT_FALSE(names.pTypeDepuisCode(ZKDINO, u"géoPosition")->bEstGere());

@@ -105,6 +105,28 @@ TEST(TypeStream, WhatIsWrittenReadsBackAndNoShorterPrefixDoes) {
     }
 }
 
+TEST(TypeStream, AnAssociativeArrayOfTheFirstVersionHasNoAttributes) {
+    const UstValeurTypee type = Holding<CAssociatifCompil>(ZKASSOCIATIF, {ZKI4});
+    CVXBuffer attributes;
+    EcritAttributs(type.pDescriptionDe<CAssociatifCompil>()->Attributs, attributes);
+    const size_t size = attributes.sOctets().size();
+
+    // The version follows the code, and the block's length the version.
+    std::string bytes = Written(type);
+    ASSERT_TRUE(bytes.ends_with(attributes.sOctets()));
+    bytes.resize(bytes.size() - size);
+    bytes[2] = 1;
+    bytes[6] = static_cast<char>(bytes[6] - size);
+
+    const std::optional<UstValeurTypee> read = Read(bytes);
+    ASSERT_TRUE(read);
+    const auto* associative = read->pDescriptionDe<CAssociatifCompil>();
+    ASSERT_TRUE(associative);
+    EXPECT_EQ(associative->nOptions, 2u);
+    EXPECT_TRUE(associative->Attributs.bEstVide());
+    EXPECT_TRUE(bValeursTypeesEgales(*read, type));
+}
+
 TEST(TypeStream, ConvertsTextsAndDatesAsItReads) {
     EXPECT_EQ(Read(Written({ZKDATEA}), kFluxVersUnicode)->nType, ZKDATEW);
     EXPECT_EQ(Read(Written({ZKDATEW}), kFluxVersAnsi)->nType, ZKDATEA);
@@ -126,7 +148,7 @@ TEST(TypeStream, RefusesWhatIsNoType) {
 
 TEST(TypeStream, AttributesOfEveryKindReadBack) {
     const CListeAttributCommun list{
-        {{1, u"oui"}, {2, u"n", 7u}, {3, u"é", u"texte"s}, {4, u"", std::make_shared<const CAny>(CAny::Entier(-5))}}};
+        {{1, u"oui"}, {2, u"n", 7u}, {3, u"é", u"12"s}, {4, u"", std::make_shared<const CAny>(CAny::Entier(-5))}}};
     CVXBuffer written;
     EcritAttributs(list, written);
 
@@ -138,7 +160,7 @@ TEST(TypeStream, AttributesOfEveryKindReadBack) {
         seen.push_back(Formate(u"{0} {1} {2} {3} {4}", a.nIdAttribut, a.sNom, a.nGenreAttribut(), a.nValeurEntiere(),
                                a.sValeurTexte()));
     }
-    EXPECT_THAT(seen, testing::ElementsAre(u"1 oui 1 1 ", u"2 n 2 7 ", u"3 é 3 0 texte", u"4  4 -5 -5"));
+    EXPECT_THAT(seen, testing::ElementsAre(u"1 oui 1 1 ", u"2 n 2 7 ", u"3 é 3 0 12", u"4  4 -5 -5"));
 
     for (const auto& [offset, byte] : {std::pair(20, 5), std::pair(15, 0x7F)}) {  // an unknown kind, a huge count
         std::string bytes = written.sOctets();
