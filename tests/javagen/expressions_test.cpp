@@ -117,6 +117,8 @@ TEST(JavaExpressions, CallWebServicesThroughTheirFactory) {
                             .stObjet = {ZKDINO, 0, std::make_shared<CZKCommunClass>(u"wsClient")}};
     EXPECT_THAT(Read({{.eGenre = EGenreValeur::AppelIndirect, .sTexte = u"Lit", .Objet = client}}).java,
                 HasText(uR"(VXWSManager.getClientWS("Meteo", null).invoquerMethode("Lit", null))"));
+    EXPECT_THAT(Read({{.eGenre = EGenreValeur::InstanceType, .stType = client.stObjet, .Objet = client}}).java,
+                HasText(uR"(vVX_s.setValeur(VXWSManager.getClientWS("Meteo", null));)"));
     client.nGenre = 0;
     EXPECT_THAT(Read({{.eGenre = EGenreValeur::AppelIndirect, .sTexte = u"Lit", .Objet = client}}).codes,
                 ElementsAre(55));

@@ -78,6 +78,24 @@ TEST(RareExpressions, AnIndexedItemAndAnInternalWindow) {
               u"GVXPEssai.ms_Project.getFI_A().fVX_p(GVXPEssai.ms_Project.getFI_A().vVX_g);");
 }
 
+TEST(RareExpressions, ArgumentsBeyondThePrototypeAreLeftOut) {
+    const auto call = [](std::vector<MotType> parameters, int arguments) {
+        return Builder([=](CMagasinNoeuds& nodes) {
+            UstNoeudValeur record{
+                Procedure,
+                u"Sans",
+                {},
+                {},
+                UstRoutineAppelee{u"Sans", u"Code.Sans", UstPrototype{false, parameters, ZKCONVOYEUR}}};
+            for (int i = 0; i < arguments; ++i) record.tabArguments.push_back(Literal(nodes, CAny::Entier(i)));
+            return nodes.pReference({record});
+        });
+    };
+    ExpectValue(call({}, 2), u"GVXCPCode.fVX_sans()");
+    ExpectValue(call({ZKI4, ZKI4}, 0), u"GVXCPCode.fVX_sans()");
+    ExpectValue(call({ZKI4}, 2), u"GVXCPCode.fVX_sans(new VXEntier(0),new VXEntier(1))");
+}
+
 TEST(RareExpressions, ARoutineIsNamedWhereANameIsWanted) {
     const Surroundings android{.collection = u"PROCEDURE F(); RENVOYER 1; FIN", .options = {.android = true}};
     EXPECT_THAT(TranslateStatements(u"MoiMême..ActionClic = F()", android).java,
