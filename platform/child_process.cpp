@@ -63,6 +63,7 @@ std::vector<std::string> tabEnvironnementEnfant(const stLancement& lancement) {
 
 std::vector<char*> tabPointeurs(const std::vector<std::string>& tabTextes) {
     std::vector<char*> tabResultat;
+    tabResultat.reserve(tabTextes.size() + 1);
     for (const std::string& sTexte : tabTextes) tabResultat.push_back(const_cast<char*>(sTexte.c_str()));
     tabResultat.push_back(nullptr);
     return tabResultat;

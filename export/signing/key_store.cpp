@@ -159,7 +159,7 @@ CTString CSignature::sAffiche(CTStringView sModele, bool bModele) const {
 
 CTString CSignature::ConstruitCommandeGenKey(bool bModele) const {
     CTString sLigne = sAffiche(kModeleGenKey, bModele);
-    if (const auto nJours = m_Export.nGetValiditeCleJours(); nJours > 0) {
+    if (const auto nJours = m_Export.nGetValiditeCleJours(); nJours && *nJours > 0) {
         AjouteFormate(sLigne, u" -validity {0}", *nJours);
     }
     return sLigne;

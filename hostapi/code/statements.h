@@ -123,7 +123,7 @@ struct UstSi {
         UstListeInstructions tabCorps;
     };
     std::vector<UstBranche> tabBranches;
-    std::optional<UstListeInstructions> tabSinon{};
+    std::optional<UstListeInstructions> tabSinon;
 };
 
 // The comparison written in front of a case value, by its grammar code.
@@ -162,7 +162,7 @@ struct UstSelon {
     };
     UstExpression* pSelecteur = nullptr;
     std::vector<UstCas> tabCas{};
-    std::optional<UstListeInstructions> tabAutreCas{};
+    std::optional<UstListeInstructions> tabAutreCas;
 };
 
 // BOUCLE: endless, run pNombre times, or closed by `A FAIRE TANTQUE pCondition`, which wins over a count.
@@ -187,7 +187,7 @@ struct UstPour {
     UstExpression* pPas = nullptr;    // null without PAS
     bool bFinEvalueeUneFois = false;  // `_A_`
     bool bPasEvalueUneFois = false;   // `_PAS_`
-    UstListeInstructions tabCorps{};
+    UstListeInstructions tabCorps;
 };
 
 // A variable of POUR TOUT. It is absent when sNom is empty; the loop declares it when pVariable is null.
@@ -250,15 +250,15 @@ struct UstPourTout {
     std::variant<UstParcoursFichier, UstParcoursTableau, UstParcoursChamp, UstParcoursSousChaines,
                  UstParcoursOccurrences>
         Source;
-    UstListeInstructions tabCorps{};
+    UstListeInstructions tabCorps;
     unsigned nOptions = kParcoursDepuisDebut;  // bits 0 and 1; the generator adds kParcoursSelection
 };
 
 // `QUAND EXCEPTION DANS ... FAIRE ... SINON ... FIN`. Without a protected block it guards the rest of the routine.
 struct UstBlocException {
     std::optional<UstListeInstructions> tabProtege;
-    UstListeInstructions tabSiException{};
-    UstListeInstructions tabSinon{};
+    UstListeInstructions tabSiException;
+    UstListeInstructions tabSinon;
 };
 
 // Code that depends on the target: a section is generated when its mask holds the target's bit.

@@ -197,8 +197,9 @@ std::string CAny::sDonnees() const {
     if (type.eType == ZKBUFFER) return std::string(ContenuOuZero<std::string_view>(m_contenu));
     if (pDecimal()) return pDecimal()->sFormeEchange();
 
+    const std::optional<CTStringView> sUnicode = TexteUnicode();
     std::string sOctets =
-        TexteUnicode() ? sOctetsUtf16(*TexteUnicode()) : std::string(ContenuOuZero<CXYString<char>>(m_contenu).Vue());
+        sUnicode ? sOctetsUtf16(*sUnicode) : std::string(ContenuOuZero<CXYString<char>>(m_contenu).Vue());
     if (type.nOctets > 0) sOctets.resize(type.nOctets);
     return sOctets;
 }

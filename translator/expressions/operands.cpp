@@ -80,6 +80,7 @@ void SignaleTropProfonde(CGenereCodeSourceGen& gen, const UstPosition& stPositio
     if (gen.Traitement().bEnErreur()) return;
     std::optional<UstErreurHote> stErreur = gen.Langage().ConstruitErreurAnalyse(
         static_cast<int>(EErreurGeneration::ErreurInterne), &stPosition, Insertions(gen.pszNomCible()));
+    if (!stErreur) return;
     stErreur->sMessage += kExpressionTropProfonde.sTexte();
     gen.Erreurs().Livre(*stErreur, EDiffusion::HoteEtJournal);
 }
