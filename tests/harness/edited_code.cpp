@@ -84,7 +84,13 @@ std::shared_ptr<const UstTraitementCompile> EditedCode::pCompileTexte(CTStringVi
 }
 
 bool EditedCode::bActiveContexte(ITraitementHote& routine) {
-    return CodeHost::bActiveContexte(Real(routine));
+    contexts_.push_back(u"+" + routine.sNom());
+    return routine.sNom() != options_.refused_context && CodeHost::bActiveContexte(Real(routine));
+}
+
+void EditedCode::SuspendContexte() {
+    contexts_.push_back(u"-");
+    CodeHost::SuspendContexte();
 }
 
 std::shared_ptr<const UstTraitementCompile> EditedCode::pCompile(ITraitementHote& routine) {

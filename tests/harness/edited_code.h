@@ -16,6 +16,7 @@ public:
     std::unique_ptr<IElementHote> pOuvreElement(ETypeElement type, CTStringView name) override;
     const CZKCommunClass* pDescriptionClasse(CTStringView name) override;
     bool bActiveContexte(ITraitementHote& routine) override;
+    void SuspendContexte() override;
     std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override;
     std::shared_ptr<const UstTraitementCompile> pCompileTexte(CTStringView text, const UstPosition&) override;
     bool bVariablesLimiteesAuBloc() const override { return options_.block_scopes; }
@@ -23,8 +24,12 @@ public:
         return options_.analyser ? *options_.analyser : CodeHost::Analyseur();
     }
 
+    // "+name" for each routine whose context was made current, "-" for each suspension.
+    const std::vector<CTString>& contexts() const { return contexts_; }
+
 private:
     const TranslationOptions& options_;
+    std::vector<CTString> contexts_;
     CMagasinNoeuds nodes_;
     std::deque<CZKCommunClass> classes_;
 };

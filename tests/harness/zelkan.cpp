@@ -35,7 +35,7 @@ public:
     void FermeJauge() override {}
     void DebutEtapeJauge(CTStringView) override {}
     void FinEtapeJauge() override {}
-    void SetDetailJauge(CTStringView) override {}
+    void SetDetailJauge(CTStringView detail) override { result_.progress.emplace_back(detail); }
 
     IExportAndroid* pExportAndroid() override { return options_.android ? this : nullptr; }
     CTString GetTexteVersion() override { return u"1.0.0.0"; }
@@ -122,6 +122,7 @@ Translation Translate(const Files& files, const TranslationOptions& options) {
     result.succeeded = options.run ? options.run(generator) : generator.bGenereProjet(true);
     for (const auto& [name, window] : generator.Fenetres().Infos()) result.windows[name] = window;
     result.errors = code.errors().Items();
+    result.contexts = code.contexts();
     for (const UstErreurHote& error : result.errors) result.codes.push_back(error.nCode);
     return result;
 }

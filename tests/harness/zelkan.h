@@ -43,6 +43,8 @@ struct TranslationOptions {
     // Answers in place of the stand-in's analyser.
     IAnalyseurExpressions* analyser = nullptr;
     CTString unreadable_element = {};
+    // The routine whose context the IDE refuses to make current.
+    CTString refused_context = {};
     std::map<CTString, UstAutomatismes> automatisms = {};  // by routine name
     // By routine name, the procedures of the same element that stand for its ancestors.
     std::map<CTString, std::vector<CTString>> ancestors = {};
@@ -63,6 +65,9 @@ struct Translation {
     std::vector<int> codes;
     // What the generator reported to the exporter.
     std::vector<CTString> export_errors;
+    // The detail lines of the progress window, and the IDE's contexts as EditedCode::contexts() lists them.
+    std::vector<CTString> progress;
+    std::vector<CTString> contexts;
     // The images of the windows, by file name, with the variants that the code asks for.
     std::map<CTString, CDependanceFichier> images;
     // What the Android manifest learns of the windows.

@@ -1,4 +1,8 @@
 #include "tests/harness/printers.h"
+#include "tests/harness/zelkan.h"
+#include "translator/generator.h"
+#include "translator/model/generation_object.h"
+#include "translator/names/generation_objects.h"
 #include "translator/names/name_formatter.h"
 #include "translator/names/variable_set.h"
 
@@ -51,6 +55,60 @@ TEST(Names, AVariableLivesAsLongAsItsLevel) {
     }
     const CNiveauNoms next_window(levels);
     EXPECT_FALSE(levels.bEstDeclaree(u"total"));
+}
+
+// Stands for a window driver that pushes and looks up the objects of its controls.
+void WalkGenerationObjects(CGenereCodeSourceGen& generator) {
+    generator.InitialiseGeneration(true);
+    CObjetsGen& objects = generator.Objets();
+    // Without an element, the project answers.
+    EXPECT_EQ(objects.sNomObjetCourant(), u"Mon essai");
+    EXPECT_EQ(objects.nGenreObjetCourant(), Projet);
+    EXPECT_EQ(objects.sAccesObjetCourant(), u"GVXPMon_essai.ms_Project");
+    CTString path = u"GVXPMon_essai.ms_Project.mVX_x";
+    objects.RetireAccesObjetCourant(path);
+    EXPECT_EQ(path, u"GVXPMon_essai.ms_Project.mVX_x");
+
+    const CObjectGen* window = objects.pEmpileObjetGen(Fenetre, u"Fiche");
+    ASSERT_NE(window, nullptr);
+    const CObjectGen* pane = objects.pEmpileObjetGen(Volet, u"Onglet");
+    const CObjectGen* button = objects.pEmpileObjetGen(Champ, u"Bouton");
+    // A tab pane is not in the path of its controls.
+    EXPECT_EQ(button->pParent(), window);
+    EXPECT_EQ(button->sAcces(), u"GVXPMon_essai.ms_Project.mVX_Fiche.mVX_Bouton");
+    path = u"GVXPMon_essai.ms_Project.mVX_Fiche.mVX_Bouton.mVX_Sous";
+    objects.RetireAccesObjetCourant(path);
+    EXPECT_EQ(path, u"mVX_Sous");
+    path = u"GVXPMon_essai.ms_Project.mVX_Fiche.mVX_Boutons";
+    objects.RetireAccesObjetCourant(path);
+    EXPECT_EQ(path, u"GVXPMon_essai.ms_Project.mVX_Fiche.mVX_Boutons");
+
+    // Java refuses an inner class named like an enclosing one; internal windows are exempt.
+    EXPECT_EQ(objects.pEmpileObjetGen(Champ, u"Onglet"), nullptr);
+    EXPECT_EQ(objects.pObjetCourant(), button);
+    EXPECT_THAT(generator.Texte().sTexte(), HasText(u"// Java ne permet pas d'inclure un objet"));
+    const CObjectGen* frame = objects.pEmpileObjetGen(FenetreInterne, u"Cadre");
+    const CObjectGen* same_frame = objects.pEmpileObjetGen(FenetreInterne, u"Cadre");
+    ASSERT_NE(same_frame, nullptr);
+    EXPECT_EQ(same_frame->pParent(), nullptr);
+    EXPECT_EQ(objects.pObjetFichierCourant(), same_frame);
+    EXPECT_EQ(objects.nGenreElementRacine(), Fenetre);
+    EXPECT_NE(frame, same_frame);
+    EXPECT_EQ(objects.pCherche(u"FICHE.onglet"), pane);
+    EXPECT_EQ(&objects.ObjetGenParNom(window, generator.Noms().pTypeDepuisGenre(Champ, u"Élan"), u"Élan"),
+              &objects.ObjetGenParNom(window, generator.Noms().pTypeDepuisGenre(Champ, u"elan"), u"elan"));
+}
+
+TEST(Names, GenerationObjectsNestAndAreFoundAgainByName) {
+    const auto result = Translate({{u"project.json", R"({"name": "Mon essai"})"}},
+                                  {.comments = true, .run = [](CGenereCodeSourceGen& generator) {
+                                       WalkGenerationObjects(generator);
+                                       generator.TermineGeneration();
+                                       return true;
+                                   }});
+    ASSERT_EQ(result.errors.size(), 1u);
+    EXPECT_EQ(result.errors[0].sMessage,
+              u"Java ne permet pas d'inclure un objet dans un autre objet de même nom. Renommez le champ <Onglet>.");
 }
 
 }  // namespace
