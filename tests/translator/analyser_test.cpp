@@ -206,6 +206,18 @@ TEST_F(Analyser, ARefusedComparisonIsNotFolded) {
                 HasText(u".opDans("));
 }
 
+TEST_F(Analyser, AnIntervalCountsARefusedComparisonAsFalse) {
+    CAny null_one = CAny::Entier(1);
+    null_one.AjouteDrapeaux(ZKI4 | kDrapeauNull);
+    UstExpression* const null_low = nodes_.pLitteral(std::make_shared<const CAny>(null_one));
+    const auto interval = [&](UstExpression* low) {
+        return JavaOfValue(With(Node(Code::Intervalle, Node(Code::Inferieur), Node(Code::InferieurOuEgal)),
+                                {low, Number(1), Number(2)}));
+    };
+    EXPECT_EQ(interval(null_low), u"vVX_v.setValeur(false);");
+    EXPECT_EQ(interval(Number(0)), u"vVX_v.setValeur(true);");
+}
+
 TEST_F(Analyser, NamesLookedUpAtRunTimeTakeTheirDeclaredSpelling) {
     using enum EGenreValeur;
     EXPECT_EQ(JavaOfValue(nodes_.pReference({{VariableLocale, u"x", {ZKCONVOYEUR}},

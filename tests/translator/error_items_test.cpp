@@ -29,8 +29,10 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
         return ide.taken.back();
     };
 
-    language.FixeContexteElement(UstOrigineErreur{.nIdElement = 4});
+    language.FixeContexteElement(UstOrigineErreur{.nIdElement = 4, .sNom = u"Clic"});
     EXPECT_EQ(report().sMessage, u"<x> ?");
+    EXPECT_EQ(report().stOrigine.sNom, u"Clic");
+    EXPECT_EQ(language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"))->stOrigine.sNom, u"");
     EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 105, 7, 106}));
     EXPECT_EQ(report().stOrigine.nIdElement, 4);
     EXPECT_EQ(report().nDrapeaux, 0x21u);
@@ -38,11 +40,13 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
     language.FixeDecalageLignes(100, u"inséré");
     EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 5, 7, 6}));
     EXPECT_EQ(report().eForme, EFormePosition::CompleteDecalee);
+    EXPECT_EQ(report().stOrigine.sNom, u"inséré");
     language.AnnuleDecalageLignes();
 
     language.EmpileExpansion(u"code", {20, 21, 1, 2});
     EXPECT_EQ(report().stPosition, (UstPositionErreur{1, 20, 2, 21}));
     EXPECT_EQ(report().sMessageExpansion, u"code:106");
+    EXPECT_EQ(report().stOrigine.sNom, u"");
     language.DepileExpansion();
     EXPECT_EQ(report().stPosition.nLigne, 105);
 

@@ -46,12 +46,16 @@ std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, co
         stErreur.sMessageExpansion = sMessageHote(kMessageExpansion, Insertions(expansion.sNom, nLigne));
         stErreur.eForme = EFormePosition::Complete;
         stErreur.stPosition = ConvertitPositionSource(stErreur.eForme, &expansion.stPosition);
+        stErreur.stOrigine.sNom.clear();
     } else if (m_stDecalage && pPosition) {
         stErreur.stPosition.nLigne -= m_stDecalage->nLignes;
         stErreur.stPosition.nLigneFin -= m_stDecalage->nLignes;
         stErreur.eForme =
             eForme == EFormePosition::Lignes ? EFormePosition::LignesDecalees : EFormePosition::CompleteDecalee;
         stErreur.stOrigine.sNom = m_stDecalage->sNom;
+    } else if (!pPosition) {
+        // Without a line, the IDE cannot tell in which part of the element the error lies.
+        stErreur.stOrigine.sNom.clear();
     }
     return stErreur;
 }

@@ -323,10 +323,19 @@ stEvaluation CEvaluation::stEvalueIntervalle(UstExpression* pIntervalle) {
     for (const UstExpression* pOperateur : {pIntervalle->pOperande1, pIntervalle->pOperande2}) {
         if (eOperateur(pOperateur) != Inferieur && eOperateur(pOperateur) != InferieurOuEgal) return stDeType(ZKBOOL);
     }
-    const auto pBas = stApplique(*pIntervalle->pOperande1, stMin, stValeur, ZKBOOL).pConstante;
-    const auto pHaut = stApplique(*pIntervalle->pOperande2, stValeur, stMax, ZKBOOL).pConstante;
-    if (!pBas || !pHaut) return stDeType(ZKBOOL);
-    return stConstante(ZKBOOL, CAny::Booleen(pBas->nEntier() && pHaut->nEntier()));
+    UstExpression& stPremier = *pIntervalle->pOperande1;
+    UstExpression& stSecond = *pIntervalle->pOperande2;
+    stPremier.eCode = eCodeTypee(stPremier.eCode, stMin.stType.nType, stValeur.stType.nType);
+    stSecond.eCode = eCodeTypee(stSecond.eCode, stValeur.stType.nType, stMax.stType.nType);
+    if (!stMin.pConstante || !stValeur.pConstante || !stMax.pConstante) return stDeType(ZKBOOL);
+
+    // A comparison that refuses its operands, such as one that is NULL, is false.
+    const auto bVrai = [](const UstExpression& stOperateur, const CAny& a, const CAny& b) {
+        CAny resultat;
+        return bEstSucces(Operation(stOperateur).pCalcul(a, b, resultat, 0)) && resultat.nEntier() != 0;
+    };
+    return stConstante(ZKBOOL, CAny::Booleen(bVrai(stPremier, *stMin.pConstante, *stValeur.pConstante) &&
+                                             bVrai(stSecond, *stValeur.pConstante, *stMax.pConstante)));
 }
 
 stEvaluation CEvaluation::stEvalueNon(UstExpression& stNoeud) {
