@@ -9,8 +9,10 @@ namespace devhost::zelkan {
 
 using namespace vxjava;
 
-CodeHost::CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print)
-    : program_(std::move(sources)), errors_(program_, std::move(print)) {
+CodeHost::CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print, bool locals_end_with_block)
+    : program_(std::move(sources), locals_end_with_block),
+      errors_(program_, std::move(print)),
+      locals_end_with_block_(locals_end_with_block) {
     std::vector<CTString> lines;
     for (const Diagnostic& diagnostic : program_.Diagnostics()) lines.push_back(sDepuisUtf8(diagnostic.ToString()));
     if (!lines.empty()) throw Failure(sJoint(lines, u"\n"));

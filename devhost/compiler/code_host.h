@@ -16,8 +16,9 @@ namespace devhost::zelkan {
 
 class CodeHost : public vxjava::IHoteCode, private vxjava::IAnalyseurExpressions {
 public:
-    // Throws a Failure, with one line for each error, when the code does not compile.
-    CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print);
+    // Throws a Failure, with one line for each error, when the code does not compile. `locals_end_with_block` is the
+    // project's option that ends a local variable with its block.
+    CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print, bool locals_end_with_block = false);
 
     const Program& program() const { return program_; }
     const ErrorPane& errors() const { return errors_; }
@@ -36,7 +37,7 @@ public:
         return nullptr;
     }
 
-    bool bVariablesLimiteesAuBloc() const override { return false; }
+    bool bVariablesLimiteesAuBloc() const override { return locals_end_with_block_; }
     IAnalyseurExpressions& Analyseur() override { return *this; }
     vxjava::IServiceErreursHote& ServiceErreurs() override { return errors_; }
     // The pane prints each item as it comes.
@@ -51,6 +52,7 @@ private:
     ErrorPane errors_;
     TypeDescriber types_;
     const Element* active_ = nullptr;
+    bool locals_end_with_block_;
 };
 
 }  // namespace devhost::zelkan

@@ -15,7 +15,8 @@ std::u16string ElementKey(vxjava::ETypeElement type, std::u16string_view name) {
 
 }  // namespace
 
-Program::Program(std::vector<ElementSource> sources) {
+Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
+    : locals_end_with_block_(locals_end_with_block) {
     elements_.reserve(sources.size());
     for (ElementSource& source : sources) {
         Element& element = elements_.emplace_back(Element{std::move(source)});
@@ -29,7 +30,8 @@ Program::Program(std::vector<ElementSource> sources) {
 
 void Program::Resolve() {
     const auto run = [&](void (ElementResolver::*pass)()) {
-        for (Element& element : elements_) (ElementResolver(table_, builtins_, element, diagnostics_).*pass)();
+        for (Element& element : elements_)
+            (ElementResolver(table_, builtins_, element, diagnostics_, locals_end_with_block_).*pass)();
     };
     run(&ElementResolver::DeclareTypes);
     if (!diagnostics_.empty()) return;  // the other passes trust the shape of each file

@@ -10,7 +10,8 @@ namespace devhost::zelkan {
 
 class Program {
 public:
-    explicit Program(std::vector<ElementSource> sources);
+    // With `locals_end_with_block` a local variable ends with the block that declares it, not with its routine.
+    explicit Program(std::vector<ElementSource> sources, bool locals_end_with_block = false);
     Program(const Program&) = delete;
 
     // By file, then by place. Each file has at most one syntax error; names are looked at only when there is none.
@@ -31,6 +32,7 @@ private:
     SymbolTable table_;
     Builtins builtins_{table_};
     std::vector<Diagnostic> diagnostics_;
+    bool locals_end_with_block_;
 };
 
 }  // namespace devhost::zelkan

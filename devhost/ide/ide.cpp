@@ -13,8 +13,9 @@ Ide::Ide(const IdeOptions& options, std::ostream& log)
       console_(log, options.verbose),
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
-    code_ = std::make_unique<zelkan::CodeHost>(ReadCode(),
-                                               [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); });
+    code_ = std::make_unique<zelkan::CodeHost>(
+        ReadCode(), [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); },
+        project_.description().Boolean("localsEndWithBlock"));
     browser_.emplace(code_->program(), windows_);
 }
 

@@ -23,6 +23,7 @@ constexpr std::string_view kKeys[] = {
     "runtime",
     "firstWindow",
     "labelling",
+    "localsEndWithBlock",
     "analysis",
     "data",
     "excluded",

@@ -16,26 +16,30 @@ struct Refusal {
     std::string_view message;
 };
 
-std::vector<std::string> Messages(std::vector<ElementSource> sources) {
+std::vector<std::string> Messages(std::vector<ElementSource> sources, bool locals_end_with_block = false) {
     std::vector<std::string> messages;
-    for (const Program program(std::move(sources)); const Diagnostic& found : program.Diagnostics()) {
+    for (const Program program(std::move(sources), locals_end_with_block);
+         const Diagnostic& found : program.Diagnostics()) {
         messages.push_back(found.ToString());
     }
     return messages;
 }
 
 // The text as the collection "c.zk", beside a little of everything that it may name.
-std::vector<std::string> FileMessages(std::u16string text) {
-    return Messages({
-        {ETypeElement::Projet, u"Essai", "project.zk", u"total est un entier; CONSTANTE Max = 10"},
-        {ETypeElement::Collection, u"Code", "c.zk", std::move(text)},
-        {ETypeElement::Collection, u"A1", "a1.zk", u"PROCEDURE Rien(); FIN; PROCEDURE Deux(a, b = 1); RENVOYER a; FIN"},
-        {ETypeElement::Collection, u"A2", "a2.zk", u"PROCEDURE Rien(); FIN; PROCEDURE Vide(); FIN"},
-        {ETypeElement::Classe, u"Compte", "k.zk",
-         u"CLASSE Compte; PRIVE code est un entier; PROTEGE solde est un réel; nom est une chaîne; FIN\n"
-         u"PROCEDURE Constructeur(n); FIN"},
-        {ETypeElement::Fenetre, u"FEN", "w.zk", u"", {{u"ONG", 0, {{u"BTN"}}}}},
-    });
+std::vector<std::string> FileMessages(std::u16string text, bool locals_end_with_block = false) {
+    return Messages(
+        {
+            {ETypeElement::Projet, u"Essai", "project.zk", u"total est un entier; CONSTANTE Max = 10"},
+            {ETypeElement::Collection, u"Code", "c.zk", std::move(text)},
+            {ETypeElement::Collection, u"A1", "a1.zk",
+             u"PROCEDURE Rien(); FIN; PROCEDURE Deux(a, b = 1); RENVOYER a; FIN"},
+            {ETypeElement::Collection, u"A2", "a2.zk", u"PROCEDURE Rien(); FIN; PROCEDURE Vide(); FIN"},
+            {ETypeElement::Classe, u"Compte", "k.zk",
+             u"CLASSE Compte; PRIVE code est un entier; PROTEGE solde est un réel; nom est une chaîne; FIN\n"
+             u"PROCEDURE Constructeur(n); FIN"},
+            {ETypeElement::Fenetre, u"FEN", "w.zk", u"", {{u"ONG", 0, {{u"BTN"}}}}},
+        },
+        locals_end_with_block);
 }
 
 std::u16string InProcedure(std::u16string_view statements) {
@@ -127,6 +131,25 @@ TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
     EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X; FIN; PROCEDURE Constructeur(n); FIN"},
                           {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X\nm est un X; FIN"}}),
                 ElementsAre("y.zk:1:20: 'X' takes 1 argument(s), not 0", "y.zk:2:1: 'X' takes 1 argument(s), not 0"));
+}
+
+TEST(Compiler, ALocalEndsWithItsBlockWhenTheProjectAsks) {
+    const struct {
+        std::u16string_view code;
+        std::vector<std::string> by_routine, by_block;
+    } kCases[] = {
+        {u"SI p ALORS; a est un entier; FIN; p = a", {}, {"c.zk:2:39: 'a' is unknown"}},
+        {u"BOUCLE (2); SI p ALORS; a est un entier; FIN; a++; FIN", {}, {"c.zk:2:47: 'a' is unknown"}},
+        {u"SI p ALORS; a est un entier; SINON; a est un entier; FIN", {"c.zk:2:37: 'a' is already declared"}, {}},
+        {u"SELON p; CAS 1 : a est un entier; FIN; a est un entier", {"c.zk:2:40: 'a' is already declared"}, {}},
+        // The variables of an ESSAYER outlive it, and those of the routine's own level are not in a block.
+        {u"ESSAYER; a est un entier; CAS EXCEPTION:; b est un entier; FIN; p = a + b", {}, {}},
+        {u"a est un entier; SI p ALORS; a++; FIN; a++", {}, {}},
+    };
+    for (const auto& [code, by_routine, by_block] : kCases) {
+        EXPECT_THAT(FileMessages(InProcedure(code)), testing::ContainerEq(by_routine)) << vxjava::sVersUtf8(code);
+        EXPECT_THAT(FileMessages(InProcedure(code), true), testing::ContainerEq(by_block)) << vxjava::sVersUtf8(code);
+    }
 }
 
 TEST(Compiler, ReportsEveryWrongStatementInOrder) {

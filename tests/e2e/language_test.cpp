@@ -29,6 +29,48 @@ TEST(Language, AWindowThatTakesAndReturnsAValueCompiles) {
     EXPECT_EQ(exported.status, 0) << exported;
 }
 
+// Without the option, the second "deux" would be refused as declared twice.
+TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
+    const TempFolder project({{u"project.json", R"({"name": "Blocs", "localsEndWithBlock": true})"},
+                              {u"project.zk", "Blocs()\nFinProgramme()\n"},
+                              {u"collections/C.zk",
+                               "PROCEDURE Blocs()\n"
+                               "total est un entier\n"
+                               "POUR i = 1 A 3\n"
+                               "  SI i > 1 ALORS\n"
+                               "    deux est un entier = i * 2\n"
+                               "    total += deux\n"
+                               "  SINON\n"
+                               "    deux est un entier = 100\n"
+                               "    total += deux\n"
+                               "  FIN\n"
+                               "FIN\n"
+                               "ESSAYER\n"
+                               "  vu est un entier = total\n"
+                               "CAS EXCEPTION:\n"
+                               "FIN\n"
+                               "BOUCLE (2)\n"
+                               "  un est un entier = 1\n"
+                               "  vu += un\n"
+                               "FIN\n"
+                               "Trace(total, vu)\n"
+                               "FIN\n"}});
+    const Outcome generated =
+        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    ASSERT_EQ(generated.status, 0) << generated;
+    const CTString java = project.ReadText(u"out/GVXCPC.java");
+    EXPECT_EQ(nCompteOccurrences(java, u"VXObjet vVX_deux="), 2) << sVersUtf8(java);
+    // The variable of the ESSAYER is declared in front of its try block (the routine's own comes first), where the
+    // loop after it still sees it.
+    const std::size_t essayer = java.find(u"try", java.find(u"try") + 1);
+    EXPECT_LT(java.find(u"VXObjet vVX_vu="), essayer) << sVersUtf8(java);
+
+    const CTString archive = project.Path(u"Blocs.jar");
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "110 112\n");
+}
+
 TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
     const TempFolder project(
         {{u"project.json", R"({"name": "Essai"})"}, {u"project.zk", "n est un entier\nn = m + 1\n"}});

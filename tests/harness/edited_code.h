@@ -11,7 +11,9 @@ namespace vxjava {
 class EditedCode final : public devhost::zelkan::CodeHost {
 public:
     EditedCode(std::vector<devhost::zelkan::ElementSource> sources, const TranslationOptions& options)
-        : CodeHost(std::move(sources), [](const std::string&) {}), options_(options) {}
+        : CodeHost(
+              std::move(sources), [](const std::string&) {}, options.block_scopes),
+          options_(options) {}
 
     std::unique_ptr<IElementHote> pOuvreElement(ETypeElement type, CTStringView name) override;
     const CZKCommunClass* pDescriptionClasse(CTStringView name) override;
@@ -19,7 +21,6 @@ public:
     void SuspendContexte() override;
     std::shared_ptr<const UstTraitementCompile> pCompile(ITraitementHote& routine) override;
     std::shared_ptr<const UstTraitementCompile> pCompileTexte(CTStringView text, const UstPosition&) override;
-    bool bVariablesLimiteesAuBloc() const override { return options_.block_scopes; }
     ::vxjava::IAnalyseurExpressions& Analyseur() override {
         return options_.analyser ? *options_.analyser : CodeHost::Analyseur();
     }

@@ -38,7 +38,7 @@ struct TranslationOptions {
     int maps_version = 2;
     // Resolves the imports against the built framework.
     bool imports = false;
-    // The settings of the IDE that the stand-in does not have.
+    // The project's option that ends a local variable with its block.
     bool block_scopes = false;
     // Answers in place of the stand-in's analyser.
     IAnalyseurExpressions* analyser = nullptr;

@@ -16,8 +16,13 @@ struct Element {
 
 class ElementResolver {
 public:
-    ElementResolver(SymbolTable& table, Builtins& builtins, Element& element, std::vector<Diagnostic>& diagnostics)
-        : table_(table), builtins_(builtins), element_(element), reporter_{element.source.file, diagnostics} {}
+    ElementResolver(SymbolTable& table, Builtins& builtins, Element& element, std::vector<Diagnostic>& diagnostics,
+                    bool locals_end_with_block = false)
+        : table_(table),
+          builtins_(builtins),
+          element_(element),
+          reporter_{element.source.file, diagnostics},
+          locals_end_with_block_(locals_end_with_block) {}
 
     // The passes, in order.
     void DeclareTypes();
@@ -27,7 +32,9 @@ public:
     void ResolveRoutines();
 
 private:
-    NameContext Context(bool has_object = false) const { return {table_, builtins_, *element_.symbol, has_object}; }
+    NameContext Context(bool has_object = false) const {
+        return {table_, builtins_, *element_.symbol, has_object, locals_end_with_block_};
+    }
     ast::Name NameOf(std::u16string_view text) const { return {&table_.words.Intern(text), {1, 1}}; }
 
     void DeclareElement();
@@ -42,6 +49,7 @@ private:
     Builtins& builtins_;
     Element& element_;
     Reporter reporter_;
+    bool locals_end_with_block_;
 };
 
 }  // namespace devhost::zelkan

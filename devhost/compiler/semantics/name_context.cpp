@@ -46,6 +46,13 @@ void NameContext::DeclareLocal(const ast::Name& name, const Symbol& symbol) {
         throw CompileError{name.at, Quoted(name.text()) + " is already declared"};
     }
     entry->second = &table.New(symbol);
+    declared_.push_back(name.key());
+}
+
+void NameContext::CloseBlock(std::size_t opened) {
+    if (!locals_end_with_block_) return;
+    for (std::size_t i = opened; i < declared_.size(); ++i) locals_.erase(declared_[i]);
+    declared_.resize(opened);
 }
 
 void NameContext::DeclareInElement(const ast::Name& name, Symbol symbol) {

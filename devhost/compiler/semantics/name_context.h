@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "devhost/compiler/semantics/builtins.h"
 
@@ -11,8 +12,14 @@ namespace devhost::zelkan {
 class NameContext {
 public:
     // `has_object` is true inside a method that is not static.
-    NameContext(SymbolTable& table, Builtins& builtins, const Symbol& element, bool has_object = false)
-        : table(table), builtins(builtins), element(element), has_object(has_object) {}
+    // With `locals_end_with_block` a local ends with the block that declares it, as the project's option asks.
+    NameContext(SymbolTable& table, Builtins& builtins, const Symbol& element, bool has_object = false,
+                bool locals_end_with_block = false)
+        : table(table),
+          builtins(builtins),
+          element(element),
+          has_object(has_object),
+          locals_end_with_block_(locals_end_with_block) {}
 
     SymbolTable& table;
     Builtins& builtins;
@@ -35,10 +42,17 @@ public:
     // because local variables are moved to the top of their method.
     void EndLoopVariable(const ast::Name& name) { locals_[name.key()] = nullptr; }
 
+    // Where a block begins, and its end: the locals that it declared end there when the project asks for it, and
+    // their names are free again.
+    std::size_t OpenBlock() const { return declared_.size(); }
+    void CloseBlock(std::size_t opened);
+
 private:
     const Symbol* FindDeclared(const ast::Name& name, bool routines_only) const;
 
     std::unordered_map<Key, const Symbol*> locals_;
+    std::vector<Key> declared_;  // in the order of their declarations
+    bool locals_end_with_block_;
 };
 
 }  // namespace devhost::zelkan

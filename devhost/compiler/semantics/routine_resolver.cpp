@@ -98,12 +98,14 @@ void RoutineResolver::ResolveConstruction(ast::Step& call) {
                                    call.name.at);
 }
 
-void RoutineResolver::ResolveBlock(ast::Block& block) {
+void RoutineResolver::ResolveBlock(ast::Block& block, bool may_end_locals) {
+    const std::size_t opened = names_.OpenBlock();
     ++open_blocks_;
     for (ast::Statement* statement : block) {
         reporter_.Guard([&] { std::visit([&](auto& node) { Resolve(node); }, statement->node); });
     }
     --open_blocks_;
+    if (may_end_locals && open_blocks_ > 0) names_.CloseBlock(opened);
 }
 
 const ast::Type* RoutineResolver::ResolveHeading(ast::Expression* expression) {
@@ -190,7 +192,7 @@ void RoutineResolver::Resolve(ast::ForEach& loop) {
 }
 
 void RoutineResolver::Resolve(ast::Try& block) {
-    for (ast::Block* part : {&block.body, &block.handler, &block.otherwise}) ResolveBlock(*part);
+    for (ast::Block* part : {&block.body, &block.handler, &block.otherwise}) ResolveBlock(*part, false);
 }
 
 void RoutineResolver::OpenLoopVariable(ast::LoopVariable& variable, const ast::Type* type, EGenreValeur record) {

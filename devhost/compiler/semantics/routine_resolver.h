@@ -26,7 +26,9 @@ private:
     void Declare(ast::Constants& constants);
     void DeclareParameters();
     void ResolveConstruction(ast::Step& call);
-    void ResolveBlock(ast::Block& block);
+    // A block may end the locals that it declares; the parts of an ESSAYER never do, because the generated code
+    // declares those in front of the whole statement.
+    void ResolveBlock(ast::Block& block, bool may_end_locals = true);
     // Reports instead of throwing, so that the body under a wrong heading is still read.
     const ast::Type* ResolveHeading(ast::Expression* expression);
 
