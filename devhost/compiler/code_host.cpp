@@ -16,6 +16,16 @@ CodeHost::CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print,
     std::vector<CTString> lines;
     for (const Diagnostic& diagnostic : program_.Diagnostics()) lines.push_back(sDepuisUtf8(diagnostic.ToString()));
     if (!lines.empty()) throw Failure(sJoint(lines, u"\n"));
+
+    for (const Element& element : program_.Elements()) {
+        for (const auto& [routine, settings] : element.source.automatisms) {
+            const auto named = [&](const ast::Routine& tree) { return bEgalSansCasse(NameOf(tree), routine); };
+            if (!named(element.tree.declarations) && std::ranges::none_of(element.tree.routines, named)) {
+                throw Failure(Formate(u"project.json: automatisms: {0} has no routine named '{1}'", element.source.name,
+                                      routine));
+            }
+        }
+    }
 }
 
 std::unique_ptr<IElementHote> CodeHost::pOuvreElement(ETypeElement type, CTStringView name) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "hostapi/code/routine.h"
 #include "hostapi/project.h"
 
 namespace devhost::zelkan {
@@ -21,6 +23,8 @@ struct ElementSource {
     std::string file = {};  // as errors name it
     std::u16string text = {};
     std::vector<ControlOutline> controls = {};
+    // What the IDE's automatisms window set for its routines, by their names.
+    std::vector<std::pair<std::u16string, vxjava::UstAutomatismes>> automatisms = {};
 };
 
 }  // namespace devhost::zelkan

@@ -29,6 +29,7 @@ constexpr std::string_view kKeys[] = {
     "excluded",
     "components",
     "android",
+    "automatisms",
 };
 // clang-format on
 

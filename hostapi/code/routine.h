@@ -83,6 +83,24 @@ struct UstTraitementCompile {
     std::vector<CTString> tabMessages;  // the compiler's remarks, copied into the generated code as comments
 };
 
+// The reactions that the IDE offers for an error; only ExecuteProcedure exists for an exception too.
+enum class EReaction : std::uint16_t {
+    Ignore = 0x101,
+    QuitteTraitement = 0x111,
+    QuitteAvecMessage = 0x115,
+    RenvoieValeur = 0x116,
+    ExecuteProcedure = 0x201,
+    ProposeAnnulation = 0x202,
+    AfficheMessage = 0x203,
+    ProposeNouvelEssai = 0x205,
+    RenvoieEtPropage = 0x315,
+};
+
+// The option of a reaction to an error that passes the error on to the caller.
+inline constexpr std::uint32_t kPropageErreur = 0x80000000;
+// The automatisms that run a routine by itself, from a timer or in a thread.
+inline constexpr std::uint32_t kExecutionAutomatique = 0x1003E;
+
 // What the IDE's "automatisms" window set for a routine.
 struct UstAutomatismes {
     std::uint32_t nExecution = 0;  // timer and thread flags

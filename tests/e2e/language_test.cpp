@@ -71,6 +71,47 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "110 112\n");
 }
 
+TEST(Language, AutomatismsFrameTheirRoutine) {
+    const auto Project = [](std::string_view automatisms) {
+        return TempFolder(
+            {{u"project.json", R"({"name": "Auto", "automatisms": {"C": {)" + std::string(automatisms) + "}}}"},
+             {u"project.zk", "Trace(Vaut())\nGère()\nFinProgramme()\n"},
+             {u"collections/C.zk",
+              "PROCEDURE Vaut()\nRENVOYER 1\nFIN\n"
+              "PROCEDURE Gère()\nFIN\n"
+              "PROCEDURE Rattrape()\nFIN\n"}});
+    };
+    const TempFolder project = Project(R"("vaut": {"onError": "return", "value": "vrai", "propagate": true},
+                                          "Gère": {"onException": "procedure", "exceptionProcedure": "Rattrape"})");
+    const Outcome generated =
+        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    ASSERT_EQ(generated.status, 0) << generated;
+    const CTString java = project.ReadText(u"out/GVXCPC.java");
+    for (const CTStringView expected : {
+             u"VXAppelContexte.getContexte().activerGestionAutoErreurNonFatale(6,  new VXBooleen(true) );",
+             u"catch(VXErreurNonFatale e)",
+             u"e.executerProcedureZK(\"Rattrape\");",
+         }) {
+        EXPECT_EQ(nCompteOccurrences(java, expected), 1) << sVersUtf8(expected) << "\n" << sVersUtf8(java);
+    }
+    const CTString archive = project.Path(u"Auto.jar");
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "1\n");
+
+    const std::pair<std::string_view, std::string_view> kRefused[] = {
+        {R"("Vaux": {})", "project.json: automatisms: C has no routine named 'Vaux'"},
+        {R"("Vaut": {"onError": "retour"})", "expected one of ignore, exit, exitWithMessage, return"},
+        {R"("Vaut": {"automaticExecution": true})", "L'exécution automatique des procédures n'est pas disponible"},
+    };
+    for (const auto& [automatisms, message] : kRefused) {
+        const TempFolder refused = Project(automatisms);
+        const Outcome outcome =
+            Vxhost({u"generate", refused.Path(), u"--platform", u"desktop", u"--output", refused.Path(u"out")});
+        EXPECT_THAT(outcome.output, HasSubstr(message)) << outcome;
+    }
+}
+
 TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
     const TempFolder project(
         {{u"project.json", R"({"name": "Essai"})"}, {u"project.zk", "n est un entier\nn = m + 1\n"}});

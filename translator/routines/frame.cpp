@@ -10,21 +10,6 @@
 namespace vxjava {
 namespace {
 
-// The reactions that the IDE offers for an error; only ExecuteProcedure exists for an exception too.
-enum class EReaction : std::uint16_t {
-    Ignore = 0x101,
-    QuitteTraitement = 0x111,
-    QuitteAvecMessage = 0x115,
-    RenvoieValeur = 0x116,
-    ExecuteProcedure = 0x201,
-    ProposeAnnulation = 0x202,
-    AfficheMessage = 0x203,
-    ProposeNouvelEssai = 0x205,
-    RenvoieEtPropage = 0x315,
-};
-
-constexpr std::uint32_t kPropageErreur = 0x80000000;
-
 EReaction eReaction(std::uint32_t nMode) {
     return static_cast<EReaction>(nMode & 0xFFFF);
 }

@@ -12,13 +12,6 @@
 #include "translator/text/current_text.h"
 
 namespace vxjava {
-namespace {
-
-// The automatisms that run a routine from a timer or in a thread.
-constexpr std::uint32_t kExecutionAutomatique = 0x1003E;
-
-}  // namespace
-
 CGenereMethode::CGenereMethode(CGenereCodeSourceGen& gen, EProprietaire eProprietaire)
     : m_Gen(gen), m_Info(gen.Traitement()), m_eProprietaire(eProprietaire) {}
 

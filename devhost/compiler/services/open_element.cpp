@@ -55,6 +55,14 @@ std::vector<CTString> HostRoutine::tabLignes() const {
     return {lines + tree_.name.at.line - 1, lines + tree_.last_line};
 }
 
+UstAutomatismes HostRoutine::stAutomatismes() const {
+    const CTString name = sNom();
+    for (const auto& [routine, settings] : element().source.automatisms) {
+        if (bEgalSansCasse(routine, name)) return settings;
+    }
+    return {};
+}
+
 OpenElement::OpenElement(const Element& element, int index)
     : element_(element), index_(index), lines_(DecoupeLignes(element.source.text)) {
     // Always there, even when empty: the generator attaches to it the problems that belong to no routine.

@@ -28,6 +28,7 @@ public:
     // Lines are those of the file, from 1.
     vxjava::CTString sLigne(int line) const override;
     std::vector<vxjava::CTString> tabLignes() const override;
+    vxjava::UstAutomatismes stAutomatismes() const override;
 
 private:
     const OpenElement& open_;
