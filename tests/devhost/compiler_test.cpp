@@ -145,6 +145,14 @@ TEST(Compiler, ALocalEndsWithItsBlockWhenTheProjectAsks) {
         // The variables of an ESSAYER outlive it, and those of the routine's own level are not in a block.
         {u"ESSAYER; a est un entier; CAS EXCEPTION:; b est un entier; FIN; p = a + b", {}, {}},
         {u"a est un entier; SI p ALORS; a++; FIN; a++", {}, {}},
+        // Java would see the second "a" first, in front of the try block; labels make one of the whole body.
+        {u"ESSAYER; SI p; a est un entier; FIN; a est un entier; CAS EXCEPTION:; FIN",
+         {"c.zk:2:38: 'a' is already declared"},
+         {"c.zk:2:38: 'a' is already declared"}},
+        {u"SI p; a est un entier; FIN; a est un entier; FIN:; p++",
+         {"c.zk:2:29: 'a' is already declared"},
+         {"c.zk:2:29: 'a' is already declared"}},
+        {u"SI p; a est un entier; FIN; a est un entier", {"c.zk:2:29: 'a' is already declared"}, {}},
     };
     for (const auto& [code, by_routine, by_block] : kCases) {
         EXPECT_THAT(FileMessages(InProcedure(code)), testing::ContainerEq(by_routine)) << vxjava::sVersUtf8(code);

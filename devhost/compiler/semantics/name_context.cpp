@@ -49,10 +49,16 @@ void NameContext::DeclareLocal(const ast::Name& name, const Symbol& symbol) {
     declared_.push_back(name.key());
 }
 
-void NameContext::CloseBlock(std::size_t opened) {
+void NameContext::CloseBlock(std::size_t opened, bool in_try) {
     if (!locals_end_with_block_) return;
-    for (std::size_t i = opened; i < declared_.size(); ++i) locals_.erase(declared_[i]);
-    declared_.resize(opened);
+    for (std::size_t i = opened; i < declared_.size(); ++i) {
+        if (in_try) {
+            locals_[declared_[i]] = nullptr;
+        } else {
+            locals_.erase(declared_[i]);
+        }
+    }
+    if (!in_try) declared_.resize(opened);
 }
 
 void NameContext::DeclareInElement(const ast::Name& name, Symbol symbol) {

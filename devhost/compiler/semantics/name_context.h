@@ -42,10 +42,11 @@ public:
     // because local variables are moved to the top of their method.
     void EndLoopVariable(const ast::Name& name) { locals_[name.key()] = nullptr; }
 
-    // Where a block begins, and its end: the locals that it declared end there when the project asks for it, and
-    // their names are free again.
+    // Where a block begins, and its end: the locals that it declared end there when the project asks for it. Their
+    // names are free again, unless `in_try`: what an ESSAYER declares outside its inner blocks goes in front of the
+    // whole statement, where Java would find those names declared twice.
     std::size_t OpenBlock() const { return declared_.size(); }
-    void CloseBlock(std::size_t opened);
+    void CloseBlock(std::size_t opened, bool in_try);
 
 private:
     const Symbol* FindDeclared(const ast::Name& name, bool routines_only) const;

@@ -1,5 +1,7 @@
 #include "devhost/compiler/semantics/routine_resolver.h"
 
+#include <algorithm>
+
 namespace devhost::zelkan {
 namespace {
 
@@ -39,6 +41,13 @@ void RoutineResolver::Resolve() {
     if (routine_.result) reporter_.Guard([&] { expressions_.ResolveTypeArguments(*routine_.result); });
     if (!IsDeclarationCode()) reporter_.Guard([&] { DeclareParameters(); });
     for (ast::Step& call : routine_.constructions) reporter_.Guard([&] { ResolveConstruction(call); });
+    // A body with labels becomes a try statement, as an ESSAYER does.
+    const bool has_labels = std::ranges::any_of(routine_.body, [](const ast::Statement* statement) {
+        const auto* command = std::get_if<ast::Command>(&statement->node);
+        using enum ast::StatementCode;
+        return command && (command->code == CasErreur || command->code == CasException || command->code == Fin);
+    });
+    open_tries_ += has_labels ? 1 : 0;
     ResolveBlock(routine_.body);
 }
 
@@ -105,7 +114,7 @@ void RoutineResolver::ResolveBlock(ast::Block& block, bool may_end_locals) {
         reporter_.Guard([&] { std::visit([&](auto& node) { Resolve(node); }, statement->node); });
     }
     --open_blocks_;
-    if (may_end_locals && open_blocks_ > 0) names_.CloseBlock(opened);
+    if (may_end_locals && open_blocks_ > 0) names_.CloseBlock(opened, open_tries_ > 0);
 }
 
 const ast::Type* RoutineResolver::ResolveHeading(ast::Expression* expression) {
@@ -192,7 +201,9 @@ void RoutineResolver::Resolve(ast::ForEach& loop) {
 }
 
 void RoutineResolver::Resolve(ast::Try& block) {
+    ++open_tries_;
     for (ast::Block* part : {&block.body, &block.handler, &block.otherwise}) ResolveBlock(*part, false);
+    --open_tries_;
 }
 
 void RoutineResolver::OpenLoopVariable(ast::LoopVariable& variable, const ast::Type* type, EGenreValeur record) {

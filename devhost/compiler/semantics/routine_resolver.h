@@ -51,6 +51,7 @@ private:
     const Reporter& reporter_;
     ast::Routine& routine_;
     int open_blocks_ = 0;
+    int open_tries_ = 0;
 };
 
 }  // namespace devhost::zelkan
