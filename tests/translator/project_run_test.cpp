@@ -45,6 +45,22 @@ TEST(ProjectRun, TerminatesElementsInTheReverseOfTheirInitialisation) {
     EXPECT_THAT(result.Class(u"GVXCPVide"), Not(HasText(u"init()")));
 }
 
+// A problem met outside any routine goes to the IDE once, and to the start of the project's code as comments; taking
+// it leaves the routine's log empty, so that its first statement still translates.
+TEST(ProjectRun, ProblemsOutsideRoutinesAreReportedInTheProjectsCode) {
+    for (const bool comments : {true, false}) {
+        const auto result =
+            Translate({{u"project.zk", "n est un entier = 1"}, {u"reports/R", ""}}, {.comments = comments});
+        ASSERT_EQ(result.errors.size(), 1u);
+        EXPECT_EQ(result.errors[0].sMessage, u"Les états ne sont pas encore disponibles dans cette version.");
+        const CTString project = result.Class(u"GVXPEssai");
+        EXPECT_THAT(project, HasText(u"vVX_n.setValeur(1);"));
+        EXPECT_THAT(project, Not(HasText(u"erreurGeneration")));
+        EXPECT_EQ(nCompteOccurrences(project, u"// \tMessage: Les états ne sont pas encore disponibles"),
+                  comments ? 1u : 0u);
+    }
+}
+
 TEST(ProjectRun, PartialRunsWriteOnlyWhatIsAsked) {
     const Files files = {{u"collections/A.zk", "n est un entier = 1; S est une Structure; x est un entier; FIN"},
                          {u"classes/K.zk", "CLASSE K; FIN"},
