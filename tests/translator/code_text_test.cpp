@@ -38,7 +38,7 @@ TEST(CodeText, AppendsBlocksAtTheCurrentLevel) {
     } cases[] = {
         {1, u"{\r\n\tx;\r\n}\r\n", u"a\r\n\t{\r\n\t\tx;\r\n\t}\r\n\t"},
         {1, u"x;", u"a\r\n\tx;\r\n\t"},
-        {3, u"\t\tx\r\n\t\t\ty\r\n", u"a\r\n\t\t\tx\r\n\t\t\t\ty\r\n\t"},
+        {3, u"\t\tx\r\n\t\t\ty\r\n", u"a\r\n\t\t\tx\r\n\t\t\t\ty\r\n\t\r\n\t"},
         {1, u"\t\tx\r\n", u"\ta\r\n\t\tx\r\n\r\n"},
         {2, u"}", u"a\r\n\t}\r\n\t"},
     };

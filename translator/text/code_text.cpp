@@ -130,7 +130,8 @@ void CTexteCode::AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulatio
     SupprimeTabulationsFinales(nNiveauxRendus);
 
     const bool bLigneOuverte = !bloc.bEstVide() && !bloc.m_sTexte.ends_with(kFinLigne);
-    const bool bTermineLaLigne = bFinLigne && (bLigneOuverte || m_nNiveau == 0);
+    // A block placed by its own TABs, or at level 0, gets its line end even when it ends with one.
+    const bool bTermineLaLigne = bFinLigne && (bLigneOuverte || m_nNiveau == 0 || nRetrait > 0);
     AjouteLignes(bloc.m_sTexte);
     if (bLigneOuverte) m_nNiveau += bloc.m_nNiveau;
     if (bTermineLaLigne) Ligne();
