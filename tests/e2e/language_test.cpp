@@ -29,7 +29,7 @@ TEST(Language, AWindowThatTakesAndReturnsAValueCompiles) {
     EXPECT_EQ(exported.status, 0) << exported;
 }
 
-// Without the option, the second "deux" would be refused as declared twice.
+// Without the option, the second "deux" and the second "k" would be refused as declared twice.
 TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     const TempFolder project({{u"project.json", R"({"name": "Blocs", "localsEndWithBlock": true})"},
                               {u"project.zk", "Blocs()\nFinProgramme()\n"},
@@ -45,13 +45,29 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
                                "    total += deux\n"
                                "  FIN\n"
                                "FIN\n"
+                               "t est un tableau d'entiers\n"
+                               "TableauAjoute(t, 5)\n"
+                               "TableauAjoute(t, 7)\n"
+                               "POUR TOUT x DE t\n"
+                               "  SELON x\n"
+                               "    CAS 5 : k est un entier = x\n"
+                               "      total += k\n"
+                               "    AUTRE CAS : k est un entier = 2 * x\n"
+                               "      total += k\n"
+                               "  FIN\n"
+                               "FIN\n"
                                "ESSAYER\n"
                                "  vu est un entier = total\n"
                                "CAS EXCEPTION:\n"
                                "FIN\n"
                                "BOUCLE (2)\n"
-                               "  un est un entier = 1\n"
-                               "  vu += un\n"
+                               "  ESSAYER\n"
+                               "    SI vu > 0 ALORS\n"
+                               "      un est un entier = 1\n"
+                               "      vu += un\n"
+                               "    FIN\n"
+                               "  CAS EXCEPTION:\n"
+                               "  FIN\n"
                                "FIN\n"
                                "Trace(total, vu)\n"
                                "FIN\n"}});
@@ -60,15 +76,17 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     ASSERT_EQ(generated.status, 0) << generated;
     const CTString java = project.ReadText(u"out/GVXCPC.java");
     EXPECT_EQ(nCompteOccurrences(java, u"VXObjet vVX_deux="), 2) << sVersUtf8(java);
-    // The variable of the ESSAYER is declared in front of its try block (the routine's own comes first), where the
-    // loop after it still sees it.
-    const std::size_t essayer = java.find(u"try", java.find(u"try") + 1);
-    EXPECT_LT(java.find(u"VXObjet vVX_vu="), essayer) << sVersUtf8(java);
+    EXPECT_EQ(nCompteOccurrences(java, u"VXObjet vVX_k="), 2) << sVersUtf8(java);
+    // The variable of an ESSAYER is declared in front of its try block, where the loop after it still sees it.
+    const std::size_t declaration = java.find(u"VXObjet vVX_vu=");
+    const std::size_t essayer = java.find(u"try", declaration);
+    EXPECT_LT(declaration, essayer) << sVersUtf8(java);
+    EXPECT_LT(essayer, java.find(u"vVX_vu.setValeur(vVX_total);")) << sVersUtf8(java);
 
     const CTString archive = project.Path(u"Blocs.jar");
     const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
     ASSERT_EQ(exported.status, 0) << exported;
-    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "110 112\n");
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "129 131\n");
 }
 
 TEST(Language, AutomatismsFrameTheirRoutine) {
