@@ -32,6 +32,22 @@ TEST(Routines, AProcedureIsFramedAndItsLocalsAreHoisted) {
                 HasText(u"\t\t}\r\n\t\tfinally\r\n\t\t{\r\n\t\tfinExecProcGlobale();\r\n\t\t}\r\n\t}\r\n"));
 }
 
+// Line ends count here, so the generated text is looked at as it stands.
+TEST(Routines, HoistedLocalsAreTitledWhenCommentsAreOn) {
+    const std::string code = "PROCEDURE P()\nSI Vrai ALORS\nn est un entier\nn = 1\nFIN\nFIN";
+    const CTString banner(76, u'/');
+    const CTString title = banner +
+                           u"\r\n// Déclaration des variables locales au traitement\r\n"
+                           u"// (En Zelkan les variables sont encore visibles après la fin du bloc dans lequel elles "
+                           u"sont déclarées)\r\n" +
+                           banner + u"\r\nVXObjet vVX_n= new VXEntier();";
+    for (const bool comments : {true, false}) {
+        const CTString java = TranslateCollection(code, {.comments = comments}).classes.at(u"GVXCPC");
+        EXPECT_EQ(nCompteOccurrences(java, title), comments ? 1u : 0u);
+        EXPECT_LT(java.find(u"VXObjet vVX_n= new VXEntier();"), java.find(u"try"));
+    }
+}
+
 TEST(Routines, BlockScopesHoistOnlyOutOfExceptionBlocks) {
     const CTString java = Collection(
         "PROCEDURE P(); BOUCLE (2); a est un entier; FIN; ESSAYER; b est un entier; CAS EXCEPTION:; FIN; FIN",
