@@ -91,16 +91,15 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
 
 TEST(Language, AutomatismsFrameTheirRoutine) {
     const auto Project = [](std::string_view automatisms) {
-        return TempFolder(
-            {{u"project.json", R"({"name": "Auto", "automatisms": {"C": {)" + std::string(automatisms) + "}}}"},
-             {u"project.zk", "Trace(Vaut())\nGère()\nFinProgramme()\n"},
-             {u"collections/C.zk",
-              "PROCEDURE Vaut()\nRENVOYER 1\nFIN\n"
-              "PROCEDURE Gère()\nFIN\n"
-              "PROCEDURE Rattrape()\nFIN\n"}});
+        return TempFolder({{u"project.json", R"({"name": "Auto", "automatisms": {)" + std::string(automatisms) + "}}"},
+                           {u"project.zk", "Trace(Vaut())\nGère()\nFinProgramme()\n"},
+                           {u"collections/C.zk",
+                            "PROCEDURE Vaut()\nRENVOYER 1\nFIN\n"
+                            "PROCEDURE Gère()\nFIN\n"
+                            "PROCEDURE Rattrape()\nFIN\n"}});
     };
-    const TempFolder project = Project(R"("vaut": {"onError": "return", "value": "vrai", "propagate": true},
-                                          "Gère": {"onException": "procedure", "exceptionProcedure": "Rattrape"})");
+    const TempFolder project = Project(R"("C": {"vaut": {"onError": "return", "value": "vrai", "propagate": true},
+                                                "Gère": {"onException": "procedure", "exceptionProcedure": "Rattrape"}})");
     const Outcome generated =
         Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
     ASSERT_EQ(generated.status, 0) << generated;
@@ -118,9 +117,11 @@ TEST(Language, AutomatismsFrameTheirRoutine) {
     EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "1\n");
 
     const std::pair<std::string_view, std::string_view> kRefused[] = {
-        {R"("Vaux": {})", "project.json: automatisms: C has no routine named 'Vaux'"},
-        {R"("Vaut": {"onError": "retour"})", "expected one of ignore, exit, exitWithMessage, return"},
-        {R"("Vaut": {"automaticExecution": true})", "L'exécution automatique des procédures n'est pas disponible"},
+        {R"("C": {"Vaux": {}})", "project.json: automatisms: C has no routine named 'Vaux'"},
+        {R"("D": {})", "project.json: /automatisms/D: no element with code has this name"},
+        {R"("C": {"Vaut": {"onError": "retour"}})", "expected one of ignore, exit, exitWithMessage, return"},
+        {R"("C": {"Vaut": {"automaticExecution": true}})",
+         "L'exécution automatique des procédures n'est pas disponible"},
     };
     for (const auto& [automatisms, message] : kRefused) {
         const TempFolder refused = Project(automatisms);
