@@ -95,6 +95,7 @@ const CListeCouleurs& CPopupCouleur::Liste() const {
 
 void CPopupCouleur::InitPopup() {
     std::vector<int> tabLignes;
+    tabLignes.reserve(Liste().nNombreCouleurs());
     for (int n = 0; n < Liste().nNombreCouleurs(); ++n) tabLignes.push_back(nAfficheCouleur(n));
     if (bAvecPalette()) {
         for (const CTStringView sZone : kZonesPalette) TrieZone(sNomQualifie(sZone, u"ATT_Ordre"));
