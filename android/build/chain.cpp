@@ -195,8 +195,9 @@ bool CChaineConstruction::bAligne() {
     CCommande zipalign = m_Sdk.CommandeProgramme(u"tools\\zipalign.exe");
     if (!bFichierExiste(zipalign.sProgramme)) return true;
 
+    constexpr CTStringView kAlignementOctets = u"4";
     const CTString sAlignee = m_sArchive + u"zip";
-    zipalign.Ajoute({u"-f", u"4"}).AjouteChemin(m_sArchive).AjouteChemin(sAlignee);
+    zipalign.Ajoute({u"-f", kAlignementOctets}).AjouteChemin(m_sArchive).AjouteChemin(sAlignee);
     if (const stSortieOutil sortie = Lance(zipalign); !bSansErreur(sortie) || !bFichierExiste(sAlignee)) {
         return bEchec(zipalign, sortie);
     }

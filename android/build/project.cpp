@@ -53,8 +53,8 @@ int CCreationProjet::nEtapes() const {
 bool CCreationProjet::bCreeSquelette() {
     CErreursExport& erreurs = m_Export.Erreurs();
     std::optional<int> nTarget;
-    if (!erreurs.bTente([&](CXError& e) { return (nTarget = m_Export.Sdk().GetIdTarget(e)).has_value(); }))
-        return false;
+    erreurs.bTente([&](CXError& e) { return (nTarget = m_Export.Sdk().GetIdTarget(e)).has_value(); });
+    if (!nTarget) return false;
     if (bCheminExiste(m_sProjet) && !erreurs.bTente([&](CXError& e) { return bSupprimeRepertoire(m_sProjet, e); })) {
         return false;
     }

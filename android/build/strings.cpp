@@ -11,9 +11,15 @@
 namespace vxjava {
 namespace {
 
+constexpr size_t kLettresCode = 2;  // of a language or of a region
+
 // Of a tag such as "en-US".
 CTStringView sLettresLangue(uint32_t nLangue) {
-    return sTagLangue(nLangue).substr(0, 2);
+    return sTagLangue(nLangue).substr(0, kLettresCode);
+}
+
+CTStringView sLettresRegion(uint32_t nLangue) {
+    return sDroite(sTagLangue(nLangue), kLettresCode);
 }
 
 std::string sDocumentChaines(IServiceXML& service, const stParametresAndroid& android, uint32_t nLangue) {
@@ -47,7 +53,7 @@ std::vector<stDossierLangue> DossiersDesLangues(const CListeLangue& langues, uin
         CTString sDossier = Concatene(u"values-", sLettres);
         if (std::ranges::any_of(tabDossiers,
                                 [&](const auto& pris) { return sLettresLangue(pris.nLangue) == sLettres; })) {
-            sDossier += Concatene(u"-r", sDroite(sTagLangue(langue.nLangue), 2));
+            sDossier += Concatene(u"-r", sLettresRegion(langue.nLangue));
         }
         tabDossiers.push_back({langue.nLangue, sDossier});
     }

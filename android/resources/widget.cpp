@@ -118,9 +118,12 @@ CTString CExportXMLWidget::sEnregistre(CTableFichiersGeneres& table, CErreursExp
     };
     const CTString sLayout = sGetNomFichierLayout(m_sNom);
     if (!bAjoute(GenereLayout(), sLayout, kRessourceLayout)) return {};
-    bAjoute(GenereDescription(*CalculeRefRessourceXML(table, sLayout)), sGetNomFichierDescription(m_sNom),
-            kRessourceXML);
-    return *CalculeRefRessourceJava(table, sLayout);
+    // The layout is in the table now, so that both of its references exist.
+    const std::optional<CTString> sRefXML = CalculeRefRessourceXML(table, sLayout);
+    const std::optional<CTString> sRefJava = CalculeRefRessourceJava(table, sLayout);
+    if (!sRefXML || !sRefJava) return {};
+    bAjoute(GenereDescription(*sRefXML), sGetNomFichierDescription(m_sNom), kRessourceXML);
+    return *sRefJava;
 }
 
 CTString CExportXMLWidget::sIdentifiant(CTStringView sPrefixe, CTStringView sNom) {

@@ -50,7 +50,7 @@ void CGoogleMapsApi::Lit(CVXBuffer& flux) {
         if (nVersion >= kVersionTable) {
             flux.LitU32(nVersionApi);
         } else {
-            nVersionApi = tabCles.empty() ? 2 : 1;
+            nVersionApi = tabCles.empty() ? kApiPlayServices : kApiAddOn;
         }
     });
 }

@@ -17,7 +17,11 @@ struct CGoogleMapsApi {
         bool operator==(const CInfoCleGoogleMaps&) const = default;
     };
 
-    bool bApi1() const { return nVersionApi == 1; }  // any other version counts as 2
+    // The library of the SDK's add-on, or that of the Play services. Any other version counts as the latter.
+    static constexpr int kApiAddOn = 1;
+    static constexpr int kApiPlayServices = 2;
+
+    bool bApi1() const { return nVersionApi == kApiAddOn; }
 
     // Empty when no key was given for that certificate.
     CTString sChercheCle(CTStringView sEmpreinte, bool bDebogage) const;
@@ -30,7 +34,7 @@ struct CGoogleMapsApi {
 
     bool bRequise = true;  // version 1 only: the application cannot be installed without the maps library
     std::vector<CInfoCleGoogleMaps> tabCles;
-    int nVersionApi = 2;
+    int nVersionApi = kApiPlayServices;
 };
 
 }  // namespace vxjava

@@ -23,6 +23,8 @@ constexpr CTStringView kZonePaletteFond = u"ZR_CoulPaletteFond";
 constexpr CTStringView kZonePaletteCadre = u"ZR_CoulPaletteCadre";
 constexpr CTStringView kZonesPalette[] = {kZonePaletteTexte, kZonePaletteCadre, kZonePaletteFond};
 
+constexpr int kOptionCase = 1;  // the only option of each check box
+
 bool bAvecPalette() {
     return bElementExiste(kZonePaletteTexte);
 }
@@ -63,7 +65,7 @@ void EffaceSelection() {
         for (const CTStringView sZone : kZonesPalette) VideZone(sZone);
     }
     for (const CTStringView sCase : {kCaseTransparent, kCaseAutomatique, kCaseNonDefini}) {
-        EcritValeurElementIndEntier(sCase, 1, 0);
+        EcritValeurElementIndEntier(sCase, kOptionCase, false);
     }
 }
 
@@ -95,6 +97,7 @@ const CListeCouleurs& CPopupCouleur::Liste() const {
 
 void CPopupCouleur::InitPopup() {
     std::vector<int> tabLignes;
+    tabLignes.reserve(Liste().nNombreCouleurs());
     for (int n = 0; n < Liste().nNombreCouleurs(); ++n) tabLignes.push_back(nAfficheCouleur(n));
     if (bAvecPalette()) {
         for (const CTStringView sZone : kZonesPalette) TrieZone(sNomQualifie(sZone, u"ATT_Ordre"));
@@ -160,7 +163,7 @@ void CPopupCouleur::AfficheSelection(const std::vector<int>& tabLignes) const {
     if (Liste().pDegrade(nIndice)) {
         MontreLigne(kZoneDegrades, nIndice - Liste().nNombreCouleurs() + 1);
     } else if (pEntree && bEstUneCase(*pEntree)) {
-        EcritValeurElementIndEntier(sElementDe(*pEntree), 1, 1);
+        EcritValeurElementIndEntier(sElementDe(*pEntree), kOptionCase, true);
         MetEnEvidenceElement(sElementDe(*pEntree));
     } else if (pEntree) {
         MontreLigne(sElementDe(*pEntree), tabLignes[nIndice]);

@@ -5,6 +5,7 @@
 #include "android/devices/skins.h"
 #include "android/devices/virtual_devices.h"
 #include "android/exporter.h"
+#include "android/settings/density_images.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/windows/controls.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr CTStringView kTargets = u"Combo_Cible";
 constexpr CTStringView kSkins = u"Combo_Skin";
-constexpr CTStringView kDensites = u"Combo_DPI";
+constexpr CTStringView kComboDensites = u"Combo_DPI";
 
 CTStringView sMarqueDefaut(bool bParDefaut) {
     return bParDefaut ? msg::kSuffixeDefaut.sTexte() : CTStringView();
@@ -45,12 +46,12 @@ void MetAJourDPI(std::optional<int> nPreferee = std::nullopt) {
     const stSkinEmulateur* pSkin = ChercheSkin(LitValeurElement(kSkins));
     const int nDuSkin = pSkin ? pSkin->nDensite : stProprietesPeripherique::kDensiteParDefaut;
 
-    VideListe(kDensites);
-    for (const int nDensite : {120, 160, 240}) {
-        AjouteEntreeValeurEntier(kDensites, Concatene(nDensite, sMarqueDefaut(nDensite == nDuSkin)), nDensite);
+    VideListe(kComboDensites);
+    for (const int nDensite : kDensites) {
+        AjouteEntreeValeurEntier(kComboDensites, Concatene(nDensite, sMarqueDefaut(nDensite == nDuSkin)), nDensite);
     }
-    const int nEntree = nChercheEntreeListeEntier(kDensites, nPreferee.value_or(nDuSkin));
-    SelectionneEntreeListe(kDensites, nEntree > 0 ? nEntree : nChercheEntreeListeEntier(kDensites, nDuSkin));
+    const int nEntree = nChercheEntreeListeEntier(kComboDensites, nPreferee.value_or(nDuSkin));
+    SelectionneEntreeListe(kComboDensites, nEntree > 0 ? nEntree : nChercheEntreeListeEntier(kComboDensites, nDuSkin));
 }
 
 CParametresImageAVD LitParametres(const CInformationTarget& target) {
@@ -60,7 +61,7 @@ CParametresImageAVD LitParametres(const CInformationTarget& target) {
         .sSkin = nIndiceSelection(kSkins) > 0 ? LitValeurElement(kSkins) : CTString(),
         .nTailleCarteSD = static_cast<uint32_t>(std::max(nLitValeurElementEntier(u"SAI_SDCard"), 0)),
     };
-    if (const int nDensite = nLitValeurElementEntier(kDensites); nDensite > 0) {
+    if (const int nDensite = nLitValeurElementEntier(kComboDensites); nDensite > 0) {
         parametres.tabMateriel["hw.lcd.density"] = std::to_string(nDensite);
     }
     return parametres;

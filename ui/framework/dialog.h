@@ -43,7 +43,6 @@ protected:
     // The window closes when the event that is being handled ends.
     void nTermine(EResultatDialogue eResultat) { m_eResultat = eResultat; }
     bool bEstTermine() const { return m_eResultat.has_value(); }
-    HFenetre hGetParent() const { return m_hParent; }
     int nGetPlanFenetre() const;
 
     // The window exists: fill its controls.

@@ -11,6 +11,8 @@ protected:
     // What nPlanSuivant may answer instead of a page.
     static constexpr int kResteSurLePlan = -1;
     static constexpr int kFinAssistant = -2;
+    // The page that wizard windows end on, unless the wizard moves it.
+    static constexpr int kDernierPlanParDefaut = 20;
 
     CVXAssist(CTStringView sFenetre, HFenetre hParent);
 
@@ -49,7 +51,7 @@ private:
 
     int m_nPlanCourant = 0;
     int m_nPremierPlan = 1;
-    int m_nDernierPlan = 20;
+    int m_nDernierPlan = kDernierPlanParDefaut;
     std::vector<int> m_tabHistorique;
 };
 

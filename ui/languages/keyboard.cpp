@@ -39,9 +39,10 @@ void CClavierLangue::Change(CTStringView sTable, const CListeLangue& langues) {
 
 void CClavierLangue::Retablit(CTStringView sTable) {
     RetablitDisposition();
-    if (!m_nLangueSaisiePrecedente) return;
+    const std::optional<int> nPrecedente = std::exchange(m_nLangueSaisiePrecedente, std::nullopt);
+    if (!nPrecedente) return;
     EcritPropriete(sColonneTextes(sTable), EProprieteElement::SaisieDansLaLangue, false);
-    ChangeLangueSaisie(*std::exchange(m_nLangueSaisiePrecedente, std::nullopt));
+    ChangeLangueSaisie(*nPrecedente);
 }
 
 void CClavierLangue::RetablitDisposition() {

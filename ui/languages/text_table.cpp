@@ -25,7 +25,8 @@ constexpr int kPremierTexte = 2;
 constexpr int kLignesParLangue = 2;  // in a table without marks
 
 bool bAvecMarques(CTStringView sTable) {
-    return nLitProprieteEntier(sTable, NombreColonnes) >= 2;
+    constexpr int kColonnesAvecMarques = 2;  // the texts and the marks
+    return nLitProprieteEntier(sTable, NombreColonnes) >= kColonnesAvecMarques;
 }
 
 CTString sColonneMarques(CTStringView sTable) {

@@ -194,7 +194,8 @@ void CAssExeAndroid::OnAnnule() {
     if (nGetPlanFenetre() < nNumero(Peripheriques)) return CAssExeGen::OnAnnule();
     Issue().sErreurs.clear();
     Issue().sJournal.clear();
-    CVXAssist::OnAnnule();
+    // Past the export's own cancel, which would mark the run as cancelled.
+    CVXAssist::OnAnnule();  // NOLINT(bugprone-parent-virtual-call)
 }
 
 }  // namespace vxjava
