@@ -93,6 +93,7 @@ void FileStore::Save() {
 
 std::vector<CTString> FileStore::ListeFichiers() const {
     std::vector<CTString> paths;
+    paths.reserve(files_.size());
     for (const File& file : files_) paths.push_back(file.path);
     return paths;
 }

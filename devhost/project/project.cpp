@@ -53,6 +53,7 @@ constexpr ElementFolder kElementFolders[] = {
 
 std::vector<int> Integers(const std::vector<Json>& items) {
     std::vector<int> integers;
+    integers.reserve(items.size());
     for (const Json& item : items) integers.push_back(item.Integer());
     return integers;
 }

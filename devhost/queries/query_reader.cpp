@@ -75,7 +75,7 @@ std::pair<CTString, CTString> NameAndAlias(CTStringView text) {
 }
 
 // A node with a list of elements.
-QueryNode ListOf(QueryNode make, Nodes elements) {
+QueryNode ListOf(const QueryNode& make, const Nodes& elements) {
     return [=](Out& out) {
         Name list = make(out);
         for (const QueryNode& element : elements) out.AjouteElement(list, element(out));

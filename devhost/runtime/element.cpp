@@ -22,7 +22,7 @@ decltype(auto) Item(const Element& element, Items& items, int index) {
     return items[Offset(element, index, items.size())];
 }
 
-Value Lookup(const Properties& properties, Property property, Value otherwise = {}) {
+Value Lookup(const Properties& properties, Property property, const Value& otherwise = {}) {
     const auto found = properties.find(property);
     return found == properties.end() ? otherwise : found->second;
 }

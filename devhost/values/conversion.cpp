@@ -117,8 +117,9 @@ EStatut FromExact(const ExactNumber& number, ECodeType type, bool strict, CAny& 
         if (!currency) return kStatusOverflow;
         result = CAny::Monetaire(*currency);
     } else {
-        const ExactNumber::Digits whole = *number.DigitsAt(0);
-        result = CAny::Entier(static_cast<int64_t>(whole), type);
+        const auto whole = number.DigitsAt(0);
+        if (!whole) return kStatusOverflow;
+        result = CAny::Entier(static_cast<int64_t>(*whole), type);
         if (strict && ExactOf(result)->DigitsAt(0) != whole) return kStatusOverflow;
     }
     return kStatutOk;

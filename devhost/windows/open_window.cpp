@@ -66,6 +66,7 @@ public:
     }
     std::vector<const IRequeteHote*> tabRequetes() const override {
         std::vector<const IRequeteHote*> queries;
+        queries.reserve(window_.queries.size());
         for (const Query& query : window_.queries) queries.push_back(&query);
         return queries;
     }
