@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
 
     PreferHugePages();
     InstallHostServices();
-    Ide ide({.project_folder = vxjava::sDepuisUtf8(argv[1])}, std::cerr);
+    // Left open at exit, as vxhost leaves it.
+    Ide& ide = *new Ide({.project_folder = vxjava::sDepuisUtf8(argv[1])}, std::cerr);
     zelkan::TypeDescriber types;
     for (const zelkan::Element& element : ide.code().program().Elements()) {
         LowerRoutine(element.tree.declarations, types);

@@ -17,11 +17,8 @@ namespace {
 // One project, open in the IDE with the module attached.
 class Workbench {
 public:
-    Workbench(const Request& request, const IModule& module, std::ostream& log)
-        : request_(request),
-          ide_(Options(request), log),
-          attachment_(module, ide_),
-          exporter_(attachment_.Exporter(platform())) {}
+    Workbench(const Request& request, Ide& ide, const IModule& module)
+        : request_(request), ide_(ide), attachment_(module, ide_), exporter_(attachment_.Exporter(platform())) {}
 
     ExitStatus Execute() {
         runtime::Script& script = ide_.Dialogues().script();
@@ -96,13 +93,6 @@ private:
         return Report(status == EStatutGo::Termine);
     }
 
-    static IdeOptions Options(const Request& request) {
-        IdeOptions options = request.ide;
-        // An export without tools leaves its sources in the folder of this setting.
-        if (request.command == Command::Generate) options.settings[u"DebugOutDir"] = sCheminComplet(request.output);
-        return options;
-    }
-
     static void MakeFolder(CTStringView folder) {
         if (CXError error; !bCreeRepertoire(folder, error)) throw Failure(folder, error);
     }
@@ -119,16 +109,29 @@ private:
     }
 
     const Request& request_;
-    Ide ide_;
+    Ide& ide_;
     Attachment attachment_;
     IGenereLangage& exporter_;
 };
 
+IdeOptions Options(const Request& request) {
+    IdeOptions options = request.ide;
+    // An export without tools leaves its sources in the folder of this setting.
+    if (request.command == Command::Generate) options.settings[u"DebugOutDir"] = sCheminComplet(request.output);
+    return options;
+}
+
 }  // namespace
 
+// The project that the command opened. The process ends with the command, and the system takes the project's memory
+// back much faster than its destructors would. Held here, where anyone could read it, it does not count as a leak.
+const Ide* g_open_project = nullptr;
+
 ExitStatus Execute(const Request& request, const IModule& module, std::ostream& log) {
-    Workbench workbench(request, module, log);
-    return workbench.Execute();
+    auto* ide = new Ide(Options(request), log);
+    g_open_project = ide;
+    // The module detaches when the workbench goes, as before any exit.
+    return Workbench(request, *ide, module).Execute();
 }
 
 }  // namespace devhost

@@ -20,7 +20,8 @@ struct Request {
     CTString script;  // when given, the wizard and windows are shown, and answered from it
 };
 
-// Opens the project, attaches the module, and carries the request out. Throws a Failure.
+// Opens the project, attaches the module, and carries the request out; the project stays open until the process
+// ends. Throws a Failure. Called once.
 ExitStatus Execute(const Request& request, const vxjava::IModule& module, std::ostream& log);
 
 }  // namespace devhost

@@ -1,8 +1,10 @@
 #include "devhost/compiler/program.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
+#include "devhost/common/parallel.h"
 #include "devhost/compiler/syntax/file_parser.h"
 
 namespace devhost::zelkan {
@@ -21,9 +23,16 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
     for (ElementSource& source : sources) {
         Element& element = elements_.emplace_back(Element{std::move(source)});
         by_name_.emplace(ElementKey(element.source.type, element.source.name), &element);
-        Reporter{element.source.file, diagnostics_}.Guard(
-            [&] { element.tree = ParseFile(element.source.text, table_.words, table_.arena); });
+        files_.emplace_back(&table_.words);
     }
+    std::vector<std::vector<Diagnostic>> found(elements_.size());
+    ForEachInParallel(elements_.size(), [&](size_t i) {
+        Element& element = elements_[i];
+        Reporter{element.source.file, found[i]}.Guard(
+            [&] { element.tree = ParseFile(element.source.text, files_[i].words, files_[i].arena); });
+    });
+    for (File& file : files_) table_.words.Adopt(file.words);
+    for (std::vector<Diagnostic>& file : found) std::ranges::move(file, std::back_inserter(diagnostics_));
     if (diagnostics_.empty()) Resolve();
     std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });
 }

@@ -2,6 +2,7 @@
 // error.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "devhost/compiler/semantics/element_resolver.h"
@@ -27,6 +28,15 @@ public:
 private:
     void Resolve();
 
+    // What the tree of a file points into. Files are parsed at the same time, and their words joined afterwards.
+    struct File {
+        explicit File(const WordTable* project) : words(project) {}
+
+        WordTable words;
+        Arena arena;
+    };
+
+    std::deque<File> files_;
     std::vector<Element> elements_;
     std::unordered_map<std::u16string, const Element*> by_name_;
     SymbolTable table_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "devhost/common/parallel.h"
 #include "devhost/project/project.h"
 #include "devhost/windows/window.h"
 #include "support/files/file_operations.h"
@@ -13,11 +14,10 @@ namespace {
 
 using namespace vxjava;
 
-ElementSource ReadSource(ETypeElement type, CTStringView name, CTStringView file) {
-    ElementSource source{type, CTString(name), sVersUtf8(file)};
+void ReadText(ElementSource& source) {
+    const CTString file = sDepuisUtf8(source.file);
     if (CXError error; bCheminExiste(file) && !bChargeFichierTexte(file, source.text, error))
         throw Failure(file, error);
-    return source;
 }
 
 std::vector<ControlOutline> Outline(const Window& window) {
@@ -98,18 +98,24 @@ void ReadAutomatisms(const Project& project, std::vector<ElementSource>& sources
 
 std::vector<ElementSource> ReadSources(const Project& project, const WindowFinder& find_window) {
     std::vector<ElementSource> sources;
-    sources.push_back(ReadSource(ETypeElement::Projet, project.sGetNom(), project.Resolve(u"project.zk")));
+    std::vector<ElementSource*> with_code;
+    const auto add_code = [&](ETypeElement type, CTStringView name, CTStringView file) -> ElementSource& {
+        with_code.push_back(&sources.emplace_back(type, CTString(name), sVersUtf8(file)));
+        return *with_code.back();
+    };
+    sources.reserve(project.elements().size() + 1);
+    add_code(ETypeElement::Projet, project.sGetNom(), project.Resolve(u"project.zk"));
     for (const auto& [name, type, file, excluded] : project.elements()) {
         if (type == ETypeElement::Collection || type == ETypeElement::Classe) {
-            sources.push_back(ReadSource(type, name, file));
+            add_code(type, name, file);
         } else if (type == ETypeElement::Requete) {
             sources.push_back({type, name, sVersUtf8(file)});
         } else if (const Window* window = find_window(name)) {
             const CTString code_file = file.substr(0, file.size() - sExtensionDe(file).size()) + u".zk";
-            sources.push_back(ReadSource(type, name, code_file));
-            sources.back().controls = Outline(*window);
+            add_code(type, name, code_file).controls = Outline(*window);
         }
     }
+    ForEachInParallel(with_code.size(), [&](size_t i) { ReadText(*with_code[i]); });
     ReadAutomatisms(project, sources);
     return sources;
 }

@@ -1,5 +1,7 @@
 #include "devhost/windows/window_store.h"
 
+#include "devhost/common/parallel.h"
+
 #include "devhost/project/project.h"
 #include "devhost/windows/open_window.h"
 #include "devhost/windows/vocabulary.h"
@@ -11,12 +13,16 @@ using namespace vxjava;
 
 WindowStore::WindowStore(const Project& project) {
     using enum ETypeElement;
+    std::vector<std::pair<Window*, const Element*>> read;
     for (const Element& element : project.elements()) {
         const bool is_internal = element.type == FenetreInterne || element.type == FenetreInterneAndroid;
         if (!is_internal && element.type != Fenetre && element.type != FenetreAndroid) continue;
         Window& window = windows_.try_emplace(sCleSansCasse(element.name), element.name, is_internal).first->second;
-        ReadWindow(Json::Load(element.file), project, window);
+        read.emplace_back(&window, &element);
     }
+    // No two elements have the same name, so each window is read by one thread.
+    ForEachInParallel(read.size(),
+                      [&](size_t i) { ReadWindow(Json::Load(read[i].second->file), project, *read[i].first); });
 }
 
 const Window* WindowStore::Find(CTStringView name) const {

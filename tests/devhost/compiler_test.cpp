@@ -165,6 +165,22 @@ TEST(Compiler, ReportsEveryWrongStatementInOrder) {
                 ElementsAre("c.zk:2:4: 'u' is unknown", "c.zk:3:3: 'v' is unknown", "c.zk:6:1: 'w' is unknown"));
 }
 
+// Files are parsed at the same time; a name must still be one name in all of them, however each spells it.
+TEST(Compiler, NamesMeetAcrossFilesParsedTogether) {
+    constexpr int kFiles = 64;
+    std::vector<ElementSource> sources = {{ETypeElement::Projet, u"Essai", "project.zk", u"Dernière est un entier"}};
+    for (int n = 1; n <= kFiles; ++n) {
+        const std::u16string number = vxjava::sDepuisUtf8(std::to_string(n));
+        std::u16string text = u"PROCEDURE Procédure" + number + u"(); FIN\n";
+        if (n > 1) text += u"PROCEDURE Appel(); PROCEDURE" + vxjava::sDepuisUtf8(std::to_string(n - 1)) + u"(); FIN\n";
+        text += n % 20 == 0 ? u"DERNIERE = inconnu" + number : u"derniere = 1";
+        sources.push_back({ETypeElement::Collection, u"C" + number, "c" + std::to_string(n) + ".zk", std::move(text)});
+    }
+    EXPECT_THAT(Messages(std::move(sources)),
+                ElementsAre("c20.zk:3:12: 'inconnu20' is unknown", "c40.zk:3:12: 'inconnu40' is unknown",
+                            "c60.zk:3:12: 'inconnu60' is unknown"));
+}
+
 TEST(Compiler, KeywordsThatAreNotReservedServeAsNames) {
     EXPECT_THAT(FileMessages(InProcedure(u"a, pas, tout, taille, position sont des entiers; compte est un Compte(1)\n"
                                          u"POUR tout = a A a PAS pas; taille = Taille(compte.nom); FIN\n"

@@ -1,6 +1,7 @@
 #include "devhost/compiler/syntax/words.h"
 
 #include <iterator>
+#include <optional>
 
 #include "support/text/string.h"
 
@@ -31,10 +32,31 @@ WordTable::WordTable() {
 
 const Word& WordTable::Intern(std::u16string_view text) {
     if (const auto known = by_spelling_.find(text); known != by_spelling_.end()) return known->second;
-    const auto next_key = static_cast<Key>(by_folded_text_.size());
-    const Key key = by_folded_text_.try_emplace(vxjava::sCleSansCasse(text), next_key).first->second;
+    if (project_) {
+        if (const auto known = project_->by_spelling_.find(text); known != project_->by_spelling_.end())
+            return known->second;
+    }
+    std::u16string folded = vxjava::sCleSansCasse(text);
+    std::optional<Key> key;
+    if (project_) {
+        if (const auto known = project_->by_folded_text_.find(folded); known != project_->by_folded_text_.end())
+            key = known->second;
+    }
+    if (!key) {
+        // Past the project's keys, so that a word that is new to both cannot be taken for one of them.
+        const std::size_t taken = project_ ? project_->by_folded_text_.size() : 0;
+        const auto next_key = static_cast<Key>(taken + by_folded_text_.size());
+        key = by_folded_text_.try_emplace(std::move(folded), next_key).first->second;
+    }
     const std::u16string_view kept = arena_.Copy(text);
-    return by_spelling_.emplace(kept, Word{kept, key}).first->second;
+    Word& word = by_spelling_.emplace(kept, Word{kept, *key}).first->second;
+    if (project_) added_.push_back(&word);
+    return word;
+}
+
+void WordTable::Adopt(WordTable& file) {
+    for (Word* word : file.added_) word->key = Intern(word->text).key;
+    file.added_.clear();
 }
 
 const Word& WordTable::Singular(const Word& word) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "devhost/compiler/syntax/arena.h"
 
@@ -39,19 +40,30 @@ struct Word {
 };
 
 // The words of one project. What it hands out lives as long as it does.
+//
+// Files are parsed at the same time, each with a table of its own in front of the project's, which does not change
+// meanwhile. The words that the file's table adds have keys of their own until Adopt() gives them the project's.
 class WordTable {
 public:
     WordTable();
+    explicit WordTable(const WordTable* project) : project_(project) {}
+    WordTable(const WordTable&) = delete;
 
     const Word& Intern(std::u16string_view text);
 
     // The word without its final "s", if it has one.
     const Word& Singular(const Word& word);
 
+    // Gives the words that a file's table added the keys that this table has for them. Tables adopted in the same
+    // order give the same keys.
+    void Adopt(WordTable& file);
+
 private:
+    const WordTable* project_ = nullptr;
     Arena arena_;
     std::unordered_map<std::u16string_view, Word> by_spelling_;
     std::unordered_map<std::u16string, Key> by_folded_text_;
+    std::vector<Word*> added_;  // in order
 };
 
 // A keyword as messages show it.

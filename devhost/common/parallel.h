@@ -1,0 +1,43 @@
+// Work on independent items, spread over a few threads. The results are those of a loop in order: each item has its
+// own slot, and what the first item to fail threw is thrown again once every thread has stopped.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace devhost {
+
+// Calls work(i) for each i below count, at most once each and several at a time. After a failure, the items that no
+// thread has begun are left.
+inline void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr unsigned kMaxThreads = 8;  // each one costs its start and a heap of its own
+    const std::size_t threads =
+        std::min<std::size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMaxThreads});
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<std::size_t> next = 0;
+    const auto run = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                work(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+                next = count;  // the items after it no longer matter
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t n = 1; n < threads; ++n) helpers.emplace_back(run);
+        run();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+}  // namespace devhost
