@@ -26,20 +26,31 @@ int nOptionsOuverture(EAcces eAcces, EDisposition eDisposition) {
     return nOptions;
 }
 
+// Why an existing file may not be opened so; 0 when it may, or when there is none.
+int nRefusOuverture(const std::string& sCheminNatif, EAcces eAcces, int nOptions) {
+    stEtatFichier etat;
+    if (systeme::nLitEtat(sCheminNatif, etat) != 0) return 0;
+    if (etat.bRepertoire) return EISDIR;
+    return etat.bLectureSeule() && (eAcces != EAcces::Lecture || (nOptions & O_TRUNC)) ? EACCES : 0;
+}
+
 }  // namespace
 
 int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                             unsigned nDroitsCreation) {
     Ferme();
     const int nOptions = nOptionsOuverture(eAcces, eDisposition);
-    if (stEtatFichier etat; systeme::nLitEtat(sCheminNatif, etat) == 0) {
-        if (etat.bRepertoire) return EISDIR;
-        if (etat.bLectureSeule() && (eAcces != EAcces::Lecture || (nOptions & O_TRUNC))) return EACCES;
-    }
-    return nAppelSysteme([&] {
+    // The system refuses a new file when anything stands in its place: only then is the reason looked for.
+    const bool bNeuf = eDisposition == EDisposition::CreeNouveau;
+    if (const int nRefus = bNeuf ? 0 : nRefusOuverture(sCheminNatif, eAcces, nOptions)) return nRefus;
+    const int nCode = nAppelSysteme([&] {
         m_descripteur = CDescripteur(open(sCheminNatif.c_str(), nOptions, nDroitsCreation));
         return m_descripteur.nValeur();
     });
+    if (bNeuf && nCode == EEXIST) {
+        if (const int nRefus = nRefusOuverture(sCheminNatif, eAcces, nOptions)) return nRefus;
+    }
+    return nCode;
 }
 
 int CFichierSysteme::nLit(std::uint64_t nPosition, std::size_t nOctets, std::string& sOctets) {

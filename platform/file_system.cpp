@@ -28,13 +28,15 @@ namespace {
 constexpr std::int64_t kNanosecondes = 1'000'000'000;
 
 int nInterroge(const std::string& sChemin, int nOptions, stEtatFichier& etat) {
+    // The module never changes its user: one call is enough.
+    static const uid_t nUtilisateur = geteuid();
     struct stat brut {};
     if (const int nCode = nAppelSysteme([&] { return fstatat(AT_FDCWD, sChemin.c_str(), &brut, nOptions); }))
         return nCode;
     etat = {.bOrdinaire = S_ISREG(brut.st_mode),
             .bRepertoire = S_ISDIR(brut.st_mode),
             .bLien = S_ISLNK(brut.st_mode),
-            .bAMoi = brut.st_uid == geteuid(),
+            .bAMoi = brut.st_uid == nUtilisateur,
             .nDroits = brut.st_mode & ACCESSPERMS,
             .nTaille = static_cast<std::uint64_t>(brut.st_size),
             .nDateModification = static_cast<std::int64_t>(

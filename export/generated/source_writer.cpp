@@ -1,5 +1,7 @@
 #include "export/generated/source_writer.h"
 
+#include <bit>
+
 #include "export/exporter.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -9,8 +11,14 @@
 namespace vxjava {
 namespace {
 
-std::string sOctetsSource(const stReglagesIDE& reglages, CTStringView sTexte) {
-    return reglages.bSourcesAvecBom ? "\xFF\xFE" + sOctetsUtf16(sTexte) : sOctetsUtf16(sTexte);
+// Without a byte-order mark, on a little-endian machine, the bytes of a source are the text's own memory, which spares
+// a copy of every file. sCopie holds them otherwise.
+std::string_view OctetsSource(const stReglagesIDE& reglages, CTStringView sTexte, std::string& sCopie) {
+    if (!reglages.bSourcesAvecBom && std::endian::native == std::endian::little) {
+        return {reinterpret_cast<const char*>(sTexte.data()), sTexte.size() * sizeof(char16_t)};
+    }
+    sCopie = reglages.bSourcesAvecBom ? "\xFF\xFE" + sOctetsUtf16(sTexte) : sOctetsUtf16(sTexte);
+    return sCopie;
 }
 
 CTString sNomSourceUtilisateur(CTStringView sNomClasse) {
@@ -20,7 +28,8 @@ CTString sNomSourceUtilisateur(CTStringView sNomClasse) {
 }  // namespace
 
 bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte) {
-    const std::string octets = sOctetsSource(exporteur.Reglages(), sTexte);
+    std::string sCopie;
+    const std::string_view octets = OctetsSource(exporteur.Reglages(), sTexte, sCopie);
     const auto bEcritDans = [&](CTStringView sRepertoire) {
         return exporteur.Fichiers().bEcritFichier(sJointChemin(sRepertoire, Concatene(sNomClasse, u".java")), octets);
     };
@@ -32,8 +41,9 @@ bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTString
 }
 
 bool bEcritSourceUtilisateur(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte) {
+    std::string sCopie;
     return bEcritFichierProjet(exporteur, sNomSourceUtilisateur(sNomClasse),
-                               sOctetsSource(exporteur.Reglages(), sTexte));
+                               OctetsSource(exporteur.Reglages(), sTexte, sCopie));
 }
 
 bool bEcritFichierProjet(CExportGen& exporteur, CTStringView sNom, std::string_view octets) {

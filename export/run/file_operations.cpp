@@ -80,6 +80,8 @@ bool COperationsFichiers::bCreeRepertoireProjet() {
 }
 
 bool COperationsFichiers::bEcritFichier(CTStringView sChemin, std::string_view octets) {
+    // The folder is nearly always there already: it is looked at only when a first try fails.
+    if (vxjava::bEcritFichier(sChemin, octets)) return true;
     return bCreeDossier(sDossierDe(sChemin)) &&
            m_Erreurs.bTente([&](CXError& erreur) { return vxjava::bEcritFichier(sChemin, octets, erreur); });
 }

@@ -57,6 +57,11 @@ TEST(Files, ReadOnlyHoldsForEveryUser) {
     EXPECT_EQ(error.nGetCodeSysteme(), EACCES);
     EXPECT_FALSE(bEcritFichier(path, "lost"));
     EXPECT_FALSE(CDiskFile().bOuvre(path, EAcces::Ecriture, EDisposition::CreeToujours));
+    CDiskFile fresh;  // the system refuses a new file in its place, and the cause is still named
+    EXPECT_FALSE(fresh.bOuvre(path, EAcces::Ecriture, EDisposition::CreeNouveau));
+    EXPECT_EQ(fresh.erreur().nGetCodeSysteme(), EACCES);
+    EXPECT_FALSE(fresh.bOuvre(folder.Path(u"d"), EAcces::Ecriture, EDisposition::CreeNouveau));
+    EXPECT_EQ(fresh.erreur().nGetCodeSysteme(), EISDIR);
     EXPECT_FALSE(bVideRepertoire(folder.Path(u"d")));
     EXPECT_EQ(folder.Read(u"d/f"), "kept");
     EXPECT_TRUE(bSupprimeRepertoire(folder.Path(u"d")));

@@ -69,6 +69,8 @@ CTString sLitteralNom(CTStringView sNom) {
 }
 
 CTString sTexteCommentaire(CTStringView sTexte) {
+    const auto bAChanger = [](char16_t c) { return c == u'\\' || c == u'*' || c == u'\r' || c == u'\n'; };
+    if (std::ranges::none_of(sTexte, bAChanger)) return CTString(sTexte);  // as most are
     // A doubled backslash keeps javac from reading "\u" as an escape, which it does even in comments.
     CTString sSur = sRemplace(sTexte, u"\\", u"\\\\");
     RemplaceTout(sSur, u"*/", u"* /");

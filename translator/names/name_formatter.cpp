@@ -36,6 +36,13 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
     return bValide ? std::optional(c) : std::nullopt;
 }
 
+// Most names are such already, and stay as they are.
+bool bEstIdentifiantAscii(CTStringView sNom) {
+    const auto bGarde = [](char16_t c) { return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_'; };
+    return !sNom.empty() && sNom.size() <= kLongueurMaxIdentifiant && !bEstChiffre(sNom.front()) &&
+           std::ranges::all_of(sNom, bGarde);
+}
+
 CTStringView sPrefixeClasse(EGenreElement eGenre) {
     switch (eGenre) {
         case Projet: return u"GVXP";
@@ -68,6 +75,7 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
 }  // namespace
 
 CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
+    if (bEstIdentifiantAscii(sNom)) return CTString(sNom);
     CTString sResultat;
     sResultat.reserve(kLongueurMaxPrefixe + sNom.size());
     char16_t cPrecedent = u'_';

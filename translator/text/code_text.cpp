@@ -1,6 +1,7 @@
 #include "translator/text/code_text.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "support/text/conversions.h"
 #include "translator/expressions/literals.h"
@@ -180,10 +181,13 @@ void CTexteCode::InsereLignes(std::size_t nPosition, CTStringView sLignes) {
 
 std::optional<std::size_t> CTexteCode::nChercheLigneMarqueur(CTStringView sMarqueur, bool bDerniere) const {
     const CTString sLigne = Concatene(sMarqueur, kFinLigne);
+    // The text may be a whole file: this search leaps ahead by up to the length of the marker.
+    const std::boyer_moore_horspool_searcher chercheur(sLigne.begin(), sLigne.end());
     std::optional<std::size_t> nTrouvee;
-    for (std::size_t i = 0; (i = m_sTexte.find(sLigne, i)) != kIntrouvable; ++i) {
-        if (!nDebutDeLigne(m_sTexte, i)) continue;
-        nTrouvee = i;
+    for (auto i = m_sTexte.begin(); (i = std::search(i, m_sTexte.end(), chercheur)) != m_sTexte.end(); ++i) {
+        const auto nPosition = static_cast<std::size_t>(i - m_sTexte.begin());
+        if (!nDebutDeLigne(m_sTexte, nPosition)) continue;
+        nTrouvee = nPosition;
         if (!bDerniere) break;
     }
     return nTrouvee;
