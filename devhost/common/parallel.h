@@ -31,8 +31,8 @@ inline void ForEachInParallel(std::size_t count, const std::function<void(std::s
         }
     };
     {
-        std::vector<std::jthread> helpers;
-        for (std::size_t n = 1; n < threads; ++n) helpers.emplace_back(run);
+        std::vector<std::jthread> workers;
+        for (std::size_t n = 1; n < threads; ++n) workers.emplace_back(run);
         run();
     }
     for (const std::exception_ptr& failure : failures) {
