@@ -16,7 +16,7 @@ TEST(Controls, TheDesktopGalleryExportsToAnArchive) {
     const TempFolder project;
     project.CopyFrom(InSourceTree(u"examples/controls"));
     const CTString archive = project.Path(u"Exe/Controls.jar");
-    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_THAT(exported.output, Not(HasSubstr(".zk:")));
 

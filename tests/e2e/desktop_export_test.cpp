@@ -83,7 +83,7 @@ TEST_F(DesktopExport, TheLedgerRunsFromAPathWithSpacesAndAccentsWhateverTheLocal
 }
 
 TEST_F(DesktopExport, GenerateWritesTheSourcesWithoutAnyTool) {
-    const Outcome generated = Vxhost({u"generate", project, u"--platform", u"desktop", u"--output", home.Path(u"out")});
+    const Outcome generated = GenerateDesktop(project, home.Path(u"out"));
     ASSERT_EQ(generated.status, 0) << generated;
     EXPECT_THAT(sDepuisOctetsUtf16(home.Read(u"out/GVXPBonjour.java")),
                 HasText(u"public class GVXPBonjour extends VXProjet"));

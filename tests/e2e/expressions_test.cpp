@@ -71,7 +71,7 @@ TEST(Expressions, RunAsTheirZelkanSays) {
                               {u"collections/Checks.zk", std::string(kChecks)},
                               {u"classes/Compte.zk", std::string(kAccount)}});
     const CTString archive = project.Path(u"Essai.jar");
-    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
 
     const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});

@@ -22,7 +22,7 @@ protected:
     Outcome Run(CTStringView project_code, CTStringView collection = {}) const {
         project.Write(u"project.zk", sVersUtf8(project_code));
         project.Write(u"collections/Code.zk", sVersUtf8(collection));
-        const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+        const Outcome exported = ExportApplication(project.Path(), archive);
         EXPECT_EQ(exported.status, 0) << exported;
         EXPECT_THAT(exported.output, testing::Not(HasSubstr(".zk:")));
         return RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});

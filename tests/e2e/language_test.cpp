@@ -13,7 +13,7 @@ TEST(Language, EveryConstructRunsAsDocumented) {
     const TempFolder project;
     project.CopyFrom(InSourceTree(u"tests/e2e/language"));
     const CTString archive = project.Path(u"Exe/Langage.jar");
-    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
 
     const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
@@ -24,8 +24,7 @@ TEST(Language, AWindowThatTakesAndReturnsAValueCompiles) {
     const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
                               {u"windows/W.json", "{}"},
                               {u"windows/W.zk", "PARAMETRES (a)\nEVENEMENT Fermeture\nRENVOYER a\nFIN\n"}});
-    const Outcome exported =
-        Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", project.Path(u"Essai.jar")});
+    const Outcome exported = ExportApplication(project.Path(), project.Path(u"Essai.jar"));
     EXPECT_EQ(exported.status, 0) << exported;
 }
 
@@ -71,8 +70,7 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
                                "FIN\n"
                                "Trace(total, vu)\n"
                                "FIN\n"}});
-    const Outcome generated =
-        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    const Outcome generated = GenerateDesktop(project.Path(), project.Path(u"out"));
     ASSERT_EQ(generated.status, 0) << generated;
     const CTString java = project.ReadText(u"out/GVXCPC.java");
     EXPECT_EQ(nCompteOccurrences(java, u"VXObjet vVX_deux="), 2) << sVersUtf8(java);
@@ -84,7 +82,7 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     EXPECT_LT(essayer, java.find(u"vVX_vu.setValeur(vVX_total);")) << sVersUtf8(java);
 
     const CTString archive = project.Path(u"Blocs.jar");
-    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "129 131\n");
 }
@@ -100,8 +98,7 @@ TEST(Language, AutomatismsFrameTheirRoutine) {
     };
     const TempFolder project = Project(R"("C": {"vaut": {"onError": "return", "value": "vrai", "propagate": true},
                                                 "Gère": {"onException": "procedure", "exceptionProcedure": "Rattrape"}})");
-    const Outcome generated =
-        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    const Outcome generated = GenerateDesktop(project.Path(), project.Path(u"out"));
     ASSERT_EQ(generated.status, 0) << generated;
     const CTString java = project.ReadText(u"out/GVXCPC.java");
     for (const CTStringView expected : {
@@ -112,7 +109,7 @@ TEST(Language, AutomatismsFrameTheirRoutine) {
         EXPECT_EQ(nCompteOccurrences(java, expected), 1) << sVersUtf8(expected) << "\n" << sVersUtf8(java);
     }
     const CTString archive = project.Path(u"Auto.jar");
-    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive});
+    const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "1\n");
 
@@ -125,8 +122,7 @@ TEST(Language, AutomatismsFrameTheirRoutine) {
     };
     for (const auto& [automatisms, message] : kRefused) {
         const TempFolder refused = Project(automatisms);
-        const Outcome outcome =
-            Vxhost({u"generate", refused.Path(), u"--platform", u"desktop", u"--output", refused.Path(u"out")});
+        const Outcome outcome = GenerateDesktop(refused.Path(), refused.Path(u"out"));
         EXPECT_THAT(outcome.output, HasSubstr(message)) << outcome;
     }
 }
@@ -134,8 +130,7 @@ TEST(Language, AutomatismsFrameTheirRoutine) {
 TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
     const TempFolder project(
         {{u"project.json", R"({"name": "Essai"})"}, {u"project.zk", "n est un entier\nn = m + 1\n"}});
-    const Outcome outcome =
-        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    const Outcome outcome = GenerateDesktop(project.Path(), project.Path(u"out"));
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.output, HasSubstr("project.zk:2:5: 'm' is unknown"));
     EXPECT_FALSE(project.Has(u"out"));
@@ -144,8 +139,7 @@ TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
 TEST(Language, WhatJavaLacksIsReportedOnceAtItsPlace) {
     const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
                               {u"project.zk", "n est un entier sur 2 octets\n  ToastAffiche(n)\n"}});
-    const Outcome outcome =
-        Vxhost({u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    const Outcome outcome = GenerateDesktop(project.Path(), project.Path(u"out"));
     const CTString output = sDepuisUtf8(outcome.output);
     EXPECT_EQ(nCompteOccurrences(output, u"project.zk:1:1: warning: "), 1) << outcome;
     EXPECT_EQ(nCompteOccurrences(output, u"project.zk:2:3: La fonction <ToastAffiche> n'a pas d'équivalent"), 1)

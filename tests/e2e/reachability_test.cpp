@@ -47,8 +47,7 @@ TEST(Reachability, EveryConstructInsideEveryOtherCompiles) {
     }
 
     const TempFolder project({{u"project.json", R"({"name": "Essai"})"}, {u"collections/C.zk", sVersUtf8(code)}});
-    const Outcome exported =
-        Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", project.Path(u"Essai.jar")});
+    const Outcome exported = ExportApplication(project.Path(), project.Path(u"Essai.jar"));
     EXPECT_EQ(exported.status, 0) << exported;
     EXPECT_TRUE(project.Has(u"Essai.jar"));
 }

@@ -36,4 +36,12 @@ Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnem
     return RunProgram(command);
 }
 
+Outcome GenerateDesktop(CTStringView project, CTStringView output) {
+    return Vxhost({u"generate", CTString(project), u"--platform", u"desktop", u"--output", CTString(output)});
+}
+
+Outcome ExportApplication(CTStringView project, CTStringView archive) {
+    return Vxhost({u"export", CTString(project), u"--target", u"application", u"--output", CTString(archive)});
+}
+
 }  // namespace vxjava

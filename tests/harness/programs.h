@@ -21,4 +21,10 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 // The built vxhost, with a user folder that lasts as long as the test program.
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 
+// `vxhost generate PROJECT --platform desktop --output FOLDER`: the Java sources alone.
+Outcome GenerateDesktop(CTStringView project, CTStringView output);
+
+// `vxhost export PROJECT --target application --output ARCHIVE`.
+Outcome ExportApplication(CTStringView project, CTStringView archive);
+
 }  // namespace vxjava
