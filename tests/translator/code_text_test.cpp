@@ -63,6 +63,26 @@ TEST(CodeText, InsertsAtMarkerLines) {
     EXPECT_EQ(text.sTexte(), u"a {\r\n{ b\r\n");
 }
 
+// The search leaps through long texts; letters that differ only above their low byte must not pass for each other.
+TEST(CodeText, FindsTheFirstAndLastMarkerLinesOfALongText) {
+    constexpr CTStringView kMarker = u"/*Imports trouvés*/";
+    CTString sFiller;
+    for (int i = 0; i < 200; ++i) sFiller += u"\tvalue = f(i, \"x\");\r\n";
+    const CTString sLookAlike = u"/*Imports trouv\u01E9s*/\r\n/*\u0149mports trouvés*/\r\n";
+    const CTString sNotALine = u"x/*Imports trouvés*/\r\n/*Imports trouvés*/ y\r\n";
+    const CTString sTexte = sFiller + sLookAlike + sNotALine + u" \t/*Imports trouvés*/\r\n" + sFiller +
+                            u"/*Imports trouvés*/\r\n" + sFiller + sLookAlike + u"/*Imports trouvés*/";
+    const std::size_t nPremiere = sTexte.find(u" \t/*Imports") + 2;
+    const std::size_t nDerniere = sTexte.rfind(CTString(kMarker) + u"\r\n");
+    ASSERT_LT(nPremiere, nDerniere);
+
+    const CTexteCode text = Text(sTexte);
+    EXPECT_EQ(text.nChercheLigneMarqueur(kMarker), nPremiere);
+    EXPECT_EQ(text.nChercheLigneMarqueur(kMarker, true), nDerniere);
+    EXPECT_EQ(Text(sFiller + sLookAlike + sNotALine).nChercheLigneMarqueur(kMarker, true), std::nullopt);
+    EXPECT_EQ(Text(CTString(kMarker) + u"\r\n").nChercheLigneMarqueur(kMarker), 0U);
+}
+
 TEST(CodeText, CutsNoFurtherThanItsEnd) {
     CTexteCode text = Text(u"abc\r\n\t");
     text.SupprimeDerniereLigne();

@@ -1,7 +1,7 @@
 #include "translator/text/code_text.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 
 #include "support/text/conversions.h"
 #include "translator/expressions/literals.h"
@@ -62,6 +62,34 @@ std::optional<std::size_t> nDebutDeLigne(CTStringView sTexte, std::size_t nPosit
     if (!sAvant.empty() && sAvant.back() != u'\n') return std::nullopt;
     return sAvant.size();
 }
+
+// The text searched may be a whole file, so the search leaps ahead by up to the length of what it seeks, after the last
+// unit of the window it looks at. Units that share their low byte share one leap, the shortest, which keeps the table
+// small and never leaps over a match.
+class CChercheurSauteur {
+public:
+    explicit CChercheurSauteur(CTStringView sCherche) : m_sCherche(sCherche) {
+        m_tabSauts.fill(sCherche.size());
+        for (std::size_t i = 0; i + 1 < sCherche.size(); ++i) m_tabSauts[nCase(sCherche[i])] = sCherche.size() - 1 - i;
+    }
+
+    // The first index from nDepuis where the text holds what is sought, or kIntrouvable.
+    std::size_t nCherche(CTStringView sTexte, std::size_t nDepuis) const {
+        const std::size_t nLongueur = m_sCherche.size();
+        if (nLongueur == 0) return nDepuis <= sTexte.size() ? nDepuis : kIntrouvable;
+        for (std::size_t i = nDepuis; i + nLongueur <= sTexte.size();
+             i += m_tabSauts[nCase(sTexte[i + nLongueur - 1])]) {
+            if (sTexte.substr(i, nLongueur) == m_sCherche) return i;
+        }
+        return kIntrouvable;
+    }
+
+private:
+    static std::size_t nCase(char16_t c) { return c & 0xFFU; }
+
+    CTStringView m_sCherche;
+    std::array<std::size_t, 256> m_tabSauts{};
+};
 
 }  // namespace
 
@@ -181,13 +209,11 @@ void CTexteCode::InsereLignes(std::size_t nPosition, CTStringView sLignes) {
 
 std::optional<std::size_t> CTexteCode::nChercheLigneMarqueur(CTStringView sMarqueur, bool bDerniere) const {
     const CTString sLigne = Concatene(sMarqueur, kFinLigne);
-    // The text may be a whole file: this search leaps ahead by up to the length of the marker.
-    const std::boyer_moore_horspool_searcher chercheur(sLigne.begin(), sLigne.end());
+    const CChercheurSauteur chercheur(sLigne);
     std::optional<std::size_t> nTrouvee;
-    for (auto i = m_sTexte.begin(); (i = std::search(i, m_sTexte.end(), chercheur)) != m_sTexte.end(); ++i) {
-        const auto nPosition = static_cast<std::size_t>(i - m_sTexte.begin());
-        if (!nDebutDeLigne(m_sTexte, nPosition)) continue;
-        nTrouvee = nPosition;
+    for (std::size_t i = chercheur.nCherche(m_sTexte, 0); i != kIntrouvable; i = chercheur.nCherche(m_sTexte, i + 1)) {
+        if (!nDebutDeLigne(m_sTexte, i)) continue;
+        nTrouvee = i;
         if (!bDerniere) break;
     }
     return nTrouvee;
