@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "support/text/conversions.h"
+
 namespace devhost {
 namespace {
 
@@ -12,10 +14,7 @@ constexpr size_t kShownDigits = 15;
 constexpr int kEveryDigit = 770;
 constexpr size_t kExponentDigits = 3;
 
-bool IsDigit(char16_t unit) {
-    return unit >= u'0' && unit <= u'9';
-}
-
+// What a Java pattern takes for a blank.
 bool IsBlank(char16_t unit) {
     return unit == u' ' || (unit >= u'\t' && unit <= u'\r');
 }
@@ -76,10 +75,10 @@ LanguageNumber LanguageNumber::OfText(std::u16string_view text) {
     if (negative || unit(at) == u'+') ++at;
 
     std::string digits;
-    for (; IsDigit(unit(at)); ++at) digits += static_cast<char>(unit(at));
+    for (; vxjava::bEstChiffre(unit(at)); ++at) digits += static_cast<char>(unit(at));
     const int whole = static_cast<int>(digits.size());
-    if (unit(at) == u'.' && (whole > 0 || IsDigit(unit(at + 1)))) {
-        for (++at; IsDigit(unit(at)); ++at) digits += static_cast<char>(unit(at));
+    if (unit(at) == u'.' && (whole > 0 || vxjava::bEstChiffre(unit(at + 1)))) {
+        for (++at; vxjava::bEstChiffre(unit(at)); ++at) digits += static_cast<char>(unit(at));
     }
     if (digits.empty()) return {false, {}, 0};
 
@@ -88,7 +87,7 @@ LanguageNumber LanguageNumber::OfText(std::u16string_view text) {
         size_t power = at + 1;
         const bool below = unit(power) == u'-';
         if (below || unit(power) == u'+') ++power;
-        for (size_t read = 0; read < kExponentDigits && IsDigit(unit(power)); ++read, ++power)
+        for (size_t read = 0; read < kExponentDigits && vxjava::bEstChiffre(unit(power)); ++read, ++power)
             exponent = exponent * 10 + (unit(power) - u'0');
         if (below) exponent = -exponent;
     }
