@@ -20,11 +20,11 @@ Kind KindOf(uint16_t type);
 bool IsNumeric(uint16_t type);
 
 // Nothing when the value has no such form. The empty value is zero, or the empty text.
-// The text that a program shows for the value: a real keeps 15 significant digits. A conversion to
-// text keeps every digit instead (Convert), since literals are written from it.
+//
+// TextOf is the text that a program shows: a real keeps 15 significant digits. Convert keeps all of
+// them instead, since literals are written from the converted text. LanguageNumberOf is what a program
+// compares once a number is involved: a real to its 15 digits, a text as the number that it starts with.
 std::optional<std::u16string> TextOf(const vxjava::CAny& value, unsigned code_page = 0);
-// What a program compares when a number is involved: a real to 15 significant digits, a text as the
-// number that it starts with.
 std::optional<LanguageNumber> LanguageNumberOf(const vxjava::CAny& value);
 std::optional<ExactNumber> ExactOf(const vxjava::CAny& value);
 std::optional<double> RealOf(const vxjava::CAny& value);
