@@ -26,6 +26,21 @@ bool NeedsExponent(double real) {
     return real != 0 && (std::abs(real) < 1e-6 || std::abs(real) >= 1e21);
 }
 
+// Every digit, so that a literal written from the text is the same number.
+std::u16string RoundTripText(const CAny& value) {
+    return RealText(value, NeedsExponent(value.dReel()) ? std::chars_format::scientific : std::chars_format::fixed);
+}
+
+// A 4-byte real reaches the program as the literal of its text, which the framework reads as a double.
+std::optional<double> LanguageReal(const CAny& value) {
+    if (!std::isfinite(value.dReel())) return std::nullopt;
+    return value.eType() == ZKR4 ? dTexteEnReel(RoundTripText(value)) : value.dReel();
+}
+
+std::optional<std::u16string> ConvertedText(const CAny& value, unsigned code_page) {
+    return KindOf(value.wType()) == Kind::Real ? RoundTripText(value) : TextOf(value, code_page);
+}
+
 EStatut ToReal(const CAny& source, ECodeType type, bool strict, CAny& result) {
     const auto real = RealOf(source);
     if (!real) return kStatutNonSupporte;
@@ -34,7 +49,7 @@ EStatut ToReal(const CAny& source, ECodeType type, bool strict, CAny& result) {
 }
 
 EStatut ToText(const CAny& source, ECodeType type, unsigned code_page, CAny& result) {
-    const auto text = TextOf(source, code_page);
+    const auto text = ConvertedText(source, code_page);
     result.FixeType(type);
     return text ? result.eAffecteTexteUnicode(*text, code_page) : kStatutNonSupporte;
 }
@@ -76,9 +91,10 @@ std::optional<std::u16string> TextOf(const CAny& value, unsigned code_page) {
     if (const auto text = value.TexteAnsi()) return sDepuisPage(*text, code_page);
     switch (KindOf(value.wType())) {
         case Kind::Bytes: return sDepuisPage(value.sDonnees(), code_page);
-        case Kind::Real:
-            return RealText(value,
-                            NeedsExponent(value.dReel()) ? std::chars_format::scientific : std::chars_format::fixed);
+        case Kind::Real: {
+            const auto real = LanguageReal(value);
+            return real ? std::optional(ShownReal(*real)) : std::nullopt;
+        }
         case Kind::Other: return std::nullopt;
         default: return ExactOf(value).value_or(ExactNumber()).Text();
     }
@@ -98,6 +114,24 @@ std::optional<ExactNumber> ExactOf(const CAny& value) {
     }
     const auto text = TextOf(value);
     return text ? ExactNumber::Parse(*text) : std::nullopt;
+}
+
+std::optional<LanguageNumber> LanguageNumberOf(const CAny& value) {
+    switch (KindOf(value.wType())) {
+        case Kind::Real: {
+            const auto real = LanguageReal(value);
+            return real ? std::optional(LanguageNumber::OfReal(*real)) : std::nullopt;
+        }
+        case Kind::Integer:
+        case Kind::Currency:
+        case Kind::Decimal: {
+            const auto number = ExactOf(value);
+            return number ? std::optional(LanguageNumber::OfText(number->Text())) : std::nullopt;
+        }
+        default: break;
+    }
+    const auto text = TextOf(value);
+    return text ? std::optional(LanguageNumber::OfText(*text)) : std::nullopt;
 }
 
 std::optional<double> RealOf(const CAny& value) {
@@ -132,7 +166,7 @@ EStatut Convert(const CAny& source, uint16_t target, CAny& result, int options, 
     if (kind == Kind::Real) return ToReal(source, type, strict, result);
     if (kind == Kind::Text || kind == Kind::DateText) return ToText(source, type, code_page, result);
 
-    const auto text = TextOf(source, code_page);
+    const auto text = ConvertedText(source, code_page);
     if (!text || (!IsNumeric(type) && type != ZKBIN)) return kStatutNonSupporte;
     if (type == ZKBIN) {
         result = CAny::Binaire(sVersPage(*text, code_page));

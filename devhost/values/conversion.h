@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "devhost/values/exact_number.h"
+#include "devhost/values/language_number.h"
 #include "support/values/any.h"
 
 namespace devhost {
@@ -19,7 +20,12 @@ Kind KindOf(uint16_t type);
 bool IsNumeric(uint16_t type);
 
 // Nothing when the value has no such form. The empty value is zero, or the empty text.
+//
+// TextOf is the text that a program shows: a real keeps 15 significant digits. Convert keeps all of
+// them instead, since literals are written from the converted text. LanguageNumberOf is what a program
+// compares once a number is involved: a real to its 15 digits, a text as the number that it starts with.
 std::optional<std::u16string> TextOf(const vxjava::CAny& value, unsigned code_page = 0);
+std::optional<LanguageNumber> LanguageNumberOf(const vxjava::CAny& value);
 std::optional<ExactNumber> ExactOf(const vxjava::CAny& value);
 std::optional<double> RealOf(const vxjava::CAny& value);
 

@@ -42,7 +42,8 @@ uint16_t ResultType(uint16_t word_a, uint16_t word_b, int options) {
     }
     if (!IsNumeric(a) || !IsNumeric(b)) return ZKVIDE;
     if (either(Kind::Decimal)) return ZKDECIMAL;
-    if (either(Kind::Currency)) return ZKCY;
+    // The framework computes a currency with a real as reals.
+    if (either(Kind::Currency) && !either(Kind::Real)) return ZKCY;
     if (either(Kind::Real) || op == Operator::Divide) return ZKR8;
     return IsWideInteger(a) || IsWideInteger(b) ? ZKI8 : ZKI4;
 }
@@ -75,7 +76,11 @@ template <Operator op>
 EStatut Compute(const CAny& a, const CAny& b, CAny& result, int options) {
     const ECodeType type = eCodeType(ResultType<op>(a.wType(), b.wType(), options));
     if (!IsSimple(type)) return kStatutNonSupporte;
-    if (!IsNumeric(type)) return Convert(CAny::Chaine(*TextOf(a) + *TextOf(b)), type, result, 0, 0);
+    if (!IsNumeric(type)) {
+        const auto text_a = TextOf(a), text_b = TextOf(b);
+        if (!text_a || !text_b) return kStatutNonSupporte;
+        return Convert(CAny::Chaine(*text_a + *text_b), type, result, 0, 0);
+    }
     if ((op == Operator::Divide || op == Operator::Modulo) && RealOf(b) == 0) return kStatusDivisionByZero;
     if (type == ZKR8) {
         result = CAny::Reel(Apply<op>(*RealOf(a), *RealOf(b)));
@@ -111,10 +116,12 @@ EStatut Compare(const CAny& a, const CAny& b, int& order, int /*options*/) {
         return kStatutNonSupporte;
     } else if (!IsNumeric(a.wType()) && !IsNumeric(b.wType())) {
         order = Order(*TextOf(a), *TextOf(b));
-    } else if (KindOf(a.wType()) != Kind::Real && KindOf(b.wType()) != Kind::Real && ExactOf(a) && ExactOf(b)) {
+    } else if (KindOf(a.wType()) == Kind::Integer && KindOf(b.wType()) == Kind::Integer) {
         order = ExactOf(a)->Compare(*ExactOf(b));
     } else {
-        order = Order(*RealOf(a), *RealOf(b));
+        const auto number_a = LanguageNumberOf(a), number_b = LanguageNumberOf(b);
+        if (!number_a || !number_b) return kStatutNonSupporte;
+        order = number_a->Compare(*number_b);
     }
     return kStatutOk;
 }

@@ -164,10 +164,17 @@ TEST(AnyRecord, ReadsLongerAndOlderFormsAndRefusesShortOnes) {
 
 TEST(ValueMachine, ConvertsAndKeepsFlagsOrTheValue) {
     const std::tuple<CAny, ECodeType, const char*> cases[] = {
-        {Null(CAny::Entier(5)), ZKDSTRW, "272:5"},  {CAny::Chaine(u" -12.9 kg"), ZKI4, "8:-12"},
-        {CAny::Chaine(u"+1.5e3"), ZKR8, "12:1500"}, {CAny::Reel(0.5), ZKBOOL, "1:1"},
-        {CAny::Reel(0.29), ZKCY, "10:0.29"},        {CAny::Entier(UINT32_MAX, ZKUI4), ZKI4, "4:4294967295"},
-        {CAny::Entier(-1), ZKUI8, "8:-1"},          {CAny::Liste({}), ZKI4, "83:"},
+        {Null(CAny::Entier(5)), ZKDSTRW, "272:5"},
+        {CAny::Chaine(u" -12.9 kg"), ZKI4, "8:-12"},
+        {CAny::Chaine(u"+1.5e3"), ZKR8, "12:1500"},
+        {CAny::Reel(0.5), ZKBOOL, "1:1"},
+        {CAny::Reel(0.29), ZKCY, "10:0.29"},
+        {CAny::Entier(UINT32_MAX, ZKUI4), ZKI4, "4:4294967295"},
+        {CAny::Entier(-1), ZKUI8, "8:-1"},
+        {CAny::Liste({}), ZKI4, "83:"},
+        // A literal is written from this text, so it keeps every digit.
+        {CAny::Reel(0.1 + 0.2), ZKDSTRW, "16:0.30000000000000004"},
+        {CAny::Reel(1e21), ZKDSTRW, "16:1e+21"},
     };
     for (auto [value, type, expected] : cases) {
         const EStatut status = value.eConvertit(type);
@@ -191,7 +198,7 @@ TEST(ValueMachine, ComputesOrLeavesTheResultAlone) {
         {CAny::eAddition, s(u"a"), n(1), "16:a1"},
         {CAny::eSoustraction, s(u"a"), n(1), kUntouched},
         {CAny::eSoustraction, As(ZKDECIMAL, u"0.1"), As(ZKDECIMAL, u"0.35"), "13:-0.25"},
-        {CAny::eMultiplication, As(ZKCY, u"1.1"), CAny::Reel(1.1), "10:1.21"},
+        {CAny::eMultiplication, As(ZKCY, u"1.1"), CAny::Reel(1.1), "12:1.2100000000000002"},
         {CAny::eDivision, n(7), n(2), "12:3.5"},
         {CAny::eDivision, As(ZKCY, u"2"), n(3), "10:0.666666"},
         {CAny::eDivision, n(7), n(0), kUntouched},
@@ -209,6 +216,18 @@ TEST(ValueMachine, ComputesOrLeavesTheResultAlone) {
         {CAny::eCommencePar, s(u"Été"), s(u"é"), "1:0"},
         {CAny::eCommenceParSouple, s(u"Été"), s(u"e"), "1:1"},
         {CAny::eCommenceParTresSouple, s(u"l'été"), s(u"le"), "1:1"},
+        // A real that meets a text is shown, or compared, as the program would at run time.
+        {CAny::eAddition, s(u"x"), CAny::Reel(0.1 + 0.2), "16:x0.3"},
+        {CAny::eAddition, CAny::Reel(1e21), s(u""), "16:1000000000000000000000"},
+        {CAny::eAddition, s(u""), CAny::Reel(INFINITY), kUntouched},
+        {CAny::eEgal, CAny::Reel(0.1 + 0.2), CAny::Reel(0.3), "1:1"},
+        {CAny::eInferieur, CAny::Reel(0.3), CAny::Reel(0.1 + 0.2), "1:0"},
+        {CAny::eEgal, CAny::Reel(1e15 + 0.3), CAny::Entier(1'000'000'000'000'000, ZKI8), "1:1"},
+        {CAny::eEgal, s(u"1e5"), CAny::Reel(100000), "1:1"},
+        {CAny::eSuperieur, As(ZKCY, u"0.333333"), CAny::Reel(1.0 / 3), "1:0"},
+        {CAny::eCommencePar, CAny::Reel(1.0 / 3), s(u"0.333333333333333"), "1:1"},
+        {CAny::eCommencePar, CAny::Reel(1.0 / 3), s(u"0.3333333333333333"), "1:0"},
+        {CAny::ePresqueEgal, CAny::Reel(0.1 + 0.2), s(u"0.3"), "1:1"},
         {CAny::eET, n(2), n(0), "1:0"},
         {CAny::eOU, n(2), n(0), "1:1"},
     };
