@@ -54,6 +54,20 @@ EStatut ToText(const CAny& source, ECodeType type, unsigned code_page, CAny& res
     return text ? result.eAffecteTexteUnicode(*text, code_page) : kStatutNonSupporte;
 }
 
+// A program makes an integer of a real as Java's cast does, cutting it towards zero. Java would also give the
+// largest long to a real beyond 8 bytes; such a real is left to the program.
+EStatut FromReal(const CAny& source, ECodeType type, bool strict, CAny& result) {
+    const auto real = LanguageReal(source);
+    if (!real) return kStatusOverflow;
+    if (type == ZKBOOL) {
+        result = CAny::Booleen(*real != 0);
+        return kStatutOk;
+    }
+    constexpr double kBeyondLong = 0x1p63;
+    if (*real < -kBeyondLong || *real >= kBeyondLong) return kStatusOverflow;
+    return FromExact(ExactNumber(static_cast<int64_t>(*real)), type, strict, result);
+}
+
 }  // namespace
 
 Kind KindOf(uint16_t type) {
@@ -107,13 +121,10 @@ std::optional<ExactNumber> ExactOf(const CAny& value) {
                                           : ExactNumber(value.nEntier());
         case Kind::Currency: return ExactNumber(value.monetaire().nMillioniemes(), kCurrencyDecimals);
         case Kind::Decimal: return ExactNumber::FromBytes(value.sDonnees());
-        case Kind::Real:
-            return std::isfinite(value.dReel()) ? ExactNumber::Parse(RealText(value, std::chars_format::fixed))
-                                                : std::nullopt;
         default: break;
     }
-    const auto text = TextOf(value);
-    return text ? ExactNumber::Parse(*text) : std::nullopt;
+    const auto number = LanguageNumberOf(value);
+    return number ? ExactNumber::Parse(number->Text()) : std::nullopt;
 }
 
 std::optional<LanguageNumber> LanguageNumberOf(const CAny& value) {
@@ -146,7 +157,7 @@ EStatut FromExact(const ExactNumber& number, ECodeType type, bool strict, CAny& 
     } else if (type == ZKDECIMAL) {
         result = CAny::Decimal(std::make_shared<ExactNumber>(number));
     } else if (type == ZKCY) {
-        const auto millionths = number.DigitsAt(kCurrencyDecimals);
+        const auto millionths = number.RoundedAt(kCurrencyDecimals);
         const auto currency = millionths ? CMonetaire::DepuisMillioniemes(*millionths) : std::nullopt;
         if (!currency) return kStatusOverflow;
         result = CAny::Monetaire(*currency);
@@ -172,6 +183,8 @@ EStatut Convert(const CAny& source, uint16_t target, CAny& result, int options, 
         result = CAny::Binaire(sVersPage(*text, code_page));
         return kStatutOk;
     }
+    if (KindOf(source.wType()) == Kind::Real && KindOf(type) == Kind::Integer)
+        return FromReal(source, type, strict, result);
     const auto number = ExactOf(source);
     return number ? FromExact(*number, type, strict, result) : kStatusOverflow;
 }

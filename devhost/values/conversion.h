@@ -24,12 +24,14 @@ bool IsNumeric(uint16_t type);
 // TextOf is the text that a program shows: a real keeps 15 significant digits. Convert keeps all of
 // them instead, since literals are written from the converted text. LanguageNumberOf is what a program
 // compares once a number is involved: a real to its 15 digits, a text as the number that it starts with.
+// ExactOf is the same number, which a program computes with exactly once a currency is involved.
 std::optional<std::u16string> TextOf(const vxjava::CAny& value, unsigned code_page = 0);
 std::optional<LanguageNumber> LanguageNumberOf(const vxjava::CAny& value);
 std::optional<ExactNumber> ExactOf(const vxjava::CAny& value);
 std::optional<double> RealOf(const vxjava::CAny& value);
 
-// An integer, a currency or a decimal. Unless it is strict, an integer too large keeps its low bits.
+// An integer, cut towards zero, a currency, rounded half away from zero to 6 decimals as the framework
+// rounds it, or a decimal. Unless it is strict, an integer too large keeps its low bits.
 vxjava::EStatut FromExact(const ExactNumber& number, vxjava::ECodeType type, bool strict, vxjava::CAny& result);
 
 vxjava::TConversion Convert;

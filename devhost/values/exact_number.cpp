@@ -81,6 +81,14 @@ std::optional<Digits> ExactNumber::DigitsAt(int scale) const {
     return digits;
 }
 
+std::optional<Digits> ExactNumber::RoundedAt(int scale) const {
+    if (scale >= scale_) return DigitsAt(scale);
+    // Cut one place further, the first digit left out decides.
+    const Digits finer = *DigitsAt(scale + 1);
+    const Digits left_out = finer % 10;
+    return finer / 10 + (left_out >= 5) - (left_out <= -5);
+}
+
 int ExactNumber::Compare(const ExactNumber& other) const {
     const int scale = std::max(scale_, other.scale_);
     const auto a = DigitsAt(scale), b = other.DigitsAt(scale);

@@ -28,6 +28,9 @@ public:
     std::u16string Text() const;
     // The digits at another scale, cut towards zero.
     std::optional<Digits> DigitsAt(int scale) const;
+    // The same, rounded half away from zero instead, as the framework's currency rounds. A number that was
+    // cut before, as a quotient is, rounds the same as long as the cut kept more places.
+    std::optional<Digits> RoundedAt(int scale) const;
 
     int Compare(const ExactNumber& other) const;
     ExactNumber Negated() const { return ExactNumber(-digits_, scale_); }

@@ -175,6 +175,24 @@ TEST(ValueMachine, ConvertsAndKeepsFlagsOrTheValue) {
         // A literal is written from this text, so it keeps every digit.
         {CAny::Reel(0.1 + 0.2), ZKDSTRW, "16:0.30000000000000004"},
         {CAny::Reel(1e21), ZKDSTRW, "16:1e+21"},
+        // A currency is rounded half away from zero, as the framework's: a real from the 15 digits that it shows.
+        {CAny::Chaine(u"1.2345675"), ZKCY, "10:1.234568"},
+        {CAny::Chaine(u"-1.2345675"), ZKCY, "10:-1.234568"},
+        {CAny::Chaine(u"1.2345674999"), ZKCY, "10:1.234567"},
+        {CAny::Chaine(u" 1.5e2 kg"), ZKCY, "10:150"},
+        {CAny::Chaine(u"5e-7"), ZKCY, "10:0.000001"},
+        {CAny::Reel(1.0000005), ZKCY, "10:1.000001"},
+        {CAny::Reel(-0.0000005), ZKCY, "10:-0.000001"},
+        {CAny::Reel(2.0 / 3), ZKCY, "10:0.666667"},
+        {CAny::Chaine(u"604462909807314587.3530875"), ZKCY, "16:604462909807314587.3530875"},
+        // An integer is cut towards zero: a real as Java's cast does, from the double itself.
+        {CAny::Reel(0x1p60), ZKI8, "9:1152921504606846976"},
+        {CAny::Reel(0.9999999999999999), ZKI4, "8:0"},
+        {CAny::Reel(-2.5), ZKI4, "8:-2"},
+        {CAny::Reel(0x1p63), ZKI8, "12:9223372036854775808"},
+        {CAny::Chaine(u"1e3"), ZKI4, "8:1000"},
+        {As(ZKCY, u"-2.7"), ZKI4, "8:-2"},
+        {CAny::Reel(1e-300), ZKBOOL, "1:1"},
     };
     for (auto [value, type, expected] : cases) {
         const EStatut status = value.eConvertit(type);
@@ -200,7 +218,13 @@ TEST(ValueMachine, ComputesOrLeavesTheResultAlone) {
         {CAny::eSoustraction, As(ZKDECIMAL, u"0.1"), As(ZKDECIMAL, u"0.35"), "13:-0.25"},
         {CAny::eMultiplication, As(ZKCY, u"1.1"), CAny::Reel(1.1), "12:1.2100000000000002"},
         {CAny::eDivision, n(7), n(2), "12:3.5"},
-        {CAny::eDivision, As(ZKCY, u"2"), n(3), "10:0.666666"},
+        {CAny::eDivision, As(ZKCY, u"2"), n(3), "10:0.666667"},
+        {CAny::eDivision, As(ZKCY, u"-2"), n(3), "10:-0.666667"},
+        {CAny::eDivision, As(ZKCY, u"0.000001"), n(2), "10:0.000001"},
+        {CAny::eMultiplication, As(ZKCY, u"-1.000001"), As(ZKCY, u"0.5"), "10:-0.500001"},
+        {CAny::eMultiplication, As(ZKCY, u"0.000001"), As(ZKCY, u"0.000001"), "10:0"},
+        {CAny::eModulo, As(ZKCY, u"-7.5"), n(2), "10:-1.5"},
+        {CAny::eAddition, As(ZKCY, u"604462909807314587.353087"), n(1), kUntouched},
         {CAny::eDivision, n(7), n(0), kUntouched},
         {CAny::eModulo, n(-7), n(3), "8:-1"},
         {CAny::eEgal, s(u"1.50"), As(ZKCY, u"1.5"), "1:1"},
