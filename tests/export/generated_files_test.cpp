@@ -87,6 +87,17 @@ TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLa
     EXPECT_FALSE(home.Has(u"Java/Compile/Locked.java"));
     EXPECT_THAT(sVersUtf8(desktop.TakeError().sFormate()),
                 testing::ContainsRegex("out/Locked\\.java>.*<lost Locked>.*nom de cl"));
+
+    // An exception goes through the writer's end, which lets the thread write what it has, joins it, and leaves the
+    // next writes to the caller's thread.
+    const auto interrupted = [&] {
+        const CEcrivainArrierePlan writer(*desktop);
+        EcritSourceGenereSansAttendre(*desktop, u"C", u"5", {});
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(interrupted(), std::runtime_error);
+    EXPECT_EQ(home.Read(u"Java/Compile/C.java"), std::string("5\0", 2));
+    EXPECT_EQ(desktop->pEcrivainSources(), nullptr);
 }
 
 TEST(FileOperations, AFailureLosesNothingAndIsNeverMaskedByALaterSuccess) {
