@@ -20,6 +20,7 @@
 
 namespace vxjava {
 
+class CEcrivainArrierePlan;
 class CGenereCodeSourceGen;
 
 // What tells one platform from another in names and messages.
@@ -58,6 +59,9 @@ public:
     COperationsFichiers& Fichiers() { return m_Fichiers; }
     CTableFichiersGeneres& FichiersGeneres() { return m_FichiersGeneres; }
     CLanceurOutils& Outils() { return m_Outils; }
+    // While a generation writes its sources in the background; null otherwise.
+    CEcrivainArrierePlan* pEcrivainSources() const { return m_pEcrivainSources; }
+    void FixeEcrivainSources(CEcrivainArrierePlan* pEcrivain) { m_pEcrivainSources = pEcrivain; }
 
     // Checks a path, completes it and makes it the output.
     bool bSetCheminSortie(CTStringView sChemin);
@@ -184,6 +188,7 @@ private:
     COperationsFichiers m_Fichiers{m_Repertoires, m_Reglages, m_Erreurs};
     CTableFichiersGeneres m_FichiersGeneres;
     CLanceurOutils m_Outils{*this};
+    CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
 };
 
 }  // namespace vxjava

@@ -1,6 +1,9 @@
 // The pipeline: generate the sources, prepare the target project, write the generated files, build, finish.
 #include "export/exporter.h"
 
+#include <optional>
+
+#include "export/generated/background_writer.h"
 #include "hostapi/application.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -43,9 +46,15 @@ bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
     });
 }
 
+// Every source is written, or its failure reported, before anything uses them. A nested run shares the writer of
+// the outer one, whose end joins its thread, on every path.
 bool CExportGen::bGenereSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere) {
     m_Etat.bSourcePerdue = false;
-    return bGenere(*pGetGenerateurGenerique()) && !m_Etat.bSourcePerdue;
+    std::optional<CEcrivainArrierePlan> ecrivain;
+    if (!m_pEcrivainSources) ecrivain.emplace(*this);
+    const bool bGenerees = bGenere(*pGetGenerateurGenerique());
+    m_pEcrivainSources->Regle();
+    return bGenerees && !m_Etat.bSourcePerdue;
 }
 
 bool CExportGen::bEcritFichiersGeneres() {

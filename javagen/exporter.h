@@ -1,6 +1,7 @@
 // What the Java back end needs of the exporter that owns it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     // Writes "<class>.java" into the compile folder, with its debug copy. The file begins with a byte-order mark only
     // in the IDE's internal mode.
     virtual bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) = 0;
+    // The same for a caller that does not wait for the outcome: the file may be written later, on another thread. A
+    // failure is then reported at the latest when generation ends, as bEcritSourceGenere would have, and `SiPerdue`
+    // runs after it.
+    virtual void EcritSourceGenereSansAttendre(CTStringView sNomClasse, CTStringView sTexte,
+                                               std::function<void()> SiPerdue) = 0;
     // Writes a class of the developer's under the project's "src" folder. One that exists is kept, which is no failure.
     virtual bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) = 0;
     virtual CTString sCheminSourceUtilisateur(CTStringView sNomClasse) = 0;

@@ -1,6 +1,7 @@
 // What a back end supplies, by concern. Every hook writes into the generator's current text unless it says otherwise.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "hostapi/code/routine.h"
@@ -51,6 +52,9 @@ public:
     virtual bool bPrendLigneNative(CTStringView sLigne) = 0;
     virtual void ResoutImports() = 0;
     virtual bool bSauveFichier(CTStringView sNomClasse) = 0;
+    // The same for a caller that does not wait for the outcome. Should the file, written later, be lost, `SiPerdu`
+    // runs once that is reported, at the latest when generation ends.
+    virtual void SauveFichierSansAttendre(CTStringView sNomClasse, std::function<void()> SiPerdu) = 0;
 };
 
 // The texts that are gathered while the project class is written.

@@ -1,8 +1,10 @@
 #include "export/generated/source_writer.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "export/exporter.h"
+#include "export/generated/background_writer.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
@@ -25,17 +27,44 @@ CTString sNomSourceUtilisateur(CTStringView sNomClasse) {
     return Concatene(u"src\\", sNomClasse, u".java");
 }
 
+// The debug copy comes first.
+std::vector<CTString> CopiesSource(CExportGen& exporteur, CTStringView sNomClasse) {
+    const CTString sFichier = Concatene(sNomClasse, u".java");
+    std::vector<CTString> tabCopies;
+    if (const CTString& sDebug = exporteur.Reglages().sDebugOutDir; !sDebug.empty()) {
+        tabCopies.push_back(sJointChemin(sDebug, sFichier));
+    }
+    if (exporteur.Etat().bCompile) tabCopies.push_back(sJointChemin(exporteur.Repertoires().sCompilation, sFichier));
+    return tabCopies;
+}
+
 }  // namespace
 
 bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte) {
+    // A path ends with its last text.
+    if (CEcrivainArrierePlan* pEcrivain = exporteur.pEcrivainSources()) pEcrivain->Regle();
+    std::string sCopie;
+    return bEcritCopiesSource(exporteur, CopiesSource(exporteur, sNomClasse),
+                              OctetsSource(exporteur.Reglages(), sTexte, sCopie));
+}
+
+void EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte,
+                                   std::function<void()> SiPerdue) {
+    CEcrivainArrierePlan* pEcrivain = exporteur.pEcrivainSources();
+    if (!pEcrivain) {
+        if (!bEcritSourceGenere(exporteur, sNomClasse, sTexte) && SiPerdue) SiPerdue();
+        return;
+    }
+    // The generator reuses its text for the next file.
     std::string sCopie;
     const std::string_view octets = OctetsSource(exporteur.Reglages(), sTexte, sCopie);
-    const auto bEcritDans = [&](CTStringView sRepertoire) {
-        return exporteur.Fichiers().bEcritFichier(sJointChemin(sRepertoire, Concatene(sNomClasse, u".java")), octets);
-    };
-    const CTString& sCopies = exporteur.Reglages().sDebugOutDir;
-    const bool bEcrit = (sCopies.empty() || bEcritDans(sCopies)) &&
-                        (!exporteur.Etat().bCompile || bEcritDans(exporteur.Repertoires().sCompilation));
+    pEcrivain->Ajoute(CopiesSource(exporteur, sNomClasse), sCopie.empty() ? std::string(octets) : std::move(sCopie),
+                      std::move(SiPerdue));
+}
+
+bool bEcritCopiesSource(CExportGen& exporteur, const std::vector<CTString>& tabCopies, std::string_view octets) {
+    const bool bEcrit = std::ranges::all_of(
+        tabCopies, [&](const CTString& sChemin) { return exporteur.Fichiers().bEcritFichier(sChemin, octets); });
     exporteur.Etat().bSourcePerdue |= !bEcrit;
     return bEcrit;
 }

@@ -3,14 +3,27 @@
 // in the IDE's internal mode.
 #pragma once
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "support/text/string.h"
 
 namespace vxjava {
 
 class CExportGen;
 
-// "<class>.java" in the compile folder, and its copy in the folder of the setting "DebugOutDir".
+// "<class>.java" in the compile folder, and its copy in the folder of the setting "DebugOutDir". The sources that are
+// being written in the background are written first.
 bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte);
+// The same for a caller that does not wait for the outcome. While a generation writes in the background, the file
+// may be written later: a failure is then reported at the latest when the generation ends, and `SiPerdue` runs after
+// it, on the caller's thread.
+void EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte,
+                                   std::function<void()> SiPerdue);
+// What both come to: the copies in turn, and none after one that fails. A failure goes to the run's errors, and the
+// source is lost for the build.
+bool bEcritCopiesSource(CExportGen& exporteur, const std::vector<CTString>& tabCopies, std::string_view octets);
 
 // These two belong to the user once written: a file that exists is left as it is.
 // "src\<class>.java" in the project folder.

@@ -7,6 +7,7 @@
 namespace vxjava {
 
 void CErreursExport::AjouteErreur(const CXError& erreur) {
+    AvantUsage();
     m_Erreur.Cumule(erreur);
 }
 

@@ -2,6 +2,7 @@
 // its caller decides whether the run goes on.
 #pragma once
 
+#include <functional>
 #include <utility>
 
 #include "support/errors/error.h"
@@ -10,7 +11,10 @@ namespace vxjava {
 
 class CErreursExport {
 public:
-    CXError& Erreur() { return m_Erreur; }
+    CXError& Erreur() {
+        AvantUsage();
+        return m_Erreur;
+    }
     const CXError& Erreur() const { return m_Erreur; }
     const CXError& Avertissements() const { return m_Avertissements; }
 
@@ -18,6 +22,10 @@ public:
     void AjouteAvertissement(const CXError& erreur);
     void AjouteExceptionEnCours();  // from within a catch clause
     void Reinitialise();
+
+    // Runs whenever the errors are added to or taken, for work that is still under way to report its own first: the
+    // list then reads as if it had been done in place. Empty stops it.
+    void FixeAvantUsage(std::function<void()> avant) { m_AvantUsage = std::move(avant); }
 
     // Adds an EErreur or a CMessage. Answers false, for `return erreurs.bEchec(...)`.
     template <typename Cause, typename... Inserts>
@@ -45,6 +53,7 @@ public:
     // Runs a step that the export can do without: the errors that it adds become warnings.
     template <typename Etape>
     void Facultatif(Etape etape) {
+        AvantUsage();
         CXError precedente = std::exchange(m_Erreur, CXError());
         etape();
         if (!m_Erreur.bEstVide()) AjouteAvertissement(m_Erreur);
@@ -52,8 +61,13 @@ public:
     }
 
 private:
+    void AvantUsage() {
+        if (m_AvantUsage) m_AvantUsage();
+    }
+
     CXError m_Erreur;
     CXError m_Avertissements;
+    std::function<void()> m_AvantUsage;
 };
 
 // The error as the user reads it: message, system text and sub-errors. Empty when there is no error.

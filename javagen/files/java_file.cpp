@@ -91,4 +91,8 @@ bool CFichierJava::bSauveFichier(CTStringView sNomClasse) {
     return m_Gen.ExportJava().bEcritSourceGenere(sNomClasse, Java().sTexte());
 }
 
+void CFichierJava::SauveFichierSansAttendre(CTStringView sNomClasse, std::function<void()> SiPerdu) {
+    m_Gen.ExportJava().EcritSourceGenereSansAttendre(sNomClasse, Java().sTexte(), std::move(SiPerdu));
+}
+
 }  // namespace vxjava

@@ -18,6 +18,7 @@ public:
     bool bPrendLigneNative(CTStringView sLigne) override;
     void ResoutImports() override;
     bool bSauveFichier(CTStringView sNomClasse) override;
+    void SauveFichierSansAttendre(CTStringView sNomClasse, std::function<void()> SiPerdu) override;
 
 private:
     void NoteClasseDeBase(EGenreElement eGenre);

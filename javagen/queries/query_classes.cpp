@@ -44,7 +44,7 @@ void CClassesRequetes::GenereClasseRequete(const IRequeteHote& requete) const {
 
     m_Gen.ProjetJava().tabClassesRequetes.push_back(sClasse);
     m_Gen.Objets().Depile();
-    fichier.bTermine(sClasse, sNom);
+    fichier.bTermineSansAttendre(sClasse, sNom);
 }
 
 }  // namespace vxjava

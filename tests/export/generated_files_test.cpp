@@ -1,3 +1,4 @@
+#include "export/generated/background_writer.h"
 #include "export/generated/source_writer.h"
 #include "support/files/file_operations.h"
 #include "tests/export/fixture.h"
@@ -51,6 +52,52 @@ TEST(SourceWriter, WritesOnlyTheDebugCopyUnlessTheRunCompilesAndNeverTheUsersOwn
     home.Write(u"Java/Compile/B.java/in the way", "");
     EXPECT_FALSE(bEcritSourceGenere(*desktop, u"B", u"x"));
     EXPECT_THAT(desktop.TakeError().sFormate(), HasText(u"B.java"));
+}
+
+// The thread stops at a failure, and the generator's thread takes over: it makes the missing compile folder before the
+// second text of A is written, and reports the read-only file before the error that the run adds next.
+TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLastText) {
+    Desktop desktop(Files{{u"out/Locked.java", "previous"}});
+    const TempFolder& home = desktop.folder();
+    ASSERT_TRUE(bFixeAttributs(home.Path(u"out/Locked.java"), kAttributLectureSeule));
+    desktop->Reglages().sDebugOutDir = home.Path(u"out");
+    desktop->Etat().bCompile = true;
+    std::vector<std::string> lost;
+    {
+        CEcrivainArrierePlan writer(*desktop);
+        const auto write = [&](CTStringView name, CTStringView text) {
+            EcritSourceGenereSansAttendre(*desktop, name, text, [&, name = CTString(name)] {
+                lost.push_back(sVersUtf8(name));
+                desktop->Erreurs().bEchec(EErreur::FichierInexistant, u"lost " + name);
+            });
+        };
+        write(u"A", u"1");
+        write(u"A", u"3");
+        write(u"Locked", u"2");
+        desktop->Erreurs().bEchec(EErreur::NomCleRequis);
+        EXPECT_EQ(lost, std::vector<std::string>{"Locked"});
+        EXPECT_TRUE(desktop->Etat().bSourcePerdue);
+        write(u"B", u"4");
+    }
+    for (CTStringView copy : {u"out/", u"Java/Compile/"}) {
+        EXPECT_EQ(home.Read(Concatene(copy, u"A.java")), std::string("3\0", 2));
+        EXPECT_EQ(home.Read(Concatene(copy, u"B.java")), std::string("4\0", 2));
+    }
+    EXPECT_EQ(home.Read(u"out/Locked.java"), "previous");
+    EXPECT_FALSE(home.Has(u"Java/Compile/Locked.java"));
+    EXPECT_THAT(sVersUtf8(desktop.TakeError().sFormate()),
+                testing::ContainsRegex("out/Locked\\.java>.*<lost Locked>.*nom de cl"));
+
+    // An exception goes through the writer's end, which lets the thread write what it has, joins it, and leaves the
+    // next writes to the caller's thread.
+    const auto interrupted = [&] {
+        const CEcrivainArrierePlan writer(*desktop);
+        EcritSourceGenereSansAttendre(*desktop, u"C", u"5", {});
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(interrupted(), std::runtime_error);
+    EXPECT_EQ(home.Read(u"Java/Compile/C.java"), std::string("5\0", 2));
+    EXPECT_EQ(desktop->pEcrivainSources(), nullptr);
 }
 
 TEST(FileOperations, AFailureLosesNothingAndIsNeverMaskedByALaterSuccess) {

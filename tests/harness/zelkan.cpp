@@ -45,6 +45,9 @@ public:
         result_.classes[CTString(name)] = text;
         return true;
     }
+    void EcritSourceGenereSansAttendre(CTStringView name, CTStringView text, std::function<void()>) override {
+        bEcritSourceGenere(name, text);
+    }
     bool bEcritSourceUtilisateur(CTStringView name, CTStringView text) override {
         return bEcritSourceGenere(name, text);
     }

@@ -89,7 +89,7 @@ bool CGenereClasses::bGenereClasse(CTStringView sNom, EModeGeneration eMode) {
     m_Gen.Erreurs().LivreErreursRestantes(kCategorieClasse);
     GenereMethodes(element, description, *pType);
     m_Gen.Texte().FermeBloc();
-    return fichier.bTermine(pType->sNomClasse(), sNom);
+    return fichier.bTermineSansAttendre(pType->sNomClasse(), sNom);
 }
 
 bool CGenereClasses::bGenereStructure(const CZKCommunClass& structure, EModeGeneration eMode) {
@@ -100,7 +100,7 @@ bool CGenereClasses::bGenereStructure(const CZKCommunClass& structure, EModeGene
     CFichierSource fichier(m_Gen);
     fichier.Debute(u"Structure", structure.sNom, EGenreElement::Classe);
     GenereStructure(structure);
-    return fichier.bTermine(pType->sNomClasse(), structure.sNom);
+    return fichier.bTermineSansAttendre(pType->sNomClasse(), structure.sNom);
 }
 
 bool CGenereClasses::bGenereCollection(CTStringView sNom, EModeGeneration eMode) {
@@ -135,7 +135,7 @@ bool CGenereClasses::bGenereFichierCollection(CTStringView sNom, EModeGeneration
     }
     m_Gen.Declarations().GenereVariablesGlobales();
     m_Gen.Texte().FermeBloc();
-    return fichier.bTermine(pType->sNomClasse(), sNom);
+    return fichier.bTermineSansAttendre(pType->sNomClasse(), sNom);
 }
 
 void CGenereClasses::GenereStructuresFenetre(ETypeElement eType, CTStringView sNom) {

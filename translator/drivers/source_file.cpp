@@ -9,6 +9,15 @@
 #include "translator/messages.h"
 
 namespace vxjava {
+namespace {
+
+void SignaleNonEnregistre(IExportGenerateur& exporteur, CTStringView sNomElement) {
+    CXError erreur;
+    erreur.FixeErreur(msg::kElementNonEnregistre, sNomElement);
+    exporteur.AjouteErreur(erreur);
+}
+
+}  // namespace
 
 void CFichierSource::Debute(CTStringView sLibelle, CTStringView sNomElement, EGenreElement eGenre) {
     DebuteSansImports(sLibelle, sNomElement);
@@ -24,11 +33,17 @@ bool CFichierSource::bTermine(CTStringView sNomClasse, CTStringView sNomElement)
     m_Gen.CibleFichiers().ResoutImports();
     if (!bReserveClasse(sNomClasse, sNomElement)) return false;
     if (m_Gen.CibleFichiers().bSauveFichier(sNomClasse)) return true;
-
-    CXError erreur;
-    erreur.FixeErreur(msg::kElementNonEnregistre, sNomElement);
-    m_Gen.Export().AjouteErreur(erreur);
+    SignaleNonEnregistre(m_Gen.Export(), sNomElement);
     return false;
+}
+
+bool CFichierSource::bTermineSansAttendre(CTStringView sNomClasse, CTStringView sNomElement) {
+    m_Gen.CibleFichiers().ResoutImports();
+    if (!bReserveClasse(sNomClasse, sNomElement)) return false;
+    m_Gen.CibleFichiers().SauveFichierSansAttendre(
+        sNomClasse,
+        [&exporteur = m_Gen.Export(), sElement = CTString(sNomElement)] { SignaleNonEnregistre(exporteur, sElement); });
+    return true;
 }
 
 bool CFichierSource::bReserveClasse(CTStringView sNomClasse, CTStringView sNomElement) {

@@ -19,6 +19,9 @@ public:
     // Resolves the imports and saves the current text. A file that cannot be saved, or that another element of the
     // run already has, is reported in the run's errors.
     bool bTermine(CTStringView sNomClasse, CTStringView sNomElement);
+    // The same for a caller that does not act on the outcome: the file may be written later, on another thread, and is
+    // then reported at the latest when generation ends. Answers false only for a class that another element has.
+    bool bTermineSansAttendre(CTStringView sNomClasse, CTStringView sNomElement);
     // Takes a class name for the rest of the run. One that is already taken is reported in the run's errors.
     bool bReserveClasse(CTStringView sNomClasse, CTStringView sNomElement);
 

@@ -31,8 +31,11 @@ public:
         CGenereClasses(m_Gen).GenereStructuresFenetre(eType, m_Racine.sNom);
         GenereClasse();
 
-        bool bEcrit = fichier.bTermine(m_Fenetre.objet.Type().sNomClasse(), m_Racine.sNom);
-        if (m_Fenetre.bClasseUtilisateur) bEcrit = bEcrit && m_pCible->bGenereFichiersUtilisateur();
+        // The user's classes are written only once the window's own is.
+        const CTString& sClasse = m_Fenetre.objet.Type().sNomClasse();
+        const bool bEcrit = m_Fenetre.bClasseUtilisateur
+                                ? fichier.bTermine(sClasse, m_Racine.sNom) && m_pCible->bGenereFichiersUtilisateur()
+                                : fichier.bTermineSansAttendre(sClasse, m_Racine.sNom);
         m_Gen.Objets().DepileTout();
         m_pCible->GenereFenetreAnnexe();
         return bEcrit;
