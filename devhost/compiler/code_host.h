@@ -18,8 +18,8 @@ namespace devhost::zelkan {
 class CodeHost : public vxjava::IHoteCode, private vxjava::IAnalyseurExpressions {
 public:
     // Throws a Failure, with one line for each error, when the code does not compile. `locals_end_with_block` is the
-    // project's option that ends a local variable with its block. Once the code compiles, its routines are lowered
-    // ahead on other threads.
+    // project's option that ends a local variable with its block. From the first request on, the routines are
+    // lowered ahead on other threads.
     CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print, bool locals_end_with_block = false);
 
     const Program& program() const { return program_; }

@@ -50,16 +50,15 @@ TEST(LoweringAhead, WhatIsTakenMayOutliveTheThreads) {
     const Program program = ManyProcedures();
     const std::span<const ast::Routine> routines = program.Elements()[0].tree.routines;
     TypeDescriber types;
-    std::shared_ptr<const vxjava::UstTraitementCompile> first;
-    std::shared_ptr<const vxjava::UstTraitementCompile> last;
+    std::vector<std::shared_ptr<const vxjava::UstTraitementCompile>> taken;
     {
         LoweringAhead ahead(program.Elements(), types);
-        first = ahead.Take(routines.front());
+        for (const ast::Routine& routine : routines.first(routines.size() / 2)) taken.push_back(ahead.Take(routine));
         ahead.Stop();
-        last = ahead.Take(routines.back());  // no thread went that far: lowered now
+        taken.push_back(ahead.Take(routines.back()));  // no thread went that far: lowered now
     }
-    EXPECT_EQ(BodyLength(*first), 1U);
-    EXPECT_EQ(BodyLength(*last), 1U + (routines.size() - 1) % 7);
+    EXPECT_EQ(BodyLength(*taken.back()), 1U + (routines.size() - 1) % 7);
+    taken.clear();  // back to threads that have ended
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devhost/compiler/lowering/lowering_ahead.h"
 
+#include <system_error>
 #include <utility>
 
 #include "devhost/common/parallel.h"
@@ -20,9 +21,17 @@ LoweringAhead::LoweringAhead(const std::vector<Element>& elements, TypeDescriber
             if (routine.kind != ast::Routine::Kind::JavaProcedure) add(routine);  // copied as it stands, not compiled
         }
     }
+}
+
+void LoweringAhead::Start() {
+    started_ = true;
     const std::size_t threads = ThreadsFor(slots_.size());
     dropped_->by_maker.resize(threads);
-    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(i); });
+    try {
+        for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(i); });
+    } catch (const std::system_error&) {
+        // Fewer threads, or none: the requests lower what they leave.
+    }
 }
 
 void LoweringAhead::Work(std::size_t thread) {
@@ -60,6 +69,7 @@ LoweringAhead::Compiled LoweringAhead::Take(const ast::Routine& routine) {
     if (const auto found = by_tree_.find(&routine); found != by_tree_.end()) {
         Slot& slot = slots_[found->second];
         std::unique_lock lock(mutex_);
+        if (!started_ && !stopping_) Start();
         end_ = std::max(end_, found->second + 1 + kAhead);
         if (out_of_room_ && end_ >= next_ + kAhead / 2) {  // not at each request: waking the threads costs
             out_of_room_ = false;

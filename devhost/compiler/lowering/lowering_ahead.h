@@ -19,7 +19,8 @@ namespace devhost::zelkan {
 
 class LoweringAhead {
 public:
-    // Starts at once on every routine that the generator may compile. The elements and `types` must outlive this.
+    // For every routine that the generator may compile. The threads start at the first request, once the module has
+    // attached and set what text values are made with. The elements and `types` must outlive this.
     LoweringAhead(const std::vector<Element>& elements, TypeDescriber& types);
     LoweringAhead(const LoweringAhead&) = delete;
     ~LoweringAhead() { Stop(); }
@@ -53,6 +54,7 @@ private:
         std::vector<std::vector<Compiled>> by_maker;
     };
 
+    void Start();
     void Work(std::size_t thread);
     void FreeDropped(std::size_t thread);
 
@@ -66,6 +68,7 @@ private:
     std::size_t next_ = 0;      // the first slot that no thread has looked at
     std::size_t end_ = kAhead;  // the slots from here on wait for requests to come closer
     bool out_of_room_ = false;  // a thread waits for `end_` to move
+    bool started_ = false;
     bool stopping_ = false;
     std::vector<std::jthread> threads_;
 };
