@@ -1,5 +1,6 @@
 #include "devhost/compiler/lowering/lowering_ahead.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -25,7 +26,7 @@ LoweringAhead::LoweringAhead(const std::vector<Element>& elements, TypeDescriber
 
 void LoweringAhead::Start() {
     started_ = true;
-    const std::size_t threads = ThreadsFor(slots_.size());
+    const std::size_t threads = std::min(ThreadsFor(slots_.size()), kThreads);
     dropped_->by_maker.resize(threads);
     try {
         for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Work(i); });

@@ -35,6 +35,9 @@ public:
 private:
     using Compiled = std::shared_ptr<const vxjava::UstTraitementCompile>;
 
+    // The generator takes several times as long to translate a routine as one thread takes to lower it, so two stay
+    // ahead of it; more only fight over the type descriptions and the heap.
+    static constexpr std::size_t kThreads = 2;
     // The threads stay this many routines ahead of the furthest one asked for, since what they make waits in memory.
     static constexpr std::size_t kAhead = 128;
 
