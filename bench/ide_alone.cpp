@@ -4,7 +4,6 @@
 
 #include "devhost/common/heap.h"
 #include "devhost/compiler/code_host.h"
-#include "devhost/compiler/lowering/routine_lowerer.h"
 #include "devhost/ide/ide.h"
 #include "devhost/values/value_machine.h"
 
@@ -16,9 +15,10 @@ int main(int argc, char** argv) {
     InstallHostServices();
     // Left open at exit, as vxhost leaves it.
     Ide& ide = *new Ide({.project_folder = vxjava::sDepuisUtf8(argv[1])}, std::cerr);
-    zelkan::TypeDescriber types;
-    for (const zelkan::Element& element : ide.code().program().Elements()) {
-        LowerRoutine(element.tree.declarations, types);
-        for (const zelkan::ast::Routine& routine : element.tree.routines) LowerRoutine(routine, types);
+    zelkan::CodeHost& code = ide.code();
+    for (const zelkan::Element& element : code.program().Elements()) {
+        code.Compile(element.tree.declarations);
+        for (const zelkan::ast::Routine& routine : element.tree.routines) code.Compile(routine);
     }
+    code.StopLowering();
 }

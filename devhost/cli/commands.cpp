@@ -2,6 +2,7 @@
 
 #include "devhost/android/device_bench.h"
 #include "devhost/android/initial_settings.h"
+#include "devhost/compiler/code_host.h"
 #include "devhost/ide/attachment.h"
 #include "devhost/project/stored_settings.h"
 #include "support/files/file_operations.h"
@@ -130,6 +131,11 @@ const Ide* g_open_project = nullptr;
 ExitStatus Execute(const Request& request, const IModule& module, std::ostream& log) {
     auto* ide = new Ide(Options(request), log);
     g_open_project = ide;
+    // No thread of the project outlives the command, however it ends.
+    const struct StopsLowering {
+        ~StopsLowering() { ide.code().StopLowering(); }
+        Ide& ide;
+    } stops{*ide};
     // The module detaches when the workbench goes, as before any exit.
     return Workbench(request, *ide, module).Execute();
 }

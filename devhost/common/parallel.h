@@ -12,12 +12,16 @@
 
 namespace devhost {
 
+// How many threads are worth having for `count` items.
+inline std::size_t ThreadsFor(std::size_t count) {
+    constexpr unsigned kMaxThreads = 8;  // each one costs its start and a heap of its own
+    return std::min<std::size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMaxThreads});
+}
+
 // Calls work(i) for each i below count, at most once each and several at a time. After a failure, the items that no
 // thread has begun are left.
 inline void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    constexpr unsigned kMaxThreads = 8;  // each one costs its start and a heap of its own
-    const std::size_t threads =
-        std::min<std::size_t>({count, std::max(1U, std::thread::hardware_concurrency()), kMaxThreads});
+    const std::size_t threads = ThreadsFor(count);
     std::vector<std::exception_ptr> failures(count);
     std::atomic<std::size_t> next = 0;
     const auto run = [&] {

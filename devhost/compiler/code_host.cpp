@@ -1,7 +1,6 @@
 #include "devhost/compiler/code_host.h"
 
 #include "devhost/common/failure.h"
-#include "devhost/compiler/lowering/routine_lowerer.h"
 #include "devhost/compiler/services/open_element.h"
 #include "devhost/compiler/syntax/expression_parser.h"
 
@@ -26,6 +25,7 @@ CodeHost::CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print,
             }
         }
     }
+    ahead_.emplace(program_.Elements(), types_);
 }
 
 std::unique_ptr<IElementHote> CodeHost::pOuvreElement(ETypeElement type, CTStringView name) {
@@ -57,7 +57,7 @@ bool CodeHost::bActiveContexte(ITraitementHote& routine) {
 
 std::shared_ptr<const UstTraitementCompile> CodeHost::pCompile(ITraitementHote& routine) {
     const auto* ours = dynamic_cast<const HostRoutine*>(&routine);
-    return ours ? LowerRoutine(ours->tree(), types_) : nullptr;
+    return ours ? Compile(ours->tree()) : nullptr;
 }
 
 EReponseType CodeHost::eTypeParNom(const UstNomType& name, std::uint32_t, UstValeurTypee& type) {

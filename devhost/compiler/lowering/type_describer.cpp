@@ -56,6 +56,7 @@ std::shared_ptr<const CAny> MakeAny(const ast::Value& value) {
 }
 
 UstValeurTypee TypeDescriber::Describe(const ast::Type* type) {
+    const std::scoped_lock lock(mutex_);
     if (!type) return {ZKCONVOYEUR};
     if (type->code == ZKINSTANCE && !type->symbol) return {kTypeObjetDynamique};
     UstValeurTypee described = type->symbol ? Describe(*type->symbol) : UstValeurTypee{type->code};
@@ -70,6 +71,7 @@ UstValeurTypee TypeDescriber::Describe(const ast::Type* type) {
 }
 
 UstValeurTypee TypeDescriber::Describe(const Symbol& named_type) {
+    const std::scoped_lock lock(mutex_);
     auto& description = names_[&named_type];
     if (!description) {
         auto made = std::make_shared<CZKCommunClass>(CTString(named_type.name));
@@ -104,6 +106,7 @@ std::shared_ptr<const CBaseTypeStructure> TypeDescriber::DescribeAssociativeArra
 }
 
 std::shared_ptr<const CZKCommunClass> TypeDescriber::DescribeInFull(const Symbol& record) {
+    const std::scoped_lock lock(mutex_);
     auto& description = records_[&record];
     if (description) return description;
     auto described = std::make_shared<CZKCommunClass>(CTString(record.name));

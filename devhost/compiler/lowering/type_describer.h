@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "devhost/compiler/semantics/symbols.h"
@@ -11,7 +12,7 @@ namespace devhost::zelkan {
 
 std::shared_ptr<const vxjava::CAny> MakeAny(const ast::Value& value);
 
-// Each description is made once and then shared.
+// Each description is made once and then shared, whichever thread asks first.
 class TypeDescriber {
 public:
     // Null stands for a type known only at run time. A class or a structure in it is described by its name alone.
@@ -27,6 +28,7 @@ private:
     std::shared_ptr<const vxjava::CBaseTypeStructure> DescribeAssociativeArray(const ast::Type& type);
     void AddClassParts(const Symbol& type, vxjava::CZKCommunClass& described);
 
+    std::recursive_mutex mutex_;  // a description asks for those of its parts
     std::unordered_map<const ast::Type*, std::shared_ptr<const vxjava::CBaseTypeStructure>> arrays_;
     std::unordered_map<const Symbol*, std::shared_ptr<const vxjava::CZKCommunClass>> names_;
     std::unordered_map<const Symbol*, std::shared_ptr<const vxjava::CZKCommunClass>> records_;
