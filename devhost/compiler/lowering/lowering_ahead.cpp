@@ -11,8 +11,22 @@ namespace devhost::zelkan {
 
 using namespace vxjava;
 
+namespace {
+
+// A long routine is left to its request. On the generator's thread it is lowered in the heap that the program backs
+// with huge pages (devhost/common/heap.h), where a worker's heap of its own would take a fault for every page, which
+// costs more than the worker can save on a routine that the generator waits for.
+constexpr std::uint32_t kLongRoutineLines = 1000;
+
+bool IsLong(const ast::Routine& routine) {
+    return routine.last_line > routine.name.at.line + kLongRoutineLines;
+}
+
+}  // namespace
+
 LoweringAhead::LoweringAhead(const std::vector<Element>& elements, TypeDescriber& types) : types_(types) {
     const auto add = [&](const ast::Routine& routine) {
+        if (IsLong(routine)) return;
         by_tree_.emplace(&routine, slots_.size());
         slots_.push_back({&routine});
     };
