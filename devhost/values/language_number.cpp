@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kShownDigits = 15;
 // A double has at most 767 significant digits, so these many give all of them, without rounding.
 constexpr int kEveryDigit = 770;
+// Room around those digits for the one before the point, the point and an exponent such as "e-324", with some to spare.
+constexpr size_t kAroundTheDigits = 16;
 constexpr size_t kExponentDigits = 3;
 
 // What a Java pattern takes for a blank.
@@ -52,7 +54,7 @@ LanguageNumber::LanguageNumber(bool negative, std::string digits, int exponent)
 }
 
 LanguageNumber LanguageNumber::OfReal(double real) {
-    char text[kEveryDigit + 16];
+    char text[kEveryDigit + kAroundTheDigits];
     const char* const end =
         std::to_chars(text, std::end(text), std::abs(real), std::chars_format::scientific, kEveryDigit).ptr;
     // d.ddd...e+xx
