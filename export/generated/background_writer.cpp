@@ -77,7 +77,7 @@ void CEcrivainArrierePlan::Regle() {
     {
         std::unique_lock verrou(m_Verrou);
         m_bRegle = true;
-        m_Travail.notify_one();
+        if (nEnAttente() > 0) m_Travail.notify_one();
         m_Repos.wait(verrou, [&] { return !m_bOccupe && (m_bEchec || nEnAttente() == 0); });
         m_bRegle = false;
         RecupereEcrites();
