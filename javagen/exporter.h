@@ -69,9 +69,9 @@ public:
     virtual bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) = 0;
     // The same for a caller that does not wait for the outcome: the file may be written later, on another thread. A
     // failure is then reported at the latest when generation ends, as bEcritSourceGenere would have, and `SiPerdue`
-    // runs after it.
-    virtual void EcritSourceGenereSansAttendre(CTStringView sNomClasse, CTStringView sTexte,
-                                               std::function<void()> SiPerdue) = 0;
+    // runs after it. Takes the text, and gives back an empty string whose memory the next text may reuse.
+    virtual CTString EcritSourceGenereSansAttendre(CTStringView sNomClasse, CTString sTexte,
+                                                   std::function<void()> SiPerdue) = 0;
     // Writes a class of the developer's under the project's "src" folder. One that exists is kept, which is no failure.
     virtual bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) = 0;
     virtual CTString sCheminSourceUtilisateur(CTStringView sNomClasse) = 0;

@@ -9,6 +9,9 @@
 namespace vxjava {
 namespace {
 
+// The thread is woken once this many sources wait, unless Regle() needs them sooner.
+constexpr std::size_t kEcrituresParReveil = 8;
+
 // Nothing is recorded here: a write that fails is done again on the generator's thread, which reports it.
 bool bEcritSansErreur(const std::vector<CTString>& tabCopies, std::string_view octets) noexcept {
     try {
@@ -37,7 +40,8 @@ CEcrivainArrierePlan::~CEcrivainArrierePlan() {
     m_Export.FixeEcrivainSources(nullptr);
 }
 
-void CEcrivainArrierePlan::Ajoute(std::vector<CTString> tabCopies, std::string octets, std::function<void()> SiPerdue) {
+CTString CEcrivainArrierePlan::Ajoute(std::vector<CTString> tabCopies, CTString sTexte,
+                                      std::function<void()> SiPerdue) {
     std::unique_lock verrou(m_Verrou);
     // The thread stopped at a failure: once it is reported, and the missing folder made, the thread goes on.
     if (m_bEchec) {
@@ -45,22 +49,44 @@ void CEcrivainArrierePlan::Ajoute(std::vector<CTString> tabCopies, std::string o
         Regle();
         verrou.lock();
     }
-    m_File.push_back({std::move(tabCopies), std::move(octets), std::move(SiPerdue)});
+    RecupereEcrites();
+    m_File.push_back({std::move(tabCopies), std::move(sTexte), std::move(SiPerdue)});
+    const bool bReveille = nEnAttente() >= kEcrituresParReveil;
     verrou.unlock();
-    m_Travail.notify_one();
+    // This costs next to nothing while the thread is awake.
+    if (bReveille) m_Travail.notify_one();
+
+    if (m_tabTampons.empty()) return {};
+    CTString sTampon = std::move(m_tabTampons.back());
+    m_tabTampons.pop_back();
+    return sTampon;
+}
+
+void CEcrivainArrierePlan::RecupereEcrites() {
+    // Taking the written ones from the front of the queue leaves the next one where it is.
+    for (; m_nEcrites > 0; --m_nEcrites) {
+        CTString& sTexte = m_File.front().sTexte;
+        sTexte.clear();
+        m_tabTampons.push_back(std::move(sTexte));
+        m_File.pop_front();
+    }
 }
 
 void CEcrivainArrierePlan::Regle() {
     std::deque<stEcriture> tabRestes;
     {
         std::unique_lock verrou(m_Verrou);
-        m_Repos.wait(verrou, [&] { return !m_bOccupe && (m_bEchec || m_File.empty()); });
+        m_bRegle = true;
+        if (nEnAttente() > 0) m_Travail.notify_one();
+        m_Repos.wait(verrou, [&] { return !m_bOccupe && (m_bEchec || nEnAttente() == 0); });
+        m_bRegle = false;
+        RecupereEcrites();
         tabRestes.swap(m_File);
         m_bEchec = false;
     }
     // Reporting an error comes back here, and finds nothing left.
     for (stEcriture& ecriture : tabRestes) {
-        if (!bEcritCopiesSource(m_Export, ecriture.tabCopies, ecriture.octets) && ecriture.SiPerdue) {
+        if (!bEcritCopiesSource(m_Export, ecriture.tabCopies, MemoireTexte(ecriture.sTexte)) && ecriture.SiPerdue) {
             ecriture.SiPerdue();
         }
     }
@@ -69,22 +95,25 @@ void CEcrivainArrierePlan::Regle() {
 void CEcrivainArrierePlan::Travaille() {
     std::unique_lock verrou(m_Verrou);
     while (true) {
-        m_Travail.wait(verrou, [&] { return m_bArret || (!m_bEchec && !m_File.empty()); });
-        if (m_bEchec || m_File.empty()) return;
-
-        // Adding at the end of the queue leaves it where it is.
-        const stEcriture& ecriture = m_File.front();
-        m_bOccupe = true;
-        verrou.unlock();
-        const bool bEcrite = bEcritSansErreur(ecriture.tabCopies, ecriture.octets);
-        verrou.lock();
-        m_bOccupe = false;
-        if (bEcrite) {
-            m_File.pop_front();
-        } else {
-            m_bEchec = true;
+        m_Travail.wait(verrou,
+                       [&] { return m_bArret || (!m_bEchec && nEnAttente() >= (m_bRegle ? 1 : kEcrituresParReveil)); });
+        // Once awake, it writes all that it can.
+        while (!m_bEchec && nEnAttente() > 0) {
+            // Adding at the end of the queue, or taking written ones from its front, leaves it where it is.
+            const stEcriture& ecriture = m_File[m_nEcrites];
+            m_bOccupe = true;
+            verrou.unlock();
+            const bool bEcrite = bEcritSansErreur(ecriture.tabCopies, MemoireTexte(ecriture.sTexte));
+            verrou.lock();
+            m_bOccupe = false;
+            if (bEcrite) {
+                ++m_nEcrites;
+            } else {
+                m_bEchec = true;
+            }
         }
-        if (m_bEchec || m_File.empty()) m_Repos.notify_all();
+        m_Repos.notify_all();
+        if (m_bArret) return;
     }
 }
 

@@ -45,9 +45,9 @@ public:
     bool bEcritSourceGenere(CTStringView sNomClasse, CTStringView sTexte) override {
         return vxjava::bEcritSourceGenere(m_Export, sNomClasse, sTexte);
     }
-    void EcritSourceGenereSansAttendre(CTStringView sNomClasse, CTStringView sTexte,
-                                       std::function<void()> SiPerdue) override {
-        vxjava::EcritSourceGenereSansAttendre(m_Export, sNomClasse, sTexte, std::move(SiPerdue));
+    CTString EcritSourceGenereSansAttendre(CTStringView sNomClasse, CTString sTexte,
+                                           std::function<void()> SiPerdue) override {
+        return vxjava::EcritSourceGenereSansAttendre(m_Export, sNomClasse, std::move(sTexte), std::move(SiPerdue));
     }
     bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) override {
         return vxjava::bEcritSourceUtilisateur(m_Export, sNomClasse, sTexte);

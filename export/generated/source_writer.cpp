@@ -13,12 +13,13 @@
 namespace vxjava {
 namespace {
 
+// The bytes of a source are UTF-16LE, "\xFF\xFE" in front in the IDE's internal mode.
+constexpr char16_t kMarqueOrdreOctets = u'\uFEFF';
+
 // Without a byte-order mark, on a little-endian machine, the bytes of a source are the text's own memory, which spares
 // a copy of every file. sCopie holds them otherwise.
 std::string_view OctetsSource(const stReglagesIDE& reglages, CTStringView sTexte, std::string& sCopie) {
-    if (!reglages.bSourcesAvecBom && std::endian::native == std::endian::little) {
-        return {reinterpret_cast<const char*>(sTexte.data()), sTexte.size() * sizeof(char16_t)};
-    }
+    if (!reglages.bSourcesAvecBom && std::endian::native == std::endian::little) return MemoireTexte(sTexte);
     sCopie = reglages.bSourcesAvecBom ? "\xFF\xFE" + sOctetsUtf16(sTexte) : sOctetsUtf16(sTexte);
     return sCopie;
 }
@@ -48,18 +49,17 @@ bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTString
                               OctetsSource(exporteur.Reglages(), sTexte, sCopie));
 }
 
-void EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte,
-                                   std::function<void()> SiPerdue) {
+CTString EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTString sTexte,
+                                       std::function<void()> SiPerdue) {
     CEcrivainArrierePlan* pEcrivain = exporteur.pEcrivainSources();
-    if (!pEcrivain) {
+    // The thread writes the text's memory, which holds the bytes of the source only on a little-endian machine.
+    if (!pEcrivain || std::endian::native != std::endian::little) {
         if (!bEcritSourceGenere(exporteur, sNomClasse, sTexte) && SiPerdue) SiPerdue();
-        return;
+        sTexte.clear();
+        return sTexte;
     }
-    // The generator reuses its text for the next file.
-    std::string sCopie;
-    const std::string_view octets = OctetsSource(exporteur.Reglages(), sTexte, sCopie);
-    pEcrivain->Ajoute(CopiesSource(exporteur, sNomClasse), sCopie.empty() ? std::string(octets) : std::move(sCopie),
-                      std::move(SiPerdue));
+    if (exporteur.Reglages().bSourcesAvecBom) sTexte.insert(sTexte.begin(), kMarqueOrdreOctets);
+    return pEcrivain->Ajoute(CopiesSource(exporteur, sNomClasse), std::move(sTexte), std::move(SiPerdue));
 }
 
 bool bEcritCopiesSource(CExportGen& exporteur, const std::vector<CTString>& tabCopies, std::string_view octets) {
@@ -78,6 +78,10 @@ bool bEcritSourceUtilisateur(CExportGen& exporteur, CTStringView sNomClasse, CTS
 bool bEcritFichierProjet(CExportGen& exporteur, CTStringView sNom, std::string_view octets) {
     const CTString sChemin = sJointChemin(pszGetRepertoireProjet(), sNom);
     return !exporteur.Etat().bCompile || bCheminExiste(sChemin) || exporteur.Fichiers().bEcritFichier(sChemin, octets);
+}
+
+std::string_view MemoireTexte(CTStringView sTexte) {
+    return {reinterpret_cast<const char*>(sTexte.data()), sTexte.size() * sizeof(char16_t)};
 }
 
 CTString sCheminSourceUtilisateur(CTStringView sNomClasse) {

@@ -18,12 +18,14 @@ class CExportGen;
 bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte);
 // The same for a caller that does not wait for the outcome. While a generation writes in the background, the file
 // may be written later: a failure is then reported at the latest when the generation ends, and `SiPerdue` runs after
-// it, on the caller's thread.
-void EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTStringView sTexte,
-                                   std::function<void()> SiPerdue);
+// it, on the caller's thread. Takes the text, and gives back an empty string whose memory the next text may reuse.
+CTString EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTString sTexte,
+                                       std::function<void()> SiPerdue);
 // What both come to: the copies in turn, and none after one that fails. A failure goes to the run's errors, and the
 // source is lost for the build.
 bool bEcritCopiesSource(CExportGen& exporteur, const std::vector<CTString>& tabCopies, std::string_view octets);
+// A text's own memory, which on a little-endian machine is its UTF-16LE bytes.
+std::string_view MemoireTexte(CTStringView sTexte);
 
 // These two belong to the user once written: a file that exists is left as it is.
 // "src\<class>.java" in the project folder.

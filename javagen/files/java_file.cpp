@@ -92,7 +92,9 @@ bool CFichierJava::bSauveFichier(CTStringView sNomClasse) {
 }
 
 void CFichierJava::SauveFichierSansAttendre(CTStringView sNomClasse, std::function<void()> SiPerdu) {
-    m_Gen.ExportJava().EcritSourceGenereSansAttendre(sNomClasse, Java().sTexte(), std::move(SiPerdu));
+    // The writer takes the text's memory as it stands, and gives back that of an earlier one for a later file.
+    m_sTampon = m_Gen.ExportJava().EcritSourceGenereSansAttendre(sNomClasse, Java().sCedeTexte(std::move(m_sTampon)),
+                                                                 std::move(SiPerdu));
 }
 
 }  // namespace vxjava

@@ -22,6 +22,8 @@ public:
 
 private:
     void NoteClasseDeBase(EGenreElement eGenre);
+
+    CTString m_sTampon;  // memory for the text of the file after next
 };
 
 }  // namespace vxjava

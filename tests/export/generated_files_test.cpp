@@ -66,7 +66,7 @@ TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLa
     {
         CEcrivainArrierePlan writer(*desktop);
         const auto write = [&](CTStringView name, CTStringView text) {
-            EcritSourceGenereSansAttendre(*desktop, name, text, [&, name = CTString(name)] {
+            EcritSourceGenereSansAttendre(*desktop, name, CTString(text), [&, name = CTString(name)] {
                 lost.push_back(sVersUtf8(name));
                 desktop->Erreurs().bEchec(EErreur::FichierInexistant, u"lost " + name);
             });
@@ -98,6 +98,29 @@ TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLa
     EXPECT_THROW(interrupted(), std::runtime_error);
     EXPECT_EQ(home.Read(u"Java/Compile/C.java"), std::string("5\0", 2));
     EXPECT_EQ(desktop->pEcrivainSources(), nullptr);
+}
+
+// The generator writes each text into the memory that the writer gives back, which must never be that of a text
+// still queued: every file keeps its own text, byte-order mark included.
+TEST(SourceWriter, InTheBackgroundGivesBackOnlyTheMemoryOfWrittenTexts) {
+    Desktop desktop(Files{{u"out/other.java", ""}});
+    const TempFolder& home = desktop.folder();
+    desktop->Reglages().sDebugOutDir = home.Path(u"out");
+    desktop->Reglages().bSourcesAvecBom = true;
+    constexpr int kFichiers = 40;
+    const auto text = [](int n) { return CTString(1000 + 37 * n, static_cast<char16_t>(u'a' + n % 26)); };
+    {
+        const CEcrivainArrierePlan writer(*desktop);
+        CTString memory;
+        for (int n = 0; n < kFichiers; ++n) {
+            memory += text(n);
+            memory = EcritSourceGenereSansAttendre(*desktop, Formate(u"F{0}", n), std::move(memory), {});
+            EXPECT_TRUE(memory.empty());
+        }
+    }
+    for (int n = 0; n < kFichiers; ++n) {
+        EXPECT_EQ(home.Read(Formate(u"out/F{0}.java", n)), "\xFF\xFE" + sOctetsUtf16(text(n))) << n;
+    }
 }
 
 TEST(FileOperations, AFailureLosesNothingAndIsNeverMaskedByALaterSuccess) {

@@ -45,8 +45,9 @@ public:
         result_.classes[CTString(name)] = text;
         return true;
     }
-    void EcritSourceGenereSansAttendre(CTStringView name, CTStringView text, std::function<void()>) override {
+    CTString EcritSourceGenereSansAttendre(CTStringView name, CTString text, std::function<void()>) override {
         bEcritSourceGenere(name, text);
+        return {};
     }
     bool bEcritSourceUtilisateur(CTStringView name, CTStringView text) override {
         return bEcritSourceGenere(name, text);

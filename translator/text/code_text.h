@@ -28,6 +28,13 @@ public:
     bool bIndentation() const { return m_bIndentation; }
     // Back to an empty text at level 0.
     void Vide();
+    // Hands over what was written, and goes on, empty at level 0, in the memory of sTampon.
+    CTString sCedeTexte(CTString sTampon) {
+        sTampon.clear();
+        m_sTexte.swap(sTampon);
+        m_nNiveau = 0;
+        return sTampon;
+    }
 
     // Writing. With arguments the text is a format, `Ligne(u"{0}.liberer();", sNom)`; alone it is taken as it stands.
     void Ajoute(CTStringView sTexte) { m_sTexte += sTexte; }
