@@ -38,16 +38,31 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
 }
 
 void Program::Resolve() {
+    const auto resolver = [&](std::size_t i, WordTable& words, Builtins& builtins,
+                              std::vector<Diagnostic>& diagnostics) {
+        return ElementResolver(table_, builtins, {words, files_[i].arena}, elements_[i], diagnostics,
+                               locals_end_with_block_);
+    };
+    // What an element declares can depend on what those before it declared.
     const auto run = [&](void (ElementResolver::*pass)()) {
-        for (Element& element : elements_)
-            (ElementResolver(table_, builtins_, element, diagnostics_, locals_end_with_block_).*pass)();
+        for (std::size_t i = 0; i < elements_.size(); ++i) (resolver(i, table_.words, builtins_, diagnostics_).*pass)();
     };
     run(&ElementResolver::DeclareTypes);
     if (!diagnostics_.empty()) return;  // the other passes trust the shape of each file
     run(&ElementResolver::ResolveBases);
     run(&ElementResolver::DeclareMembers);
     run(&ElementResolver::ResolveDeclarationCode);
-    run(&ElementResolver::ResolveRoutines);
+    // A routine declares only locals, so those of different elements are resolved at the same time, each thread with
+    // built-in names of its own in front of the project's. The words and the problems that each element adds are joined
+    // afterwards in its order, as if the elements had been resolved one by one.
+    std::vector<std::vector<Diagnostic>> found(elements_.size());
+    std::deque<Builtins> builtins_of_thread;
+    for (std::size_t n = 0; n < ThreadsFor(elements_.size()); ++n) builtins_of_thread.emplace_back(builtins_);
+    ForEachInParallel(elements_.size(), [&](std::size_t i, std::size_t thread) {
+        resolver(i, files_[i].words, builtins_of_thread[thread], found[i]).ResolveRoutines();
+    });
+    for (File& file : files_) table_.words.Adopt(file.words);
+    for (std::vector<Diagnostic>& element : found) std::ranges::move(element, std::back_inserter(diagnostics_));
 }
 
 const Element* Program::Find(vxjava::ETypeElement type, std::u16string_view name) const {

@@ -22,13 +22,16 @@ public:
     // Null when there is no such element. The project is found by its type alone.
     const Element* Find(vxjava::ETypeElement type, std::u16string_view name) const;
 
-    // The names that code of the element sees.
-    NameContext NamesOf(const Element& element) { return {table_, builtins_, *element.symbol}; }
+    // The names that code of the element sees. It declares nothing.
+    NameContext NamesOf(const Element& element) {
+        return {table_, builtins_, {table_.words, table_.arena}, *element.symbol};
+    }
 
 private:
     void Resolve();
 
-    // What the tree of a file points into. Files are parsed at the same time, and their words joined afterwards.
+    // What the tree of a file points into, and the locals of its routines. Files are parsed at the same time, and so
+    // are routines resolved; the words that each adds are joined afterwards, in the order of the files.
     struct File {
         explicit File(const WordTable* project) : words(project) {}
 
@@ -40,7 +43,7 @@ private:
     std::vector<Element> elements_;
     std::unordered_map<std::u16string, const Element*> by_name_;
     SymbolTable table_;
-    Builtins builtins_{table_};
+    Builtins builtins_{table_.words};
     std::vector<Diagnostic> diagnostics_;
     bool locals_end_with_block_;
 };

@@ -181,6 +181,28 @@ TEST(Compiler, NamesMeetAcrossFilesParsedTogether) {
                             "c60.zk:3:12: 'inconnu60' is unknown"));
 }
 
+// The routines of different files are resolved at the same time, and a name that a file is the first to use, such as
+// that of a built-in variable with a dot, is new to the project's words until all are done. Files of one shape give
+// such names the same key of their own, which must not make one built-in stand for another.
+TEST(Compiler, FilesResolvedTogetherTellTheirNewNamesApart) {
+    constexpr int kFiles = 32;
+    constexpr std::u16string_view kVariables[] = {u"SQL.NbLig", u"SQL.Erreur", u"Email.Sujet", u"Email.Message"};
+    std::vector<ElementSource> sources = {{ETypeElement::Projet, u"Essai", "project.zk", u""}};
+    for (int n = 0; n < kFiles; ++n) {
+        const std::string number = std::to_string(n);
+        sources.push_back(
+            {ETypeElement::Collection, vxjava::sDepuisUtf8("C" + number), "c" + number + ".zk",
+             u"PROCEDURE P()\nRENVOYER " + std::u16string(kVariables[n % std::size(kVariables)]) + u"\nFIN"});
+    }
+    const Program program(std::move(sources));
+    ASSERT_THAT(program.Diagnostics(), IsEmpty());
+    for (int n = 0; n < kFiles; ++n) {
+        const ast::Statement& statement = *program.Elements()[n + 1].tree.routines[0].body[0];
+        const ast::Step& step = std::get<ast::Command>(statement.node).operand->As<ast::Path>()->steps.back();
+        EXPECT_EQ(vxjava::sVersUtf8(step.symbol->name), vxjava::sVersUtf8(kVariables[n % std::size(kVariables)]));
+    }
+}
+
 TEST(Compiler, KeywordsThatAreNotReservedServeAsNames) {
     EXPECT_THAT(FileMessages(InProcedure(u"a, pas, tout, taille, position sont des entiers; compte est un Compte(1)\n"
                                          u"POUR tout = a A a PAS pas; taille = Taille(compte.nom); FIN\n"

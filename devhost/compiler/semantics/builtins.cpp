@@ -29,70 +29,80 @@ Symbol PropertySymbol(std::u16string_view name, EGenreValeur record,
 
 }  // namespace
 
-Builtins::Builtins(SymbolTable& table) : table_(table) {
-    for (const Symbol& symbol : kValues) values_.emplace(table_.words.Intern(symbol.name).key, &symbol);
+Builtins::Builtins(WordTable& words) : words_(words) {
+    for (const Symbol& symbol : kValues) values_.emplace(words.Intern(symbol.name).key, &symbol);
+    for (std::uint16_t code = 0; code < simple_types_.size(); ++code) {
+        simple_types_[code].code = static_cast<ECodeType>(code);
+    }
 }
 
-template <class Search>
-const Symbol* Builtins::Cached(Cache& cache, const Word& name, Search search) {
+template <class Find>
+const Symbol* Builtins::Cached(Cache& cache, const Word& name, Find find) {
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (!project_) lock.lock();  // one in front is one thread's
+    // The key of a word that is new to the project holds only in the table of words that gave it.
+    if (!words_.Gave(name.key)) return find();
     const auto [entry, is_new] = cache.try_emplace(name.key);
-    if (is_new) {
-        if (const std::optional<Symbol> symbol = search()) entry->second = &table_.New(*symbol);
-    }
+    if (is_new) entry->second = find();
     return entry->second;
 }
 
 const Symbol* Builtins::FindFunction(const Word& name) {
-    return Cached(functions_, name, [&]() -> std::optional<Symbol> {
+    return Cached(functions_, name, [&]() -> const Symbol* {
+        if (project_) return project_->FindFunction(name);
         const stFonction* row = pChercheFonction(name.text);
-        if (!row) return std::nullopt;
-        return Symbol{.kind = Kind::Function, .name = row->sNom, .detail = row};
+        return row ? Keep({.kind = Kind::Function, .name = row->sNom, .detail = row}) : nullptr;
     });
 }
 
 const Symbol* Builtins::FindValue(const Word& name) {
-    return Cached(values_, name, [&]() -> std::optional<Symbol> {
+    return Cached(values_, name, [&]() -> const Symbol* {
+        if (project_) return project_->FindValue(name);
         const stVariablePredefinie* row = pGetVariableJava(name.text, kToutesCibles);
-        if (!row) return std::nullopt;
-        return Symbol{.kind = Kind::BuiltinVariable, .name = row->sNom, .record = EGenreValeur::VariablePredefinie};
+        return row ? Keep(
+                         {.kind = Kind::BuiltinVariable, .name = row->sNom, .record = EGenreValeur::VariablePredefinie})
+                   : nullptr;
     });
 }
 
 const Symbol* Builtins::FindAdvancedType(const Word& name) {
-    return Cached(advanced_types_, name, [&]() -> std::optional<Symbol> {
+    return Cached(advanced_types_, name, [&]() -> const Symbol* {
+        if (project_) return project_->FindAdvancedType(name);
         const stTypeAvance* row = pGetDinoJava(name.text, kToutesCibles);
-        if (!row) return std::nullopt;
-        return Symbol{.kind = Kind::AdvancedType, .name = row->sNom, .detail = row};
+        return row ? Keep({.kind = Kind::AdvancedType, .name = row->sNom, .detail = row}) : nullptr;
     });
 }
 
 const Symbol* Builtins::FindProperty(const Word& name, EGroupePropriete group) {
-    return Cached(properties_[group], name, [&]() -> std::optional<Symbol> {
+    return Cached(properties_[static_cast<std::size_t>(group)], name, [&]() -> const Symbol* {
+        if (project_) return project_->FindProperty(name, group);
         if (const stPropriete* row = pCherchePropriete(tabProprietes(group), name.text)) {
-            return PropertySymbol(row->sNom, EGenreValeur::ProprieteParNumero, {group, row->nNumero});
+            return Keep(PropertySymbol(row->sNom, EGenreValeur::ProprieteParNumero, {group, row->nNumero}));
         }
         for (const auto catalogue : {tabProprietes(EGroupePropriete::Champ), tabProprietes(EGroupePropriete::Date),
                                      tabProprietes(EGroupePropriete::Fichier), tabProprietesAvancees()}) {
             const stPropriete* row = pCherchePropriete(catalogue, name.text);
-            if (row) return PropertySymbol(row->sNom, EGenreValeur::ProprieteParNom);
+            if (row) return Keep(PropertySymbol(row->sNom, EGenreValeur::ProprieteParNom));
         }
-        return std::nullopt;
+        return nullptr;
     });
 }
 
 const Symbol* Builtins::FindAdvancedProperty(const Word& name) {
-    return Cached(advanced_properties_, name, [&]() -> std::optional<Symbol> {
+    return Cached(advanced_properties_, name, [&]() -> const Symbol* {
+        if (project_) return project_->FindAdvancedProperty(name);
         const stAccesseur* accessor = pGetAccesseurJava(name.text, kToutesCibles);
-        if (accessor) return PropertySymbol(accessor->sNom, EGenreValeur::AccesseurAvance);
+        if (accessor) return Keep(PropertySymbol(accessor->sNom, EGenreValeur::AccesseurAvance));
         const stPropriete* row = pCherchePropriete(tabProprietesAvancees(), name.text);
-        if (row) return PropertySymbol(row->sNom, EGenreValeur::ProprieteAvancee);
-        return std::nullopt;
+        if (row) return Keep(PropertySymbol(row->sNom, EGenreValeur::ProprieteAvancee));
+        return nullptr;
     });
 }
 
 const ast::Type* Builtins::SimpleType(std::uint16_t code) {
-    if (code == ZKVIDE || code > ZKBIN) return nullptr;
-    return &simple_types_.try_emplace(code, ast::Type{.code = static_cast<ECodeType>(code)}).first->second;
+    if (project_) return project_->SimpleType(code);
+    if (code == ZKVIDE || code >= simple_types_.size()) return nullptr;
+    return &simple_types_[code];
 }
 
 }  // namespace devhost::zelkan

@@ -1,8 +1,12 @@
 // The names that no project declares: keywords, and the rows of the catalogues shared with the module. A row becomes a
 // symbol when it is first met. Whether a platform has it is for the generator to say.
+//
+// The project's instance may be called from any thread. Threads that look names up all the time each use one of their
+// own in front of it instead, which asks it once for each name: they would wait for each other otherwise.
 #pragma once
 
-#include <map>
+#include <array>
+#include <mutex>
 
 #include "devhost/compiler/semantics/symbols.h"
 
@@ -10,7 +14,11 @@ namespace devhost::zelkan {
 
 class Builtins {
 public:
-    explicit Builtins(SymbolTable& table);
+    // The project's; `words` is the project's table.
+    explicit Builtins(WordTable& words);
+    // One thread's, in front of the project's.
+    explicit Builtins(Builtins& project) : project_(&project), words_(project.words_) {}
+    Builtins(const Builtins&) = delete;
 
     // Each answers null for an unknown name.
     const Symbol* FindFunction(const Word& name);
@@ -27,16 +35,21 @@ public:
 private:
     using Cache = std::unordered_map<Key, const Symbol*>;
 
-    template <class Search>
-    const Symbol* Cached(Cache& cache, const Word& name, Search search);
+    // What find() answers for the name, kept for the next time.
+    template <class Find>
+    const Symbol* Cached(Cache& cache, const Word& name, Find find);
+    const Symbol* Keep(const Symbol& symbol) { return symbols_.New(symbol); }
 
-    SymbolTable& table_;
+    Builtins* project_ = nullptr;
+    const WordTable& words_;
+    std::mutex mutex_;  // of the project's, over its caches and symbols
+    Arena symbols_;
     Cache functions_;
     Cache values_;
     Cache advanced_types_;
     Cache advanced_properties_;
-    std::map<vxjava::EGroupePropriete, Cache> properties_;
-    std::map<std::uint16_t, ast::Type> simple_types_;
+    std::array<Cache, static_cast<std::size_t>(vxjava::EGroupePropriete::Element) + 1> properties_;  // by group
+    std::array<ast::Type, vxjava::ZKBIN + 1> simple_types_;  // of the project's, by code; never changed
 };
 
 }  // namespace devhost::zelkan

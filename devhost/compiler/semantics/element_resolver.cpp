@@ -248,7 +248,7 @@ void ElementResolver::ResolveEvent(ast::Routine& routine) {
     }
     if (!routine.name.word) return;
     const auto event = std::ranges::find_if(kNamedEvents, [&](const NamedEvent& row) {
-        return row.owner == routine.owner->kind && table_.words.Intern(row.name).key == routine.name.key();
+        return row.owner == routine.owner->kind && own_.words.Intern(row.name).key == routine.name.key();
     });
     if (event == std::end(kNamedEvents)) {
         throw CompileError{routine.name.at,

@@ -16,10 +16,14 @@ struct Element {
 
 class ElementResolver {
 public:
-    ElementResolver(SymbolTable& table, Builtins& builtins, Element& element, std::vector<Diagnostic>& diagnostics,
-                    bool locals_end_with_block = false)
+    // Only ResolveRoutines() leaves the project's tables as they are, so it may run for several elements at a time,
+    // each with a store and diagnostics of its own, and `builtins` of its thread. The other passes declare into
+    // `table`.
+    ElementResolver(SymbolTable& table, Builtins& builtins, ElementStore own, Element& element,
+                    std::vector<Diagnostic>& diagnostics, bool locals_end_with_block = false)
         : table_(table),
           builtins_(builtins),
+          own_(own),
           element_(element),
           reporter_{element.source.file, diagnostics},
           locals_end_with_block_(locals_end_with_block) {}
@@ -33,9 +37,9 @@ public:
 
 private:
     NameContext Context(bool has_object = false) const {
-        return {table_, builtins_, *element_.symbol, has_object, locals_end_with_block_};
+        return {table_, builtins_, own_, *element_.symbol, has_object, locals_end_with_block_};
     }
-    ast::Name NameOf(std::u16string_view text) const { return {&table_.words.Intern(text), {1, 1}}; }
+    ast::Name NameOf(std::u16string_view text) const { return {&own_.words.Intern(text), {1, 1}}; }
 
     void DeclareElement();
     void DeclareControls(const Symbol& parent, const std::vector<ControlOutline>& controls);
@@ -47,6 +51,7 @@ private:
 
     SymbolTable& table_;
     Builtins& builtins_;
+    ElementStore own_;
     Element& element_;
     Reporter reporter_;
     bool locals_end_with_block_;

@@ -136,7 +136,7 @@ std::size_t ExpressionResolver::ResolveHead(std::span<Step> steps) {
     }
     if (qualifies) {
         const std::u16string dotted = std::u16string(head.name.text()).append(u".").append(steps[1].name.text());
-        if (const Symbol* variable = names_.builtins.FindValue(names_.table.words.Intern(dotted))) {
+        if (const Symbol* variable = names_.builtins.FindValue(names_.own.words.Intern(dotted))) {
             Bind(steps[1], *variable, Through::Nothing);
             return 2;
         }

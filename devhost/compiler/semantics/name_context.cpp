@@ -31,7 +31,7 @@ const Symbol* NameContext::FindDeclared(const ast::Name& name, bool routines_onl
 }
 
 const Symbol* NameContext::FindType(const Word& name) const {
-    for (const Word* spelling : {&name, &table.words.Singular(name)}) {
+    for (const Word* spelling : {&name, &own.words.Singular(name)}) {
         if (const Symbol* declared = table.FindType(element, spelling->key)) return declared;
         if (const Symbol* advanced = builtins.FindAdvancedType(*spelling)) return advanced;
     }
@@ -45,7 +45,7 @@ void NameContext::DeclareLocal(const ast::Name& name, const Symbol& symbol) {
     if (!is_new && (entry->second || !is_loop_variable)) {
         throw CompileError{name.at, Quoted(name.text()) + " is already declared"};
     }
-    entry->second = &table.New(symbol);
+    entry->second = own.arena.New(symbol);
     declared_.push_back(name.key());
 }
 

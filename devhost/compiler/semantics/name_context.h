@@ -9,20 +9,30 @@
 
 namespace devhost::zelkan {
 
+// What resolving the code of one element adds that is its own: the words that it is the first to use, and its local
+// variables. While the routines of several elements are resolved at the same time, each has a table of words in front
+// of the project's (see WordTable), so that nothing of the project changes meanwhile.
+struct ElementStore {
+    WordTable& words;
+    Arena& arena;
+};
+
 class NameContext {
 public:
     // `has_object` is true inside a method that is not static.
     // With `locals_end_with_block` a local ends with the block that declares it, as the project's option asks.
-    NameContext(SymbolTable& table, Builtins& builtins, const Symbol& element, bool has_object = false,
-                bool locals_end_with_block = false)
+    NameContext(SymbolTable& table, Builtins& builtins, ElementStore own, const Symbol& element,
+                bool has_object = false, bool locals_end_with_block = false)
         : table(table),
           builtins(builtins),
+          own(own),
           element(element),
           has_object(has_object),
           locals_end_with_block_(locals_end_with_block) {}
 
     SymbolTable& table;
     Builtins& builtins;
+    const ElementStore own;
     const Symbol& element;
     const bool has_object;
 
@@ -35,7 +45,8 @@ public:
 
     // These throw CompileError when the name is taken.
     void DeclareLocal(const ast::Name& name, const Symbol& symbol);
-    // Adds a symbol to the element; every element sees those of the project and of the collections.
+    // Adds a symbol to the element; every element sees those of the project and of the collections. This changes the
+    // project's tables, so it is for declaration code, which is resolved one element after the other.
     void DeclareInElement(const ast::Name& name, Symbol symbol);
 
     // Ends a loop variable. Another loop may take its name, but no declaration: Java would find it declared twice,

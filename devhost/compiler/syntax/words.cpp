@@ -57,6 +57,8 @@ const Word& WordTable::Intern(std::u16string_view text) {
 void WordTable::Adopt(WordTable& file) {
     for (Word* word : file.added_) word->key = Intern(word->text).key;
     file.added_.clear();
+    // The file's table keeps its own keys for the folded texts, but looks at this table's first, which has them all
+    // now.
 }
 
 const Word& WordTable::Singular(const Word& word) {

@@ -41,8 +41,9 @@ struct Word {
 
 // The words of one project. What it hands out lives as long as it does.
 //
-// Files are parsed at the same time, each with a table of its own in front of the project's, which does not change
-// meanwhile. The words that the file's table adds have keys of their own until Adopt() gives them the project's.
+// Files are parsed at the same time, and later the routines of elements resolved, each with a table of its own in front
+// of the project's, which does not change meanwhile. The words that the file's table adds have keys of their own until
+// Adopt() gives them the project's; such a key means nothing to another table.
 class WordTable {
 public:
     WordTable();
@@ -55,8 +56,11 @@ public:
     const Word& Singular(const Word& word);
 
     // Gives the words that a file's table added the keys that this table has for them. Tables adopted in the same
-    // order give the same keys.
+    // order give the same keys. The file's table can then add words again, to be adopted in their turn.
     void Adopt(WordTable& file);
+
+    // Of the project's table: the key is one that it gave, not one that a table in front of it gave a word new to both.
+    bool Gave(Key key) const { return static_cast<std::size_t>(key) < by_folded_text_.size(); }
 
 private:
     const WordTable* project_ = nullptr;
