@@ -54,7 +54,7 @@ public:
     // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) {
-        Ligne(Formate(sFormat, sEchappe(CInsertion(arguments).sTexte())...));
+        Ligne(sFormat, sEchappe(CInsertion(arguments).sTexte())...);
     }
 
     // Writes the line "{" and goes one level deeper.
