@@ -164,8 +164,16 @@ PTypeGen CFormatNameGen::pTypeDepuisCode(std::uint16_t nCode, CTStringView sNomC
                                          const CListeAttributCommun* pAttributs) const {
     stIdentiteType stIdentite{nGenreDepuisCodeType(nCode), nCode};
     if (bEstCodeClasseOuStructure(nCode)) stIdentite.sNomHote = sNomClasse;
-    if (pAttributs) stIdentite.Attributs = *pAttributs;
-    return pNommeEtCree(std::move(stIdentite));
+    if (pAttributs && !pAttributs->bEstVide()) {
+        stIdentite.Attributs = *pAttributs;
+        return pNommeEtCree(std::move(stIdentite));
+    }
+
+    const auto it = m_TypesSansAttributs.find(std::tuple(nCode, CTStringView(stIdentite.sNomHote)));
+    if (it != m_TypesSansAttributs.end()) return it->second;
+    CTString sNomHote = stIdentite.sNomHote;
+    PTypeGen pType = pNommeEtCree(std::move(stIdentite));
+    return m_TypesSansAttributs.emplace(std::tuple(nCode, std::move(sNomHote)), std::move(pType)).first->second;
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisTypeHote(const UstValeurTypee& stType,

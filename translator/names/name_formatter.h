@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "hostapi/catalog/result_kind.h"
 #include "support/text/string.h"
@@ -57,9 +59,14 @@ public:
 protected:
     // Makes the back end's type object.
     virtual PTypeGen pCreeType(stIdentiteType stIdentite) const = 0;
+    // For a back end whose types change with its settings.
+    void OublieTypes() { m_TypesSansAttributs.clear(); }
 
 private:
     PTypeGen pNommeEtCree(stIdentiteType stIdentite) const;
+
+    // Types are immutable, so one without attributes, as nearly all are, is made once for each code and class.
+    mutable std::map<std::tuple<std::uint16_t, CTString>, PTypeGen, std::less<>> m_TypesSansAttributs;
 };
 
 }  // namespace vxjava
