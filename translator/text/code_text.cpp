@@ -95,8 +95,8 @@ private:
 
 }  // namespace
 
-CTString CTexteCode::sEchappe(CTStringView sTexte) {
-    return sTexteCommentaire(sTexte);
+CTexteCode::CArgumentCommentaire::CArgumentCommentaire(CTStringView sTexte) : m_sTexte(sTexte) {
+    if (!bEstSurEnCommentaire(sTexte)) m_sCopie = sTexteCommentaire(sTexte);
 }
 
 void CTexteCode::Vide() {
