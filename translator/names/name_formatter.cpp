@@ -153,7 +153,7 @@ CTString CFormatNameGen::FormateNomSelonGenre(CTStringView sNom, EGenreElement e
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisGenre(EGenreElement eGenre, CTStringView sNom) const {
-    return pNommeEtCree({eGenre, nCodeDepuisGenre(eGenre), CTString(sNom)});
+    return pTypeSansAttributs(eGenre, nCodeDepuisGenre(eGenre), sNom);
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisNom(CTStringView sNom) const {
@@ -162,18 +162,16 @@ PTypeGen CFormatNameGen::pTypeDepuisNom(CTStringView sNom) const {
 
 PTypeGen CFormatNameGen::pTypeDepuisCode(std::uint16_t nCode, CTStringView sNomClasse,
                                          const CListeAttributCommun* pAttributs) const {
-    stIdentiteType stIdentite{nGenreDepuisCodeType(nCode), nCode};
-    if (bEstCodeClasseOuStructure(nCode)) stIdentite.sNomHote = sNomClasse;
-    if (pAttributs && !pAttributs->bEstVide()) {
-        stIdentite.Attributs = *pAttributs;
-        return pNommeEtCree(std::move(stIdentite));
-    }
+    const CTStringView sNomHote = bEstCodeClasseOuStructure(nCode) ? sNomClasse : CTStringView();
+    if (!pAttributs || pAttributs->bEstVide()) return pTypeSansAttributs(nGenreDepuisCodeType(nCode), nCode, sNomHote);
+    return pNommeEtCree({nGenreDepuisCodeType(nCode), nCode, CTString(sNomHote), {}, {}, *pAttributs});
+}
 
-    const auto it = m_TypesSansAttributs.find(std::tuple(nCode, CTStringView(stIdentite.sNomHote)));
+PTypeGen CFormatNameGen::pTypeSansAttributs(EGenreElement eGenre, std::uint16_t nCode, CTStringView sNomHote) const {
+    const auto it = m_TypesSansAttributs.find(std::tuple(eGenre, nCode, sNomHote));
     if (it != m_TypesSansAttributs.end()) return it->second;
-    CTString sNomHote = stIdentite.sNomHote;
-    PTypeGen pType = pNommeEtCree(std::move(stIdentite));
-    return m_TypesSansAttributs.emplace(std::tuple(nCode, std::move(sNomHote)), std::move(pType)).first->second;
+    PTypeGen pType = pNommeEtCree({eGenre, nCode, CTString(sNomHote)});
+    return m_TypesSansAttributs.emplace(std::tuple(eGenre, nCode, CTString(sNomHote)), std::move(pType)).first->second;
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisTypeHote(const UstValeurTypee& stType,
