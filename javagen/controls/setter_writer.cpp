@@ -109,14 +109,15 @@ bool bConditionRemplie(const CGenereChampJava& champ, const UstElementListePropr
 
 void GenereAppelSetter(const stArgument& argument, CTexteCode& java) {
     const UstSetterPropriete& setter = argument.element.setter;
-    CTStringArray tabArguments;
+    CTString sArguments;
+    CTStringView sSeparateur;
     for (const auto& code : setter.tabCodes) {
-        TJava sJava = std::visit(argument, code);
+        const TJava sJava = std::visit(argument, code);
         if (!sJava) return;
-        tabArguments.push_back(std::move(*sJava));
+        sArguments.append(sSeparateur).append(*sJava);
+        sSeparateur = u", ";
     }
-    java.Ligne(setter.eForme == EFormeSetter::Appel ? u"{0}({1});" : u"{0}{1};", setter.sNom,
-               sJoint(tabArguments, u", "));
+    java.Ligne(setter.eForme == EFormeSetter::Appel ? u"{0}({1});" : u"{0}{1};", setter.sNom, sArguments);
 }
 
 }  // namespace

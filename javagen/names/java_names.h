@@ -11,7 +11,10 @@ public:
     explicit CFormatNameJava(MasqueCibles nCibles) : m_nCibles(nCibles) {}
 
     // Which advanced types exist depends on the platform.
-    void FixeCibles(MasqueCibles nCibles) { m_nCibles = nCibles; }
+    void FixeCibles(MasqueCibles nCibles) {
+        if (nCibles != m_nCibles) OublieTypes();
+        m_nCibles = nCibles;
+    }
 
     // "GVXCCompte.class". Without a name: the base of all classes for a class, else "null".
     CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const override;

@@ -30,8 +30,11 @@ TEST(JavaNames, MapTypeCodes) {
     EXPECT_EQ(names.pszClasseEnveloppe(ChaineAnsi), u"VXChaineA");
     EXPECT_EQ(names.pszTypeCible(TableauObjetsCible), u"Object[]");
 
+    // Attributes make a type of its own, whichever is asked for first.
     const CListeAttributCommun growing{{{kAttributAgrandissement, u"", 1u}}};
+    EXPECT_TRUE(names.pTypeDepuisCode(ZKTABLEAU)->bEstGere());
     EXPECT_FALSE(names.pTypeDepuisCode(ZKTABLEAU, {}, &growing)->bEstGere());
+    EXPECT_TRUE(names.pTypeDepuisCode(ZKTABLEAU)->bEstGere());
 }
 
 TEST(JavaNames, WriteModifiersAndClassNames) {

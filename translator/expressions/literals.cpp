@@ -68,9 +68,13 @@ CTString sLitteralNom(CTStringView sNom) {
     return ChaineLitteraleJava(sSansAccents(sMinuscules(sNom)));
 }
 
-CTString sTexteCommentaire(CTStringView sTexte) {
+bool bEstSurEnCommentaire(CTStringView sTexte) {
     const auto bAChanger = [](char16_t c) { return c == u'\\' || c == u'*' || c == u'\r' || c == u'\n'; };
-    if (std::ranges::none_of(sTexte, bAChanger)) return CTString(sTexte);  // as most are
+    return std::ranges::none_of(sTexte, bAChanger);
+}
+
+CTString sTexteCommentaire(CTStringView sTexte) {
+    if (bEstSurEnCommentaire(sTexte)) return CTString(sTexte);
     // A doubled backslash keeps javac from reading "\u" as an escape, which it does even in comments.
     CTString sSur = sRemplace(sTexte, u"\\", u"\\\\");
     RemplaceTout(sSur, u"*/", u"* /");

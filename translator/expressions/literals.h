@@ -20,6 +20,8 @@ CTString sLitteralNom(CTStringView sNom);
 
 // Safe inside a comment of either kind: backslashes are doubled, "*/" is split and line ends become blanks.
 CTString sTexteCommentaire(CTStringView sTexte);
+// Whether sTexteCommentaire leaves the text as it is, as it does most.
+bool bEstSurEnCommentaire(CTStringView sTexte);
 
 CTString sFormateEntier(int32_t n);
 CTString sFormateEntierDepuisTexte(CTStringView sDecimal);

@@ -15,7 +15,6 @@ namespace {
 using enum EGenreElement;
 
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
-constexpr std::size_t kLongueurMaxPrefixe = 5;  // "GVXCP"
 
 bool bEstLettreLatine(char16_t c) {
     return bEstMajuscule(c) || bEstMinuscule(c) || c == u'ª' || c == u'µ' || c == u'º' ||
@@ -72,12 +71,14 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
            eGenre == Requete;
 }
 
-}  // namespace
-
-CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
-    if (bEstIdentifiantAscii(sNom)) return CTString(sNom);
+// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy.
+void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
+    if (bEstIdentifiantAscii(sNom)) {
+        sSortie += sNom;
+        return;
+    }
     CTString sResultat;
-    sResultat.reserve(kLongueurMaxPrefixe + sNom.size());
+    sResultat.reserve(sNom.size());
     char16_t cPrecedent = u'_';
     bool bSeparateurAttendu = false;
     for (const char16_t c : sNom.substr(0, kLongueurMaxIdentifiant)) {
@@ -91,13 +92,31 @@ CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
         sResultat += bChiffreInitial ? u'_' : *cGarde;
         cPrecedent = bChiffreInitial ? u'_' : c;
     }
-    if (sResultat.empty()) return u"_";
+    if (sResultat.empty()) {
+        sSortie += u'_';
+        return;
+    }
     const bool bAscii = std::ranges::all_of(sResultat, [](char16_t c) { return c <= 0x7F; });
-    return bAscii ? sResultat : sSansAccents(sResultat);
+    sSortie += bAscii ? sResultat : sSansAccents(sResultat);
+}
+
+CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {}) {
+    CTString sResultat;
+    sResultat.reserve(sPrefixe.size() + sNom.size() + sSuffixe.size());
+    sResultat += sPrefixe;
+    AjouteIdentifiant(sResultat, sNom);
+    sResultat += sSuffixe;
+    return sResultat;
+}
+
+}  // namespace
+
+CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
+    return sIdentifiantEntre({}, sNom);
 }
 
 CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) {
-    return FormateIdentifiant(sNom).insert(0, sPrefixeClasse(eGenre));
+    return sIdentifiantEntre(sPrefixeClasse(eGenre), sNom);
 }
 
 CTString CFormatNameGen::FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const {
@@ -105,7 +124,7 @@ CTString CFormatNameGen::FormateNomLitteral(CTStringView sNom, EGenreElement eGe
 }
 
 CTString CFormatNameGen::FormateNomVariable(CTStringView sNom) {
-    return u"vVX_" + FormateIdentifiant(sNom);
+    return sIdentifiantEntre(u"vVX_", sNom);
 }
 
 CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
@@ -114,7 +133,7 @@ CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
 }
 
 CTString CFormatNameGen::FormateNomMembre(CTStringView sNom) {
-    return u"mVX_" + FormateIdentifiant(sNom);
+    return sIdentifiantEntre(u"mVX_", sNom);
 }
 
 CTString CFormatNameGen::FormateNomSousMenu(CTStringView sNom, int nNiveau) {
@@ -134,7 +153,7 @@ CTString CFormatNameGen::FormateNomSelonGenre(CTStringView sNom, EGenreElement e
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisGenre(EGenreElement eGenre, CTStringView sNom) const {
-    return pNommeEtCree({eGenre, nCodeDepuisGenre(eGenre), CTString(sNom)});
+    return pTypeSansAttributs(eGenre, nCodeDepuisGenre(eGenre), sNom);
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisNom(CTStringView sNom) const {
@@ -143,10 +162,16 @@ PTypeGen CFormatNameGen::pTypeDepuisNom(CTStringView sNom) const {
 
 PTypeGen CFormatNameGen::pTypeDepuisCode(std::uint16_t nCode, CTStringView sNomClasse,
                                          const CListeAttributCommun* pAttributs) const {
-    stIdentiteType stIdentite{nGenreDepuisCodeType(nCode), nCode};
-    if (bEstCodeClasseOuStructure(nCode)) stIdentite.sNomHote = sNomClasse;
-    if (pAttributs) stIdentite.Attributs = *pAttributs;
-    return pNommeEtCree(std::move(stIdentite));
+    const CTStringView sNomHote = bEstCodeClasseOuStructure(nCode) ? sNomClasse : CTStringView();
+    if (!pAttributs || pAttributs->bEstVide()) return pTypeSansAttributs(nGenreDepuisCodeType(nCode), nCode, sNomHote);
+    return pNommeEtCree({nGenreDepuisCodeType(nCode), nCode, CTString(sNomHote), {}, {}, *pAttributs});
+}
+
+PTypeGen CFormatNameGen::pTypeSansAttributs(EGenreElement eGenre, std::uint16_t nCode, CTStringView sNomHote) const {
+    const auto it = m_TypesSansAttributs.find(std::tuple(eGenre, nCode, sNomHote));
+    if (it != m_TypesSansAttributs.end()) return it->second;
+    PTypeGen pType = pNommeEtCree({eGenre, nCode, CTString(sNomHote)});
+    return m_TypesSansAttributs.emplace(std::tuple(eGenre, nCode, CTString(sNomHote)), std::move(pType)).first->second;
 }
 
 PTypeGen CFormatNameGen::pTypeDepuisTypeHote(const UstValeurTypee& stType,
@@ -162,7 +187,7 @@ PTypeGen CFormatNameGen::pNommeEtCree(stIdentiteType stIdentite) const {
     stIdentite.sNomClasse = bDonneSonNomASaClasse(stIdentite.eGenre)
                                 ? FormateNomClasse(stIdentite.sNomHote, stIdentite.eGenre)
                                 : CTString(sEnveloppe);
-    stIdentite.sNomAdapter = FormateIdentifiant(stIdentite.sNomHote) + u"Adapter";
+    stIdentite.sNomAdapter = sIdentifiantEntre({}, stIdentite.sNomHote, u"Adapter");
     return pCreeType(std::move(stIdentite));
 }
 

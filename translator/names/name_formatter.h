@@ -4,7 +4,11 @@
 // class does the naming; a back end supplies the types.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <tuple>
+#include <unordered_map>
 
 #include "hostapi/catalog/result_kind.h"
 #include "support/text/string.h"
@@ -57,9 +61,25 @@ public:
 protected:
     // Makes the back end's type object.
     virtual PTypeGen pCreeType(stIdentiteType stIdentite) const = 0;
+    // For a back end whose types change with its settings.
+    void OublieTypes() { m_TypesSansAttributs.clear(); }
 
 private:
     PTypeGen pNommeEtCree(stIdentiteType stIdentite) const;
+    PTypeGen pTypeSansAttributs(EGenreElement eGenre, std::uint16_t nCode, CTStringView sNomHote) const;
+
+    // Types are immutable, so one without attributes, as nearly all are, is made once for each name.
+    template <typename Nom>
+    using TCleType = std::tuple<EGenreElement, std::uint16_t, Nom>;
+    struct stHachageType {
+        using is_transparent = void;
+        template <typename Nom>
+        std::size_t operator()(const TCleType<Nom>& cle) const {
+            const auto& [eGenre, nCode, sNom] = cle;
+            return std::hash<CTStringView>()(sNom) ^ (static_cast<std::size_t>(eGenre) << 16 | nCode);
+        }
+    };
+    mutable std::unordered_map<TCleType<CTString>, PTypeGen, stHachageType, std::equal_to<>> m_TypesSansAttributs;
 };
 
 }  // namespace vxjava

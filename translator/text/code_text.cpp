@@ -77,9 +77,11 @@ public:
     std::size_t nCherche(CTStringView sTexte, std::size_t nDepuis) const {
         const std::size_t nLongueur = m_sCherche.size();
         if (nLongueur == 0) return nDepuis <= sTexte.size() ? nDepuis : kIntrouvable;
-        for (std::size_t i = nDepuis; i + nLongueur <= sTexte.size();
-             i += m_tabSauts[nCase(sTexte[i + nLongueur - 1])]) {
-            if (sTexte.substr(i, nLongueur) == m_sCherche) return i;
+        for (std::size_t i = nDepuis; i + nLongueur <= sTexte.size();) {
+            // The unit under the end of the window decides the leap, and rules out nearly every window at once.
+            const char16_t cDernier = sTexte[i + nLongueur - 1];
+            if (cDernier == m_sCherche.back() && sTexte.substr(i, nLongueur) == m_sCherche) return i;
+            i += m_tabSauts[nCase(cDernier)];
         }
         return kIntrouvable;
     }
@@ -93,8 +95,8 @@ private:
 
 }  // namespace
 
-CTString CTexteCode::sEchappe(CTStringView sTexte) {
-    return sTexteCommentaire(sTexte);
+CTexteCode::CArgumentCommentaire::CArgumentCommentaire(CTStringView sTexte) : m_sTexte(sTexte) {
+    if (!bEstSurEnCommentaire(sTexte)) m_sCopie = sTexteCommentaire(sTexte);
 }
 
 void CTexteCode::Vide() {

@@ -61,7 +61,7 @@ public:
     // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) {
-        Ligne(Formate(sFormat, sEchappe(CInsertion(arguments).sTexte())...));
+        Ligne(sFormat, CArgumentCommentaire(CInsertion(arguments).sTexte())...);
     }
 
     // Writes the line "{" and goes one level deeper.
@@ -117,7 +117,17 @@ public:
     void CommenteTexte();
 
 private:
-    static CTString sEchappe(CTStringView sTexte);
+    // An argument of Commentaire made safe inside a comment. Most need no change, and are then not copied.
+    class CArgumentCommentaire {
+    public:
+        explicit CArgumentCommentaire(CTStringView sTexte);
+        operator CTStringView() const { return m_sCopie ? CTStringView(*m_sCopie) : m_sTexte; }
+
+    private:
+        CTStringView m_sTexte;
+        std::optional<CTString> m_sCopie;
+    };
+
     void AjouteIndentation();
     void SupprimeTabulationsFinales(int nNombre);
     void AjouteLignes(CTStringView sLignes);
