@@ -32,7 +32,7 @@ TypeTraitement HostRoutine::nType() const {
 }
 
 CTString HostRoutine::sNom() const {
-    return NameOf(tree_);
+    return name_;
 }
 
 int HostRoutine::nLangage() const {
@@ -56,9 +56,8 @@ std::vector<CTString> HostRoutine::tabLignes() const {
 }
 
 UstAutomatismes HostRoutine::stAutomatismes() const {
-    const CTString name = sNom();
     for (const auto& [routine, settings] : element().source.automatisms) {
-        if (bEgalSansCasse(routine, name)) return settings;
+        if (bEgalSansCasse(routine, name_)) return settings;
     }
     return {};
 }
@@ -71,9 +70,13 @@ OpenElement::OpenElement(const Element& element, int index)
 }
 
 void OpenElement::Add(const ast::Routine& tree) {
-    Routines& owned = by_owner_[sCleSansCasse(QualifiedName(*tree.owner))];
+    // The routines of one owner follow each other, so its name is folded once for all of them.
+    if (tree.owner != last_owner_) {
+        last_owner_ = tree.owner;
+        last_owned_ = &by_owner_[sCleSansCasse(QualifiedName(*tree.owner))];
+    }
     const bool is_procedure = tree.kind == Kind::Procedure || tree.kind == Kind::JavaProcedure;
-    (is_procedure ? owned.procedures : owned.events).push_back(&routines_.emplace_back(*this, tree));
+    (is_procedure ? last_owned_->procedures : last_owned_->events).push_back(&routines_.emplace_back(*this, tree));
 }
 
 std::vector<ITraitementHote*> OpenElement::tabTraitements(CTStringView owner) {

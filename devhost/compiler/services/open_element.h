@@ -16,7 +16,7 @@ vxjava::CTString NameOf(const ast::Routine& routine);
 
 class HostRoutine final : public vxjava::ITraitementHote {
 public:
-    HostRoutine(const OpenElement& open, const ast::Routine& tree) : open_(open), tree_(tree) {}
+    HostRoutine(const OpenElement& open, const ast::Routine& tree) : open_(open), tree_(tree), name_(NameOf(tree)) {}
 
     const Element& element() const;
     const ast::Routine& tree() const { return tree_; }
@@ -33,6 +33,7 @@ public:
 private:
     const OpenElement& open_;
     const ast::Routine& tree_;
+    vxjava::CTString name_;  // asked for several times for each routine
 };
 
 class OpenElement final : public vxjava::IElementHote {
@@ -59,6 +60,8 @@ private:
     std::vector<vxjava::CTStringView> lines_;
     std::deque<HostRoutine> routines_;
     std::unordered_map<vxjava::CTString, Routines> by_owner_;
+    const Symbol* last_owner_ = nullptr;  // and what it owns, while the routines are added
+    Routines* last_owned_ = nullptr;
 };
 
 }  // namespace devhost::zelkan
