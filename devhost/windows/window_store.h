@@ -1,6 +1,8 @@
 // The windows of the open project, and the IDE's services over them.
 #pragma once
 
+#include <unordered_map>
+
 #include "devhost/windows/window.h"
 
 namespace devhost {
@@ -20,7 +22,7 @@ public:
     std::optional<vxjava::stActionPredefinie> GetAction(vxjava::CTStringView owner, std::uint32_t event) const override;
 
 private:
-    std::map<vxjava::CTString, Window> windows_;  // by folded name
+    std::unordered_map<vxjava::CTString, Window> windows_;  // by folded name
 };
 
 }  // namespace devhost
