@@ -70,6 +70,19 @@ public:
 
 }  // namespace
 
+std::size_t FoldedHash::operator()(std::u16string_view name) const {
+    constexpr std::uint64_t kOffset = 14695981039346656037u;  // FNV-1a
+    constexpr std::uint64_t kPrime = 1099511628211u;
+    std::uint64_t hash = kOffset;
+    for (const char16_t unit : name) hash = (hash ^ Fold(vxjava::kSansCasseNiAccents, unit)) * kPrime;
+    return hash;
+}
+
+bool FoldedEqual::operator()(std::u16string_view a, std::u16string_view b) const {
+    const auto folded = [](char16_t unit) { return Fold(vxjava::kSansCasseNiAccents, unit); };
+    return a.size() == b.size() && (a == b || std::ranges::equal(a, b, {}, folded, folded));
+}
+
 const vxjava::IServiceTexte& TextService() {
     static const IcuTextService service;
     return service;

@@ -1,8 +1,7 @@
 // The windows of the open project, and the IDE's services over them.
 #pragma once
 
-#include <unordered_map>
-
+#include "devhost/text/text_service.h"
 #include "devhost/windows/window.h"
 
 namespace devhost {
@@ -22,7 +21,7 @@ public:
     std::optional<vxjava::stActionPredefinie> GetAction(vxjava::CTStringView owner, std::uint32_t event) const override;
 
 private:
-    std::unordered_map<vxjava::CTString, Window> windows_;  // by folded name
+    ByName<Window> windows_;
 };
 
 }  // namespace devhost

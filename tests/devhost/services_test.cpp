@@ -53,6 +53,15 @@ TEST(TextService, FoldsCaseAndTakesOffAccentsInAndBeyondTheLatinBlocks) {
     }
 }
 
+TEST(TextService, ATableOfNamesFindsANameHoweverItIsSpelt) {
+    devhost::ByName<int> table{{u"FEN_Élève", 1}, {u"Article_1", 2}};
+    EXPECT_EQ(table.find(CTStringView(u"fen_eleve"))->second, 1);
+    EXPECT_EQ(table.find(CTStringView(u"ARTICLE_1"))->second, 2);
+    EXPECT_EQ(table.find(CTStringView(u"Article_10")), table.end());
+    EXPECT_EQ(table.find(CTStringView(u"FEN_Elev")), table.end());
+    EXPECT_FALSE(table.try_emplace(u"fen_ÉLÈVE", 3).second);
+}
+
 TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {
     IServiceXML& xml = devhost::XmlService();
     EXPECT_EQ(xml.pAnalyse("<a><b></a>"), nullptr);

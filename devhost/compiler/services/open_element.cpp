@@ -70,21 +70,23 @@ OpenElement::OpenElement(const Element& element, int index)
 }
 
 void OpenElement::Add(const ast::Routine& tree) {
-    // The routines of one owner follow each other, so its name is folded once for all of them.
+    // The routines of one owner follow each other, so its name is made once for all of them.
     if (tree.owner != last_owner_) {
         last_owner_ = tree.owner;
-        last_owned_ = &by_owner_[sCleSansCasse(QualifiedName(*tree.owner))];
+        last_owned_ = &by_owner_[QualifiedName(*tree.owner)];
     }
     const bool is_procedure = tree.kind == Kind::Procedure || tree.kind == Kind::JavaProcedure;
     (is_procedure ? last_owned_->procedures : last_owned_->events).push_back(&routines_.emplace_back(*this, tree));
 }
 
 std::vector<ITraitementHote*> OpenElement::tabTraitements(CTStringView owner) {
-    return by_owner_[sCleSansCasse(owner)].events;
+    const auto found = by_owner_.find(owner);
+    return found == by_owner_.end() ? std::vector<ITraitementHote*>() : found->second.events;
 }
 
 std::vector<ITraitementHote*> OpenElement::tabProcedures(CTStringView owner) {
-    return by_owner_[sCleSansCasse(owner)].procedures;
+    const auto found = by_owner_.find(owner);
+    return found == by_owner_.end() ? std::vector<ITraitementHote*>() : found->second.procedures;
 }
 
 }  // namespace devhost::zelkan

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
 
 #include "devhost/compiler/semantics/element_resolver.h"
+#include "devhost/text/text_service.h"
 #include "hostapi/code/routine.h"
 
 namespace devhost::zelkan {
@@ -59,7 +59,7 @@ private:
     int index_;
     std::vector<vxjava::CTStringView> lines_;
     std::deque<HostRoutine> routines_;
-    std::unordered_map<vxjava::CTString, Routines> by_owner_;
+    ByName<Routines> by_owner_;
     const Symbol* last_owner_ = nullptr;  // and what it owns, while the routines are added
     Routines* last_owned_ = nullptr;
 };
