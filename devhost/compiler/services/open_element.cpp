@@ -32,7 +32,8 @@ TypeTraitement HostRoutine::nType() const {
 }
 
 CTString HostRoutine::sNom() const {
-    return name_;
+    if (!name_) name_ = NameOf(tree_);
+    return *name_;
 }
 
 int HostRoutine::nLangage() const {
@@ -57,7 +58,7 @@ std::vector<CTString> HostRoutine::tabLignes() const {
 
 UstAutomatismes HostRoutine::stAutomatismes() const {
     for (const auto& [routine, settings] : element().source.automatisms) {
-        if (bEgalSansCasse(routine, name_)) return settings;
+        if (bEgalSansCasse(routine, sNom())) return settings;
     }
     return {};
 }

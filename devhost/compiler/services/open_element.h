@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "devhost/compiler/semantics/element_resolver.h"
 #include "devhost/text/text_service.h"
@@ -16,7 +17,7 @@ vxjava::CTString NameOf(const ast::Routine& routine);
 
 class HostRoutine final : public vxjava::ITraitementHote {
 public:
-    HostRoutine(const OpenElement& open, const ast::Routine& tree) : open_(open), tree_(tree), name_(NameOf(tree)) {}
+    HostRoutine(const OpenElement& open, const ast::Routine& tree) : open_(open), tree_(tree) {}
 
     const Element& element() const;
     const ast::Routine& tree() const { return tree_; }
@@ -33,7 +34,8 @@ public:
 private:
     const OpenElement& open_;
     const ast::Routine& tree_;
-    vxjava::CTString name_;  // asked for several times for each routine
+    // Asked for several times, by the generator's thread alone; made at the first time, when the tree is at hand.
+    mutable std::optional<vxjava::CTString> name_;
 };
 
 class OpenElement final : public vxjava::IElementHote {
