@@ -84,7 +84,7 @@ void Project::ListElements(EModeHote mode) {
             if (const Element* other = Find(name)) {
                 throw Failure(Formate(u"{0}: this name is already that of {1}", file.sChemin, other->file));
             }
-            index_[sCleSansCasse(name)] = elements_.size();
+            index_[name] = elements_.size();
             elements_.push_back({name, mode == EModeHote::Android ? kind.android_type : kind.type, file.sChemin});
         }
     }
@@ -121,7 +121,7 @@ size_t Project::IndexOf(const Json& name) const {
 }
 
 const Element* Project::Find(CTStringView name) const {
-    const auto entry = index_.find(sCleSansCasse(name));
+    const auto entry = index_.find(name);
     return entry == index_.end() ? nullptr : &elements_[entry->second];
 }
 

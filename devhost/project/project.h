@@ -6,6 +6,7 @@
 
 #include "devhost/android/target_platform.h"
 #include "devhost/common/json.h"
+#include "devhost/text/text_service.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
 
@@ -72,7 +73,7 @@ private:
     CTString folder_;
     Json description_;
     std::vector<Element> elements_;
-    std::unordered_map<CTString, size_t> index_;  // by folded name
+    ByName<size_t> index_;
 
     CTString name_;
     CTString version_;

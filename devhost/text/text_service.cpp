@@ -4,13 +4,15 @@
 #include <unicode/unorm2.h>
 
 #include <algorithm>
+#include <array>
 
 namespace devhost {
 namespace {
 
 constexpr char16_t kFirstNonAscii = 0x80;
+constexpr char16_t kEndOfLatin = 0x250;  // past the Latin-1 Supplement and the Latin Extended-A and B
 
-char16_t WithoutAccents(char16_t unit) {
+char16_t Decomposed(char16_t unit) {
     UErrorCode status = U_ZERO_ERROR;
     char16_t parts[8];
     const UNormalizer2* decomposer = unorm2_getNFDInstance(&status);
@@ -18,6 +20,17 @@ char16_t WithoutAccents(char16_t unit) {
     if (U_FAILURE(status) || count < 2) return unit;
     const auto is_mark = [](char16_t part) { return u_charType(part) == U_NON_SPACING_MARK; };
     return std::all_of(parts + 1, parts + count, is_mark) ? parts[0] : unit;
+}
+
+// Asking the decomposer takes a while, and names are often folded, so the letters of the Latin blocks are looked up
+// in a table made at the first need.
+char16_t WithoutAccents(char16_t unit) {
+    static const auto latin = [] {
+        std::array<char16_t, kEndOfLatin - kFirstNonAscii> table;
+        for (std::size_t i = 0; i < table.size(); ++i) table[i] = Decomposed(static_cast<char16_t>(kFirstNonAscii + i));
+        return table;
+    }();
+    return unit >= kFirstNonAscii && unit < kEndOfLatin ? latin[unit - kFirstNonAscii] : Decomposed(unit);
 }
 
 char16_t Upper(char16_t unit) {
@@ -56,6 +69,19 @@ public:
 };
 
 }  // namespace
+
+std::size_t FoldedHash::operator()(std::u16string_view name) const {
+    constexpr std::uint64_t kOffset = 14695981039346656037u;  // FNV-1a
+    constexpr std::uint64_t kPrime = 1099511628211u;
+    std::uint64_t hash = kOffset;
+    for (const char16_t unit : name) hash = (hash ^ Fold(vxjava::kSansCasseNiAccents, unit)) * kPrime;
+    return hash;
+}
+
+bool FoldedEqual::operator()(std::u16string_view a, std::u16string_view b) const {
+    const auto folded = [](char16_t unit) { return Fold(vxjava::kSansCasseNiAccents, unit); };
+    return a.size() == b.size() && (a == b || std::ranges::equal(a, b, {}, folded, folded));
+}
 
 const vxjava::IServiceTexte& TextService() {
     static const IcuTextService service;

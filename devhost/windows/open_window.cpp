@@ -82,11 +82,11 @@ public:
     }
 
     std::optional<CAny> LitPropriete(TIdChamp id, EPropChamp number) const override {
-        const Property* property = Lookup(At(id).properties, number);
+        const Property* property = At(id).properties.Find(number);
         return property ? std::optional(property->value) : std::nullopt;
     }
     std::optional<CAny> LitProprieteMultilangue(TIdChamp id, EPropChamp number, int language) const override {
-        const Property* property = Lookup(At(id).properties, number);
+        const Property* property = At(id).properties.Find(number);
         if (!property) return std::nullopt;
         const CAny* translation = Lookup(property->translations, language);
         return translation ? *translation : property->value;
@@ -100,8 +100,8 @@ public:
         const Control& control = At(id);
         if (!control.style) return std::nullopt;
         stStyleChamp parts = control.style->parts;
-        if (control.properties.contains(EPropChamp::Image)) parts.image = control.image;
-        if (control.properties.contains(EPropChamp::ImageFond)) parts.imageFond = control.image;
+        if (control.properties.Contains(EPropChamp::Image)) parts.image = control.image;
+        if (control.properties.Contains(EPropChamp::ImageFond)) parts.imageFond = control.image;
         return parts;
     }
     std::optional<stStyleMenu> GetStyleOptionMenu(TIdChamp id) const override {

@@ -1,8 +1,36 @@
 #include "devhost/windows/window.h"
 
+#include <algorithm>
+
 namespace devhost {
 
 using namespace vxjava;
+
+const Property* PropertyTable::Find(EPropChamp number) const {
+    const auto place = std::ranges::lower_bound(numbers_, number);
+    return place != numbers_.end() && *place == number ? &values_[place - numbers_.begin()] : nullptr;
+}
+
+Property& PropertyTable::operator[](EPropChamp number) {
+    const auto place = std::ranges::lower_bound(numbers_, number);
+    const auto index = place - numbers_.begin();
+    if (place == numbers_.end() || *place != number) {
+        numbers_.insert(place, number);
+        values_.insert(values_.begin() + index, Property());
+    }
+    return values_[index];
+}
+
+void PropertyTable::Add(EPropChamp number, Property property) {
+    if (!Contains(number)) (*this)[number] = std::move(property);
+}
+
+void PropertyTable::Remove(EPropChamp number) {
+    const auto place = std::ranges::lower_bound(numbers_, number);
+    if (place == numbers_.end() || *place != number) return;
+    values_.erase(values_.begin() + (place - numbers_.begin()));
+    numbers_.erase(place);
+}
 
 bool Control::IsNameable() const {
     using enum EGenreChamp;

@@ -18,6 +18,25 @@ struct Property {
     std::map<int, vxjava::CAny> translations;
 };
 
+// The properties of a control, by number. The generator asks for many that a control does not have, so the numbers
+// are kept apart from the values, in a short sorted list that a search reads at once.
+class PropertyTable {
+public:
+    // Null when the control does not have the property.
+    const Property* Find(vxjava::EPropChamp number) const;
+    bool Contains(vxjava::EPropChamp number) const { return Find(number) != nullptr; }
+
+    // The property, added without a value when the control did not have it.
+    Property& operator[](vxjava::EPropChamp number);
+    // Adds the property unless the control has it already.
+    void Add(vxjava::EPropChamp number, Property property);
+    void Remove(vxjava::EPropChamp number);
+
+private:
+    std::vector<vxjava::EPropChamp> numbers_;  // in order
+    std::vector<Property> values_;             // in the order of their numbers
+};
+
 // The same look twice, as the IDE offers it: by number, and as ready-made parts.
 struct Style {
     std::map<std::pair<vxjava::EPartieStyle, vxjava::EPropStyle>, vxjava::CAny> values;
@@ -36,7 +55,7 @@ struct Control {
     std::vector<const Control*> children;
     const Control* calendar = nullptr;
 
-    std::map<vxjava::EPropChamp, Property> properties;
+    PropertyTable properties;
     vxjava::stGeometrieChamp geometry;
     std::shared_ptr<const Style> style;  // or null
     std::optional<vxjava::stImage> image;

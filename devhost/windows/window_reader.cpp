@@ -107,7 +107,7 @@ public:
 
         if (const auto bar = file_.Find("actionBar")) {
             window_.action_bar = &ReadControl(*bar, root, ActionBar, 0);
-            root.properties.try_emplace(EPropChamp::AvecActionBar, Property{CAny::Booleen(true)});
+            root.properties.Add(EPropChamp::AvecActionBar, {CAny::Booleen(true)});
         }
         if (const auto menu = file_.Find("menuBar")) window_.menu_bar = &ReadMenu(*menu, EGenreMenu::Barre);
         for (const Json& menu : file_.Items("popupMenus")) {
@@ -171,10 +171,9 @@ private:
             control.properties[name.property] = ReadProperty(value, is_picture ? Format::Image : name.format);
             if (is_picture || name.format == Format::Image) control.image.emplace();
         }
-        for (const Json& key : json.Items("unreadable")) control.properties.erase(Known(key.Text(), key).property);
+        for (const Json& key : json.Items("unreadable")) control.properties.Remove(Known(key.Text(), key).property);
         if (const auto drawing = json.Find("drawing")) control.image = ReadDrawing(*drawing);
-        if (control.image)
-            control.properties.try_emplace(EPropChamp::ModeImage, Property{CAny::Entier(control.image->nMode)});
+        if (control.image) control.properties.Add(EPropChamp::ModeImage, {CAny::Entier(control.image->nMode)});
         control.geometry = ReadGeometry(json);
         ReadActions(json, control);
     }

@@ -17,7 +17,7 @@ WindowStore::WindowStore(const Project& project) {
     for (const Element& element : project.elements()) {
         const bool is_internal = element.type == FenetreInterne || element.type == FenetreInterneAndroid;
         if (!is_internal && element.type != Fenetre && element.type != FenetreAndroid) continue;
-        Window& window = windows_.try_emplace(sCleSansCasse(element.name), element.name, is_internal).first->second;
+        Window& window = windows_.try_emplace(element.name, element.name, is_internal).first->second;
         read.emplace_back(&window, &element);
     }
     // No two elements have the same name, so each window is read by one thread.
@@ -26,7 +26,7 @@ WindowStore::WindowStore(const Project& project) {
 }
 
 const Window* WindowStore::Find(CTStringView name) const {
-    const auto entry = windows_.find(sCleSansCasse(name));
+    const auto entry = windows_.find(name);
     return entry == windows_.end() ? nullptr : &entry->second;
 }
 

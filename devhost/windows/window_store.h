@@ -1,6 +1,7 @@
 // The windows of the open project, and the IDE's services over them.
 #pragma once
 
+#include "devhost/text/text_service.h"
 #include "devhost/windows/window.h"
 
 namespace devhost {
@@ -20,7 +21,7 @@ public:
     std::optional<vxjava::stActionPredefinie> GetAction(vxjava::CTStringView owner, std::uint32_t event) const override;
 
 private:
-    std::map<vxjava::CTString, Window> windows_;  // by folded name
+    ByName<Window> windows_;
 };
 
 }  // namespace devhost

@@ -2,6 +2,7 @@
 
 #include "devhost/ide/components.h"
 #include "devhost/project/stored_settings.h"
+#include "devhost/text/text_service.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
 
@@ -30,6 +31,35 @@ TEST(ArchiveComponent, ExtractsButNeverOutsideItsFolder) {
 
     EXPECT_EQ(devhost::ArchiveComponent().pOuvre(folder.Write(u"bad.zip", "no archive"), reason), nullptr);
     EXPECT_THAT(reason, HasText(u"bad.zip"));
+}
+
+TEST(TextService, FoldsCaseAndTakesOffAccentsInAndBeyondTheLatinBlocks) {
+    struct Case {
+        std::uint32_t options;
+        CTStringView text;
+        CTStringView mapped;
+    };
+    const Case cases[] = {
+        {kSansCasseNiAccents, u"Déclarations de FEN_Élève", u"DECLARATIONS DE FEN_ELEVE"},
+        {kSansAccents, u"çà et là, Ǖ", u"ca et la, U"},  // U+01D5 loses two marks
+        {kSansCasse, u"été", u"ÉTÉ"},
+        {kSansCasseNiAccents, u"Łódź ½ ß", u"ŁODZ ½ ß"},  // a stroke is no mark; ½ and ß have no decomposition
+        {kSansCasseNiAccents, u"ɏ ά Ḁ", u"Ɏ Α A"},        // the last of the Latin blocks, Greek, Latin Additional
+        {0, u"Été", u"Été"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(devhost::TextService().sConvertit(kLocaleFrance, c.options, c.text), c.mapped) << sVersUtf8(c.text);
+        EXPECT_EQ(devhost::TextService().nCompare(kLocaleFrance, c.options, c.text, c.mapped), 0) << sVersUtf8(c.text);
+    }
+}
+
+TEST(TextService, ATableOfNamesFindsANameHoweverItIsSpelt) {
+    devhost::ByName<int> table{{u"FEN_Élève", 1}, {u"Article_1", 2}};
+    EXPECT_EQ(table.find(CTStringView(u"fen_eleve"))->second, 1);
+    EXPECT_EQ(table.find(CTStringView(u"ARTICLE_1"))->second, 2);
+    EXPECT_EQ(table.find(CTStringView(u"Article_10")), table.end());
+    EXPECT_EQ(table.find(CTStringView(u"FEN_Elev")), table.end());
+    EXPECT_FALSE(table.try_emplace(u"fen_ÉLÈVE", 3).second);
 }
 
 TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {

@@ -80,12 +80,21 @@ void LoweringAhead::FreeDropped(std::size_t thread) {
     freed.swap(dropped_->by_maker[thread]);
 }
 
+std::optional<std::size_t> LoweringAhead::SlotOf(const ast::Routine& routine) {
+    // Most requests come in the order of the slots, where the next one is cheaper to look at than the index.
+    if (next_asked_ < slots_.size() && slots_[next_asked_].routine == &routine) return next_asked_++;
+    const auto found = by_tree_.find(&routine);
+    if (found == by_tree_.end()) return std::nullopt;
+    next_asked_ = found->second + 1;
+    return found->second;
+}
+
 LoweringAhead::Compiled LoweringAhead::Take(const ast::Routine& routine) {
-    if (const auto found = by_tree_.find(&routine); found != by_tree_.end()) {
-        Slot& slot = slots_[found->second];
+    if (const std::optional<std::size_t> index = SlotOf(routine)) {
+        Slot& slot = slots_[*index];
         std::unique_lock lock(mutex_);
         if (!started_ && !stopping_) Start();
-        end_ = std::max(end_, found->second + 1 + kAhead);
+        end_ = std::max(end_, *index + 1 + kAhead);
         if (out_of_room_ && end_ >= next_ + kAhead / 2) {  // not at each request: waking the threads costs
             out_of_room_ = false;
             room_.notify_all();

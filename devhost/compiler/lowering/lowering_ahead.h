@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     ~LoweringAhead() { Stop(); }
 
     // The routine's compiled form. One made ahead is handed out once, since the translator changes its nodes; any other
-    // request lowers the routine now, as does one for a routine that no thread has begun.
+    // request lowers the routine now, as does one for a routine that no thread has begun. Requests come from one
+    // thread, the generator's.
     std::shared_ptr<const vxjava::UstTraitementCompile> Take(const ast::Routine& routine);
 
     // Leaves the routines that no thread has begun and waits for the threads. What is ready can still be taken.
@@ -57,6 +59,8 @@ private:
         std::vector<std::vector<Compiled>> by_maker;
     };
 
+    // Null for a routine that is not lowered ahead.
+    std::optional<std::size_t> SlotOf(const ast::Routine& routine);
     void Start();
     void Work(std::size_t thread);
     void FreeDropped(std::size_t thread);
@@ -64,6 +68,7 @@ private:
     TypeDescriber& types_;
     std::vector<Slot> slots_;  // about in the order in which the generator asks for them
     std::unordered_map<const ast::Routine*, std::size_t> by_tree_;
+    std::size_t next_asked_ = 0;                                      // the slot after the last one asked for
     std::shared_ptr<Dropped> dropped_ = std::make_shared<Dropped>();  // shared with what is handed out
     std::mutex mutex_;
     std::condition_variable lowered_;

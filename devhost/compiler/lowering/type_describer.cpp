@@ -56,12 +56,12 @@ std::shared_ptr<const CAny> MakeAny(const ast::Value& value) {
 }
 
 UstValeurTypee TypeDescriber::Describe(const ast::Type* type) {
-    const std::scoped_lock lock(mutex_);
     if (!type) return {ZKCONVOYEUR};
     if (type->code == ZKINSTANCE && !type->symbol) return {kTypeObjetDynamique};
     UstValeurTypee described = type->symbol ? Describe(*type->symbol) : UstValeurTypee{type->code};
     if (type->dynamic) described.nType |= kDrapeauDynamique;
     if (type->code == ZKTABLEAU || type->code == ZKASSOCIATIF) {
+        const std::scoped_lock lock(mutex_);  // most types have no description to share, and take no lock
         auto& description = arrays_[type];
         if (!description)
             description = type->code == ZKTABLEAU ? DescribeArray(*type) : DescribeAssociativeArray(*type);

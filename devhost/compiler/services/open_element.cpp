@@ -32,7 +32,8 @@ TypeTraitement HostRoutine::nType() const {
 }
 
 CTString HostRoutine::sNom() const {
-    return NameOf(tree_);
+    if (!name_) name_ = NameOf(tree_);
+    return *name_;
 }
 
 int HostRoutine::nLangage() const {
@@ -56,9 +57,8 @@ std::vector<CTString> HostRoutine::tabLignes() const {
 }
 
 UstAutomatismes HostRoutine::stAutomatismes() const {
-    const CTString name = sNom();
     for (const auto& [routine, settings] : element().source.automatisms) {
-        if (bEgalSansCasse(routine, name)) return settings;
+        if (bEgalSansCasse(routine, sNom())) return settings;
     }
     return {};
 }
@@ -71,17 +71,23 @@ OpenElement::OpenElement(const Element& element, int index)
 }
 
 void OpenElement::Add(const ast::Routine& tree) {
-    Routines& owned = by_owner_[sCleSansCasse(QualifiedName(*tree.owner))];
+    // The routines of one owner follow each other, so its name is made once for all of them.
+    if (tree.owner != last_owner_) {
+        last_owner_ = tree.owner;
+        last_owned_ = &by_owner_[QualifiedName(*tree.owner)];
+    }
     const bool is_procedure = tree.kind == Kind::Procedure || tree.kind == Kind::JavaProcedure;
-    (is_procedure ? owned.procedures : owned.events).push_back(&routines_.emplace_back(*this, tree));
+    (is_procedure ? last_owned_->procedures : last_owned_->events).push_back(&routines_.emplace_back(*this, tree));
 }
 
 std::vector<ITraitementHote*> OpenElement::tabTraitements(CTStringView owner) {
-    return by_owner_[sCleSansCasse(owner)].events;
+    const auto found = by_owner_.find(owner);
+    return found == by_owner_.end() ? std::vector<ITraitementHote*>() : found->second.events;
 }
 
 std::vector<ITraitementHote*> OpenElement::tabProcedures(CTStringView owner) {
-    return by_owner_[sCleSansCasse(owner)].procedures;
+    const auto found = by_owner_.find(owner);
+    return found == by_owner_.end() ? std::vector<ITraitementHote*>() : found->second.procedures;
 }
 
 }  // namespace devhost::zelkan

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <deque>
-#include <unordered_map>
+#include <optional>
 
 #include "devhost/compiler/semantics/element_resolver.h"
+#include "devhost/text/text_service.h"
 #include "hostapi/code/routine.h"
 
 namespace devhost::zelkan {
@@ -33,6 +34,8 @@ public:
 private:
     const OpenElement& open_;
     const ast::Routine& tree_;
+    // Asked for several times, by the generator's thread alone; made at the first time, when the tree is at hand.
+    mutable std::optional<vxjava::CTString> name_;
 };
 
 class OpenElement final : public vxjava::IElementHote {
@@ -58,7 +61,9 @@ private:
     int index_;
     std::vector<vxjava::CTStringView> lines_;
     std::deque<HostRoutine> routines_;
-    std::unordered_map<vxjava::CTString, Routines> by_owner_;
+    ByName<Routines> by_owner_;
+    const Symbol* last_owner_ = nullptr;  // and what it owns, while the routines are added
+    Routines* last_owned_ = nullptr;
 };
 
 }  // namespace devhost::zelkan
