@@ -31,7 +31,7 @@ Symbol PropertySymbol(std::u16string_view name, EGenreValeur record,
 
 Builtins::Builtins(WordTable& words) : words_(words) {
     for (const Symbol& symbol : kValues) values_.emplace(words.Intern(symbol.name).key, &symbol);
-    for (std::uint16_t code = 0; code < simple_types_.size(); ++code) {
+    for (std::size_t code = 0; code < simple_types_.size(); ++code) {
         simple_types_[code].code = static_cast<ECodeType>(code);
     }
 }
