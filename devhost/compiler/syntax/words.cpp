@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <optional>
+#include <tuple>
 
 #include "support/text/string.h"
 
@@ -42,20 +43,31 @@ const Word& WordTable::Intern(std::u16string_view text) {
         if (const auto known = project_->by_folded_text_.find(folded); known != project_->by_folded_text_.end())
             key = known->second;
     }
-    if (!key) {
+    const bool is_own = !key;
+    std::u16string_view own_folded;
+    if (is_own) {
         // Past the project's keys, so that a word that is new to both cannot be taken for one of them.
         const std::size_t taken = project_ ? project_->by_folded_text_.size() : 0;
-        const auto next_key = static_cast<Key>(taken + by_folded_text_.size());
-        key = by_folded_text_.try_emplace(std::move(folded), next_key).first->second;
+        std::tie(own_folded, key) = KeyOf(folded, static_cast<Key>(taken + by_folded_text_.size()));
     }
     const std::u16string_view kept = arena_.Copy(text);
     Word& word = by_spelling_.emplace(kept, Word{kept, *key}).first->second;
-    if (project_) added_.push_back(&word);
+    if (project_ && is_own) added_.push_back({&word, own_folded});
     return word;
 }
 
+std::pair<std::u16string_view, Key> WordTable::KeyOf(std::u16string_view folded, Key next) {
+    auto known = by_folded_text_.find(folded);
+    if (known == by_folded_text_.end()) known = by_folded_text_.emplace(arena_.Copy(folded), next).first;
+    return *known;
+}
+
 void WordTable::Adopt(WordTable& file) {
-    for (Word* word : file.added_) word->key = Intern(word->text).key;
+    // The same keys as if this table had been given the file's words in order. It keeps no spelling of them: those
+    // that it is asked for later are folded again.
+    for (const auto& [word, folded] : file.added_) {
+        word->key = KeyOf(folded, static_cast<Key>(by_folded_text_.size())).second;
+    }
     file.added_.clear();
     // The file's table keeps its own keys for the folded texts, but looks at this table's first, which has them all
     // now.

@@ -63,11 +63,20 @@ public:
     bool Gave(Key key) const { return static_cast<std::size_t>(key) < by_folded_text_.size(); }
 
 private:
+    // The key of a folded text, given `next` when the text is new. The text is kept in the arena.
+    std::pair<std::u16string_view, Key> KeyOf(std::u16string_view folded, Key next);
+
     const WordTable* project_ = nullptr;
     Arena arena_;
     std::unordered_map<std::u16string_view, Word> by_spelling_;
-    std::unordered_map<std::u16string, Key> by_folded_text_;
-    std::vector<Word*> added_;  // in order
+    std::unordered_map<std::u16string_view, Key> by_folded_text_;
+
+    // Of a table in front: the words that have a key of its own, in order, each with its folded text.
+    struct Added {
+        Word* word;
+        std::u16string_view folded;
+    };
+    std::vector<Added> added_;
 };
 
 // A keyword as messages show it.
