@@ -18,7 +18,7 @@ std::vector<const Word*> Intern(WordTable& table, const Texts& texts) {
 
 // Two rounds, as a parse and then a resolution: each table in front is adopted after each round, and takes new words
 // again in the next one. Until then, a word that is new to the project has a key that the project did not give; after
-// it, every word has the key that one table gives to the same words in the same order.
+// it, every word has the key that one table gives to the same words in the same order, in the project's table too.
 TEST(Words, TablesInFrontGiveTheKeysOfOneTableInOrder) {
     const std::vector<Texts> rounds[] = {
         {{u"Nom", u"prénom", u"nom"}, {u"PRENOM", u"Ville", u"Nom"}},
@@ -47,6 +47,7 @@ TEST(Words, TablesInFrontGiveTheKeysOfOneTableInOrder) {
             for (std::size_t i = 0; i < round[table].size(); ++i) {
                 const Key key = alone.Intern(round[table][i]).key;
                 EXPECT_EQ(words[table][i]->key, key) << vxjava::sVersUtf8(round[table][i]);
+                EXPECT_EQ(project.Intern(round[table][i]).key, key) << vxjava::sVersUtf8(round[table][i]);
                 adopted.emplace(vxjava::sCleSansCasse(round[table][i]), key);
             }
         }
