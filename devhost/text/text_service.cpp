@@ -44,8 +44,14 @@ char16_t Lower(char16_t unit) {
     return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
 }
 
+// Out of line, so that what folds ASCII is inlined in the loops over names, which call it for every unit.
+[[gnu::noinline]] char16_t FoldBeyondAscii(uint32_t options, char16_t unit) {
+    if (options & vxjava::kSansAccents) unit = WithoutAccents(unit);
+    return options & vxjava::kSansCasse ? Upper(unit) : unit;
+}
+
 char16_t Fold(uint32_t options, char16_t unit) {
-    if (options & vxjava::kSansAccents && unit >= kFirstNonAscii) unit = WithoutAccents(unit);
+    if (unit >= kFirstNonAscii) return FoldBeyondAscii(options, unit);
     return options & vxjava::kSansCasse ? Upper(unit) : unit;
 }
 
