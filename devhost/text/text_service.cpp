@@ -33,13 +33,25 @@ char16_t WithoutAccents(char16_t unit) {
     return unit >= kFirstNonAscii && unit < kEndOfLatin ? latin[unit - kFirstNonAscii] : Decomposed(unit);
 }
 
+// Names are nearly all ASCII, which needs no table and no call to ICU.
 char16_t Upper(char16_t unit) {
     if (unit >= kFirstNonAscii) return static_cast<char16_t>(u_toupper(unit));
     return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
 }
 
+char16_t Lower(char16_t unit) {
+    if (unit >= kFirstNonAscii) return static_cast<char16_t>(u_tolower(unit));
+    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+// Out of line, so that what folds ASCII is inlined in the loops over names, which call it for every unit.
+[[gnu::noinline]] char16_t FoldBeyondAscii(uint32_t options, char16_t unit) {
+    if (options & vxjava::kSansAccents) unit = WithoutAccents(unit);
+    return options & vxjava::kSansCasse ? Upper(unit) : unit;
+}
+
 char16_t Fold(uint32_t options, char16_t unit) {
-    if (options & vxjava::kSansAccents && unit >= kFirstNonAscii) unit = WithoutAccents(unit);
+    if (unit >= kFirstNonAscii) return FoldBeyondAscii(options, unit);
     return options & vxjava::kSansCasse ? Upper(unit) : unit;
 }
 
@@ -63,7 +75,7 @@ public:
 
     std::u16string sMinuscules(std::u16string_view text) const override {
         std::u16string result(text);
-        for (char16_t& unit : result) unit = static_cast<char16_t>(u_tolower(unit));
+        for (char16_t& unit : result) unit = Lower(unit);
         return result;
     }
 };

@@ -51,6 +51,7 @@ TEST(TextService, FoldsCaseAndTakesOffAccentsInAndBeyondTheLatinBlocks) {
         EXPECT_EQ(devhost::TextService().sConvertit(kLocaleFrance, c.options, c.text), c.mapped) << sVersUtf8(c.text);
         EXPECT_EQ(devhost::TextService().nCompare(kLocaleFrance, c.options, c.text, c.mapped), 0) << sVersUtf8(c.text);
     }
+    EXPECT_EQ(devhost::TextService().sMinuscules(u"FEN_Élève@[Z] ΣÆ"), u"fen_élève@[z] σæ");
 }
 
 TEST(TextService, ATableOfNamesFindsANameHoweverItIsSpelt) {
