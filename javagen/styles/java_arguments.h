@@ -18,9 +18,14 @@ CTString sArgument(const Argument& argument) {
 // "a, b, c". An empty text stands for an argument that is left out.
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
-    CTStringArray tabArguments{sArgument(arguments)...};
-    std::erase(tabArguments, u"");
-    return sJoint(tabArguments, u", ");
+    CTString sListe;
+    [[maybe_unused]] const auto Ajoute = [&sListe](CTStringView sArgument) {
+        if (sArgument.empty()) return;
+        if (!sListe.empty()) sListe += u", ";
+        sListe += sArgument;
+    };
+    (Ajoute(sArgument(arguments)), ...);
+    return sListe;
 }
 
 // The line "method(a, b, c);".

@@ -63,7 +63,11 @@ CTString sHexa(uint64_t n, size_t nChiffres) {
 }
 
 CTString sHexaMajuscule(uint64_t n, size_t nChiffres) {
-    return sMajuscules(sHexa(n, nChiffres));
+    CTString sChiffres = sHexa(n, nChiffres);
+    for (char16_t& c : sChiffres) {
+        if (c >= u'a' && c <= u'f') c = static_cast<char16_t>(c - u'a' + u'A');
+    }
+    return sChiffres;
 }
 
 CTString sReelFixe(double d, int nDecimales) {
