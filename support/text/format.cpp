@@ -54,6 +54,15 @@ void AjouteFormateV(CTString& sTexte, CTStringView sModele, CInsertions insertio
     sTexte.append(sModele.substr(nCopie));
 }
 
+CTString ConcateneV(CInsertions insertions) {
+    size_t nLongueur = 0;
+    for (const CInsertion& insertion : insertions) nLongueur += insertion.sTexte().size();
+    CTString sTexte;
+    sTexte.reserve(nLongueur);
+    for (const CInsertion& insertion : insertions) sTexte.append(insertion.sTexte());
+    return sTexte;
+}
+
 CTString sDecimal(int64_t n, size_t nChiffres) {
     return sComplete(sEnChiffres(n), nChiffres);
 }
