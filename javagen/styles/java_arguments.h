@@ -6,12 +6,13 @@
 
 namespace vxjava {
 
+// It may refer to the argument, so it lives no longer than the call that it is made for.
 template <class Argument>
-CTString sArgument(const Argument& argument) {
+CInsertion ArgumentJava(const Argument& argument) {
     if constexpr (std::same_as<Argument, bool>) {
-        return sFormateBooleen(argument);
+        return argument ? u"true" : u"false";
     } else {
-        return Concatene(argument);
+        return argument;
     }
 }
 
@@ -19,12 +20,12 @@ CTString sArgument(const Argument& argument) {
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
     CTString sListe;
-    [[maybe_unused]] const auto Ajoute = [&sListe](CTStringView sArgument) {
-        if (sArgument.empty()) return;
+    [[maybe_unused]] const auto Ajoute = [&sListe](const CInsertion& argument) {
+        if (argument.sTexte().empty()) return;
         if (!sListe.empty()) sListe += u", ";
-        sListe += sArgument;
+        sListe += argument.sTexte();
     };
-    (Ajoute(sArgument(arguments)), ...);
+    (Ajoute(ArgumentJava(arguments)), ...);
     return sListe;
 }
 
