@@ -70,13 +70,14 @@ void CAppelsFonctions::GenereAppelFonction(const UstArbreValeur& stArbre, bool b
 
 CTString CAppelsFonctions::sArguments(std::span<const EGenreResultat> tabParametres,
                                       std::span<UstExpression* const> tabArguments) {
-    CTStringArray tabTextes;
+    CTString sListe;
     for (size_t i = 0; i < std::min(tabParametres.size(), tabArguments.size()); ++i) {
         const bool bPrendLeReste = i + 1 == tabParametres.size() && bEstGenreTableau(tabParametres[i]);
-        tabTextes.push_back(bPrendLeReste ? sTableauArguments(tabParametres[i], tabArguments.subspan(i))
-                                          : sOperande(tabArguments[i], tabParametres[i]));
+        if (i > 0) sListe += u',';
+        sListe += bPrendLeReste ? sTableauArguments(tabParametres[i], tabArguments.subspan(i))
+                                : sOperande(tabArguments[i], tabParametres[i]);
     }
-    return sJoint(tabTextes, u",");
+    return sListe;
 }
 
 CTString CAppelsFonctions::sTableauArguments(EGenreResultat eGenre, std::span<UstExpression* const> tabArguments) {

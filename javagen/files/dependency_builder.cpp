@@ -20,10 +20,15 @@ CTStringView sRubrique(const CEnregistrement& enregistrement, CTStringView sNom)
     return it == enregistrement.end() ? CTStringView() : it->second;
 }
 
+// Whether the name was new. Most are there already, and then cost no copy.
+bool bAjouteNom(CDependencyBuilder::CNoms& noms, CTStringView sNom) {
+    return !noms.contains(sNom) && noms.emplace(sNom).second;
+}
+
 // An empty entry, such as the one after a final line end, names nothing: as a library it would be the folder itself.
 void AjouteListe(CDependencyBuilder::CNoms& noms, CTStringView sListe) {
     for (CTStringView sNom : Decoupe(sListe, kFinLigne)) {
-        if (!sNom.empty()) noms.emplace(sNom);
+        if (!sNom.empty()) bAjouteNom(noms, sNom);
     }
 }
 
@@ -70,7 +75,7 @@ bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
         m_Imports.insert(sImportDe(*pClasse));
         NoteBesoins(*pClasse);
         if (const CTStringView sActivite = sRubrique(*pClasse, u"Activity"); !sActivite.empty()) {
-            m_Activites.emplace(sActivite);
+            bAjouteNom(m_Activites, sActivite);
         }
     }
     for (const CTString& sImport : m_Imports) texte.Ligne(u"import {0};", sImport);
@@ -97,14 +102,18 @@ bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
 
 const CEnregistrement* CDependencyBuilder::pChercheClasse(CTStringView sClasse) const {
     if (!m_pAnalyse || sClasse.empty()) return nullptr;
-    const auto [it, bNouvelle] = m_Reponses.try_emplace(CTString(sClasse));
-    if (bNouvelle) it->second = m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte);
+    auto it = m_Reponses.find(sClasse);
+    if (it == m_Reponses.end()) {
+        it = m_Reponses
+                 .emplace(sClasse, m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte))
+                 .first;
+    }
     return it->second.empty() ? nullptr : &it->second.front();
 }
 
 void CDependencyBuilder::NoteBesoins(const CEnregistrement& classe) {
     // The first class of a source folder speaks for the whole folder.
-    if (m_RepertoiresSources.emplace(sRubrique(classe, u"RepSource")).second) {
+    if (bAjouteNom(m_RepertoiresSources, sRubrique(classe, u"RepSource"))) {
         AjouteListe(m_RepertoiresSources, sRubrique(classe, u"RepSourceDep"));
         AjouteListe(m_RepertoiresRessources, sRubrique(classe, u"RepRessources"));
     }

@@ -6,21 +6,27 @@
 
 namespace vxjava {
 
+// It may refer to the argument, so it lives no longer than the call that it is made for.
 template <class Argument>
-CTString sArgument(const Argument& argument) {
+CInsertion ArgumentJava(const Argument& argument) {
     if constexpr (std::same_as<Argument, bool>) {
-        return sFormateBooleen(argument);
+        return argument ? u"true" : u"false";
     } else {
-        return Concatene(argument);
+        return argument;
     }
 }
 
 // "a, b, c". An empty text stands for an argument that is left out.
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
-    CTStringArray tabArguments{sArgument(arguments)...};
-    std::erase(tabArguments, u"");
-    return sJoint(tabArguments, u", ");
+    CTString sListe;
+    [[maybe_unused]] const auto Ajoute = [&sListe](const CInsertion& argument) {
+        if (argument.sTexte().empty()) return;
+        if (!sListe.empty()) sListe += u", ";
+        sListe += argument.sTexte();
+    };
+    (Ajoute(ArgumentJava(arguments)), ...);
+    return sListe;
 }
 
 // The line "method(a, b, c);".

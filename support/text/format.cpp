@@ -54,6 +54,15 @@ void AjouteFormateV(CTString& sTexte, CTStringView sModele, CInsertions insertio
     sTexte.append(sModele.substr(nCopie));
 }
 
+CTString ConcateneV(CInsertions insertions) {
+    size_t nLongueur = 0;
+    for (const CInsertion& insertion : insertions) nLongueur += insertion.sTexte().size();
+    CTString sTexte;
+    sTexte.reserve(nLongueur);
+    for (const CInsertion& insertion : insertions) sTexte.append(insertion.sTexte());
+    return sTexte;
+}
+
 CTString sDecimal(int64_t n, size_t nChiffres) {
     return sComplete(sEnChiffres(n), nChiffres);
 }
@@ -63,7 +72,11 @@ CTString sHexa(uint64_t n, size_t nChiffres) {
 }
 
 CTString sHexaMajuscule(uint64_t n, size_t nChiffres) {
-    return sMajuscules(sHexa(n, nChiffres));
+    CTString sChiffres = sHexa(n, nChiffres);
+    for (char16_t& c : sChiffres) {
+        if (c >= u'a' && c <= u'f') c = static_cast<char16_t>(c - u'a' + u'A');
+    }
+    return sChiffres;
 }
 
 CTString sReelFixe(double d, int nDecimales) {

@@ -66,12 +66,12 @@ CTString Formate(CTStringView sModele, const Arguments&... arguments) {
     return sTexte;
 }
 
+CTString ConcateneV(CInsertions insertions);
+
 // The arguments, one after the other.
 template <class... Arguments>
 CTString Concatene(const Arguments&... arguments) {
-    CTString sTexte;
-    (sTexte.append(CInsertion(arguments).sTexte()), ...);
-    return sTexte;
+    return ConcateneV(Insertions(arguments...));
 }
 
 // Padded with zeros to a least number of digits.

@@ -65,7 +65,10 @@ std::vector<CTStringView> DecoupeLignes(CTStringView sTexte);
 
 template <class Textes>
 CTString sJoint(const Textes& textes, CTStringView sSeparateur) {
+    std::size_t nLongueur = 0;
+    for (const auto& sTexte : textes) nLongueur += sSeparateur.size() + CTStringView(sTexte).size();
     CTString sResultat;
+    sResultat.reserve(nLongueur);
     CTStringView sAvant;
     for (const auto& sTexte : textes) {
         sResultat.append(sAvant).append(sTexte);

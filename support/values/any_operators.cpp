@@ -56,15 +56,23 @@ EStatut CAny::eConvertit(std::uint16_t wType) {
 }
 
 EStatut CAny::eLitChaine(CTString& sTexte) const {
-    CAny texte = *this;
-    const EStatut eStatut = TexteUnicode() ? kStatutOk : eConversionHote(*this, ZKDSTRW, 0, 0, texte);
+    if (const std::optional<CTStringView> sUnicode = TexteUnicode()) {
+        sTexte = *sUnicode;
+        return kStatutOk;
+    }
+    CAny texte;
+    const EStatut eStatut = eConversionHote(*this, ZKDSTRW, 0, 0, texte);
     if (bEstSucces(eStatut)) sTexte = texte.TexteUnicode().value_or(u"");
     return eStatut;
 }
 
 EStatut CAny::eLitChaineAnsi(std::string& sTexte, unsigned nPageDeCodes) const {
-    CAny texte = *this;
-    const EStatut eStatut = TexteAnsi() ? kStatutOk : eConversionHote(*this, ZKDSTRA, 0, nPageDeCodes, texte);
+    if (const std::optional<std::string_view> sAnsi = TexteAnsi()) {
+        sTexte = *sAnsi;
+        return kStatutOk;
+    }
+    CAny texte;
+    const EStatut eStatut = eConversionHote(*this, ZKDSTRA, 0, nPageDeCodes, texte);
     if (bEstSucces(eStatut)) sTexte = texte.TexteAnsi().value_or("");
     return eStatut;
 }

@@ -64,8 +64,8 @@ std::optional<UstArbreValeur> CGenereValeurs::CompileValeur(const UstExpression*
 }
 
 void CGenereValeurs::GenereValeur(UstArbreValeur& stArbre, EEtendueValeur eEtendue, stOptionsOperande stOptions) {
-    const CTexteCode texte = Capture(m_Gen, [&] { CGenereChemin(m_Gen, stArbre, eEtendue, stOptions).Genere(); });
-    Java().AjouteTexteCode(texte);
+    CTexteCode texte = Capture(m_Gen, [&] { CGenereChemin(m_Gen, stArbre, eEtendue, stOptions).Genere(); });
+    Java().AjouteTexteCode(std::move(texte));
 }
 
 CTString CGenereValeurs::sValeur(UstArbreValeur stArbre, EEtendueValeur eEtendue) {

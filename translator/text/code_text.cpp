@@ -183,6 +183,14 @@ void CTexteCode::AjouteTexteCode(const CTexteCode& texte, bool bFinLigne) {
     if (bFinLigne) Ligne();
 }
 
+void CTexteCode::AjouteTexteCode(CTexteCode&& texte) {
+    if (m_sTexte.empty()) {
+        m_sTexte = std::move(texte.m_sTexte);
+    } else {
+        m_sTexte += texte.m_sTexte;
+    }
+}
+
 void CTexteCode::InsereAuDebut(const CTexteCode& texte) {
     m_sTexte.insert(0, texte.m_sTexte);
 }

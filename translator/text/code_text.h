@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "support/text/format.h"
 #include "support/text/string.h"
@@ -21,7 +22,9 @@ class CTexteCode {
 public:
     explicit CTexteCode(bool bIndentation = true) : m_bIndentation(bIndentation) {}
 
-    const CTString& sTexte() const { return m_sTexte; }
+    const CTString& sTexte() const& { return m_sTexte; }
+    // A text about to go hands over what it holds, as in `Capture(gen, ecrit).sTexte()`.
+    CTString sTexte() && { return std::move(m_sTexte); }
     std::size_t nLongueur() const { return m_sTexte.size(); }
     bool bEstVide() const { return m_sTexte.empty(); }
     int nNiveau() const { return m_nNiveau; }
@@ -82,6 +85,8 @@ public:
     void AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulations = true, bool bFinLigne = true);
     // Appends another text as it stands.
     void AjouteTexteCode(const CTexteCode& texte, bool bFinLigne = false);
+    // The same, taking over the memory of a text about to go when this one is still empty.
+    void AjouteTexteCode(CTexteCode&& texte);
     void InsereAuDebut(const CTexteCode& texte);
     // Inserts a block in front of the line that begins at nPosition, at that line's indentation.
     void InsereBlocALaPosition(std::size_t nPosition, const CTexteCode& bloc);
