@@ -122,7 +122,7 @@ CTString CCheminsElements::FormateAccesMembre(CTStringView sChemin, EGenreElemen
 
     const CTString sCourant = FormateAccesElement(pCourant->sNomQualifie(), objets.nGenreObjetCourant(), kSansNiveau);
     if (sCible == sCourant) return u"this";
-    if (sCible.starts_with(sCourant) && sCible.substr(sCourant.size()).starts_with(u'.')) {
+    if (sCible.starts_with(sCourant) && CTStringView(sCible).substr(sCourant.size()).starts_with(u'.')) {
         return sCible.substr(sCourant.size() + 1);
     }
     return CTString(sDepuisClasseEnglobante(sCible, sCourant));
