@@ -13,14 +13,15 @@
 namespace vxjava {
 namespace {
 
-// The bytes of a source are UTF-16LE, "\xFF\xFE" in front in the IDE's internal mode.
+// The bytes of a source are UTF-16LE, with this mark in front in the IDE's internal mode.
 constexpr char16_t kMarqueOrdreOctets = u'\uFEFF';
+constexpr std::string_view kOctetsMarqueOrdre = "\xFF\xFE";  // the same in UTF-16LE
 
 // Without a byte-order mark, on a little-endian machine, the bytes of a source are the text's own memory, which spares
 // a copy of every file. sCopie holds them otherwise.
 std::string_view OctetsSource(const stReglagesIDE& reglages, CTStringView sTexte, std::string& sCopie) {
     if (!reglages.bSourcesAvecBom && std::endian::native == std::endian::little) return MemoireTexte(sTexte);
-    sCopie = reglages.bSourcesAvecBom ? "\xFF\xFE" + sOctetsUtf16(sTexte) : sOctetsUtf16(sTexte);
+    sCopie = reglages.bSourcesAvecBom ? std::string(kOctetsMarqueOrdre) + sOctetsUtf16(sTexte) : sOctetsUtf16(sTexte);
     return sCopie;
 }
 

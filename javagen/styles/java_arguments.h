@@ -10,7 +10,7 @@ namespace vxjava {
 template <class Argument>
 CInsertion ArgumentJava(const Argument& argument) {
     if constexpr (std::same_as<Argument, bool>) {
-        return argument ? u"true" : u"false";
+        return sMotBooleen(argument);
     } else {
         return argument;
     }

@@ -111,8 +111,12 @@ CTString sFormateReel(double d) {
     return sReelFixe(d, 6);
 }
 
-CTString sFormateBooleen(bool b) {
+CTStringView sMotBooleen(bool b) {
     return b ? u"true" : u"false";
+}
+
+CTString sFormateBooleen(bool b) {
+    return CTString(sMotBooleen(b));
 }
 
 CTString sFormateBooleenDepuisTexte(CTStringView sDecimal) {

@@ -30,6 +30,8 @@ CTString sFormateHexa(uint32_t n);     // 0xFF
 CTString sFormateEntier64(int64_t n);  // 5l
 CTString sFormateEntier64DepuisTexte(CTStringView sDecimal);
 CTString sFormateReel(double d);  // six decimals
+// "true" or "false".
+CTStringView sMotBooleen(bool b);
 CTString sFormateBooleen(bool b);
 CTString sFormateBooleenDepuisTexte(CTStringView sDecimal);
 
