@@ -1,7 +1,10 @@
 #include "devhost/compiler/program.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <iterator>
+#include <thread>
 #include <tuple>
 
 #include "devhost/common/parallel.h"
@@ -23,15 +26,36 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
     for (ElementSource& source : sources) {
         Element& element = elements_.emplace_back(Element{std::move(source)});
         by_name_.emplace(ElementKey(element.source.type, element.source.name), &element);
-        files_.emplace_back(&table_.words);
+        files_.emplace_back(&words_before_parsing_);
     }
+    // While the files are parsed, this thread takes each one's new words over as soon as it and those before it are.
     std::vector<std::vector<Diagnostic>> found(elements_.size());
-    ForEachInParallel(elements_.size(), [&](size_t i) {
-        Element& element = elements_[i];
-        Reporter{element.source.file, found[i]}.Guard(
-            [&] { element.tree = ParseFile(element.source.text, files_[i].words, files_[i].arena); });
-    });
-    for (File& file : files_) table_.words.Adopt(file.words);
+    std::vector<std::atomic<bool>> parsed(elements_.size());
+    std::exception_ptr failure;
+    {
+        std::jthread parsing([&] {
+            try {
+                ForEachInParallel(elements_.size(), [&](size_t i) {
+                    Element& element = elements_[i];
+                    Reporter{element.source.file, found[i]}.Guard(
+                        [&] { element.tree = ParseFile(element.source.text, files_[i].words, files_[i].arena); });
+                    parsed[i] = true;
+                    parsed[i].notify_one();
+                });
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            for (std::atomic<bool>& file : parsed) {  // a file left unparsed has no words
+                file = true;
+                file.notify_one();
+            }
+        });
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            parsed[i].wait(false);
+            table_.words.Adopt(files_[i].words);
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
     for (std::vector<Diagnostic>& file : found) std::ranges::move(file, std::back_inserter(diagnostics_));
     if (diagnostics_.empty()) Resolve();
     std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });

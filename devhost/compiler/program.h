@@ -31,7 +31,8 @@ private:
     void Resolve();
 
     // What the tree of a file points into, and the locals of its routines. Files are parsed at the same time, and so
-    // are routines resolved; the words that each adds are joined afterwards, in the order of the files.
+    // are routines resolved; the words that each adds are joined in the order of the files: those of its text while
+    // the files after it are parsed, those of its routines afterwards.
     struct File {
         explicit File(const WordTable* project) : words(project) {}
 
@@ -44,6 +45,8 @@ private:
     std::unordered_map<std::u16string, const Element*> by_name_;
     SymbolTable table_;
     Builtins builtins_{table_.words};
+    // What the files are parsed in front of, so that the project's table can take their words over meanwhile.
+    const WordTable words_before_parsing_{WordTable::Unchanging{table_.words}};
     std::vector<Diagnostic> diagnostics_;
     bool locals_end_with_block_;
 };

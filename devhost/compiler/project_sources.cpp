@@ -41,10 +41,9 @@ std::vector<ControlOutline> Outline(const Window& window) {
 
 std::vector<ElementSource> ReadSources(const Project& project, const WindowFinder& find_window) {
     std::vector<ElementSource> sources;
-    std::vector<ElementSource*> with_code;
-    const auto add_code = [&](ETypeElement type, CTStringView name, CTStringView file) -> ElementSource& {
-        with_code.push_back(&sources.emplace_back(type, CTString(name), sVersUtf8(file)));
-        return *with_code.back();
+    std::vector<std::pair<ElementSource*, const Window*>> with_code;  // a window's code with its window
+    const auto add_code = [&](ETypeElement type, CTStringView name, CTStringView file, const Window* window = nullptr) {
+        with_code.emplace_back(&sources.emplace_back(type, CTString(name), sVersUtf8(file)), window);
     };
     sources.reserve(project.elements().size() + 1);
     add_code(ETypeElement::Projet, project.sGetNom(), project.Resolve(u"project.zk"));
@@ -55,10 +54,15 @@ std::vector<ElementSource> ReadSources(const Project& project, const WindowFinde
             sources.push_back({type, name, sVersUtf8(file)});
         } else if (const Window* window = find_window(name)) {
             const CTString code_file = file.substr(0, file.size() - sExtensionDe(file).size()) + u".zk";
-            add_code(type, name, code_file).controls = Outline(*window);
+            add_code(type, name, code_file, window);
         }
     }
-    ForEachInParallel(with_code.size(), [&](size_t i) { ReadText(*with_code[i]); });
+    // A window's controls are outlined by the thread that reads its code.
+    ForEachInParallel(with_code.size(), [&](size_t i) {
+        const auto [source, window] = with_code[i];
+        if (window) source->controls = Outline(*window);
+        ReadText(*source);
+    });
     ReadAutomatisms(project, sources);
     return sources;
 }

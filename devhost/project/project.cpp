@@ -1,5 +1,6 @@
 #include "devhost/project/project.h"
 
+#include "devhost/common/parallel.h"
 #include "devhost/project/runtime_description.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -78,8 +79,14 @@ Project::Project(CTStringView folder, EModeHote mode)
 }
 
 void Project::ListElements(EModeHote mode) {
-    for (const ElementFolder& kind : kElementFolders) {
-        for (const auto& file : ListeDossier(Resolve(kind.name), kind.mask, EGenreEntrees::Fichiers)) {
+    // Listing a folder looks at each of its files, so the folders are listed at the same time, and taken in order.
+    std::vector<std::vector<stEntreeDossier>> listings(std::size(kElementFolders));
+    ForEachInParallel(listings.size(), [&](size_t i) {
+        listings[i] = ListeDossier(Resolve(kElementFolders[i].name), kElementFolders[i].mask, EGenreEntrees::Fichiers);
+    });
+    for (size_t i = 0; i < listings.size(); ++i) {
+        const ElementFolder& kind = kElementFolders[i];
+        for (const auto& file : listings[i]) {
             const CTString name = sNomDe(file.sNom);
             if (const Element* other = Find(name)) {
                 throw Failure(Formate(u"{0}: this name is already that of {1}", file.sChemin, other->file));

@@ -71,6 +71,7 @@ void WordTable::Adopt(WordTable& file) {
     file.added_.clear();
     // The file's table keeps its own keys for the folded texts, but looks at this table's first, which has them all
     // now.
+    file.project_ = this;
 }
 
 const Word& WordTable::Singular(const Word& word) {

@@ -42,13 +42,22 @@ struct Word {
 // The words of one project. What it hands out lives as long as it does.
 //
 // Files are parsed at the same time, and later the routines of elements resolved, each with a table of its own in front
-// of the project's, which does not change meanwhile. The words that the file's table adds have keys of their own until
-// Adopt() gives them the project's; such a key means nothing to another table.
+// of the project's, or of a copy of it while the project's takes parsed files' words over, which does not change
+// meanwhile. The words that the file's table adds have keys of their own until Adopt() gives them the project's; such a
+// key means nothing to another table.
 class WordTable {
 public:
     WordTable();
     explicit WordTable(const WordTable* project) : project_(project) {}
     WordTable(const WordTable&) = delete;
+
+    // A copy of the project's table as it is now, which stays so while the project's takes files' words over. Its
+    // words keep their texts in the project's table, which must outlive it.
+    struct Unchanging {
+        const WordTable& project;
+    };
+    explicit WordTable(Unchanging copy)
+        : by_spelling_(copy.project.by_spelling_), by_folded_text_(copy.project.by_folded_text_) {}
 
     const Word& Intern(std::u16string_view text);
 
@@ -56,7 +65,8 @@ public:
     const Word& Singular(const Word& word);
 
     // Gives the words that a file's table added the keys that this table has for them. Tables adopted in the same
-    // order give the same keys. The file's table can then add words again, to be adopted in their turn.
+    // order give the same keys. The file's table is then in front of this one, and can add words again, to be adopted
+    // in their turn.
     void Adopt(WordTable& file);
 
     // Of the project's table: the key is one that it gave, not one that a table in front of it gave a word new to both.
