@@ -133,7 +133,9 @@ CTString CCheminsElements::FormateAccesElement(CTStringView sChemin, EGenreEleme
     if (tabNoms.empty()) return {};
     const CTStringView sElement = tabNoms.front();
     const ETypeElement eType = m_Gen.Export().Projet().Elements().eGetTypeElement(sElement);
-    const std::unique_ptr<IFenetreHote> pFenetre = pOuvreFenetre(m_Gen.Export().Projet(), sElement);
+    // The window is only opened to walk down to one of its controls.
+    const std::unique_ptr<IFenetreHote> pFenetre =
+        tabNoms.size() > 1 ? pOuvreFenetre(m_Gen.Export().Projet(), sElement) : nullptr;
     CDescente descente(pFenetre.get(), sAccesRacine(sElement, eType));
 
     // An internal window is also its own first control, and the control that shows one may be named twice too.
