@@ -69,7 +69,10 @@ CTString sLitteralNom(CTStringView sNom) {
 }
 
 bool bEstSurEnCommentaire(CTStringView sTexte) {
-    const auto bAChanger = [](char16_t c) { return c == u'\\' || c == u'*' || c == u'\r' || c == u'\n'; };
+    // All four come before the lower-case letters, which most of a text is made of.
+    const auto bAChanger = [](char16_t c) {
+        return c <= u'\\' && (c == u'\\' || c == u'*' || c == u'\r' || c == u'\n');
+    };
     return std::ranges::none_of(sTexte, bAChanger);
 }
 
