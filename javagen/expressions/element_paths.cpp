@@ -1,6 +1,7 @@
 #include "javagen/expressions/element_paths.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "hostapi/application.h"
 #include "hostapi/elements/open_window.h"
@@ -114,13 +115,28 @@ CTStringView sDepuisClasseEnglobante(CTStringView sCible, CTStringView sCourant)
 
 }  // namespace
 
+// The element that a path starts from: its kind, the Java that reaches it, and its window once a path goes down into
+// one of its controls.
+struct CCheminsElements::stDepart {
+    stDepart(CTStringView sNom, ETypeElement eGenre, CTString sJava)
+        : sElement(sNom), eType(eGenre), sRacine(std::move(sJava)) {}
+
+    CTStringView sElement;
+    ETypeElement eType;
+    CTString sRacine;
+    std::unique_ptr<IFenetreHote> pFenetre;
+    bool bFenetreCherchee = false;
+};
+
 CTString CCheminsElements::FormateAccesMembre(CTStringView sChemin, EGenreElement eGenre, int nNiveau) const {
     const CObjetsGen& objets = m_Gen.Objets();
     const CObjectGen* pCourant = objets.pObjetCourant();
-    CTString sCible = FormateAccesElement(sChemin, eGenre, nNiveau);
+    std::optional<stDepart> depart;
+    CTString sCible = FormateAccesElement(sChemin, eGenre, nNiveau, depart);
     if (!pCourant) return sCible;
 
-    const CTString sCourant = FormateAccesElement(pCourant->sNomQualifie(), objets.nGenreObjetCourant(), kSansNiveau);
+    const CTString sCourant =
+        FormateAccesElement(pCourant->sNomQualifie(), objets.nGenreObjetCourant(), kSansNiveau, depart);
     if (sCible == sCourant) return u"this";
     if (sCible.starts_with(sCourant) && CTStringView(sCible).substr(sCourant.size()).starts_with(u'.')) {
         return sCible.substr(sCourant.size() + 1);
@@ -128,15 +144,24 @@ CTString CCheminsElements::FormateAccesMembre(CTStringView sChemin, EGenreElemen
     return CTString(sDepuisClasseEnglobante(sCible, sCourant));
 }
 
-CTString CCheminsElements::FormateAccesElement(CTStringView sChemin, EGenreElement eGenre, int nNiveau) const {
+CTString CCheminsElements::FormateAccesElement(CTStringView sChemin, EGenreElement eGenre, int nNiveau,
+                                               std::optional<stDepart>& depart) const {
     const std::vector<CTStringView> tabNoms = Decoupe(sChemin, u".");
     if (tabNoms.empty()) return {};
+    const IProjetHote& projet = m_Gen.Export().Projet();
     const CTStringView sElement = tabNoms.front();
-    const ETypeElement eType = m_Gen.Export().Projet().Elements().eGetTypeElement(sElement);
-    const std::unique_ptr<IFenetreHote> pFenetre = pOuvreFenetre(m_Gen.Export().Projet(), sElement);
-    CDescente descente(pFenetre.get(), sAccesRacine(sElement, eType));
+    if (!depart || depart->sElement != sElement) {
+        const ETypeElement eType = projet.Elements().eGetTypeElement(sElement);
+        depart.emplace(sElement, eType, sAccesRacine(sElement, eType));
+    }
+    // The window is only opened to walk down to one of its controls.
+    if (tabNoms.size() > 1 && !std::exchange(depart->bFenetreCherchee, true)) {
+        depart->pFenetre = pOuvreFenetre(projet, sElement);
+    }
+    CDescente descente(depart->pFenetre.get(), depart->sRacine);
 
     // An internal window is also its own first control, and the control that shows one may be named twice too.
+    const ETypeElement eType = depart->eType;
     bool bPeutSeRepeter =
         eType != nTypeElementFenetre() && eType != ETypeElement::Classe && eType != ETypeElement::Collection;
     for (size_t i = 1; i < tabNoms.size(); ++i) {

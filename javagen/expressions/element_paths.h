@@ -4,6 +4,8 @@
 // or of an internal window, are looked up by name.
 #pragma once
 
+#include <optional>
+
 #include "hostapi/project.h"
 #include "javagen/expressions/expression_writer.h"
 
@@ -20,8 +22,11 @@ public:
     void GenereReference(const UstArbreValeur& stArbre) const;
 
 private:
-    // The path from anywhere in the project.
-    CTString FormateAccesElement(CTStringView sChemin, EGenreElement eGenre, int nNiveau) const;
+    struct stDepart;
+    // The path from anywhere in the project. What it learns of the element it starts from stays in `depart`, for
+    // another path from the same element.
+    CTString FormateAccesElement(CTStringView sChemin, EGenreElement eGenre, int nNiveau,
+                                 std::optional<stDepart>& depart) const;
     CTString sAccesRacine(CTStringView sNom, ETypeElement eType) const;
     bool bEstSeparateurMenu(CTStringView sChemin) const;
 };

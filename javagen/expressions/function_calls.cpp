@@ -70,14 +70,18 @@ void CAppelsFonctions::GenereAppelFonction(const UstArbreValeur& stArbre, bool b
 
 CTString CAppelsFonctions::sArguments(std::span<const EGenreResultat> tabParametres,
                                       std::span<UstExpression* const> tabArguments) {
-    CTString sListe;
-    for (size_t i = 0; i < std::min(tabParametres.size(), tabArguments.size()); ++i) {
-        const bool bPrendLeReste = i + 1 == tabParametres.size() && bEstGenreTableau(tabParametres[i]);
-        if (i > 0) sListe += u',';
-        sListe += bPrendLeReste ? sTableauArguments(tabParametres[i], tabArguments.subspan(i))
-                                : sOperande(tabArguments[i], tabParametres[i]);
-    }
-    return sListe;
+    const auto EcritListe = [&] {
+        for (size_t i = 0; i < std::min(tabParametres.size(), tabArguments.size()); ++i) {
+            const bool bPrendLeReste = i + 1 == tabParametres.size() && bEstGenreTableau(tabParametres[i]);
+            if (i > 0) Java().Ajoute(u",");
+            if (bPrendLeReste) {
+                m_Gen.Appels().GenereTableauArguments(tabParametres[i], tabArguments.subspan(i));
+            } else {
+                m_Gen.Operandes().GenereOperande(tabArguments[i], tabParametres[i]);
+            }
+        }
+    };
+    return Capture(m_Gen, EcritListe).sTexte();
 }
 
 CTString CAppelsFonctions::sTableauArguments(EGenreResultat eGenre, std::span<UstExpression* const> tabArguments) {

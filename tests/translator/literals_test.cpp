@@ -9,8 +9,11 @@ namespace {
 TEST(Literals, UserTextCannotLeaveItsLiteralOrComment) {
     EXPECT_EQ(ChaineLitteraleJava(u""), uR"("")");
     EXPECT_EQ(ChaineLitteraleJava(u"\"\"\\\t\r\né\\u0022"), uR"("\"\"\\\t\r\né\\u0022")");
+    // Plain runs around an escape, of characters on both sides of the backslash, and an escape at the very end.
+    EXPECT_EQ(ChaineLitteraleJava(u"A-Z {ok}\"!~\n"), uR"("A-Z {ok}\"!~\n")");
     EXPECT_EQ(sLitteralNom(u"Été\"X"), uR"("ete\"x")");
     EXPECT_EQ(sTexteCommentaire(u"\\*/ a\r\nb \\u000a **//"), u"\\\\* / a  b \\\\u000a ** //");
+    EXPECT_EQ(sTexteCommentaire(u"IF x = {A-Z} THEN"), u"IF x = {A-Z} THEN");
 }
 
 TEST(Literals, NumbersAreReadFromTheStartOfATextAndHeldToTheirRange) {

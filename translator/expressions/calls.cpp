@@ -7,6 +7,7 @@
 #include "translator/generator.h"
 #include "translator/names/name_formatter.h"
 #include "translator/routines/routine_info.h"
+#include "translator/text/current_text.h"
 
 namespace vxjava {
 
@@ -66,7 +67,7 @@ void CGenereAppels::GenereArgumentsTypes(const CListeExpressions& tabArguments, 
         const EGenreResultat eParametre =
             i < tabTypes.size() ? Noms().nGenreDepuisType(tabTypes[i] & ~kDrapeauNull) : Objet;
         if (stPrototype.bNatif || !bEstGenreSimple(eParametre)) {
-            Java().Ajoute(sArgument(tabArguments[i], stPrototype.bNatif ? eParametre : Objet));
+            EcritArgument(tabArguments[i], stPrototype.bNatif ? eParametre : Objet);
             continue;
         }
         // A native value is wrapped in the class of the parameter, not in its own.
@@ -79,11 +80,14 @@ void CGenereAppels::GenereArgumentsTypes(const CListeExpressions& tabArguments, 
     }
 }
 
-CTString CGenereAppels::sArgument(UstExpression* pArgument, EGenreResultat eVoulu) {
+void CGenereAppels::EcritArgument(UstExpression* pArgument, EGenreResultat eVoulu) {
     const bool bImbrique = std::exchange(Etat().bDansArgument, true);
-    CTString sTexte = m_Gen.Operandes().sOperande(pArgument, eVoulu, {.bClone = bImbrique});
+    m_Gen.Operandes().GenereOperande(pArgument, eVoulu, {.bClone = bImbrique});
     Etat().bDansArgument = bImbrique;
-    return sTexte;
+}
+
+CTString CGenereAppels::sArgument(UstExpression* pArgument, EGenreResultat eVoulu) {
+    return Capture(m_Gen, [&] { EcritArgument(pArgument, eVoulu); }).sTexte();
 }
 
 void CGenereAppels::GenereMethode(const UstArbreValeur& stArbre) {
@@ -197,7 +201,7 @@ void CGenereAppels::GenereArguments(const CListeExpressions& tabArguments) {
 void CGenereAppels::GenereListeArguments(const CListeExpressions& tabArguments) {
     for (size_t i = 0; i < tabArguments.size(); ++i) {
         if (i) Java().Ajoute(u",");
-        Java().Ajoute(sArgument(tabArguments[i], Objet));
+        EcritArgument(tabArguments[i], Objet);
     }
 }
 

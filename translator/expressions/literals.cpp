@@ -47,18 +47,26 @@ bool bTientDansUnInt(int64_t n) {
 }  // namespace
 
 CTString ChaineLitteraleJava(CTStringView sTexte) {
+    // All five come before the lower-case letters, which most of a text is made of.
+    const auto bAEchapper = [](char16_t c) {
+        return c <= u'\\' && (c == u'\t' || c == u'\n' || c == u'\r' || c == u'"' || c == u'\\');
+    };
     CTString sLitteral;
     sLitteral.reserve(sTexte.size() + 2);
     sLitteral += u'"';
-    for (const char16_t c : sTexte) {
-        switch (c) {
+    while (!sTexte.empty()) {
+        // What needs no escape is copied a run at a time.
+        const auto itEchappe = std::ranges::find_if(sTexte, bAEchapper);
+        sLitteral.append(sTexte.begin(), itEchappe);
+        if (itEchappe == sTexte.end()) break;
+        switch (*itEchappe) {
             case u'\t': sLitteral += u"\\t"; break;
             case u'\n': sLitteral += u"\\n"; break;
             case u'\r': sLitteral += u"\\r"; break;
             case u'"': sLitteral += u"\\\""; break;
             case u'\\': sLitteral += u"\\\\"; break;
-            default: sLitteral += c;
         }
+        sTexte.remove_prefix(itEchappe - sTexte.begin() + 1);
     }
     sLitteral += u'"';
     return sLitteral;
@@ -69,7 +77,10 @@ CTString sLitteralNom(CTStringView sNom) {
 }
 
 bool bEstSurEnCommentaire(CTStringView sTexte) {
-    const auto bAChanger = [](char16_t c) { return c == u'\\' || c == u'*' || c == u'\r' || c == u'\n'; };
+    // All four come before the lower-case letters, which most of a text is made of.
+    const auto bAChanger = [](char16_t c) {
+        return c <= u'\\' && (c == u'\\' || c == u'*' || c == u'\r' || c == u'\n');
+    };
     return std::ranges::none_of(sTexte, bAChanger);
 }
 

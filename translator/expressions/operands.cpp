@@ -98,11 +98,16 @@ void CGenereOperandes::GenereOperande(UstExpression* pNoeud, EGenreResultat eVou
     if (niveau.bTropProfond()) return SignaleTropProfonde(m_Gen, pNoeud->stPosition);
 
     etat.pileGenres.push_back(eVoulu);
-    const CTexteCode texte = Capture(m_Gen, [&] { m_Gen.Operateurs().GenereExpression(*pNoeud, stOptions); });
+    CTexteCode texte = Capture(m_Gen, [&] { m_Gen.Operateurs().GenereExpression(*pNoeud, stOptions); });
     eVoulu = etat.pileGenres.back();  // a writer may have replaced it
     etat.pileGenres.pop_back();
 
-    ConvertitExpression(pNoeud->stPosition, eVoulu, texte.sTexte());
+    // A text that needs no conversion is handed over rather than copied.
+    if (etat.eGenreCourant != Nom && bConvientTelQuel(etat.eGenreCourant, eVoulu)) {
+        Java().AjouteTexteCode(std::move(texte));
+    } else {
+        ConvertitExpression(pNoeud->stPosition, eVoulu, texte.sTexte());
+    }
     if (stOptions.bClone && etat.eGenreCourant == Objet) Java().Ajoute(u".getClone()");
 }
 
