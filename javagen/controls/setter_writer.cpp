@@ -65,9 +65,11 @@ std::optional<CAny> LitValeur(const CGenereChampJava& champ, TCodePropriete code
 }
 
 TJava sValeurPropriete(const CGenereChampJava& champ, TCodePropriete code, const UstElementListeProprietes& element) {
-    const stFormatValeur format = InfoCodePropriete(champ, code, element.nOptions);
+    // Most controls have few of the properties in their list: the format waits for a value.
     auto valeur = LitValeur(champ, code);
-    if (!valeur || (valeur->bEstVide() && !format.bAvec(kVideSiAbsente))) return std::nullopt;
+    if (!valeur) return std::nullopt;
+    const stFormatValeur format = InfoCodePropriete(champ, code, element.nOptions);
+    if (valeur->bEstVide() && !format.bAvec(kVideSiAbsente)) return std::nullopt;
     if (valeur->bEstVide()) valeur = CAny::Chaine({});
 
     switch (element.condition.nValeur(champ, code, *valeur)) {
