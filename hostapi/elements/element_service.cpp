@@ -17,7 +17,8 @@ std::optional<CTString> IFenetreHote::sLitTexte(TIdChamp nChamp, EPropChamp ePro
 }
 
 CTString IFenetreHote::sLitTexteMultilangue(TIdChamp nChamp, EPropChamp ePropriete, int nLangue) const {
-    return LitProprieteMultilangue(nChamp, ePropriete, nLangue).value_or(CAny()).sTexte();
+    const auto valeur = LitProprieteMultilangue(nChamp, ePropriete, nLangue);
+    return valeur ? valeur->sTexte() : CTString();
 }
 
 }  // namespace vxjava
