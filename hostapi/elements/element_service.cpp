@@ -3,7 +3,8 @@
 namespace vxjava {
 
 std::optional<int> IFenetreHote::nLitEntier(TIdChamp nChamp, EPropChamp ePropriete) const {
-    return nEnEntier(LitPropriete(nChamp, ePropriete).value_or(CAny()));
+    const auto valeur = LitPropriete(nChamp, ePropriete);
+    return valeur ? nEnEntier(*valeur) : std::nullopt;
 }
 
 bool IFenetreHote::bEstVrai(TIdChamp nChamp, EPropChamp ePropriete) const {
