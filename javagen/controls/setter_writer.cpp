@@ -50,11 +50,12 @@ TJava sLiaisonFichier(const CGenereChampJava& champ) {
 
 CTString sValeurMultilangue(const CGenereChampJava& champ, EPropChamp ePropriete, stFormatValeur format) {
     if (format.bAvec(kImageAndroid)) return sImageAndroid(champ, ePropriete);
-    const CTString sTextes = sTexteMultilingue(champ.Contexte(), [&](int nLangue) {
+    CTString sTextes = sTexteMultilingue(champ.Contexte(), [&](int nLangue) {
         const CTString sTexte = champ.Fenetre().sLitTexteMultilangue(champ.nId(), ePropriete, nLangue);
         return ChaineLitteraleJava(AjusteTexteValeur(champ, sTexte, format));
     });
-    return format.eType == ETypeArgument::Objet ? Formate(u"new VXChaineU({0})", sTextes) : sTextes;
+    if (format.eType != ETypeArgument::Objet) return sTextes;
+    return Formate(u"new VXChaineU({0})", sTextes);
 }
 
 std::optional<CAny> LitValeur(const CGenereChampJava& champ, TCodePropriete code) {
