@@ -120,7 +120,8 @@ void GenereAppelSetter(const stArgument& argument, CTexteCode& java) {
         sArguments.append(sSeparateur).append(*sJava);
         sSeparateur = u", ";
     }
-    java.Ligne(setter.eForme == EFormeSetter::Appel ? u"{0}({1});" : u"{0}{1};", setter.sNom, sArguments);
+    if (setter.eForme == EFormeSetter::Appel) return java.Appel(setter.sNom, sArguments);
+    java.Ligne(u"{0}{1};", setter.sNom, sArguments);
 }
 
 }  // namespace
