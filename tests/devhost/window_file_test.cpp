@@ -9,7 +9,10 @@ TEST(WindowFile, APropertyIsUnreadableUntypedOrHasAValue) {
     const auto window = test.ide().pGetServiceElements()->pOuvreElement(u"w", u"");
     EXPECT_FALSE(window->LitPropriete(kIdFenetre, EPropChamp::Note));
     EXPECT_TRUE(window->LitPropriete(kIdFenetre, EPropChamp::Titre)->bEstVide());
+    EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Note), std::nullopt);
     EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Titre), std::nullopt);
+    EXPECT_EQ(window->sLitTexteMultilangue(kIdFenetre, EPropChamp::Note, 0), u"");
+    EXPECT_EQ(window->sLitTexteMultilangue(kIdFenetre, EPropChamp::LargeurInitiale, 0), u"3");
     EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::LargeurInitiale), 3);
     EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Couleur), 0x302010);
 }
