@@ -1,10 +1,31 @@
 #include "devhost/windows/window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace devhost {
 
 using namespace vxjava;
+
+namespace {
+
+// Whether the path below the window is the control's qualified name without the window's: it is read from its end, a
+// name at a time, as the control's nameable parents are met.
+bool IsPathOf(const Control& control, CTStringView path) {
+    bool first = true;
+    for (const Control* part = &control; part->parent; part = part->parent) {
+        if (!part->IsNameable()) continue;
+        if (!std::exchange(first, false)) {
+            if (!path.ends_with(u'.')) return false;
+            path.remove_suffix(1);
+        }
+        if (!bFinitParSansCasse(path, part->name)) return false;
+        path.remove_suffix(part->name.size());
+    }
+    return !first && path.empty();
+}
+
+}  // namespace
 
 const Property* PropertyTable::Find(EPropChamp number) const {
     const auto place = std::ranges::lower_bound(numbers_, number);
@@ -50,13 +71,9 @@ Window::Window(CTString name, bool is_internal) {
 }
 
 const Control* Window::Find(CTStringView path) const {
-    const CTString wanted = name() + u'.' + CTString(path);
-    const CTStringView last = CTStringView(wanted).substr(wanted.rfind(u'.') + 1);
+    const CTStringView last = path.substr(path.rfind(u'.') + 1);
     for (const Control& control : controls_) {
-        if (control.IsNameable() && bEgalSansCasse(control.name, last) &&
-            bEgalSansCasse(control.QualifiedName(), wanted)) {
-            return &control;
-        }
+        if (control.IsNameable() && bEgalSansCasse(control.name, last) && IsPathOf(control, path)) return &control;
     }
     return nullptr;
 }

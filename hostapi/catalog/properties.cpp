@@ -347,8 +347,8 @@ std::span<const stPropriete> tabProprietesAvancees() {
 const stPropriete* pGetProprieteCatalogue(EGroupePropriete eGroupe, int nNumero) {
     const stCatalogue catalogue = stGetCatalogue(eGroupe);
     if (nNumero < 0 || nNumero >= catalogue.nNumeros) return nullptr;
-    const auto it = std::ranges::find(catalogue.tabLignes, nNumero, &stPropriete::nNumero);
-    return it == catalogue.tabLignes.end() ? &kProprieteSansNom : &*it;
+    const auto it = std::ranges::lower_bound(catalogue.tabLignes, nNumero, {}, &stPropriete::nNumero);
+    return it == catalogue.tabLignes.end() || it->nNumero != nNumero ? &kProprieteSansNom : &*it;
 }
 
 const stPropriete* pCherchePropriete(std::span<const stPropriete> tabCatalogue, CTStringView sNom) {

@@ -3,7 +3,8 @@
 namespace vxjava {
 
 std::optional<int> IFenetreHote::nLitEntier(TIdChamp nChamp, EPropChamp ePropriete) const {
-    return nEnEntier(LitPropriete(nChamp, ePropriete).value_or(CAny()));
+    const auto valeur = LitPropriete(nChamp, ePropriete);
+    return valeur ? nEnEntier(*valeur) : std::nullopt;
 }
 
 bool IFenetreHote::bEstVrai(TIdChamp nChamp, EPropChamp ePropriete) const {
@@ -17,7 +18,8 @@ std::optional<CTString> IFenetreHote::sLitTexte(TIdChamp nChamp, EPropChamp ePro
 }
 
 CTString IFenetreHote::sLitTexteMultilangue(TIdChamp nChamp, EPropChamp ePropriete, int nLangue) const {
-    return LitProprieteMultilangue(nChamp, ePropriete, nLangue).value_or(CAny()).sTexte();
+    const auto valeur = LitProprieteMultilangue(nChamp, ePropriete, nLangue);
+    return valeur ? valeur->sTexte() : CTString();
 }
 
 }  // namespace vxjava

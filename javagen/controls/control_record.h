@@ -17,7 +17,7 @@ class IContexteChamps {
 public:
     virtual MasqueCibles nCibles() const = 0;
     // The project's languages, in its order.
-    virtual std::vector<int> tabLangues() const = 0;
+    virtual const std::vector<int>& tabLangues() const = 0;
     virtual int nLanguePrincipale() const = 0;
     virtual CTString sNomMembre(CTStringView sNom) const = 0;
     virtual void AjouteClasseFramework(CTStringView sClasse) = 0;

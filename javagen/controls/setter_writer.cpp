@@ -50,11 +50,12 @@ TJava sLiaisonFichier(const CGenereChampJava& champ) {
 
 CTString sValeurMultilangue(const CGenereChampJava& champ, EPropChamp ePropriete, stFormatValeur format) {
     if (format.bAvec(kImageAndroid)) return sImageAndroid(champ, ePropriete);
-    const CTString sTextes = sTexteMultilingue(champ.Contexte(), [&](int nLangue) {
+    CTString sTextes = sTexteMultilingue(champ.Contexte(), [&](int nLangue) {
         const CTString sTexte = champ.Fenetre().sLitTexteMultilangue(champ.nId(), ePropriete, nLangue);
         return ChaineLitteraleJava(AjusteTexteValeur(champ, sTexte, format));
     });
-    return format.eType == ETypeArgument::Objet ? Formate(u"new VXChaineU({0})", sTextes) : sTextes;
+    if (format.eType != ETypeArgument::Objet) return sTextes;
+    return Formate(u"new VXChaineU({0})", sTextes);
 }
 
 std::optional<CAny> LitValeur(const CGenereChampJava& champ, TCodePropriete code) {
@@ -65,9 +66,11 @@ std::optional<CAny> LitValeur(const CGenereChampJava& champ, TCodePropriete code
 }
 
 TJava sValeurPropriete(const CGenereChampJava& champ, TCodePropriete code, const UstElementListeProprietes& element) {
-    const stFormatValeur format = InfoCodePropriete(champ, code, element.nOptions);
+    // Most controls have few of the properties in their list: the format waits for a value.
     auto valeur = LitValeur(champ, code);
-    if (!valeur || (valeur->bEstVide() && !format.bAvec(kVideSiAbsente))) return std::nullopt;
+    if (!valeur) return std::nullopt;
+    const stFormatValeur format = InfoCodePropriete(champ, code, element.nOptions);
+    if (valeur->bEstVide() && !format.bAvec(kVideSiAbsente)) return std::nullopt;
     if (valeur->bEstVide()) valeur = CAny::Chaine({});
 
     switch (element.condition.nValeur(champ, code, *valeur)) {
@@ -117,7 +120,8 @@ void GenereAppelSetter(const stArgument& argument, CTexteCode& java) {
         sArguments.append(sSeparateur).append(*sJava);
         sSeparateur = u", ";
     }
-    java.Ligne(setter.eForme == EFormeSetter::Appel ? u"{0}({1});" : u"{0}{1};", setter.sNom, sArguments);
+    if (setter.eForme == EFormeSetter::Appel) return java.Appel(setter.sNom, sArguments);
+    java.Ligne(u"{0}{1};", setter.sNom, sArguments);
 }
 
 }  // namespace

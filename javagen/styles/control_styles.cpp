@@ -159,8 +159,9 @@ void GenereProprietesSupplementaires(const CGenereChampJava& champ, CTexteCode& 
     if ((eGenre == Image || bColonneImage) && !java.bWidget()) GenereSymetrie(java);
 
     const auto style = champ.nId() == kIdFenetre ? std::nullopt : champ.Fenetre().GetStyleChamp(champ.nId());
-    if (style) GenereStyleCommunChamp(java, *style);
-    GenereComplementsDuGenre(java, style.value_or(stStyleChamp()));
+    if (!style) return GenereComplementsDuGenre(java, stStyleChamp());
+    GenereStyleCommunChamp(java, *style);
+    GenereComplementsDuGenre(java, *style);
 }
 
 }  // namespace

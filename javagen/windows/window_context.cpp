@@ -7,7 +7,7 @@
 namespace vxjava {
 
 CContexteFenetre::CContexteFenetre(CGenereCodeSourceJava& gen, stEtatFenetre& fenetre)
-    : m_Gen(gen), m_Fenetre(fenetre), m_nCiblesProjet(gen.nCibles()) {
+    : m_Gen(gen), m_Fenetre(fenetre), m_nCiblesProjet(gen.nCibles()), m_tabLangues(gen.Export().Projet().Langues()) {
     gen.Fenetres().m_pCourante = &fenetre;
     if (m_nCiblesProjet == kCiblesAndroid) {
         gen.FixeCiblesJava(fenetre.hote.bEstVrai(kIdFenetre, EPropChamp::Widget) ? kCibleWidget : kCibleActivite);
@@ -29,10 +29,6 @@ CGenereChampJava CContexteFenetre::Racine() {
 
 UstInfoFenetreCE& CContexteFenetre::Info() const {
     return m_Gen.Fenetres().InfoFenetre(m_Fenetre.objet.sNom(), m_Fenetre.objet.Type().eGenre());
-}
-
-std::vector<int> CContexteFenetre::tabLangues() const {
-    return m_Gen.Export().Projet().Langues();
 }
 
 int CContexteFenetre::nLanguePrincipale() const {

@@ -25,7 +25,7 @@ public:
     UstInfoFenetreCE& Info() const;
 
     MasqueCibles nCibles() const override { return m_Gen.nCibles(); }
-    std::vector<int> tabLangues() const override;
+    const std::vector<int>& tabLangues() const override { return m_tabLangues; }
     int nLanguePrincipale() const override;
     CTString sNomMembre(CTStringView sNom) const override;
     void AjouteClasseFramework(CTStringView sClasse) override;
@@ -38,6 +38,8 @@ private:
     CGenereCodeSourceJava& m_Gen;
     stEtatFenetre& m_Fenetre;
     MasqueCibles m_nCiblesProjet;
+    // The project's, read once for all the texts of the window.
+    std::vector<int> m_tabLangues;
 };
 
 // What the writers of a window's parts have in common.

@@ -9,9 +9,44 @@ TEST(WindowFile, APropertyIsUnreadableUntypedOrHasAValue) {
     const auto window = test.ide().pGetServiceElements()->pOuvreElement(u"w", u"");
     EXPECT_FALSE(window->LitPropriete(kIdFenetre, EPropChamp::Note));
     EXPECT_TRUE(window->LitPropriete(kIdFenetre, EPropChamp::Titre)->bEstVide());
+    EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Note), std::nullopt);
     EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Titre), std::nullopt);
+    EXPECT_EQ(window->sLitTexteMultilangue(kIdFenetre, EPropChamp::Note, 0), u"");
+    EXPECT_EQ(window->sLitTexteMultilangue(kIdFenetre, EPropChamp::LargeurInitiale, 0), u"3");
     EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::LargeurInitiale), 3);
     EXPECT_EQ(window->nLitEntier(kIdFenetre, EPropChamp::Couleur), 0x302010);
+}
+
+TEST(WindowFile, AControlIsFoundByItsPathWithoutThePartsThatCodeCannotName) {
+    TestIde test({{u"windows/W.json", R"({"controls": [
+        {"kind": "tabs", "name": "TAB_Pages", "controls": [{"caption": "P", "controls": [
+            {"kind": "superControl", "name": "SC_Adresse", "controls": [{"kind": "textField", "name": "SAI_Ville"}]}]}]},
+        {"kind": "checkBox", "name": "INT_Choix", "options": [{"caption": "A"}]},
+        {"kind": "label", "name": "LIB_Ville"}]})"}});
+    const auto window = test.ide().pGetServiceElements()->pOuvreElement(u"W", u"");
+    const TIdChamp tabs = window->tabFils(kIdFenetre)[0];
+    const TIdChamp group = window->tabFils(window->tabFils(tabs)[0])[0];
+    const TIdChamp town = window->tabFils(group)[0];
+    const std::pair<CTStringView, std::optional<TIdChamp>> cases[] = {
+        {u"TAB_Pages", tabs},
+        {u"tab_pages.sc_adresse", group},
+        {u"TAB_Pages.SC_Adresse.SAI_Ville", town},
+        {u"Tab_Pages.Sc_Adresse.Sai_Ville", town},
+        {u"INT_Choix", window->tabFils(kIdFenetre)[1]},
+        {u"LIB_Ville", window->tabFils(kIdFenetre)[2]},
+        {u"SAI_Ville", std::nullopt},
+        {u"SC_Adresse.SAI_Ville", std::nullopt},
+        {u"TAB_Pages.P.SC_Adresse", std::nullopt},
+        {u"TAB_Pages.TAB_Pages", std::nullopt},
+        {u"INT_Choix.INT_Choix", std::nullopt},
+        {u"W.LIB_Ville", std::nullopt},
+        {u"TAB_Pages..SC_Adresse", std::nullopt},
+        {u".TAB_Pages", std::nullopt},
+        {u"TAB_Pages.", std::nullopt},
+        {u"TAB_PagesSC_Adresse", std::nullopt},
+        {u"", std::nullopt},
+    };
+    for (const auto& [path, id] : cases) EXPECT_EQ(window->nChercheChamp(path), id) << sVersUtf8(path);
 }
 
 TEST(WindowFile, AMistakeNamesItsPlace) {

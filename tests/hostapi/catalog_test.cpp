@@ -90,6 +90,11 @@ TEST(PropertyCatalogues, AreIndexedByGroupAndNumber) {
     EXPECT_EQ(pGetProprieteCatalogue(EGroupePropriete::Date, 35), nullptr);
     EXPECT_EQ(pGetProprieteCatalogue(EGroupePropriete::SansCatalogue, 0), nullptr);
     EXPECT_EQ(pCherchePropriete(tabProprietes(EGroupePropriete::Champ), u"caption")->nNumero, 5);
+    for (const auto group : {EGroupePropriete::Fichier, EGroupePropriete::Date, EGroupePropriete::Champ}) {
+        for (const stPropriete& property : tabProprietes(group)) {
+            EXPECT_EQ(pGetProprieteCatalogue(group, property.nNumero), &property) << property.nNumero;
+        }
+    }
 }
 
 }  // namespace

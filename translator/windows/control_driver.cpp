@@ -70,12 +70,13 @@ void CGenereChamps::GenereChamp(TIdChamp nChamp, const stChampGen& parent, int n
 
 CTStringView CGenereChamps::sClasseGenerable(const stChampGen& champ) {
     const CTStringView sClasse = m_Cible.pszClasseBaseChamp(champ);
+    if (!sClasse.empty() && m_Fenetre.hote.nLitEntier(champ.nId, EPropChamp::NombreIndices).value_or(1) <= 1) {
+        return sClasse;
+    }
     CTString sRaison = u"Les champs indicés ne sont pas gérés dans cette version";
     if (sClasse.empty()) {
         const CTString sGenre = pGetApplicationHote()->pGetServiceElements()->sGetNomGenre(champ.eGenre());
         sRaison = Formate(u"Type de champ non géré ({0})", sGenre.empty() ? Concatene(champ.eGenre()) : sGenre);
-    } else if (m_Fenetre.hote.nLitEntier(champ.nId, EPropChamp::NombreIndices).value_or(1) <= 1) {
-        return sClasse;
     }
     m_Gen.Commentaire(u"// {0} : Champ <{1}> ignoré ! Message d'erreur inséré dans le code d'init.", sRaison,
                       champ.sNom);

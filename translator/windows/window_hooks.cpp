@@ -5,8 +5,7 @@
 namespace vxjava {
 
 void GenereSeparateur(CGenereCodeSourceGen& gen) {
-    constexpr size_t kLargeur = 76;
-    gen.Commentaire(CTString(kLargeur, u'/'));
+    gen.Commentaire(u"////////////////////////////////////////////////////////////////////////////");
 }
 
 void GenereBandeau(CGenereCodeSourceGen& gen, CTStringView sTitre, CTStringView sNom) {

@@ -198,7 +198,7 @@ public:
 
 private:
     MasqueCibles nCibles() const override { return kCibleWidget; }
-    std::vector<int> tabLangues() const override { return {5}; }
+    const std::vector<int>& tabLangues() const override { return languages_; }
     int nLanguePrincipale() const override { return 5; }
     CTString sNomMembre(CTStringView) const override { return {}; }
     void AjouteClasseFramework(CTStringView) override {}
@@ -209,6 +209,7 @@ private:
 
     TestIde ide_;
     std::unique_ptr<IFenetreHote> window_;
+    std::vector<int> languages_{5};
     CDependanceFichier image_{u"/a.png", u"a_0.png", {}};
 };
 
