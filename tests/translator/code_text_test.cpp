@@ -137,5 +137,30 @@ TEST(CodeText, NothingEscapesFromAComment) {
     EXPECT_EQ(text.sTexte(), u" * a* /b\\\\u000ac d\r\n");
 }
 
+// A text of a reserve starts empty in the memory of one that went, and a copy has memory of its own.
+TEST(CodeText, TakesOverTheMemoryOfTextsThatWent) {
+    CReserveTextes reserve;
+    const CTString sLong(300, u'x');
+    const char16_t* pMemoire = nullptr;
+    {
+        CTexteCode text(false, reserve);
+        text.Ligne(sLong);
+        pMemoire = text.sTexte().data();
+        CTexteCode copy = text;
+        EXPECT_NE(copy.sTexte().data(), pMemoire);
+        CTexteCode moved = std::move(text);
+        EXPECT_EQ(moved.sTexte().data(), pMemoire);
+    }
+    CTexteCode first(true, reserve);
+    CTexteCode second(true, reserve);
+    EXPECT_TRUE(first.bEstVide());
+    EXPECT_TRUE(second.bEstVide());
+    first.Ligne(u"a");
+    second.Ligne(u"b");
+    EXPECT_TRUE(first.sTexte().data() == pMemoire || second.sTexte().data() == pMemoire);
+    EXPECT_EQ(first.sTexte(), u"a\r\n");
+    EXPECT_EQ(second.sTexte(), u"b\r\n");
+}
+
 }  // namespace
 }  // namespace vxjava
