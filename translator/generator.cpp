@@ -56,7 +56,8 @@ void CGenereCodeSourceGen::InitialiseGeneration(bool bComplet) {
         m_NiveauxNoms.Reinitialise();
         m_Objets.LibereObjetsParNom();
     }
-    m_TexteFichier = NouveauTexte();
+    // The file's text keeps its memory, which the writer of the files gives back from one to the next.
+    m_TexteFichier = CTexteCode(m_stOptions.bIndentation);
     m_Objets.DepileTout();
     CibleProjet().InitialiseGeneration(bComplet);
 }

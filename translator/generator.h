@@ -100,7 +100,8 @@ public:
     CTexteCode& Texte() const { return *m_pTexteCourant; }
     // The text of the whole file being generated.
     CTexteCode& TexteFichier() { return m_TexteFichier; }
-    CTexteCode NouveauTexte() const { return CTexteCode(m_stOptions.bIndentation); }
+    // A text of the run's own, in the memory of texts that went before it.
+    CTexteCode NouveauTexte() { return CTexteCode(m_stOptions.bIndentation, m_ReserveTextes); }
     // Writes a comment line, when comments are on.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) const {
@@ -154,6 +155,8 @@ private:
     std::uint32_t m_nModeBase;
     stOptionsGeneration m_stOptions;
 
+    // Before every text, which may give memory back to it as it goes.
+    CReserveTextes m_ReserveTextes;
     CTexteCode m_TexteFichier;
     CTexteCode* m_pTexteCourant = &m_TexteFichier;
     stEtatProjet m_stProjet;

@@ -1,5 +1,7 @@
 #include "javagen/files/dependency_builder.h"
 
+#include <utility>
+
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "translator/text/code_text.h"
@@ -53,6 +55,9 @@ bool CDependencyBuilder::bOuvreAnalyseFramework(IServiceBaseDeDonnees& service, 
 bool CDependencyBuilder::bVideTout() {
     if (!bVideClassesFichier()) return false;
     for (CNoms* pNoms : {&m_RepertoiresSources, &m_RepertoiresRessources, &m_Librairies, &m_Activites}) pNoms->clear();
+    for (auto& [sClasse, classe] : m_Reponses) {
+        if (classe) classe->bBesoinsNotes = false;
+    }
     for (const CEnregistrement& classe :
          m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, kPrefixeClassesGenerees, ERecherche::CommencePar)) {
         NoteBesoins(classe);
@@ -70,11 +75,12 @@ bool CDependencyBuilder::bVideClassesFichier() {
 bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
     if (!m_pAnalyse) return false;
     for (const CTString& sClasse : m_Classes) {
-        const CEnregistrement* pClasse = pChercheClasse(sClasse);
+        stClasse* pClasse = pChercheClasse(sClasse);
         if (!pClasse) continue;
-        m_Imports.insert(sImportDe(*pClasse));
-        NoteBesoins(*pClasse);
-        if (const CTStringView sActivite = sRubrique(*pClasse, u"Activity"); !sActivite.empty()) {
+        m_Imports.insert(pClasse->sImport);
+        if (std::exchange(pClasse->bBesoinsNotes, true)) continue;
+        NoteBesoins(pClasse->Enregistrement);
+        if (const CTStringView sActivite = sRubrique(pClasse->Enregistrement, u"Activity"); !sActivite.empty()) {
             bAjouteNom(m_Activites, sActivite);
         }
     }
@@ -83,15 +89,15 @@ bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
 }
 
 std::optional<CTString> CDependencyBuilder::GetNomCompletClasse(CTStringView sClasse) const {
-    const CEnregistrement* pClasse = pChercheClasse(sClasse);
+    const stClasse* pClasse = pChercheClasse(sClasse);
     if (!pClasse) return std::nullopt;
-    return Concatene(sRubrique(*pClasse, u"Package"), u".", sClasse);
+    return Concatene(sRubrique(pClasse->Enregistrement, u"Package"), u".", sClasse);
 }
 
 std::optional<CTString> CDependencyBuilder::GetImportPackage(CTStringView sClasse) const {
-    const CEnregistrement* pClasse = pChercheClasse(sClasse);
+    const stClasse* pClasse = pChercheClasse(sClasse);
     if (!pClasse) return std::nullopt;
-    return sImportDe(*pClasse);
+    return pClasse->sImport;
 }
 
 bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
@@ -100,15 +106,20 @@ bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
     return sPremier.empty() || bRepertoireExiste(sJointChemin(sRepertoire, sPremier));
 }
 
-const CEnregistrement* CDependencyBuilder::pChercheClasse(CTStringView sClasse) const {
+CDependencyBuilder::stClasse* CDependencyBuilder::pChercheClasse(CTStringView sClasse) const {
     if (!m_pAnalyse || sClasse.empty()) return nullptr;
     auto it = m_Reponses.find(sClasse);
     if (it == m_Reponses.end()) {
-        it = m_Reponses
-                 .emplace(sClasse, m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte))
-                 .first;
+        std::optional<stClasse> classe;
+        std::vector<CEnregistrement> tabClasses =
+            m_pAnalyse->Recherche(kFichierClasses, kRubriqueNom, sClasse, ERecherche::Exacte);
+        if (!tabClasses.empty()) {
+            classe = stClasse{.Enregistrement = std::move(tabClasses.front())};
+            classe->sImport = sImportDe(classe->Enregistrement);
+        }
+        it = m_Reponses.emplace(sClasse, std::move(classe)).first;
     }
-    return it->second.empty() ? nullptr : &it->second.front();
+    return it->second ? &*it->second : nullptr;
 }
 
 void CDependencyBuilder::NoteBesoins(const CEnregistrement& classe) {

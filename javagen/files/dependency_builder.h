@@ -45,12 +45,19 @@ public:
     bool bSourcesPresentes(CTStringView sRepertoire) const;
 
 private:
-    const CEnregistrement* pChercheClasse(CTStringView sClasse) const;
+    // What the description says of a class, and the import that it takes.
+    struct stClasse {
+        CEnregistrement Enregistrement;
+        CTString sImport;            // "package.*"
+        bool bBesoinsNotes = false;  // since the needs were last emptied: they are the same in every file
+    };
+
+    stClasse* pChercheClasse(CTStringView sClasse) const;
     void NoteBesoins(const CEnregistrement& classe);
 
     std::unique_ptr<IAnalyseHote> m_pAnalyse;
-    // The answers so far: most files name the same few classes.
-    mutable std::map<CTString, std::vector<CEnregistrement>, std::less<>> m_Reponses;
+    // The answers so far, none for a class that the description lacks: most files name the same few classes.
+    mutable std::map<CTString, std::optional<stClasse>, std::less<>> m_Reponses;
     CNoms m_Imports;
     CNoms m_Classes;
     CNoms m_RepertoiresSources;

@@ -1,10 +1,15 @@
 #include "javagen/files/java_file.h"
 
+#include <algorithm>
+
 namespace vxjava {
 namespace {
 
 constexpr CTStringView kMarqueurImports = u"/*Imports trouvés dans le code ZK*/";
 constexpr CTStringView kMarqueurFinImports = u"/*Fin Imports trouvés dans le code ZK*/";
+
+// In units: the room given to the text of a file before it is written, which most files fit in.
+constexpr std::size_t kLongueurReservee = 64 * 1024;
 
 }  // namespace
 
@@ -92,9 +97,13 @@ bool CFichierJava::bSauveFichier(CTStringView sNomClasse) {
 }
 
 void CFichierJava::SauveFichierSansAttendre(CTStringView sNomClasse, std::function<void()> SiPerdu) {
+    m_nLongueurMax = std::max(m_nLongueurMax, Java().nLongueur());
     // The writer takes the text's memory as it stands, and gives back that of an earlier one for a later file.
     m_sTampon = m_Gen.ExportJava().EcritSourceGenereSansAttendre(sNomClasse, Java().sCedeTexte(std::move(m_sTampon)),
                                                                  std::move(SiPerdu));
+    // It has none while it is behind, or that of a shorter file: the text is given room at once for the longest file
+    // so far, within reason, instead of copying itself as it grows.
+    m_sTampon.reserve(std::min(m_nLongueurMax, kLongueurReservee));
 }
 
 }  // namespace vxjava

@@ -23,7 +23,8 @@ public:
 private:
     void NoteClasseDeBase(EGenreElement eGenre);
 
-    CTString m_sTampon;  // memory for the text of the file after next
+    CTString m_sTampon;              // memory for the text of the file after next
+    std::size_t m_nLongueurMax = 0;  // of the files written so far
 };
 
 }  // namespace vxjava

@@ -90,6 +90,12 @@ TEST_F(DependencyBuilder, KeepsImportsForAFileAndNeedsForAProject) {
     EXPECT_THAT(builder.RepertoiresSources(), ElementsAre(u"core"));
     EXPECT_THAT(builder.Librairies(), ElementsAre(u"base.jar"));
     EXPECT_THAT(builder.Activites(), IsEmpty());
+
+    // The next run notes again what its files need.
+    builder.AjouteClasseFramework(u"VXMap");
+    EXPECT_EQ(Imports(), u"import geo.*;\r\n");
+    EXPECT_THAT(builder.RepertoiresSources(), ElementsAre(u"core", u"geo", u"net", u"ui"));
+    EXPECT_THAT(builder.Activites(), ElementsAre(u"MapView"));
 }
 
 TEST_F(DependencyBuilder, ResolvesNothingUntilTheWholeDescriptionOpens) {

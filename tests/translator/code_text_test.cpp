@@ -83,6 +83,37 @@ TEST(CodeText, FindsTheFirstAndLastMarkerLinesOfALongText) {
     EXPECT_EQ(Text(CTString(kMarker) + u"\r\n").nChercheLigneMarqueur(kMarker), 0U);
 }
 
+// Short texts of units whose pairs share entries of the search's table, against a search that tries every index.
+TEST(CodeText, FindsTheSameMarkerLinesAsASearchOfEveryIndex) {
+    constexpr CTStringView kMarker = u"aAb";
+    constexpr CTStringView kUnits = u"aAbB \t\r\n\u0161";
+    const auto Expected = [&](CTStringView text, bool last) {
+        std::optional<std::size_t> found;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const CTStringView before = text.substr(0, i);
+            const CTStringView line = before.substr(before.rfind(u'\n') + 1);
+            if (!text.substr(i).starts_with(u"aAb\r\n") || line.find_first_not_of(u" \t") != CTStringView::npos) {
+                continue;
+            }
+            found = i;
+            if (!last) break;
+        }
+        return found;
+    };
+    unsigned int seed = 1;
+    for (int n = 0; n < 4000; ++n) {
+        CTString text;
+        for (int length = n % 40; length > 0; --length) {
+            seed = seed * 1103515245U + 12345U;
+            text += kUnits[(seed >> 16) % kUnits.size()];
+            if ((seed >> 8) % 7 == 0) text += u"aAb\r\n";
+        }
+        for (const bool last : {false, true}) {
+            EXPECT_EQ(Text(text).nChercheLigneMarqueur(kMarker, last), Expected(text, last)) << n;
+        }
+    }
+}
+
 TEST(CodeText, CutsNoFurtherThanItsEnd) {
     CTexteCode text = Text(u"abc\r\n\t");
     text.SupprimeDerniereLigne();
@@ -135,6 +166,31 @@ TEST(CodeText, NothingEscapesFromAComment) {
     text.Vide();
     text.Commentaire(u" * {0}", u"a*/b\\u000ac\nd");
     EXPECT_EQ(text.sTexte(), u" * a* /b\\\\u000ac d\r\n");
+}
+
+// A text of a reserve starts empty in the memory of one that went, and a copy has memory of its own.
+TEST(CodeText, TakesOverTheMemoryOfTextsThatWent) {
+    CReserveTextes reserve;
+    const CTString sLong(300, u'x');
+    const char16_t* pMemoire = nullptr;
+    {
+        CTexteCode text(false, reserve);
+        text.Ligne(sLong);
+        pMemoire = text.sTexte().data();
+        CTexteCode copy = text;
+        EXPECT_NE(copy.sTexte().data(), pMemoire);
+        CTexteCode moved = std::move(text);
+        EXPECT_EQ(moved.sTexte().data(), pMemoire);
+    }
+    CTexteCode first(true, reserve);
+    CTexteCode second(true, reserve);
+    EXPECT_TRUE(first.bEstVide());
+    EXPECT_TRUE(second.bEstVide());
+    first.Ligne(u"a");
+    second.Ligne(u"b");
+    EXPECT_TRUE(first.sTexte().data() == pMemoire || second.sTexte().data() == pMemoire);
+    EXPECT_EQ(first.sTexte(), u"a\r\n");
+    EXPECT_EQ(second.sTexte(), u"b\r\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "support/text/conversions.h"
 #include "translator/expressions/literals.h"
@@ -64,33 +65,42 @@ std::optional<std::size_t> nDebutDeLigne(CTStringView sTexte, std::size_t nPosit
 }
 
 // The text searched may be a whole file, so the search leaps ahead by up to the length of what it seeks, after the last
-// unit of the window it looks at. Units that share their low byte share one leap, the shortest, which keeps the table
-// small and never leaps over a match.
+// two units of the window that it looks at. Most pairs of units of a file occur nowhere in what is sought, and let the
+// window pass them whole. Pairs share an entry of the table by a few bits of each unit, and then the shortest leap,
+// which keeps the table small and never leaps over a match.
 class CChercheurSauteur {
 public:
     explicit CChercheurSauteur(CTStringView sCherche) : m_sCherche(sCherche) {
-        m_tabSauts.fill(sCherche.size());
-        for (std::size_t i = 0; i + 1 < sCherche.size(); ++i) m_tabSauts[nCase(sCherche[i])] = sCherche.size() - 1 - i;
+        m_tabSauts.fill(nSaut(sCherche.size() - 1));
+        for (std::size_t i = 0; i + 2 <= sCherche.size(); ++i) {
+            m_tabSauts[nCase(sCherche[i], sCherche[i + 1])] = nSaut(sCherche.size() - 2 - i);
+        }
     }
 
     // The first index from nDepuis where the text holds what is sought, or kIntrouvable.
     std::size_t nCherche(CTStringView sTexte, std::size_t nDepuis) const {
         const std::size_t nLongueur = m_sCherche.size();
-        if (nLongueur == 0) return nDepuis <= sTexte.size() ? nDepuis : kIntrouvable;
+        if (nLongueur < 2) return sTexte.find(m_sCherche, nDepuis);
         for (std::size_t i = nDepuis; i + nLongueur <= sTexte.size();) {
-            // The unit under the end of the window decides the leap, and rules out nearly every window at once.
-            const char16_t cDernier = sTexte[i + nLongueur - 1];
-            if (cDernier == m_sCherche.back() && sTexte.substr(i, nLongueur) == m_sCherche) return i;
-            i += m_tabSauts[nCase(cDernier)];
+            // The pair under the end of the window rules out nearly every window at once.
+            const std::size_t nSautFenetre = m_tabSauts[nCase(sTexte[i + nLongueur - 2], sTexte[i + nLongueur - 1])];
+            if (nSautFenetre == 0 && sTexte.substr(i, nLongueur) == m_sCherche) return i;
+            i += std::max<std::size_t>(nSautFenetre, 1);
         }
         return kIntrouvable;
     }
 
 private:
-    static std::size_t nCase(char16_t c) { return c & 0xFFU; }
+    static std::size_t nCase(char16_t cAvant, char16_t cDernier) {
+        return ((static_cast<std::size_t>(cAvant) << 5U) ^ cDernier) & 0x3FFU;
+    }
+    // A leap fits in a byte: a shorter one than the pair allows is only slower.
+    static std::uint8_t nSaut(std::size_t nUnites) {
+        return static_cast<std::uint8_t>(std::min<std::size_t>(nUnites, 255));
+    }
 
     CTStringView m_sCherche;
-    std::array<std::size_t, 256> m_tabSauts{};
+    std::array<std::uint8_t, 1024> m_tabSauts{};
 };
 
 }  // namespace

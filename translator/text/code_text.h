@@ -11,6 +11,7 @@
 
 #include "support/text/format.h"
 #include "support/text/string.h"
+#include "translator/text/text_reserve.h"
 
 namespace vxjava {
 
@@ -21,6 +22,17 @@ inline constexpr CTStringView kBandeau =
 class CTexteCode {
 public:
     explicit CTexteCode(bool bIndentation = true) : m_bIndentation(bIndentation) {}
+    // A text in the memory of the reserve, which takes that memory back when the text, or a copy, goes. The reserve
+    // must outlive them.
+    CTexteCode(bool bIndentation, CReserveTextes& reserve)
+        : m_sTexte(reserve.sPrend()), m_pReserve(&reserve), m_bIndentation(bIndentation) {}
+    ~CTexteCode() {
+        if (m_pReserve) m_pReserve->Rend(std::move(m_sTexte));
+    }
+    CTexteCode(const CTexteCode&) = default;
+    CTexteCode(CTexteCode&&) noexcept = default;
+    CTexteCode& operator=(const CTexteCode&) = default;
+    CTexteCode& operator=(CTexteCode&&) noexcept = default;
 
     const CTString& sTexte() const& { return m_sTexte; }
     // A text about to go hands over what it holds, as in `Capture(gen, ecrit).sTexte()`.
@@ -139,6 +151,7 @@ private:
     void InsereLignes(std::size_t nPosition, CTStringView sLignes);
 
     CTString m_sTexte;
+    CReserveTextes* m_pReserve = nullptr;
     int m_nNiveau = 0;
     bool m_bIndentation;
 };
