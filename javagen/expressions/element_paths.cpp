@@ -134,9 +134,8 @@ CTString CCheminsElements::FormateAccesMembre(CTStringView sChemin, EGenreElemen
     CTString sCible = FormateAccesElement(sChemin, eGenre, nNiveau, depart);
     if (!pCourant) return sCible;
 
-    const CTString& sCourant = pCourant->sCheminCible([&] {
-        return FormateAccesElement(pCourant->sNomQualifie(), pCourant->Type().eGenre(), kSansNiveau, depart);
-    });
+    const CTString& sCourant = pCourant->sCheminCible(
+        [&] { return FormateAccesElement(pCourant->sNomQualifie(), pCourant->Type().eGenre(), kSansNiveau, depart); });
     if (sCible == sCourant) return u"this";
     if (sCible.starts_with(sCourant) && CTStringView(sCible).substr(sCourant.size()).starts_with(u'.')) {
         return sCible.substr(sCourant.size() + 1);
