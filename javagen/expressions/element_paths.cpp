@@ -129,14 +129,13 @@ struct CCheminsElements::stDepart {
 };
 
 CTString CCheminsElements::FormateAccesMembre(CTStringView sChemin, EGenreElement eGenre, int nNiveau) const {
-    const CObjetsGen& objets = m_Gen.Objets();
-    const CObjectGen* pCourant = objets.pObjetCourant();
+    const CObjectGen* pCourant = m_Gen.Objets().pObjetCourant();
     std::optional<stDepart> depart;
     CTString sCible = FormateAccesElement(sChemin, eGenre, nNiveau, depart);
     if (!pCourant) return sCible;
 
-    const CTString sCourant =
-        FormateAccesElement(pCourant->sNomQualifie(), objets.nGenreObjetCourant(), kSansNiveau, depart);
+    const CTString& sCourant = pCourant->sCheminCible(
+        [&] { return FormateAccesElement(pCourant->sNomQualifie(), pCourant->Type().eGenre(), kSansNiveau, depart); });
     if (sCible == sCourant) return u"this";
     if (sCible.starts_with(sCourant) && CTStringView(sCible).substr(sCourant.size()).starts_with(u'.')) {
         return sCible.substr(sCourant.size() + 1);

@@ -1,6 +1,7 @@
 #include "javagen/names/type_mapping.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace vxjava {
 namespace {
@@ -52,6 +53,9 @@ constexpr stGenreJava kGenres[kNbGenresResultat] = {
 constexpr MotType kTypeTableauChaines = 58;
 constexpr MotType kTypeTableauEntiers = 64;
 constexpr MotType kTypeTableauObjets = 82;
+
+// A type word's code is its low byte.
+constexpr std::size_t kNbCodesType = 0x100;
 
 struct stTypeJava {
     MotType nCode;
@@ -105,10 +109,18 @@ constexpr stTypeJava kTypes[] = {
     {ZKTABANY, TableauObjets},
 };
 
-stTypeJava stCherche(MotType nType) {
-    const MotType nCode = eCodeType(nType);
-    const auto* pType = std::ranges::find(kTypes, nCode, &stTypeJava::nCode);
-    return pType == std::end(kTypes) ? stTypeJava{nCode, Objet} : *pType;
+// The same for every code that a type word can hold, so that a look-up needs no search.
+constexpr auto kTypesParCode = [] {
+    std::array<stTypeJava, kNbCodesType> tabTypes{};
+    for (std::size_t nCode = 0; nCode < tabTypes.size(); ++nCode) {
+        tabTypes[nCode] = {static_cast<MotType>(nCode), Objet};
+    }
+    for (const stTypeJava& type : kTypes) tabTypes[type.nCode] = type;
+    return tabTypes;
+}();
+
+const stTypeJava& stCherche(MotType nType) {
+    return kTypesParCode[eCodeType(nType)];
 }
 
 }  // namespace

@@ -38,6 +38,13 @@ TEST(Names, PrefixesByKind) {
         EXPECT_EQ(Names::FormateNomClasse(u"Ma clé", kind), as_class);
         EXPECT_EQ(Names::FormateNomSelonGenre(u"Ma clé", kind), in_path);
     }
+    // A procedure's name starts small, whatever its first letter.
+    for (const auto& [name, method] : {std::pair<CTStringView, CTStringView>{u"$Total", u"fVX_sTotal"},
+                                       {u"_Total", u"fVX__Total"},
+                                       {u"Δέλτα", u"fVX_δελτα"},
+                                       {u"1er", u"fVX__er"}}) {
+        EXPECT_EQ(Names::FormateNomTraitement(name), method);
+    }
     EXPECT_EQ(Names::FormateNomSousMenu(u"Édition", 1), u"Edition");
     EXPECT_EQ(Names::FormateNomSousMenu(u"Édition", 3), u"Edition_SUB1");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "support/text/string.h"
 #include "translator/names/generated_type.h"
@@ -33,6 +34,14 @@ public:
     // The outermost ancestor; null for an object without a parent.
     const CObjectGen* pRacine() const { return m_pParent && m_pParent->m_pParent ? m_pParent->pRacine() : m_pParent; }
 
+    // The target's own path to the object, worked out on the first request. It cannot change while the object lives,
+    // which is until the end of the run.
+    template <typename Calcul>
+    const CTString& sCheminCible(Calcul calcule) const {
+        if (!m_sCheminCible) m_sCheminCible = calcule();
+        return *m_sCheminCible;
+    }
+
     // The element has procedures and global variables of its own.
     bool bEstObjetConteneur() const {
         using enum EGenreElement;
@@ -48,6 +57,7 @@ private:
     CTString m_sAcces;
     const CObjectGen* m_pParent;
     PTypeGen m_pType;
+    mutable std::optional<CTString> m_sCheminCible;
 };
 
 }  // namespace vxjava

@@ -128,8 +128,16 @@ CTString CFormatNameGen::FormateNomVariable(CTStringView sNom) {
 }
 
 CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
-    const CTString sIdentifiant = FormateIdentifiant(sNom);
-    return Concatene(u"fVX_", sMinuscules(sMilieu(sIdentifiant, 0, 1)), sMilieu(sIdentifiant, 1));
+    // The identifier starts with a small letter, which only the text service knows beyond ASCII.
+    constexpr CTStringView kPrefixe = u"fVX_";
+    CTString sNomTraitement = sIdentifiantEntre(kPrefixe, sNom);
+    char16_t& cPremier = sNomTraitement[kPrefixe.size()];
+    if (bEstMajuscule(cPremier)) {
+        cPremier = static_cast<char16_t>(cPremier - u'A' + u'a');
+    } else if (cPremier > 0x7F) {
+        sNomTraitement.replace(kPrefixe.size(), 1, sMinuscules(CTStringView(&cPremier, 1)));
+    }
+    return sNomTraitement;
 }
 
 CTString CFormatNameGen::FormateNomMembre(CTStringView sNom) {
