@@ -9,7 +9,7 @@ constexpr CTStringView kMarqueurImports = u"/*Imports trouvés dans le code ZK*/
 constexpr CTStringView kMarqueurFinImports = u"/*Fin Imports trouvés dans le code ZK*/";
 
 // In units: the room given to the text of a file before it is written, which most files fit in.
-constexpr std::size_t kLongueurReservee = 64 * 1024;
+constexpr std::size_t kLongueurReservee = std::size_t{64} * 1024;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace vxjava {
 namespace {
@@ -109,18 +110,23 @@ constexpr stTypeJava kTypes[] = {
     {ZKTABANY, TableauObjets},
 };
 
-// The same for every code that a type word can hold, so that a look-up needs no search.
-constexpr auto kTypesParCode = [] {
-    std::array<stTypeJava, kNbCodesType> tabTypes{};
-    for (std::size_t nCode = 0; nCode < tabTypes.size(); ++nCode) {
-        tabTypes[nCode] = {static_cast<MotType>(nCode), Objet};
+// The row of each code that a type word can hold, so that a look-up needs no search.
+constexpr std::uint8_t kSansRang = 0xFF;
+static_assert(std::size(kTypes) < kSansRang);
+constexpr auto kRangsParCode = [] {
+    std::array<std::uint8_t, kNbCodesType> tabRangs{};
+    tabRangs.fill(kSansRang);
+    for (std::size_t nRang = 0; nRang < std::size(kTypes); ++nRang) {
+        std::uint8_t& nRangDuCode = tabRangs[kTypes[nRang].nCode];
+        if (nRangDuCode == kSansRang) nRangDuCode = static_cast<std::uint8_t>(nRang);  // the first row holds
     }
-    for (const stTypeJava& type : kTypes) tabTypes[type.nCode] = type;
-    return tabTypes;
+    return tabRangs;
 }();
 
-const stTypeJava& stCherche(MotType nType) {
-    return kTypesParCode[eCodeType(nType)];
+stTypeJava stCherche(MotType nType) {
+    const MotType nCode = eCodeType(nType);
+    const std::uint8_t nRang = kRangsParCode[nCode];
+    return nRang == kSansRang ? stTypeJava{nCode, Objet} : kTypes[nRang];
 }
 
 }  // namespace

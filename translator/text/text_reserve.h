@@ -22,7 +22,7 @@ public:
 
 private:
     static constexpr std::size_t kNombreTampons = 16;
-    static constexpr std::size_t kCapaciteMax = 64 * 1024;  // in units: the size of a long method
+    static constexpr std::size_t kCapaciteMax = std::size_t{64} * 1024;  // in units: the size of a long method
 
     std::vector<CTString> m_tabTampons;
 };
