@@ -1,5 +1,6 @@
 #include "support/messages/message.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "support/messages/variants.h"
@@ -36,7 +37,15 @@ stMarque LitMarque(CTStringView sTexte) {
 
 CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
     CTString sTexte;
+    sTexte.reserve(sModele.size());
     while (!sModele.empty()) {
+        // What holds no mark and no line end goes in as it stands, at once.
+        const auto bSpecial = [](char16_t c) { return c == u'%' || c == u'\r' || c == u'\n'; };
+        const size_t nSimples = std::find_if(sModele.begin(), sModele.end(), bSpecial) - sModele.begin();
+        sTexte.append(sModele.substr(0, nSimples));
+        sModele.remove_prefix(nSimples);
+        if (sModele.empty()) break;
+
         CTStringView sSortie = sModele.substr(0, 1);
         size_t nLus = 1;
         if (sModele.starts_with(u"%%")) {

@@ -2,21 +2,43 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace vxjava {
 namespace {
 
-template <class... Arguments>
-CTString sEnChiffres(Arguments... arguments) {
+CTString sReelEnChiffres(double d, int nDecimales) {
     char tabChiffres[512];  // the largest double has 309 digits before its point
-    const auto [pFin, eErreur] = std::to_chars(std::begin(tabChiffres), std::end(tabChiffres), arguments...);
+    const auto [pFin, eErreur] =
+        std::to_chars(std::begin(tabChiffres), std::end(tabChiffres), d, std::chars_format::fixed, nDecimales);
     return eErreur == std::errc() ? CTString(tabChiffres, pFin) : CTString();
 }
 
-CTString sComplete(CTString sNombre, size_t nChiffres) {
-    const size_t nSigne = sNombre.starts_with(u'-') ? 1 : 0;
-    if (sNombre.size() < nSigne + nChiffres) sNombre.insert(nSigne, nSigne + nChiffres - sNombre.size(), u'0');
-    return sNombre;
+// Appends the digits without a text of their own; zeros come between the sign and the digits.
+template <class Entier>
+void AjouteChiffres(CTString& sTexte, Entier n, int nBase, size_t nChiffres, bool bMajuscules = false) {
+    char tabChiffres[std::numeric_limits<uint64_t>::digits + 1];  // 64 binary digits and a sign
+    const char* pChiffre = tabChiffres;
+    const char* const pFin = std::to_chars(std::begin(tabChiffres), std::end(tabChiffres), n, nBase).ptr;
+    if (*pChiffre == '-') {
+        sTexte += u'-';
+        ++pChiffre;
+    }
+    const auto nLongueur = static_cast<size_t>(pFin - pChiffre);
+    if (nChiffres > nLongueur) sTexte.append(nChiffres - nLongueur, u'0');
+
+    char16_t tabUnites[std::size(tabChiffres)];
+    std::transform(pChiffre, pFin, tabUnites, [bMajuscules](char c) {
+        return static_cast<char16_t>(bMajuscules && c >= 'a' ? c - 'a' + 'A' : c);
+    });
+    sTexte.append(tabUnites, nLongueur);
+}
+
+template <class Entier>
+CTString sEnChiffres(Entier n, int nBase, size_t nChiffres, bool bMajuscules = false) {
+    CTString sTexte;
+    AjouteChiffres(sTexte, n, nBase, nChiffres, bMajuscules);
+    return sTexte;
 }
 
 template <class Entier, size_t N>
@@ -64,23 +86,23 @@ CTString ConcateneV(CInsertions insertions) {
 }
 
 CTString sDecimal(int64_t n, size_t nChiffres) {
-    return sComplete(sEnChiffres(n), nChiffres);
+    return sEnChiffres(n, 10, nChiffres);
 }
 
 CTString sHexa(uint64_t n, size_t nChiffres) {
-    return sComplete(sEnChiffres(n, 16), nChiffres);
+    return sEnChiffres(n, 16, nChiffres);
 }
 
 CTString sHexaMajuscule(uint64_t n, size_t nChiffres) {
-    CTString sChiffres = sHexa(n, nChiffres);
-    for (char16_t& c : sChiffres) {
-        if (c >= u'a' && c <= u'f') c = static_cast<char16_t>(c - u'a' + u'A');
-    }
-    return sChiffres;
+    return sEnChiffres(n, 16, nChiffres, true);
+}
+
+void AjouteHexaMajuscule(CTString& sTexte, uint64_t n, size_t nChiffres) {
+    AjouteChiffres(sTexte, n, 16, nChiffres, true);
 }
 
 CTString sReelFixe(double d, int nDecimales) {
-    return sEnChiffres(d, std::chars_format::fixed, nDecimales);
+    return sReelEnChiffres(d, nDecimales);
 }
 
 }  // namespace vxjava

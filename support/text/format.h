@@ -78,6 +78,7 @@ CTString Concatene(const Arguments&... arguments) {
 CTString sDecimal(int64_t n, size_t nChiffres = 1);
 CTString sHexa(uint64_t n, size_t nChiffres = 1);
 CTString sHexaMajuscule(uint64_t n, size_t nChiffres = 1);
+void AjouteHexaMajuscule(CTString& sTexte, uint64_t n, size_t nChiffres = 1);
 
 // As "%.*f" does in the C locale.
 CTString sReelFixe(double d, int nDecimales);

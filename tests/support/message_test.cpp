@@ -22,6 +22,7 @@ struct OneTextModule : IModule {
 TEST(Message, FormatsInsertsOnce) {
     EXPECT_EQ(sFormateModele(u"%2!d!%% <%1!s!>\n%3!c!%1 %4!s! 5%\r\n", u"%2\n", -3, u'#'),
               u"-3% <%2\n>\r\n#%2\n %4!s! 5%\r\n");
+    EXPECT_EQ(sFormateModele(u"a\rb%1\r\r\nc%", u"x"), u"a\rbx\r\r\nc%");
     EXPECT_EQ(kOwn.Variante(1), u"two");
     EXPECT_EQ(kOwn.Variante(2), std::nullopt);
 }

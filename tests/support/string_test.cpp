@@ -41,6 +41,12 @@ TEST(Format, LeavesJavaBracesAndInsertsAlone) {
     EXPECT_EQ(Concatene(std::numeric_limits<int64_t>::min(), u' ', std::numeric_limits<uint64_t>::max()),
               u"-9223372036854775808 18446744073709551615");
     EXPECT_EQ(sDecimal(-7, 3) + sHexaMajuscule(171, 4) + sReelFixe(0.5, 2), u"-00700AB0.50");
+    EXPECT_EQ(sDecimal(std::numeric_limits<int64_t>::min(), 21) + u' ' + sHexa(0xABC, 2),
+              u"-009223372036854775808 abc");
+    CTString hex = u"0x";
+    AjouteHexaMajuscule(hex, 0xFFFFFFFF);
+    AjouteHexaMajuscule(hex, 0, 3);
+    EXPECT_EQ(hex, u"0xFFFFFFFF000");
 }
 
 TEST(CodePages, ConvertsBothWaysAndSurvivesBadInput) {

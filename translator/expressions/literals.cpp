@@ -107,7 +107,9 @@ CTString sFormateEntierGuillemets(int32_t n) {
 }
 
 CTString sFormateHexa(uint32_t n) {
-    return u"0x" + sHexaMajuscule(n);
+    CTString sTexte(u"0x");
+    AjouteHexaMajuscule(sTexte, n);
+    return sTexte;
 }
 
 CTString sFormateEntier64(int64_t n) {

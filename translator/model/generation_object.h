@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "support/text/format.h"
 #include "support/text/string.h"
 #include "translator/names/generated_type.h"
 
@@ -14,11 +16,11 @@ class CObjectGen {
 public:
     // The parent, null for an element of the project, must outlive the object.
     CObjectGen(CTStringView sNom, const CObjectGen* pParent, PTypeGen pType, CTStringView sAccesParent,
-               CTStringView sNomMembre)
+               CTString sNomMembre)
         : m_sNom(sNom),
-          m_sNomQualifie(pParent ? pParent->m_sNomQualifie + u'.' + m_sNom : m_sNom),
-          m_sNomMembre(sNomMembre),
-          m_sAcces(CTString(sAccesParent) + u'.' + m_sNomMembre),
+          m_sNomQualifie(pParent ? Concatene(pParent->m_sNomQualifie, u'.', m_sNom) : m_sNom),
+          m_sNomMembre(std::move(sNomMembre)),
+          m_sAcces(Concatene(sAccesParent, u'.', m_sNomMembre)),
           m_pParent(pParent),
           m_pType(std::move(pType)) {}
 
