@@ -11,6 +11,17 @@ CTexteCode Text(CTStringView content) {
     return text;
 }
 
+// length units drawn from units, each followed now and then, about once in rarity, by insert.
+CTString RandomText(unsigned int& seed, int length, CTStringView units, CTStringView insert, unsigned int rarity) {
+    CTString text;
+    for (; length > 0; --length) {
+        seed = seed * 1103515245U + 12345U;
+        text += units[(seed >> 16) % units.size()];
+        if ((seed >> 8) % rarity == 0) text += insert;
+    }
+    return text;
+}
+
 CTexteCode Block(CTStringView line, bool indentation = true) {
     CTexteCode text(indentation);
     text.OuvreBloc();
@@ -102,12 +113,7 @@ TEST(CodeText, FindsTheSameMarkerLinesAsASearchOfEveryIndex) {
     };
     unsigned int seed = 1;
     for (int n = 0; n < 4000; ++n) {
-        CTString text;
-        for (int length = n % 40; length > 0; --length) {
-            seed = seed * 1103515245U + 12345U;
-            text += kUnits[(seed >> 16) % kUnits.size()];
-            if ((seed >> 8) % 7 == 0) text += u"aAb\r\n";
-        }
+        const CTString text = RandomText(seed, n % 40, kUnits, u"aAb\r\n", 7);
         for (const bool last : {false, true}) {
             EXPECT_EQ(Text(text).nChercheLigneMarqueur(kMarker, last), Expected(text, last)) << n;
         }
@@ -132,6 +138,47 @@ TEST(CodeText, ReplacesInCodeAlone) {
     EXPECT_TRUE(text.bRemplaceOccurrences(u"a", u"aa"));
     EXPECT_EQ(text.sTexte(), u"aaaaaa");
     EXPECT_FALSE(text.bRemplaceOccurrences(u"b", u"c"));
+}
+
+// Texts of literals, comments and look-alikes, against a search that reads every unit and skips what it opens.
+TEST(CodeText, FindsTheSameCodeAsASearchOfEveryIndex) {
+    constexpr CTStringView kUnits = u"ab/*\"'\\\n ";
+    const auto Expected = [](CTStringView text, CTStringView sought, std::size_t i) -> std::optional<std::size_t> {
+        const auto After = [&](CTStringView end, std::size_t from) {
+            const std::size_t found = text.find(end, from);
+            return found == CTStringView::npos ? text.size() : found + end.size();
+        };
+        while (i < text.size()) {
+            if (text.substr(i).starts_with(sought)) return i;
+            const char16_t c = text[i];
+            if (text.substr(i).starts_with(u"//")) {
+                i = After(u"\n", i);
+            } else if (text.substr(i).starts_with(u"/*")) {
+                i = After(u"*/", i + 2);
+            } else if (c == u'"' || c == u'\'') {
+                for (++i; i < text.size() && text[i] != c; ++i) {
+                    if (text[i] == u'\\') ++i;
+                }
+                i = std::min(i + 1, text.size());
+            } else {
+                ++i;
+            }
+        }
+        return std::nullopt;
+    };
+    unsigned int seed = 1;
+    for (int n = 0; n < 4000; ++n) {
+        const CTString text = RandomText(seed, n % 50, kUnits, u"aba", 5);
+        for (const CTStringView sought : {u"a", u"aba", u"b/", u"\"a"}) {
+            // From each occurrence on, as a replacement goes through them.
+            for (std::size_t from = 0;;) {
+                const std::optional<std::size_t> expected = Expected(text, sought, from);
+                EXPECT_EQ(Text(text).nChercheTexte(sought, from), expected) << n;
+                if (!expected) break;
+                from = *expected + sought.size();
+            }
+        }
+    }
 }
 
 TEST(CodeText, TellsCodeFromFiller) {

@@ -1,6 +1,7 @@
 #include "translator/expressions/literals.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "support/text/format.h"
@@ -77,11 +78,14 @@ CTString sLitteralNom(CTStringView sNom) {
 }
 
 bool bEstSurEnCommentaire(CTStringView sTexte) {
-    // All four come before the lower-case letters, which most of a text is made of.
-    const auto bAChanger = [](char16_t c) {
-        return c <= u'\\' && (c == u'\\' || c == u'*' || c == u'\r' || c == u'\n');
-    };
-    return std::ranges::none_of(sTexte, bAChanger);
+    // All four come before the lower-case letters, which most of a text is made of; a table tells them from the blanks,
+    // capitals, digits and signs in front of those at once.
+    static constexpr auto kAChanger = [] {
+        std::array<bool, u'\\' + 1> tabAChanger{};
+        for (const char16_t c : {u'\\', u'*', u'\r', u'\n'}) tabAChanger[c] = true;
+        return tabAChanger;
+    }();
+    return std::ranges::none_of(sTexte, [](char16_t c) { return c < kAChanger.size() && kAChanger[c]; });
 }
 
 CTString sTexteCommentaire(CTStringView sTexte) {

@@ -39,15 +39,6 @@ std::size_t nSauteTexteLibre(CTStringView sTexte, std::size_t i) {
     return std::min(i + 1, sTexte.size());
 }
 
-// The first occurrence outside comments and literals, from an index that is itself outside them.
-std::size_t nChercheDansLeCode(CTStringView sTexte, CTStringView sCherche, std::size_t i) {
-    while (i < sTexte.size()) {
-        if (sTexte[i] == sCherche.front() && sTexte.substr(i).starts_with(sCherche)) return i;
-        i = std::max(nSauteTexteLibre(sTexte, i), i + 1);
-    }
-    return kIntrouvable;
-}
-
 bool bContinueIdentifiant(char16_t c) {
     return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_' || c > 0x7F;
 }
@@ -102,6 +93,24 @@ private:
     CTStringView m_sCherche;
     std::array<std::uint8_t, 1024> m_tabSauts{};
 };
+
+bool bOuvreTexteLibre(char16_t c) {
+    // All three come before the letters, which most of a text is made of.
+    return c <= u'/' && (c == u'/' || c == u'"' || c == u'\'');
+}
+
+// The first occurrence outside comments and literals, from an index that is itself outside them. The occurrences are
+// found by leaps, and only the code in front of one is read unit by unit, for what would open a comment or a literal.
+std::size_t nChercheDansLeCode(CTStringView sTexte, const CChercheurSauteur& chercheur, std::size_t i) {
+    for (std::size_t nTrouve = chercheur.nCherche(sTexte, i); nTrouve != kIntrouvable;) {
+        const auto itOuvrant = std::find_if(sTexte.begin() + i, sTexte.begin() + nTrouve, bOuvreTexteLibre);
+        if (itOuvrant == sTexte.begin() + nTrouve) return nTrouve;
+        const std::size_t nOuvrant = itOuvrant - sTexte.begin();
+        i = std::max(nSauteTexteLibre(sTexte, nOuvrant), nOuvrant + 1);
+        if (i > nTrouve) nTrouve = chercheur.nCherche(sTexte, i);
+    }
+    return kIntrouvable;
+}
 
 }  // namespace
 
@@ -264,17 +273,21 @@ void CTexteCode::SupprimeDerniereLigne() {
 }
 
 std::optional<std::size_t> CTexteCode::nChercheTexte(CTStringView sCherche, std::size_t nDepuis) const {
-    const std::size_t i = sCherche.empty() ? kIntrouvable : nChercheDansLeCode(m_sTexte, sCherche, nDepuis);
+    if (sCherche.empty()) return std::nullopt;
+    const std::size_t i = nChercheDansLeCode(m_sTexte, CChercheurSauteur(sCherche), nDepuis);
     return i == kIntrouvable ? std::nullopt : std::optional(i);
 }
 
 bool CTexteCode::bRemplaceOccurrences(CTStringView sCherche, CTStringView sRemplace, bool bMotEntier) {
+    if (sCherche.empty()) return false;
+    const CChercheurSauteur chercheur(sCherche);
     CTString sResultat;
     std::size_t nCopie = 0;
-    for (auto i = nChercheTexte(sCherche); i; i = nChercheTexte(sCherche, *i + sCherche.size())) {
-        if (bMotEntier && !bEstIdentifiantEntier(m_sTexte, *i, *i + sCherche.size())) continue;
-        sResultat.append(m_sTexte, nCopie, *i - nCopie).append(sRemplace);
-        nCopie = *i + sCherche.size();
+    for (std::size_t i = nChercheDansLeCode(m_sTexte, chercheur, 0); i != kIntrouvable;
+         i = nChercheDansLeCode(m_sTexte, chercheur, i + sCherche.size())) {
+        if (bMotEntier && !bEstIdentifiantEntier(m_sTexte, i, i + sCherche.size())) continue;
+        sResultat.append(m_sTexte, nCopie, i - nCopie).append(sRemplace);
+        nCopie = i + sCherche.size();
     }
     if (nCopie == 0) return false;
     m_sTexte = std::move(sResultat.append(m_sTexte, nCopie));
