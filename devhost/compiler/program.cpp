@@ -28,6 +28,12 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
         by_name_.emplace(ElementKey(element.source.type, element.source.name), &element);
         files_.emplace_back(&words_before_parsing_);
     }
+    Parse();
+    if (diagnostics_.empty()) Resolve();
+    std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });
+}
+
+void Program::Parse() {
     // While the files are parsed, this thread takes each one's new words over as soon as it and those before it are.
     std::vector<std::vector<Diagnostic>> found(elements_.size());
     std::vector<std::atomic<bool>> parsed(elements_.size());
@@ -57,8 +63,6 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
     }
     if (failure) std::rethrow_exception(failure);
     for (std::vector<Diagnostic>& file : found) std::ranges::move(file, std::back_inserter(diagnostics_));
-    if (diagnostics_.empty()) Resolve();
-    std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });
 }
 
 void Program::Resolve() {

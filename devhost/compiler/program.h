@@ -28,6 +28,8 @@ public:
     }
 
 private:
+    // Parses the files at the same time, and takes their new words over in their order.
+    void Parse();
     void Resolve();
 
     // What the tree of a file points into, and the locals of its routines. Files are parsed at the same time, and so

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "support/text/conversions.h"
 #include "translator/expressions/literals.h"
@@ -82,16 +83,20 @@ public:
     }
 
 private:
+    static constexpr std::size_t kCases = 1024;     // a power of two
+    static constexpr unsigned kDecalageAvant = 5U;  // the unit before the last gives the upper bits of the entry
+
     static std::size_t nCase(char16_t cAvant, char16_t cDernier) {
-        return ((static_cast<std::size_t>(cAvant) << 5U) ^ cDernier) & 0x3FFU;
+        return ((static_cast<std::size_t>(cAvant) << kDecalageAvant) ^ cDernier) & (kCases - 1);
     }
     // A leap fits in a byte: a shorter one than the pair allows is only slower.
     static std::uint8_t nSaut(std::size_t nUnites) {
-        return static_cast<std::uint8_t>(std::min<std::size_t>(nUnites, 255));
+        constexpr std::size_t kSautMax = std::numeric_limits<std::uint8_t>::max();
+        return static_cast<std::uint8_t>(std::min(nUnites, kSautMax));
     }
 
     CTStringView m_sCherche;
-    std::array<std::uint8_t, 1024> m_tabSauts{};
+    std::array<std::uint8_t, kCases> m_tabSauts{};
 };
 
 bool bOuvreTexteLibre(char16_t c) {
