@@ -52,6 +52,14 @@ bool CDependencyBuilder::bOuvreAnalyseFramework(IServiceBaseDeDonnees& service, 
     return true;
 }
 
+void CDependencyBuilder::AjouteImport(CTStringView sNom) {
+    bAjouteNom(m_Imports, sNom);
+}
+
+void CDependencyBuilder::AjouteClasseFramework(CTStringView sClasse) {
+    bAjouteNom(m_Classes, sClasse);
+}
+
 bool CDependencyBuilder::bVideTout() {
     if (!bVideClassesFichier()) return false;
     for (CNoms* pNoms : {&m_RepertoiresSources, &m_RepertoiresRessources, &m_Librairies, &m_Activites}) pNoms->clear();

@@ -28,8 +28,8 @@ public:
     // Writes the import lines of the current file. A class that the description lacks gives none.
     bool bResoutDependances(CTexteCode& texte);
 
-    void AjouteImport(CTStringView sNom) { m_Imports.emplace(sNom); }
-    void AjouteClasseFramework(CTStringView sClasse) { m_Classes.emplace(sClasse); }
+    void AjouteImport(CTStringView sNom);
+    void AjouteClasseFramework(CTStringView sClasse);
     void AjouteLibrairieWebService() { m_Librairies.emplace(u"webservice.jar"); }
 
     // "package.Class" and "package.*"; none for an unknown class.
