@@ -2,6 +2,7 @@
 // kind the text just written has.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "hostapi/catalog/result_kind.h"
@@ -30,6 +31,14 @@ struct stEtatExpression {
 
     // How many nodes enclose the one being evaluated, typed or written.
     int nProfondeur = 0;
+
+    // Back to the state in which a statement starts. The stack keeps its room, which every statement needs again.
+    void Vide() {
+        std::vector<EGenreResultat> pile = std::move(pileGenres);
+        pile.clear();
+        *this = {};
+        pileGenres = std::move(pile);
+    }
 
     EGenreResultat eGenreVoulu(EGenreResultat eDefaut = EGenreResultat::Quelconque) const {
         return pileGenres.empty() ? eDefaut : pileGenres.back();

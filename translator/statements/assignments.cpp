@@ -47,14 +47,14 @@ std::optional<UstArbreValeur> CGenereAffectations::CompileCible(UstExpression* p
 
 CTString CGenereAffectations::sLecture(UstArbreValeur stCible) {
     stCible.bCible = false;
-    m_Gen.Traitement().m_Expression = {};
+    m_Gen.Traitement().m_Expression.Vide();
     return m_Gen.Valeurs().sValeur(stCible);
 }
 
 CGenereAffectations::stRangement CGenereAffectations::stPrepare(UstArbreValeur stCible, CTStringView sAppel) {
     using enum EGenreResultat;
     stEtatExpression& etat = m_Gen.Traitement().m_Expression;
-    etat = {};
+    etat.Vide();
     const CTString sCible = Capture(m_Gen, [&] { m_Gen.Valeurs().GenereValeur(stCible); }).sTexte();
 
     const UstNoeudValeur& stDernier = stCible.Courant();

@@ -62,7 +62,7 @@ void CGenereInstructions::AjouteInstruction(stBloc& bloc, const UstInstruction& 
         bloc.Texte.AjouteBlocIndente(texte);
         texte.Vide();
     }
-    info.m_Expression = {};
+    info.m_Expression.Vide();
     GenereInstruction(instruction);
 
     const bool bEchec = info.bEnErreur();
