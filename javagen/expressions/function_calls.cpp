@@ -52,36 +52,36 @@ void CAppelsFonctions::GenereAppelFonction(const UstArbreValeur& stArbre, bool b
         *pFonction, bSansArguments ? std::vector<EGenreResultat>() : m_Gen.Appels().tabGenresArguments(stAppel));
     if (!syntaxe) return SignaleSansEquivalent(EErreurGeneration::AucuneSyntaxeAdaptee, stAppel);
 
-    CTString sAppel;
-    if (pFonction->nNumero == kFonctionAssertion) {
-        sAppel = u"if(VXAssert.isAssertionActive())";
-        m_Gen.CibleFichiers().NoteClasseUtilisee(EClasseUtilisee::Assertion);
-    }
-    AjouteFormate(sAppel, u"{0}.{1}({2})", pFonction->sClasse, pFonction->sNomJava,
-                  bSansArguments ? CTString() : sArguments(syntaxe->tabParametres, stAppel.tabArguments));
+    // The call is written aside, and its arguments straight into it: the wanted kind may still convert the whole.
+    const CTexteCode appel = Capture(m_Gen, [&] {
+        if (pFonction->nNumero == kFonctionAssertion) {
+            Java().Ajoute(u"if(VXAssert.isAssertionActive())");
+            m_Gen.CibleFichiers().NoteClasseUtilisee(EClasseUtilisee::Assertion);
+        }
+        Java().Ajoute(u"{0}.{1}(", pFonction->sClasse, pFonction->sNomJava);
+        if (!bSansArguments) EcritArguments(syntaxe->tabParametres, stAppel.tabArguments);
+        Java().Ajoute(u")");
+    });
     Utilise({pFonction->sClasse});
 
     // The wanted kind is that of the whole path, which may go on after the call.
     const EGenreResultat eVoulu =
         stArbre.bSurLeDernier() ? Etat().eGenreVoulu(EGenreResultat::Aucun) : EGenreResultat::Objet;
     Etat().eGenreCourant = syntaxe->eResultat;
-    m_Gen.Operandes().ConvertitExpression(stAppel.stPosition, eVoulu, sAppel);
+    m_Gen.Operandes().ConvertitExpression(stAppel.stPosition, eVoulu, appel.sTexte());
 }
 
-CTString CAppelsFonctions::sArguments(std::span<const EGenreResultat> tabParametres,
+void CAppelsFonctions::EcritArguments(std::span<const EGenreResultat> tabParametres,
                                       std::span<UstExpression* const> tabArguments) {
-    const auto EcritListe = [&] {
-        for (size_t i = 0; i < std::min(tabParametres.size(), tabArguments.size()); ++i) {
-            const bool bPrendLeReste = i + 1 == tabParametres.size() && bEstGenreTableau(tabParametres[i]);
-            if (i > 0) Java().Ajoute(u",");
-            if (bPrendLeReste) {
-                m_Gen.Appels().GenereTableauArguments(tabParametres[i], tabArguments.subspan(i));
-            } else {
-                m_Gen.Operandes().GenereOperande(tabArguments[i], tabParametres[i]);
-            }
+    for (size_t i = 0; i < std::min(tabParametres.size(), tabArguments.size()); ++i) {
+        const bool bPrendLeReste = i + 1 == tabParametres.size() && bEstGenreTableau(tabParametres[i]);
+        if (i > 0) Java().Ajoute(u",");
+        if (bPrendLeReste) {
+            m_Gen.Appels().GenereTableauArguments(tabParametres[i], tabArguments.subspan(i));
+        } else {
+            m_Gen.Operandes().GenereOperande(tabArguments[i], tabParametres[i]);
         }
-    };
-    return Capture(m_Gen, EcritListe).sTexte();
+    }
 }
 
 CTString CAppelsFonctions::sTableauArguments(EGenreResultat eGenre, std::span<UstExpression* const> tabArguments) {

@@ -15,7 +15,7 @@ public:
     void GenereAppelWebService(const UstNoeudValeur& stAppel);
 
 private:
-    CTString sArguments(std::span<const EGenreResultat> tabParametres, std::span<UstExpression* const> tabArguments);
+    void EcritArguments(std::span<const EGenreResultat> tabParametres, std::span<UstExpression* const> tabArguments);
     CTString sTableauArguments(EGenreResultat eGenre, std::span<UstExpression* const> tabArguments);
 };
 
