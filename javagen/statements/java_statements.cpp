@@ -57,8 +57,13 @@ void CInstructionsJava::GenereNouvelleValeur(UstArbreValeur& stCible, bool bAugm
     const EGenreResultat eAttendu = Etat().eGenreVoulu();
     stCible.bCible = false;
     m_Gen.Valeurs().GenereValeur(stCible);
-    Java().Ligne(u".{0}({1}){2});", bAugmente ? u"opPlus" : u"opMoins",
-                 pEcart ? sOperande(pEcart, EGenreResultat::Quelconque) : u"1", GenreJava(eAttendu).sAccesseur);
+    Java().Ajoute(bAugmente ? u".opPlus(" : u".opMoins(");
+    if (pEcart) {
+        m_Gen.Operandes().GenereOperande(pEcart, EGenreResultat::Quelconque);
+    } else {
+        Java().Ajoute(u"1");
+    }
+    Java().Ligne(u"){0});", GenreJava(eAttendu).sAccesseur);
 }
 
 }  // namespace vxjava

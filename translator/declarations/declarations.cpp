@@ -79,7 +79,8 @@ void CGenereDeclarations::GenereDeclarationVariable(const UstDeclarationLocale& 
 
 void CGenereDeclarations::GenereInitialisation(const CTypeGen& type, CTStringView sNomGenere, CTStringView sMethode,
                                                UstExpression* pValeur) {
-    const CTString sValeur = m_Gen.Operandes().sOperande(pValeur, Quelconque, {.bValeurAffectee = true});
+    const CTexteCode valeur = m_Gen.Operandes().TexteOperande(pValeur, Quelconque, {.bValeurAffectee = true});
+    const CTString& sValeur = valeur.sTexte();
     Java().Ligne();
     if (sValeur.starts_with(kAllouerTableau)) {
         Java().Ligne(u"{0}{1};", sNomGenere, sValeur);

@@ -112,7 +112,11 @@ void CGenereOperandes::GenereOperande(UstExpression* pNoeud, EGenreResultat eVou
 }
 
 CTString CGenereOperandes::sOperande(UstExpression* pNoeud, EGenreResultat eVoulu, stOptionsOperande stOptions) {
-    return Capture(m_Gen, [&] { GenereOperande(pNoeud, eVoulu, stOptions); }).sTexte();
+    return TexteOperande(pNoeud, eVoulu, stOptions).sTexte();
+}
+
+CTexteCode CGenereOperandes::TexteOperande(UstExpression* pNoeud, EGenreResultat eVoulu, stOptionsOperande stOptions) {
+    return Capture(m_Gen, [&] { GenereOperande(pNoeud, eVoulu, stOptions); });
 }
 
 void CGenereOperandes::ConvertitExpression(const UstPosition& stPosition, EGenreResultat eVoulu, CTStringView sTexte) {

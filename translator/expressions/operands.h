@@ -39,6 +39,8 @@ public:
 
     // The same, answered instead of appended.
     CTString sOperande(UstExpression* pNoeud, EGenreResultat eVoulu, stOptionsOperande stOptions = {});
+    // The same in a text of its own, whose memory goes back to the generator's reserve once read.
+    CTexteCode TexteOperande(UstExpression* pNoeud, EGenreResultat eVoulu, stOptionsOperande stOptions = {});
 
     // Appends sTexte, which has the routine's current kind, converted to eVoulu; the current kind follows.
     void ConvertitExpression(const UstPosition& stPosition, EGenreResultat eVoulu, CTStringView sTexte);

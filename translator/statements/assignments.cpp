@@ -75,8 +75,9 @@ void CGenereAffectations::Range(const stRangement& rangement, CTStringView sVale
 // A variable allocates its array itself; a setter is given a new one.
 void CGenereAffectations::RangeOperande(const UstArbreValeur& stCible, CTStringView sAppel, UstExpression* pValeur) {
     const stRangement rangement = stPrepare(stCible, sAppel);
-    const CTString sValeur =
-        m_Gen.Operandes().sOperande(pValeur, rangement.eVoulu, {.bValeurAffectee = rangement.sOuverture == sAppel});
+    const CTexteCode valeur =
+        m_Gen.Operandes().TexteOperande(pValeur, rangement.eVoulu, {.bValeurAffectee = rangement.sOuverture == sAppel});
+    const CTString& sValeur = valeur.sTexte();
     if (sValeur.starts_with(kAllouerTableau)) return m_Gen.Texte().Ligne(u"{0}{1};", rangement.sCible, sValeur);
     Range(rangement, sValeur);
 }

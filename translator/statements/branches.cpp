@@ -78,8 +78,9 @@ void CGenereBranchements::GenereSi(const UstSi& si) {
     CGenereInstructions instructions(m_Gen);
     stChemin chemin = si.tabSinon ? kTousTermines : stChemin();
     for (CTStringView sSinon; const UstSi::UstBranche& branche : si.tabBranches) {
-        java.Ligne(u"{0}if({1})", std::exchange(sSinon, u"else "),
-                   m_Gen.Operandes().sOperande(branche.pCondition, EGenreResultat::Booleen));
+        java.Ajoute(u"{0}if(", std::exchange(sSinon, u"else "));
+        m_Gen.Operandes().GenereOperande(branche.pCondition, EGenreResultat::Booleen);
+        java.Ligne(u")");
         chemin = chemin && instructions.GenereBlocInstructions(branche.tabCorps);
     }
     if (si.tabSinon) {

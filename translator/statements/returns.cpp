@@ -23,7 +23,9 @@ void GenereRenvoyer(CGenereCodeSourceGen& gen, UstExpression* pValeur, const Ust
 
     CTexteCode& java = gen.Texte();
     if (info.m_eGenreRetour != EGenreRetour::Aucun) {
-        java.Ligne(u"return {0};", gen.Operandes().sOperande(pValeur, EGenreResultat::Objet));
+        java.Ajoute(u"return ");
+        gen.Operandes().GenereOperande(pValeur, EGenreResultat::Objet);
+        java.Ligne(u";");
         return;
     }
     if (info.nTypeTraitement() == kFermetureFenetre) {
