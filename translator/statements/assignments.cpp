@@ -1,6 +1,7 @@
 #include "translator/statements/assignments.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "translator/declarations/declarations.h"
 #include "translator/expressions/records.h"
@@ -55,21 +56,22 @@ CGenereAffectations::stRangement CGenereAffectations::stPrepare(UstArbreValeur s
     using enum EGenreResultat;
     stEtatExpression& etat = m_Gen.Traitement().m_Expression;
     etat.Vide();
-    const CTString sCible = Capture(m_Gen, [&] { m_Gen.Valeurs().GenereValeur(stCible); }).sTexte();
+    CTexteCode cible = Capture(m_Gen, [&] { m_Gen.Valeurs().GenereValeur(stCible); });
 
     const UstNoeudValeur& stDernier = stCible.Courant();
-    if (bEstMembreDotNet(stDernier.eGenre)) return {sCible, u"=", etat.eGenreVoulu(), u""};
-    if (bOuvreSonSetter(stDernier.eGenre)) return {sCible, u"", etat.eGenreVoulu(), u")"};
+    if (bEstMembreDotNet(stDernier.eGenre)) return {std::move(cible), u"=", etat.eGenreVoulu(), u""};
+    if (bOuvreSonSetter(stDernier.eGenre)) return {std::move(cible), u"", etat.eGenreVoulu(), u")"};
     switch (stDernier.stType.nMot()) {
-        case ZKBIN: return {sCible, sAppel, Buffer, u")"};
-        case ZKDOTNET | kDrapeauDynamique: return {sCible, u"=", Octets, u""};
-        case ZKWINRT | kDrapeauDynamique: return {sCible, u"=", Octets2, u""};
-        default: return {sCible, sAppel, Quelconque, u")"};
+        case ZKBIN: return {std::move(cible), sAppel, Buffer, u")"};
+        case ZKDOTNET | kDrapeauDynamique: return {std::move(cible), u"=", Octets, u""};
+        case ZKWINRT | kDrapeauDynamique: return {std::move(cible), u"=", Octets2, u""};
+        default: return {std::move(cible), sAppel, Quelconque, u")"};
     }
 }
 
 void CGenereAffectations::Range(const stRangement& rangement, CTStringView sValeur) {
-    m_Gen.Texte().Ligne(u"{0}{1}{2}{3};", rangement.sCible, rangement.sOuverture, sValeur, rangement.sFermeture);
+    m_Gen.Texte().Ligne(u"{0}{1}{2}{3};", rangement.Cible.sTexte(), rangement.sOuverture, sValeur,
+                        rangement.sFermeture);
 }
 
 // A variable allocates its array itself; a setter is given a new one.
@@ -78,7 +80,7 @@ void CGenereAffectations::RangeOperande(const UstArbreValeur& stCible, CTStringV
     const CTexteCode valeur =
         m_Gen.Operandes().TexteOperande(pValeur, rangement.eVoulu, {.bValeurAffectee = rangement.sOuverture == sAppel});
     const CTString& sValeur = valeur.sTexte();
-    if (sValeur.starts_with(kAllouerTableau)) return m_Gen.Texte().Ligne(u"{0}{1};", rangement.sCible, sValeur);
+    if (sValeur.starts_with(kAllouerTableau)) return m_Gen.Texte().Ligne(u"{0}{1};", rangement.Cible.sTexte(), sValeur);
     Range(rangement, sValeur);
 }
 

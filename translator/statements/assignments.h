@@ -6,6 +6,7 @@
 
 #include "hostapi/catalog/result_kind.h"
 #include "hostapi/code/expression.h"
+#include "translator/text/code_text.h"
 
 namespace vxjava {
 
@@ -25,7 +26,7 @@ public:
 private:
     // A store, short of its value: sCible + sOuverture + value + sFermeture.
     struct stRangement {
-        CTString sCible;
+        CTexteCode Cible;
         CTStringView sOuverture;
         EGenreResultat eVoulu;
         CTStringView sFermeture;
