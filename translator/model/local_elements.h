@@ -41,7 +41,11 @@ public:
         return it == m_tabParNom.end() ? nullptr : it->second;
     }
 
-    void Vide() { *this = {}; }
+    // The memory of both is kept for the next routine.
+    void Vide() {
+        m_tabElements.clear();
+        m_tabParNom.clear();
+    }
 
 private:
     std::deque<CElementLocal> m_tabElements;
