@@ -6,6 +6,15 @@
 
 namespace vxjava {
 
+// A colour, written in hex straight into the list that takes it.
+struct stCouleurJava {
+    uint32_t nCouleur;
+};
+
+inline stCouleurJava CouleurJava(uint32_t nCouleur) {
+    return {nCouleur};
+}
+
 // It may refer to the argument, so it lives no longer than the call that it is made for.
 template <class Argument>
 CInsertion ArgumentJava(const Argument& argument) {
@@ -16,16 +25,24 @@ CInsertion ArgumentJava(const Argument& argument) {
     }
 }
 
+template <class Argument>
+void AjouteArgument(CTString& sListe, const Argument& argument) {
+    if constexpr (std::same_as<Argument, stCouleurJava>) {
+        if (!sListe.empty()) sListe += u", ";
+        AjouteCouleur(sListe, argument.nCouleur);
+    } else {
+        const CInsertion insertion = ArgumentJava(argument);
+        if (insertion.sTexte().empty()) return;
+        if (!sListe.empty()) sListe += u", ";
+        sListe += insertion.sTexte();
+    }
+}
+
 // "a, b, c". An empty text stands for an argument that is left out.
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
     CTString sListe;
-    [[maybe_unused]] const auto Ajoute = [&sListe](const CInsertion& argument) {
-        if (argument.sTexte().empty()) return;
-        if (!sListe.empty()) sListe += u", ";
-        sListe += argument.sTexte();
-    };
-    (Ajoute(ArgumentJava(arguments)), ...);
+    (AjouteArgument(sListe, arguments), ...);
     return sListe;
 }
 

@@ -59,7 +59,7 @@ std::optional<CTString> sCadreFabrique(IContexteChamps& contexte, const stPartie
     contexte.AjouteClasseFramework(u"VXCadreFactory");
     return Formate(
         u"VXCadreFactory.creerCadre_GEN(0, {0})",
-        sArguments(sFormateCouleur(*nClaire), sFormateCouleur(*nSombre), *sRemplissage, *nLargeur, *nHauteur));
+        sArguments(CouleurJava(*nClaire), CouleurJava(*nSombre), *sRemplissage, *nLargeur, *nHauteur));
 }
 
 UstParametresDependance Variante(const CGenereChampJava& champ, const stPartie& partie, EPropStyle eImage) {

@@ -14,16 +14,16 @@ CTString sPolice(const std::optional<stPolice>& police, std::optional<unsigned> 
 }
 
 CTString sCouleurPolice(const stStyleTexte& texte) {
-    return sArguments(sFormateCouleur(texte.nCouleur), sPolice(texte.police));
+    return sArguments(CouleurJava(texte.nCouleur), sPolice(texte.police));
 }
 
 CTString sCouleursPolice(const stStyleTexte& texte) {
-    return sArguments(sFormateCouleur(texte.nCouleur), sFormateCouleur(texte.nCouleurFond), sPolice(texte.police));
+    return sArguments(CouleurJava(texte.nCouleur), CouleurJava(texte.nCouleurFond), sPolice(texte.police));
 }
 
 CTString sTraitsCadre(const stCadre& cadre) {
-    return sArguments(sFormateCouleur(cadre.nCouleurFond), sFormateCouleur(cadre.nCouleurClaire),
-                      sFormateCouleur(cadre.nCouleurSombre), cadre.nLargeurCoin, cadre.nHauteurCoin);
+    return sArguments(CouleurJava(cadre.nCouleurFond), CouleurJava(cadre.nCouleurClaire),
+                      CouleurJava(cadre.nCouleurSombre), cadre.nLargeurCoin, cadre.nHauteurCoin);
 }
 
 CTString CEcrivainStyle::s9Images(const stCadre& cadre, EPartieStyle ePartie) const {
@@ -60,7 +60,7 @@ void CEcrivainStyle::GenereLigneCadre(const std::optional<stCadre>& cadre, CTStr
 void CEcrivainStyle::GenereCadreExterieur(const stCadre& cadre) const {
     if (cadre.bEst9Images() && m_champ.eGenre() != EGenreChamp::Onglet) {
         // The framework spells it so.
-        Appel(u"setCadreExtrerieur9Images", sFormateCouleur(cadre.nCouleurFond),
+        Appel(u"setCadreExtrerieur9Images", CouleurJava(cadre.nCouleurFond),
               s9Images(cadre, EPartieStyle::CadreExterieur));
     } else {
         Appel(u"setCadreExterieur", cadre.nType, sTraitsCadre(cadre));
@@ -82,14 +82,14 @@ void CEcrivainStyle::GenereStyleAscenseur(const stStyleAscenseur& ascenseur, std
     const stCadre& curseur = ascenseur.curseur;
     const stCadre& glissiere = ascenseur.glissiere;
     if (!ascenseur.sImage.empty()) {
-        Appel(u"setStyleAscenseur9Images", sFormateCouleur(curseur.nCouleurFond),
-              sFormateCouleur(glissiere.nCouleurFond), ChaineLitteraleJava(ascenseur.sImage),
+        Appel(u"setStyleAscenseur9Images", CouleurJava(curseur.nCouleurFond),
+              CouleurJava(glissiere.nCouleurFond), ChaineLitteraleJava(ascenseur.sImage),
               ChaineLitteraleJava(ascenseur.sImageFond), nLargeur.value_or(0));
         return;
     }
-    Appel(u"setStyleAscenseur", curseur.nType, sFormateCouleur(glissiere.nCouleurFond),
-          sFormateCouleur(curseur.nCouleurFond), sFormateCouleur(curseur.nCouleurClaire),
-          sFormateCouleur(curseur.nCouleurSombre), glissiere.nLargeurCoin, glissiere.nHauteurCoin,
+    Appel(u"setStyleAscenseur", curseur.nType, CouleurJava(glissiere.nCouleurFond),
+          CouleurJava(curseur.nCouleurFond), CouleurJava(curseur.nCouleurClaire),
+          CouleurJava(curseur.nCouleurSombre), glissiere.nLargeurCoin, glissiere.nHauteurCoin,
           nLargeur ? sDecimal(*nLargeur) : u"");
 }
 
