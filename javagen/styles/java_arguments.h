@@ -41,7 +41,9 @@ void AjouteArgument(CTString& sListe, const Argument& argument) {
 // "a, b, c". An empty text stands for an argument that is left out.
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
+    constexpr size_t kLongueurArgument = 12;  // a colour and its separator
     CTString sListe;
+    if constexpr (sizeof...(arguments) > 1) sListe.reserve(sizeof...(arguments) * kLongueurArgument);
     (AjouteArgument(sListe, arguments), ...);
     return sListe;
 }
