@@ -9,6 +9,8 @@ namespace vxjava {
 // A colour, written in hex straight into the list that takes it.
 struct stCouleurJava {
     uint32_t nCouleur;
+
+    void Ecrit(CTString& sListe) const { AjouteCouleur(sListe, nCouleur); }
 };
 
 inline stCouleurJava CouleurJava(uint32_t nCouleur) {
@@ -25,11 +27,12 @@ CInsertion ArgumentJava(const Argument& argument) {
     }
 }
 
+// An argument with a member Ecrit writes itself into the list, and is never left out.
 template <class Argument>
 void AjouteArgument(CTString& sListe, const Argument& argument) {
-    if constexpr (std::same_as<Argument, stCouleurJava>) {
+    if constexpr (requires { argument.Ecrit(sListe); }) {
         if (!sListe.empty()) sListe += u", ";
-        AjouteCouleur(sListe, argument.nCouleur);
+        argument.Ecrit(sListe);
     } else {
         const CInsertion insertion = ArgumentJava(argument);
         if (insertion.sTexte().empty()) return;

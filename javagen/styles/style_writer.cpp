@@ -5,20 +5,31 @@
 namespace vxjava {
 
 CTString sPolice(const std::optional<stPolice>& police, std::optional<unsigned> nAttributs) {
+    CTString sTexte;
+    stPoliceJava{police, nAttributs}.Ecrit(sTexte);
+    return sTexte;
+}
+
+void stPoliceJava::Ecrit(CTString& sListe) const {
     enum { kGras = 1, kItalique = 2, kSouligne = 4, kBarre = 8 };
-    if (!police || nAttributs == 0u) return u"null";
+    if (!police || nAttributs == 0u) {
+        sListe += u"null";
+        return;
+    }
     const int nStyle = (police->nGraisse == stPolice::kGrasse ? kGras : 0) | (police->bItalique ? kItalique : 0) |
                        (police->bSoulignee ? kSouligne : 0) | (police->bBarree ? kBarre : 0);
-    return Formate(u"creerPolice({0})", sArguments(ChaineLitteraleJava(police->sNom), sFormateReel(police->nHauteur),
-                                                   nStyle, nAttributs ? sDecimal(*nAttributs) : u""));
+    AjouteFormate(sListe, u"creerPolice({0}, {1}, {2}", ChaineLitteraleJava(police->sNom),
+                  sFormateReel(police->nHauteur), nStyle);
+    if (nAttributs) AjouteFormate(sListe, u", {0}", *nAttributs);
+    sListe += u')';
 }
 
 CTString sCouleurPolice(const stStyleTexte& texte) {
-    return sArguments(CouleurJava(texte.nCouleur), sPolice(texte.police));
+    return sArguments(CouleurJava(texte.nCouleur), stPoliceJava{texte.police});
 }
 
 CTString sCouleursPolice(const stStyleTexte& texte) {
-    return sArguments(CouleurJava(texte.nCouleur), CouleurJava(texte.nCouleurFond), sPolice(texte.police));
+    return sArguments(CouleurJava(texte.nCouleur), CouleurJava(texte.nCouleurFond), stPoliceJava{texte.police});
 }
 
 CTString sTraitsCadre(const stCadre& cadre) {

@@ -12,6 +12,14 @@ inline constexpr int kSansPosition = -1;
 // "creerPolice(...)", or "null" without a font. With attributes, the font overrides those only: none is no font.
 CTString sPolice(const std::optional<stPolice>& police, std::optional<unsigned> nAttributs = {});
 
+// The same font written straight into an argument list. It lives no longer than the call that it is made for.
+struct stPoliceJava {
+    const std::optional<stPolice>& police;
+    std::optional<unsigned> nAttributs;
+
+    void Ecrit(CTString& sListe) const;
+};
+
 // "colour, font", and "colour, background, font".
 CTString sCouleurPolice(const stStyleTexte& texte);
 CTString sCouleursPolice(const stStyleTexte& texte);
