@@ -11,7 +11,7 @@ void GenereStyleCellule(const CEcrivainStyle& java, const std::optional<stCadre>
     java.GenereLigneCadre(cellule, Formate(u"setCadreCellule{0}", sEtat), Formate(u"setCadreCellule{0}9Images", sEtat),
                           ePartie);
     if (cellule && cellule->texte) {
-        java.Appel(Formate(u"setStyleLibelleCellule{0}", sEtat), sCouleursPolice(*cellule->texte), kSansPosition);
+        java.Appel(Formate(u"setStyleLibelleCellule{0}", sEtat), stCouleursPoliceJava{*cellule->texte}, kSansPosition);
     }
 }
 
@@ -34,9 +34,9 @@ void GenereTitreColonnes(const CEcrivainStyle& java, const stTitreColonnes& titr
     if (cadre.decoupe) {
         java.Appel(u"setCadreTitreColonne9Images", titre.nHauteur, java.s9Images(cadre, TitreColonne), titre.bVisible);
     } else {
-        java.Appel(u"setCadreTitreColonne", cadre.nType, titre.nHauteur, sTraitsCadre(cadre), titre.bVisible);
+        java.Appel(u"setCadreTitreColonne", cadre.nType, titre.nHauteur, stTraitsCadreJava{cadre}, titre.bVisible);
     }
-    java.Appel(u"setStyleTitreColonne", sCouleurPolice(TexteDe(cadre)), nCadrageLibelle(cadre), titre.bMultiligne);
+    java.Appel(u"setStyleTitreColonne", stCouleurPoliceJava{TexteDe(cadre)}, nCadrageLibelle(cadre), titre.bMultiligne);
 }
 
 struct stCelluleCalendrier {
@@ -126,12 +126,12 @@ void GenereStyleTable(const CEcrivainStyle& java, const stStyleChamp& style) {
 
 void GenereStyleCalendrier(const CEcrivainStyle& java, const stStyleChamp& style) {
     if (const auto& cadre = style.cadre) {
-        java.Appel(u"setStyleCadreCalendrier", java.sCadre(*cadre, CadreExterieur), sCouleurPolice(TexteDe(*cadre)),
-                   nCadrageLibelle(*cadre));
+        java.Appel(u"setStyleCadreCalendrier", java.sCadre(*cadre, CadreExterieur),
+                   stCouleurPoliceJava{TexteDe(*cadre)}, nCadrageLibelle(*cadre));
     }
     GenereCellulesCalendrier(java, style, kJours);
     if (const auto& bouton = style.cadreBouton) {
-        java.Appel(u"setStyleBtnSuivPrec", java.sCadre(*bouton, CadreExterieur), sCouleurPolice(TexteDe(*bouton)));
+        java.Appel(u"setStyleBtnSuivPrec", java.sCadre(*bouton, CadreExterieur), stCouleurPoliceJava{TexteDe(*bouton)});
     }
     GenereCellulesCalendrier(java, style, kEntourage);
 }

@@ -27,27 +27,32 @@ CInsertion ArgumentJava(const Argument& argument) {
     }
 }
 
-// An argument with a member Ecrit writes itself into the list, and is never left out.
-template <class Argument>
-void AjouteArgument(CTString& sListe, const Argument& argument) {
-    if constexpr (requires { argument.Ecrit(sListe); }) {
-        if (!sListe.empty()) sListe += u", ";
-        argument.Ecrit(sListe);
-    } else {
-        const CInsertion insertion = ArgumentJava(argument);
-        if (insertion.sTexte().empty()) return;
-        if (!sListe.empty()) sListe += u", ";
-        sListe += insertion.sTexte();
-    }
+// Appends "a, b, c" to the text. An empty text stands for an argument that is left out; an argument with a member
+// Ecrit writes itself there, and is never left out.
+template <class... Arguments>
+void AjouteArguments(CTString& sTexte, const Arguments&... arguments) {
+    const size_t nDebut = sTexte.size();
+    [[maybe_unused]] const auto Ajoute = [&sTexte, nDebut](const auto& argument) {
+        if constexpr (requires { argument.Ecrit(sTexte); }) {
+            if (sTexte.size() > nDebut) sTexte += u", ";
+            argument.Ecrit(sTexte);
+        } else {
+            const CInsertion insertion = ArgumentJava(argument);
+            if (insertion.sTexte().empty()) return;
+            if (sTexte.size() > nDebut) sTexte += u", ";
+            sTexte += insertion.sTexte();
+        }
+    };
+    (Ajoute(arguments), ...);
 }
 
-// "a, b, c". An empty text stands for an argument that is left out.
+// "a, b, c".
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
     constexpr size_t kLongueurArgument = 12;  // a colour and its separator
     CTString sListe;
     if constexpr (sizeof...(arguments) > 1) sListe.reserve(sizeof...(arguments) * kLongueurArgument);
-    (AjouteArgument(sListe, arguments), ...);
+    AjouteArguments(sListe, arguments...);
     return sListe;
 }
 

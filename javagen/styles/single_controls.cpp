@@ -45,7 +45,7 @@ void GenereFondBouton(const CEcrivainStyle& java, const stImage& image) {
 }
 
 void GenereTexteSimple(const CEcrivainStyle& java, CTStringView sMethode, const std::optional<stStyleTexte>& texte) {
-    if (texte) java.Appel(sMethode, sCouleurPolice(*texte));
+    if (texte) java.Appel(sMethode, stCouleurPoliceJava{*texte});
 }
 
 }  // namespace
@@ -170,14 +170,14 @@ void GenereStyleOption(const CEcrivainStyle& java, const stStyleCoche& stylePare
 void GenereStyleSaisie(const CEcrivainStyle& java, const stStyleChamp& style) {
     java.GenereLigneStyleTexte(u"setStyleSaisie", style.saisie);
     if (java.bBureau() && style.indication) {
-        java.Appel(u"setStyleTexteIndication", sCouleurPolice(*style.indication), style.indication->nPosition);
+        java.Appel(u"setStyleTexteIndication", stCouleurPoliceJava{*style.indication}, style.indication->nPosition);
     }
 }
 
 void GenereStyleCombo(const CEcrivainStyle& java, const stStyleChamp& style) {
     java.GenereLigneStyleTexte(u"setStyleTexteSaisie", style.saisie);
     if (const auto& cadre = style.cadreBouton) {
-        java.Appel(u"setStyleBouton", cadre->nType, CouleurJava(style.nCouleurBouton), sTraitsCadre(*cadre));
+        java.Appel(u"setStyleBouton", cadre->nType, CouleurJava(style.nCouleurBouton), stTraitsCadreJava{*cadre});
     }
 }
 

@@ -20,12 +20,27 @@ struct stPoliceJava {
     void Ecrit(CTString& sListe) const;
 };
 
-// "colour, font", and "colour, background, font".
-CTString sCouleurPolice(const stStyleTexte& texte);
-CTString sCouleursPolice(const stStyleTexte& texte);
+// These write parts of a style straight into an argument list, and live no longer than the call that they are made
+// for. "colour, font":
+struct stCouleurPoliceJava {
+    const stStyleTexte& texte;
+
+    void Ecrit(CTString& sListe) const;
+};
+
+// "colour, background, font".
+struct stCouleursPoliceJava {
+    const stStyleTexte& texte;
+
+    void Ecrit(CTString& sListe) const;
+};
 
 // "background, light, dark, corner width, corner height".
-CTString sTraitsCadre(const stCadre& cadre);
+struct stTraitsCadreJava {
+    const stCadre& cadre;
+
+    void Ecrit(CTString& sListe) const;
+};
 
 inline stStyleTexte TexteDe(const stCadre& cadre) {
     return cadre.texte.value_or(stStyleTexte());
