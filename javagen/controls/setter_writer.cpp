@@ -1,5 +1,7 @@
 #include "javagen/controls/setter_writer.h"
 
+#include <utility>
+
 #include "javagen/controls/generated_properties.h"
 #include "javagen/controls/property_values.h"
 #include "javagen/styles/image_references.h"
@@ -113,12 +115,16 @@ bool bConditionRemplie(const CGenereChampJava& champ, const UstElementListePropr
 void GenereAppelSetter(const stArgument& argument, CTexteCode& java) {
     const UstSetterPropriete& setter = argument.element.setter;
     CTString sArguments;
-    CTStringView sSeparateur;
+    bool bPremier = true;
     for (const auto& code : setter.tabCodes) {
-        const TJava sJava = std::visit(argument, code);
+        TJava sJava = std::visit(argument, code);
         if (!sJava) return;
-        sArguments.append(sSeparateur).append(*sJava);
-        sSeparateur = u", ";
+        // Most setters take one argument: its text is handed over.
+        if (std::exchange(bPremier, false)) {
+            sArguments = std::move(*sJava);
+        } else {
+            sArguments.append(u", ").append(*sJava);
+        }
     }
     if (setter.eForme == EFormeSetter::Appel) return java.Appel(setter.sNom, sArguments);
     java.Ligne(u"{0}{1};", setter.sNom, sArguments);

@@ -11,18 +11,18 @@ void GenereStyleCellule(const CEcrivainStyle& java, const std::optional<stCadre>
     java.GenereLigneCadre(cellule, Formate(u"setCadreCellule{0}", sEtat), Formate(u"setCadreCellule{0}9Images", sEtat),
                           ePartie);
     if (cellule && cellule->texte) {
-        java.Appel(Formate(u"setStyleLibelleCellule{0}", sEtat), sCouleursPolice(*cellule->texte), kSansPosition);
+        java.Appel(Formate(u"setStyleLibelleCellule{0}", sEtat), stCouleursPoliceJava{*cellule->texte}, kSansPosition);
     }
 }
 
 CTString sFondEtTexte(const stCouleursLigne& couleurs) {
-    return sArguments(sFormateCouleur(couleurs.nFond), sFormateCouleur(couleurs.nTexte));
+    return sArguments(CouleurJava(couleurs.nFond), CouleurJava(couleurs.nTexte));
 }
 
 void GenereSeparateurs(const CEcrivainStyle& java, const stStyleLignes& lignes, CTStringView sHorizontaux) {
     java.Appel(u"setStyleSeparateurVerticaux", lignes.bSeparateurVertical,
-               sFormateCouleur(lignes.nCouleurSeparateurVertical));
-    java.Appel(u"setStyleSeparateurHorizontaux", sHorizontaux, sFormateCouleur(lignes.nCouleurSeparateurHorizontal));
+               CouleurJava(lignes.nCouleurSeparateurVertical));
+    java.Appel(u"setStyleSeparateurHorizontaux", sHorizontaux, CouleurJava(lignes.nCouleurSeparateurHorizontal));
 }
 
 int nCadrageLibelle(const stCadre& cadre) {
@@ -34,9 +34,9 @@ void GenereTitreColonnes(const CEcrivainStyle& java, const stTitreColonnes& titr
     if (cadre.decoupe) {
         java.Appel(u"setCadreTitreColonne9Images", titre.nHauteur, java.s9Images(cadre, TitreColonne), titre.bVisible);
     } else {
-        java.Appel(u"setCadreTitreColonne", cadre.nType, titre.nHauteur, sTraitsCadre(cadre), titre.bVisible);
+        java.Appel(u"setCadreTitreColonne", cadre.nType, titre.nHauteur, stTraitsCadreJava{cadre}, titre.bVisible);
     }
-    java.Appel(u"setStyleTitreColonne", sCouleurPolice(TexteDe(cadre)), nCadrageLibelle(cadre), titre.bMultiligne);
+    java.Appel(u"setStyleTitreColonne", stCouleurPoliceJava{TexteDe(cadre)}, nCadrageLibelle(cadre), titre.bMultiligne);
 }
 
 struct stCelluleCalendrier {
@@ -72,7 +72,7 @@ void GenereCellulesCalendrier(const CEcrivainStyle& java, const stStyleChamp& st
         if (it == style.tabCellulesCalendrier.end()) continue;
         const stCadre& cellule = it->second;
         const stStyleTexte texte = TexteDe(cellule);
-        java.Appel(sMethode, java.sCadre(cellule, ePartie), sFormateCouleur(texte.nCouleur),
+        java.Appel(sMethode, java.sCadre(cellule, ePartie), CouleurJava(texte.nCouleur),
                    ePartie == Jour ? sPolice(texte.police)
                                    : sPolice(texte.police, cellule.nAttributsPolice & kTousLesAttributs));
     }
@@ -102,17 +102,17 @@ void GenereStyleZoneRepetee(const CEcrivainStyle& java, const stStyleLignes& lig
     java.GenereLigneCadre(lignes.celluleSelection, {}, u"setCadreCelluleSelection9Images", Selection);
     GenereSeparateurs(java, lignes,
                       sDecimal((lignes.bSeparateurHaut ? kEnHaut : 0) | (lignes.bSeparateurBas ? kEnBas : 0)));
-    java.Appel(u"setCouleurCellule", sFormateCouleur(lignes.paire.nFond), sFormateCouleur(lignes.impaire.nFond),
-               sFormateCouleur(lignes.paire.nTexte), sFormateCouleur(lignes.impaire.nTexte));
+    java.Appel(u"setCouleurCellule", CouleurJava(lignes.paire.nFond), CouleurJava(lignes.impaire.nFond),
+               CouleurJava(lignes.paire.nTexte), CouleurJava(lignes.impaire.nTexte));
     java.Appel(u"setDessinerLigneVide", lignes.bDessineLignesVides);
 }
 
 void GenereStyleTable(const CEcrivainStyle& java, const stStyleChamp& style) {
     const stStyleLignes& lignes = style.lignes;
-    java.Appel(u"setCouleurFondLignePaire", sFormateCouleur(lignes.paire.nFond));
-    java.Appel(u"setCouleurFondLigneImpaire", sFormateCouleur(lignes.impaire.nFond));
-    java.Appel(u"setCouleurLignePaire", sFormateCouleur(lignes.paire.nTexte));
-    java.Appel(u"setCouleurLigneImpaire", sFormateCouleur(lignes.impaire.nTexte));
+    java.Appel(u"setCouleurFondLignePaire", CouleurJava(lignes.paire.nFond));
+    java.Appel(u"setCouleurFondLigneImpaire", CouleurJava(lignes.impaire.nFond));
+    java.Appel(u"setCouleurLignePaire", CouleurJava(lignes.paire.nTexte));
+    java.Appel(u"setCouleurLigneImpaire", CouleurJava(lignes.impaire.nTexte));
     GenereSeparateurs(java, lignes, sFormateBooleen(lignes.bSeparateurHaut));
     if (style.titreColonnes) GenereTitreColonnes(java, *style.titreColonnes);
     if (auto survol = lignes.celluleSurvol; survol && survol->decoupe) {
@@ -126,12 +126,12 @@ void GenereStyleTable(const CEcrivainStyle& java, const stStyleChamp& style) {
 
 void GenereStyleCalendrier(const CEcrivainStyle& java, const stStyleChamp& style) {
     if (const auto& cadre = style.cadre) {
-        java.Appel(u"setStyleCadreCalendrier", java.sCadre(*cadre, CadreExterieur), sCouleurPolice(TexteDe(*cadre)),
-                   nCadrageLibelle(*cadre));
+        java.Appel(u"setStyleCadreCalendrier", java.sCadre(*cadre, CadreExterieur),
+                   stCouleurPoliceJava{TexteDe(*cadre)}, nCadrageLibelle(*cadre));
     }
     GenereCellulesCalendrier(java, style, kJours);
     if (const auto& bouton = style.cadreBouton) {
-        java.Appel(u"setStyleBtnSuivPrec", java.sCadre(*bouton, CadreExterieur), sCouleurPolice(TexteDe(*bouton)));
+        java.Appel(u"setStyleBtnSuivPrec", java.sCadre(*bouton, CadreExterieur), stCouleurPoliceJava{TexteDe(*bouton)});
     }
     GenereCellulesCalendrier(java, style, kEntourage);
 }

@@ -87,7 +87,7 @@ void GenereAscenseurEtLignes(const CEcrivainStyle& java, const stStyleChamp& sty
     }
     if (eGenre == ListeImage) java.Appel(u"setHauteurLigne", liste.nHauteurLigne);
     if (bEstParmi(eGenre, Liste, Combo) && liste.element) {
-        java.Appel(u"setStyleElement", sCouleursPolice(*liste.element), liste.nHauteurLigne);
+        java.Appel(u"setStyleElement", stCouleursPoliceJava{*liste.element}, liste.nHauteurLigne);
     }
     if (bEstParmi(eGenre, Liste, Combo, ListeImage) || bEstTable(eGenre)) {
         java.GenereLigneStyleTexte(u"setStyleSelection", style.selection);

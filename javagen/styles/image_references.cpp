@@ -82,11 +82,7 @@ int nModePartie(const st9Images& decoupe, size_t nPartie) {
 
 }  // namespace
 
-CTString sTexteMultilingue(IContexteChamps& contexte, const std::function<CTString(int)>& sDansLaLangue) {
-    const std::vector<int>& tabLangues = contexte.tabLangues();
-    if (tabLangues.size() <= 1) return sDansLaLangue(tabLangues.empty() ? contexte.nLanguePrincipale() : tabLangues[0]);
-    CTStringArray tabTextes;
-    for (const int nLangue : tabLangues) tabTextes.push_back(sDansLaLangue(nLangue));
+CTString sChoixSelonLangue(IContexteChamps& contexte, const CTStringArray& tabTextes) {
     contexte.AjouteClasseFramework(u"VXChaineMultilangue");
     return Formate(u"VXChaineMultilangue.getString({0})", sJoint(tabTextes, u", "));
 }

@@ -4,16 +4,27 @@
 // be read is the empty name.
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 #include "javagen/controls/control_record.h"
 #include "javagen/styles/image_variant.h"
 
 namespace vxjava {
 
-// One Java expression for a text in every language of the project; sDansLaLangue gives the Java for one language.
-CTString sTexteMultilingue(IContexteChamps& contexte, const std::function<CTString(int nLangue)>& sDansLaLangue);
+// The Java expression that picks one of the texts, given in the order of the project's languages.
+CTString sChoixSelonLangue(IContexteChamps& contexte, const CTStringArray& tabTextes);
+
+// One Java expression for a text in every language of the project; sDansLaLangue(nLangue) gives the Java for one
+// language.
+template <class TexteDansLaLangue>
+CTString sTexteMultilingue(IContexteChamps& contexte, const TexteDansLaLangue& sDansLaLangue) {
+    const std::vector<int>& tabLangues = contexte.tabLangues();
+    if (tabLangues.size() <= 1) return sDansLaLangue(tabLangues.empty() ? contexte.nLanguePrincipale() : tabLangues[0]);
+    CTStringArray tabTextes;
+    for (const int nLangue : tabLangues) tabTextes.push_back(sDansLaLangue(nLangue));
+    return sChoixSelonLangue(contexte, tabTextes);
+}
 
 // The file names of an image property, as they stand.
 CTString sNomsImage(const CGenereChampJava& champ, EPropChamp ePropriete);

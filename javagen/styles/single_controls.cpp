@@ -45,7 +45,7 @@ void GenereFondBouton(const CEcrivainStyle& java, const stImage& image) {
 }
 
 void GenereTexteSimple(const CEcrivainStyle& java, CTStringView sMethode, const std::optional<stStyleTexte>& texte) {
-    if (texte) java.Appel(sMethode, sCouleurPolice(*texte));
+    if (texte) java.Appel(sMethode, stCouleurPoliceJava{*texte});
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void GenereStyleJauge(const CEcrivainStyle& java, const stStyleChamp& style) {
     GenereImageJauge(java, u"setImage", style.image, Image, Mode9ImagesJauge, Decoupe9ImagesJauge);
     GenereImageJauge(java, u"setImageFond", style.imageFond, ImageFond, Mode9Images, Decoupe9Images);
     const auto [nPremiere, nDeuxieme, nTroisieme] = style.tabCouleursJauge;
-    java.Appel(u"setStyleJauge", sFormateCouleur(nPremiere), sFormateCouleur(nDeuxieme), sFormateCouleur(nTroisieme),
+    java.Appel(u"setStyleJauge", CouleurJava(nPremiere), CouleurJava(nDeuxieme), CouleurJava(nTroisieme),
                sFormateCouleur(champ.nEntier(CouleurFond)) + u",true");
 }
 
@@ -152,7 +152,7 @@ void GenereStyleInterrupteur(const CEcrivainStyle& java, const stStyleCoche& sty
     if (!java.bBureau()) return;
     const stImage image = champ.DescriptionImage().value_or(stImage());
     java.Appel(u"setStyleModeVista", champ.nEntier(LargeurImage), champ.nEntier(HauteurImageOption), image.nMode,
-               image.nTransparence, !champ.bEstVrai(SansCoche), sFormateCouleur(style.nCouleur));
+               image.nTransparence, !champ.bEstVrai(SansCoche), CouleurJava(style.nCouleur));
     java.GenereLigneCadre(style.bandeau, u"setBandeauSelectionVista", u"setBandeauSelectionVista9Images",
                           EPartieStyle::BandeauSelection);
 }
@@ -170,14 +170,14 @@ void GenereStyleOption(const CEcrivainStyle& java, const stStyleCoche& stylePare
 void GenereStyleSaisie(const CEcrivainStyle& java, const stStyleChamp& style) {
     java.GenereLigneStyleTexte(u"setStyleSaisie", style.saisie);
     if (java.bBureau() && style.indication) {
-        java.Appel(u"setStyleTexteIndication", sCouleurPolice(*style.indication), style.indication->nPosition);
+        java.Appel(u"setStyleTexteIndication", stCouleurPoliceJava{*style.indication}, style.indication->nPosition);
     }
 }
 
 void GenereStyleCombo(const CEcrivainStyle& java, const stStyleChamp& style) {
     java.GenereLigneStyleTexte(u"setStyleTexteSaisie", style.saisie);
     if (const auto& cadre = style.cadreBouton) {
-        java.Appel(u"setStyleBouton", cadre->nType, sFormateCouleur(style.nCouleurBouton), sTraitsCadre(*cadre));
+        java.Appel(u"setStyleBouton", cadre->nType, CouleurJava(style.nCouleurBouton), stTraitsCadreJava{*cadre});
     }
 }
 

@@ -57,9 +57,8 @@ std::optional<CTString> sCadreFabrique(IContexteChamps& contexte, const stPartie
     const auto sRemplissage = sFond(contexte, partie);
     if (!nClaire || !nSombre || !sRemplissage || !nLargeur || !nHauteur) return std::nullopt;
     contexte.AjouteClasseFramework(u"VXCadreFactory");
-    return Formate(
-        u"VXCadreFactory.creerCadre_GEN(0, {0})",
-        sArguments(sFormateCouleur(*nClaire), sFormateCouleur(*nSombre), *sRemplissage, *nLargeur, *nHauteur));
+    return Formate(u"VXCadreFactory.creerCadre_GEN(0, {0})",
+                   sArguments(CouleurJava(*nClaire), CouleurJava(*nSombre), *sRemplissage, *nLargeur, *nHauteur));
 }
 
 UstParametresDependance Variante(const CGenereChampJava& champ, const stPartie& partie, EPropStyle eImage) {

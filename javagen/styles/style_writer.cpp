@@ -5,25 +5,36 @@
 namespace vxjava {
 
 CTString sPolice(const std::optional<stPolice>& police, std::optional<unsigned> nAttributs) {
+    CTString sTexte;
+    stPoliceJava{police, nAttributs}.Ecrit(sTexte);
+    return sTexte;
+}
+
+void stPoliceJava::Ecrit(CTString& sListe) const {
     enum { kGras = 1, kItalique = 2, kSouligne = 4, kBarre = 8 };
-    if (!police || nAttributs == 0u) return u"null";
+    if (!police || nAttributs == 0u) {
+        sListe += u"null";
+        return;
+    }
     const int nStyle = (police->nGraisse == stPolice::kGrasse ? kGras : 0) | (police->bItalique ? kItalique : 0) |
                        (police->bSoulignee ? kSouligne : 0) | (police->bBarree ? kBarre : 0);
-    return Formate(u"creerPolice({0})", sArguments(ChaineLitteraleJava(police->sNom), sFormateReel(police->nHauteur),
-                                                   nStyle, nAttributs ? sDecimal(*nAttributs) : u""));
+    AjouteFormate(sListe, u"creerPolice({0}, {1}, {2}", ChaineLitteraleJava(police->sNom),
+                  sFormateReel(police->nHauteur), nStyle);
+    if (nAttributs) AjouteFormate(sListe, u", {0}", *nAttributs);
+    sListe += u')';
 }
 
-CTString sCouleurPolice(const stStyleTexte& texte) {
-    return sArguments(sFormateCouleur(texte.nCouleur), sPolice(texte.police));
+void stCouleurPoliceJava::Ecrit(CTString& sListe) const {
+    AjouteArguments(sListe, CouleurJava(texte.nCouleur), stPoliceJava{texte.police});
 }
 
-CTString sCouleursPolice(const stStyleTexte& texte) {
-    return sArguments(sFormateCouleur(texte.nCouleur), sFormateCouleur(texte.nCouleurFond), sPolice(texte.police));
+void stCouleursPoliceJava::Ecrit(CTString& sListe) const {
+    AjouteArguments(sListe, CouleurJava(texte.nCouleur), CouleurJava(texte.nCouleurFond), stPoliceJava{texte.police});
 }
 
-CTString sTraitsCadre(const stCadre& cadre) {
-    return sArguments(sFormateCouleur(cadre.nCouleurFond), sFormateCouleur(cadre.nCouleurClaire),
-                      sFormateCouleur(cadre.nCouleurSombre), cadre.nLargeurCoin, cadre.nHauteurCoin);
+void stTraitsCadreJava::Ecrit(CTString& sListe) const {
+    AjouteArguments(sListe, CouleurJava(cadre.nCouleurFond), CouleurJava(cadre.nCouleurClaire),
+                    CouleurJava(cadre.nCouleurSombre), cadre.nLargeurCoin, cadre.nHauteurCoin);
 }
 
 CTString CEcrivainStyle::s9Images(const stCadre& cadre, EPartieStyle ePartie) const {
@@ -44,7 +55,7 @@ CTString CEcrivainStyle::sCadre(const stCadre& cadre, EPartieStyle ePartie) cons
 }
 
 void CEcrivainStyle::GenereLigneStyleTexte(CTStringView sMethode, const std::optional<stStyleTexte>& texte) const {
-    if (texte) Appel(sMethode, sCouleursPolice(*texte));
+    if (texte) Appel(sMethode, stCouleursPoliceJava{*texte});
 }
 
 void CEcrivainStyle::GenereLigneCadre(const std::optional<stCadre>& cadre, CTStringView sMethode,
@@ -53,17 +64,17 @@ void CEcrivainStyle::GenereLigneCadre(const std::optional<stCadre>& cadre, CTStr
     if (cadre->bEst9Images()) {
         if (!sMethode9Images.empty()) Appel(sMethode9Images, s9Images(*cadre, ePartie));
     } else if (!sMethode.empty()) {
-        Appel(sMethode, cadre->nType, sTraitsCadre(*cadre));
+        Appel(sMethode, cadre->nType, stTraitsCadreJava{*cadre});
     }
 }
 
 void CEcrivainStyle::GenereCadreExterieur(const stCadre& cadre) const {
     if (cadre.bEst9Images() && m_champ.eGenre() != EGenreChamp::Onglet) {
         // The framework spells it so.
-        Appel(u"setCadreExtrerieur9Images", sFormateCouleur(cadre.nCouleurFond),
+        Appel(u"setCadreExtrerieur9Images", CouleurJava(cadre.nCouleurFond),
               s9Images(cadre, EPartieStyle::CadreExterieur));
     } else {
-        Appel(u"setCadreExterieur", cadre.nType, sTraitsCadre(cadre));
+        Appel(u"setCadreExterieur", cadre.nType, stTraitsCadreJava{cadre});
     }
 }
 
@@ -71,26 +82,25 @@ void CEcrivainStyle::GenereStyleLibelle(const stCadre& cadre) const {
     using enum EGenreChamp;
     enum { kCadreAuDebut = 0, kCadreAuCentre = 1, kPositionAGauche = 4, kPositionDevantLaSaisie = -2 };
     const stStyleTexte texte = TexteDe(cadre);
-    if (m_champ.eGenre() == Forme) return Appel(u"setStyleLibelle", sCouleurPolice(texte));
-    if (m_champ.eGenre() == Libelle) return Appel(u"setStyleLibelle", sCouleursPolice(texte), texte.nPosition);
+    if (m_champ.eGenre() == Forme) return Appel(u"setStyleLibelle", stCouleurPoliceJava{texte});
+    if (m_champ.eGenre() == Libelle) return Appel(u"setStyleLibelle", stCouleursPoliceJava{texte}, texte.nPosition);
     const bool bDevantLaSaisie = bEstParmi(m_champ.eGenre(), Saisie, Combo) && texte.nPosition == kPositionAGauche &&
                                  cadre.nCadrageHorizontal == kCadreAuDebut && cadre.nCadrageVertical == kCadreAuCentre;
-    Appel(u"setStyleLibelle", sCouleurPolice(texte), bDevantLaSaisie ? int{kPositionDevantLaSaisie} : texte.nPosition);
+    Appel(u"setStyleLibelle", stCouleurPoliceJava{texte},
+          bDevantLaSaisie ? int{kPositionDevantLaSaisie} : texte.nPosition);
 }
 
 void CEcrivainStyle::GenereStyleAscenseur(const stStyleAscenseur& ascenseur, std::optional<int> nLargeur) const {
     const stCadre& curseur = ascenseur.curseur;
     const stCadre& glissiere = ascenseur.glissiere;
     if (!ascenseur.sImage.empty()) {
-        Appel(u"setStyleAscenseur9Images", sFormateCouleur(curseur.nCouleurFond),
-              sFormateCouleur(glissiere.nCouleurFond), ChaineLitteraleJava(ascenseur.sImage),
-              ChaineLitteraleJava(ascenseur.sImageFond), nLargeur.value_or(0));
+        Appel(u"setStyleAscenseur9Images", CouleurJava(curseur.nCouleurFond), CouleurJava(glissiere.nCouleurFond),
+              ChaineLitteraleJava(ascenseur.sImage), ChaineLitteraleJava(ascenseur.sImageFond), nLargeur.value_or(0));
         return;
     }
-    Appel(u"setStyleAscenseur", curseur.nType, sFormateCouleur(glissiere.nCouleurFond),
-          sFormateCouleur(curseur.nCouleurFond), sFormateCouleur(curseur.nCouleurClaire),
-          sFormateCouleur(curseur.nCouleurSombre), glissiere.nLargeurCoin, glissiere.nHauteurCoin,
-          nLargeur ? sDecimal(*nLargeur) : u"");
+    Appel(u"setStyleAscenseur", curseur.nType, CouleurJava(glissiere.nCouleurFond), CouleurJava(curseur.nCouleurFond),
+          CouleurJava(curseur.nCouleurClaire), CouleurJava(curseur.nCouleurSombre), glissiere.nLargeurCoin,
+          glissiere.nHauteurCoin, nLargeur ? sDecimal(*nLargeur) : u"");
 }
 
 }  // namespace vxjava

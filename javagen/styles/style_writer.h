@@ -12,12 +12,35 @@ inline constexpr int kSansPosition = -1;
 // "creerPolice(...)", or "null" without a font. With attributes, the font overrides those only: none is no font.
 CTString sPolice(const std::optional<stPolice>& police, std::optional<unsigned> nAttributs = {});
 
-// "colour, font", and "colour, background, font".
-CTString sCouleurPolice(const stStyleTexte& texte);
-CTString sCouleursPolice(const stStyleTexte& texte);
+// The same font written straight into an argument list. It lives no longer than the call that it is made for.
+struct stPoliceJava {
+    const std::optional<stPolice>& police;
+    std::optional<unsigned> nAttributs;
+
+    void Ecrit(CTString& sListe) const;
+};
+
+// These write parts of a style straight into an argument list, and live no longer than the call that they are made
+// for. "colour, font":
+struct stCouleurPoliceJava {
+    const stStyleTexte& texte;
+
+    void Ecrit(CTString& sListe) const;
+};
+
+// "colour, background, font".
+struct stCouleursPoliceJava {
+    const stStyleTexte& texte;
+
+    void Ecrit(CTString& sListe) const;
+};
 
 // "background, light, dark, corner width, corner height".
-CTString sTraitsCadre(const stCadre& cadre);
+struct stTraitsCadreJava {
+    const stCadre& cadre;
+
+    void Ecrit(CTString& sListe) const;
+};
 
 inline stStyleTexte TexteDe(const stCadre& cadre) {
     return cadre.texte.value_or(stStyleTexte());

@@ -159,7 +159,14 @@ std::optional<CTString> LitteralNombre(CTStringView sTexte) {
 }
 
 CTString sFormateCouleur(uint32_t nCouleur) {
-    return sFormateHexa(bEstCouleurIndefinie(nCouleur) ? 0xFFFFFFFF : nCouleur);
+    CTString sTexte;
+    AjouteCouleur(sTexte, nCouleur);
+    return sTexte;
+}
+
+void AjouteCouleur(CTString& sTexte, uint32_t nCouleur) {
+    sTexte += u"0x";
+    AjouteHexaMajuscule(sTexte, bEstCouleurIndefinie(nCouleur) ? 0xFFFFFFFF : nCouleur);
 }
 
 CTString sFormateVXEntier(int32_t n) {

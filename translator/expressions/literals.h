@@ -44,6 +44,7 @@ constexpr bool bEstCouleurIndefinie(uint32_t nCouleur) {
 
 // "No colour" is always written 0xFFFFFFFF.
 CTString sFormateCouleur(uint32_t nCouleur);
+void AjouteCouleur(CTString& sTexte, uint32_t nCouleur);
 
 // Values of the framework, between parentheses: (new VXEntier(5)).
 CTString sFormateVXEntier(int32_t n);
