@@ -69,8 +69,8 @@ public:
     void Appel(CTStringView sMethode, const Arguments&... arguments) {
         Ajoute(sMethode);
         Ajoute(u"(");
-        [[maybe_unused]] const char16_t* pszFormat = u"{0}";
-        ((Ajoute(pszFormat, arguments), pszFormat = u", {0}"), ...);
+        [[maybe_unused]] CTStringView sSeparateur;
+        ((Ajoute(sSeparateur), Ajoute(CInsertion(arguments).sTexte()), sSeparateur = u", "), ...);
         Ligne(u");");
     }
     // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
