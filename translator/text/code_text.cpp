@@ -133,6 +133,11 @@ void CTexteCode::Ligne(CTStringView sTexte) {
     AjouteIndentation();
 }
 
+void CTexteCode::LigneCommentaire(CTStringView sTexte) {
+    m_sTexte.append(kDebutCommentaire).append(CArgumentCommentaire(sTexte));
+    Ligne();
+}
+
 void CTexteCode::LignesVides(int nLignes) {
     while (nLignes-- > 0) Ligne();
 }

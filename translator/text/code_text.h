@@ -73,6 +73,8 @@ public:
         ((Ajoute(sSeparateur), Ajoute(CInsertion(arguments).sTexte()), sSeparateur = u", "), ...);
         Ligne(u");");
     }
+    // Writes the line "// " followed by the text, made harmless inside a comment.
+    void LigneCommentaire(CTStringView sTexte);
     // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) {
