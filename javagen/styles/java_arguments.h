@@ -1,6 +1,8 @@
 // Argument lists of generated calls. A text is Java already; a number or a boolean becomes its literal.
 #pragma once
 
+#include <array>
+
 #include "translator/expressions/literals.h"
 #include "translator/text/code_text.h"
 
@@ -19,13 +21,18 @@ CInsertion ArgumentJava(const Argument& argument) {
 // "a, b, c". An empty text stands for an argument that is left out.
 template <class... Arguments>
 CTString sArguments(const Arguments&... arguments) {
+    const std::array<CInsertion, sizeof...(Arguments)> tabArguments{ArgumentJava(arguments)...};
+    constexpr CTStringView kSeparateur = u", ";
+    // Sized once, before it is filled.
+    std::size_t nLongueur = 0;
+    for (const CInsertion& argument : tabArguments) nLongueur += kSeparateur.size() + argument.sTexte().size();
     CTString sListe;
-    [[maybe_unused]] const auto Ajoute = [&sListe](const CInsertion& argument) {
-        if (argument.sTexte().empty()) return;
-        if (!sListe.empty()) sListe += u", ";
+    sListe.reserve(nLongueur);
+    for (const CInsertion& argument : tabArguments) {
+        if (argument.sTexte().empty()) continue;
+        if (!sListe.empty()) sListe += kSeparateur;
         sListe += argument.sTexte();
-    };
-    (Ajoute(ArgumentJava(arguments)), ...);
+    }
     return sListe;
 }
 
