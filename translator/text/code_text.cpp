@@ -99,10 +99,8 @@ private:
     std::array<std::uint8_t, kCases> m_tabSauts{};
 };
 
-bool bOuvreTexteLibre(char16_t c) {
-    // All three come before the letters, which most of a text is made of.
-    return c <= u'/' && (c == u'/' || c == u'"' || c == u'\'');
-}
+// All three come before the letters, which most of a text is made of. A lambda, so that the search takes it inline.
+constexpr auto bOuvreTexteLibre = [](char16_t c) { return c <= u'/' && (c == u'/' || c == u'"' || c == u'\''); };
 
 // The first occurrence outside comments and literals, from an index that is itself outside them. The occurrences are
 // found by leaps, and only the code in front of one is read unit by unit, for what would open a comment or a literal.
@@ -296,6 +294,8 @@ bool CTexteCode::bRemplaceOccurrences(CTStringView sCherche, CTStringView sRempl
     for (std::size_t i = nChercheDansLeCode(m_sTexte, chercheur, 0); i != kIntrouvable;
          i = nChercheDansLeCode(m_sTexte, chercheur, i + sCherche.size())) {
         if (bMotEntier && !bEstIdentifiantEntier(m_sTexte, i, i + sCherche.size())) continue;
+        // Given room at once for a text about as long as this one.
+        if (nCopie == 0) sResultat.reserve(m_sTexte.size() + sRemplace.size());
         sResultat.append(m_sTexte, nCopie, i - nCopie).append(sRemplace);
         nCopie = i + sCherche.size();
     }
