@@ -253,5 +253,31 @@ TEST(CodeText, TakesOverTheMemoryOfTextsThatWent) {
     EXPECT_EQ(second.sTexte(), u"b\r\n");
 }
 
+// A text that goes gives what it holds: a copy when its memory can go back to a reserve, else that memory itself.
+TEST(CodeText, GivesItsMemoryBackToTheReserveWhenItGoes) {
+    CReserveTextes reserve;
+    const CTString sLong(300, u'x');
+    const char16_t* pMemoire = nullptr;
+    CTString sCopie;
+    {
+        CTexteCode text(false, reserve);
+        text.Ajoute(sLong);
+        pMemoire = text.sTexte().data();
+        sCopie = std::move(text).sTexte();
+    }
+    EXPECT_EQ(sCopie, sLong);
+    EXPECT_NE(sCopie.data(), pMemoire);
+    const CTexteCode next(false, reserve);
+    EXPECT_TRUE(next.bEstVide());
+    EXPECT_EQ(next.sTexte().data(), pMemoire);
+
+    CTexteCode alone(false);
+    alone.Ajoute(sLong);
+    pMemoire = alone.sTexte().data();
+    const CTString sTexte = std::move(alone).sTexte();
+    EXPECT_EQ(sTexte, sLong);
+    EXPECT_EQ(sTexte.data(), pMemoire);
+}
+
 }  // namespace
 }  // namespace vxjava

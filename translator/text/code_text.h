@@ -35,8 +35,9 @@ public:
     CTexteCode& operator=(CTexteCode&&) noexcept = default;
 
     const CTString& sTexte() const& { return m_sTexte; }
-    // A text about to go hands over what it holds, as in `Capture(gen, ecrit).sTexte()`.
-    CTString sTexte() && { return std::move(m_sTexte); }
+    // What a text about to go holds, as in `Capture(gen, ecrit).sTexte()`: its very memory when it has no reserve, else
+    // a copy, and the memory goes back to the reserve, so that the next text does not grow from nothing.
+    CTString sTexte() && { return m_pReserve ? CTString(m_sTexte) : std::move(m_sTexte); }
     std::size_t nLongueur() const { return m_sTexte.size(); }
     bool bEstVide() const { return m_sTexte.empty(); }
     int nNiveau() const { return m_nNiveau; }
