@@ -126,9 +126,14 @@ void CTexteCode::Vide() {
     m_nNiveau = 0;
 }
 
-void CTexteCode::Ligne(CTStringView sTexte) {
-    m_sTexte.append(sTexte).append(kFinLigne);
+void CTexteCode::Ligne() {
+    m_sTexte.append(kFinLigne);
     AjouteIndentation();
+}
+
+void CTexteCode::Ligne(CTStringView sTexte) {
+    m_sTexte.append(sTexte);
+    Ligne();
 }
 
 void CTexteCode::LigneCommentaire(CTStringView sTexte) {

@@ -58,7 +58,9 @@ public:
     void Ajoute(CTStringView sFormat, const Premier& premier, const Autres&... autres) {
         AjouteFormate(m_sTexte, sFormat, premier, autres...);
     }
-    void Ligne(CTStringView sTexte = {});
+    // Ends the line.
+    void Ligne();
+    void Ligne(CTStringView sTexte);
     template <typename Premier, typename... Autres>
     void Ligne(CTStringView sFormat, const Premier& premier, const Autres&... autres) {
         Ajoute(sFormat, premier, autres...);
