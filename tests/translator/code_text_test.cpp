@@ -36,6 +36,14 @@ TEST(CodeText, IndentsOnlyWhenAsked) {
     EXPECT_EQ(Block(u"x;", false).sTexte(), u"{\r\nx;\r\n}\r\n");
 }
 
+TEST(CodeText, WritesCallsWithTheirArgumentsInTurn) {
+    CTexteCode text(false);
+    text.Appel(u"f");
+    text.Appel(u"g", u"a");
+    text.Appel(u"h", CTString(u"a"), -12, u'c');
+    EXPECT_EQ(text.sTexte(), u"f();\r\ng(a);\r\nh(a, -12, c);\r\n");
+}
+
 TEST(CodeText, ClosingABlockAtLevelZeroShiftsWhatCameBefore) {
     CTexteCode text = Text(u"a;\r\nb;\r\n");
     text.FermeBloc();
@@ -213,6 +221,11 @@ TEST(CodeText, NothingEscapesFromAComment) {
     text.Vide();
     text.Commentaire(u" * {0}", u"a*/b\\u000ac\nd");
     EXPECT_EQ(text.sTexte(), u" * a* /b\\\\u000ac d\r\n");
+
+    text.Vide();
+    text.LigneCommentaire(u"x = 1 */ y\\u0022");
+    text.LigneCommentaire(u"plain");
+    EXPECT_EQ(text.sTexte(), u"// x = 1 * / y\\\\u0022\r\n// plain\r\n");
 }
 
 // A text of a reserve starts empty in the memory of one that went, and a copy has memory of its own.
@@ -238,6 +251,32 @@ TEST(CodeText, TakesOverTheMemoryOfTextsThatWent) {
     EXPECT_TRUE(first.sTexte().data() == pMemoire || second.sTexte().data() == pMemoire);
     EXPECT_EQ(first.sTexte(), u"a\r\n");
     EXPECT_EQ(second.sTexte(), u"b\r\n");
+}
+
+// A text that goes gives what it holds: a copy when its memory can go back to a reserve, else that memory itself.
+TEST(CodeText, GivesItsMemoryBackToTheReserveWhenItGoes) {
+    CReserveTextes reserve;
+    const CTString sLong(300, u'x');
+    const char16_t* pMemoire = nullptr;
+    CTString sCopie;
+    {
+        CTexteCode text(false, reserve);
+        text.Ajoute(sLong);
+        pMemoire = text.sTexte().data();
+        sCopie = std::move(text).sTexte();
+    }
+    EXPECT_EQ(sCopie, sLong);
+    EXPECT_NE(sCopie.data(), pMemoire);
+    const CTexteCode next(false, reserve);
+    EXPECT_TRUE(next.bEstVide());
+    EXPECT_EQ(next.sTexte().data(), pMemoire);
+
+    CTexteCode alone(false);
+    alone.Ajoute(sLong);
+    pMemoire = alone.sTexte().data();
+    const CTString sTexte = std::move(alone).sTexte();
+    EXPECT_EQ(sTexte, sLong);
+    EXPECT_EQ(sTexte.data(), pMemoire);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ CTString CListeErreursGeneration::sMessage(EErreurGeneration eCode, CInserts ins
 
 void CListeErreursGeneration::AjouteCommentaireErreur(CTexteCode& texte, CTStringView sMessage) const {
     if (!m_Gen.bCommentaires()) return;
-    for (const CTStringView sLigne : DecoupeLignes(sMessage)) texte.Commentaire(u"// {0}", sLigne);
+    for (const CTStringView sLigne : DecoupeLignes(sMessage)) texte.LigneCommentaire(sLigne);
 }
 
 void CListeErreursGeneration::GenereAppelErreurGeneration(CTexteCode& texte, CTStringView sMessage) const {

@@ -98,7 +98,7 @@ stCorpsBoucle CGenereInstructions::GenereCorpsBoucle(const UstListeInstructions&
 
 void CGenereInstructions::GenereLigneSource(const UstInstruction& instruction) {
     if (!m_Gen.bCommentaires()) return;
-    m_Gen.Commentaire(u"// {0}", m_Gen.Traitement().m_pContexte->sLigne(instruction.stPosition.nLigne));
+    m_Gen.Texte().LigneCommentaire(m_Gen.Traitement().m_pContexte->sLigne(instruction.stPosition.nLigne));
 }
 
 void CGenereInstructions::GenereInstruction(const UstInstruction& instruction) {

@@ -99,10 +99,8 @@ private:
     std::array<std::uint8_t, kCases> m_tabSauts{};
 };
 
-bool bOuvreTexteLibre(char16_t c) {
-    // All three come before the letters, which most of a text is made of.
-    return c <= u'/' && (c == u'/' || c == u'"' || c == u'\'');
-}
+// All three come before the letters, which most of a text is made of. A lambda, so that the search takes it inline.
+constexpr auto bOuvreTexteLibre = [](char16_t c) { return c <= u'/' && (c == u'/' || c == u'"' || c == u'\''); };
 
 // The first occurrence outside comments and literals, from an index that is itself outside them. The occurrences are
 // found by leaps, and only the code in front of one is read unit by unit, for what would open a comment or a literal.
@@ -128,9 +126,19 @@ void CTexteCode::Vide() {
     m_nNiveau = 0;
 }
 
-void CTexteCode::Ligne(CTStringView sTexte) {
-    m_sTexte.append(sTexte).append(kFinLigne);
+void CTexteCode::Ligne() {
+    m_sTexte.append(kFinLigne);
     AjouteIndentation();
+}
+
+void CTexteCode::Ligne(CTStringView sTexte) {
+    m_sTexte.append(sTexte);
+    Ligne();
+}
+
+void CTexteCode::LigneCommentaire(CTStringView sTexte) {
+    m_sTexte.append(kDebutCommentaire).append(CArgumentCommentaire(sTexte));
+    Ligne();
 }
 
 void CTexteCode::LignesVides(int nLignes) {
@@ -291,6 +299,8 @@ bool CTexteCode::bRemplaceOccurrences(CTStringView sCherche, CTStringView sRempl
     for (std::size_t i = nChercheDansLeCode(m_sTexte, chercheur, 0); i != kIntrouvable;
          i = nChercheDansLeCode(m_sTexte, chercheur, i + sCherche.size())) {
         if (bMotEntier && !bEstIdentifiantEntier(m_sTexte, i, i + sCherche.size())) continue;
+        // Given room at once for a text about as long as this one.
+        if (nCopie == 0) sResultat.reserve(m_sTexte.size() + sRemplace.size());
         sResultat.append(m_sTexte, nCopie, i - nCopie).append(sRemplace);
         nCopie = i + sCherche.size();
     }

@@ -35,8 +35,9 @@ public:
     CTexteCode& operator=(CTexteCode&&) noexcept = default;
 
     const CTString& sTexte() const& { return m_sTexte; }
-    // A text about to go hands over what it holds, as in `Capture(gen, ecrit).sTexte()`.
-    CTString sTexte() && { return std::move(m_sTexte); }
+    // What a text about to go holds, as in `Capture(gen, ecrit).sTexte()`: its very memory when it has no reserve, else
+    // a copy, and the memory goes back to the reserve, so that the next text does not grow from nothing.
+    CTString sTexte() && { return m_pReserve ? CTString(m_sTexte) : std::move(m_sTexte); }
     std::size_t nLongueur() const { return m_sTexte.size(); }
     bool bEstVide() const { return m_sTexte.empty(); }
     int nNiveau() const { return m_nNiveau; }
@@ -57,7 +58,9 @@ public:
     void Ajoute(CTStringView sFormat, const Premier& premier, const Autres&... autres) {
         AjouteFormate(m_sTexte, sFormat, premier, autres...);
     }
-    void Ligne(CTStringView sTexte = {});
+    // Ends the line.
+    void Ligne();
+    void Ligne(CTStringView sTexte);
     template <typename Premier, typename... Autres>
     void Ligne(CTStringView sFormat, const Premier& premier, const Autres&... autres) {
         Ajoute(sFormat, premier, autres...);
@@ -69,10 +72,12 @@ public:
     void Appel(CTStringView sMethode, const Arguments&... arguments) {
         Ajoute(sMethode);
         Ajoute(u"(");
-        [[maybe_unused]] const char16_t* pszFormat = u"{0}";
-        ((Ajoute(pszFormat, arguments), pszFormat = u", {0}"), ...);
+        [[maybe_unused]] CTStringView sSeparateur;
+        ((Ajoute(sSeparateur), Ajoute(CInsertion(arguments).sTexte()), sSeparateur = u", "), ...);
         Ligne(u");");
     }
+    // Writes the line "// " followed by the text, made harmless inside a comment.
+    void LigneCommentaire(CTStringView sTexte);
     // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
     template <typename... Arguments>
     void Commentaire(CTStringView sFormat, const Arguments&... arguments) {
