@@ -2,6 +2,7 @@
 #include "tests/harness/zelkan.h"
 #include "translator/generator.h"
 #include "translator/model/generation_object.h"
+#include "translator/model/local_elements.h"
 #include "translator/names/generation_objects.h"
 #include "translator/names/name_formatter.h"
 #include "translator/names/variable_set.h"
@@ -62,6 +63,23 @@ TEST(Names, AVariableLivesAsLongAsItsLevel) {
     }
     const CNiveauNoms next_window(levels);
     EXPECT_FALSE(levels.bEstDeclaree(u"total"));
+}
+
+TEST(Names, ALocalHidesTheEarlierOneOfItsNameBeforeAndAfterALookUp) {
+    using enum EGenreValeur;
+    CElementsLocaux locals;
+    locals.Declare(VariableLocale, {u"été"});
+    ASSERT_NE(locals.pCherche(u"ETE"), nullptr);
+    EXPECT_EQ(locals.pCherche(u"ETE")->eGenre, VariableLocale);
+    EXPECT_EQ(locals.pCherche(u"hiver"), nullptr);
+    locals.Declare(CompteurBoucle, {u"Ete"});
+    locals.Declare(VariableParcours, {u"hiver"});
+    EXPECT_EQ(locals.pCherche(u"été")->eGenre, CompteurBoucle);
+    EXPECT_EQ(locals.pCherche(u"HIVER")->eGenre, VariableParcours);
+    locals.Vide();
+    EXPECT_EQ(locals.pCherche(u"été"), nullptr);
+    locals.Declare(IndirectionNom, {u"ÉTÉ"});
+    EXPECT_EQ(locals.pCherche(u"ete")->eGenre, IndirectionNom);
 }
 
 // Stands for a window driver that pushes and looks up the objects of its controls.
