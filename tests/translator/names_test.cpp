@@ -60,6 +60,9 @@ TEST(Names, AVariableLivesAsLongAsItsLevel) {
         levels.NiveauCourant().Ajoute({u"total", u"vVX_total", nullptr});
         EXPECT_TRUE(levels.bEstDeclaree(u"duree"));
         EXPECT_TRUE(levels.bEstDeclaree(u"Total"));
+        EXPECT_FALSE(levels.bEstDeclaree(u"Reste"));
+        levels.NiveauCourant().Ajoute({u"reste", u"vVX_reste", nullptr});
+        EXPECT_TRUE(levels.bEstDeclaree(u"Reste"));
     }
     const CNiveauNoms next_window(levels);
     EXPECT_FALSE(levels.bEstDeclaree(u"total"));
