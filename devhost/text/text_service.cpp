@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace devhost {
 namespace {
 
 constexpr char16_t kFirstNonAscii = 0x80;
 constexpr char16_t kEndOfLatin = 0x250;  // past the Latin-1 Supplement and the Latin Extended-A and B
+// The two cases of an ASCII letter differ by this bit alone, so a hash that leaves it out need not fold ASCII.
+constexpr char16_t kCaseBit = 0x20;
 
 char16_t Decomposed(char16_t unit) {
     UErrorCode status = U_ZERO_ERROR;
@@ -86,13 +89,18 @@ std::size_t FoldedHash::operator()(std::u16string_view name) const {
     constexpr std::uint64_t kOffset = 14695981039346656037u;  // FNV-1a
     constexpr std::uint64_t kPrime = 1099511628211u;
     std::uint64_t hash = kOffset;
-    for (const char16_t unit : name) hash = (hash ^ Fold(vxjava::kSansCasseNiAccents, unit)) * kPrime;
+    for (char16_t unit : name) {
+        if (unit >= kFirstNonAscii) unit = FoldBeyondAscii(vxjava::kSansCasseNiAccents, unit);
+        hash = (hash ^ (unit | kCaseBit)) * kPrime;
+    }
     return hash;
 }
 
+// Names are nearly always asked for as they are spelt, which compares their bytes at once.
 bool FoldedEqual::operator()(std::u16string_view a, std::u16string_view b) const {
     const auto folded = [](char16_t unit) { return Fold(vxjava::kSansCasseNiAccents, unit); };
-    return a.size() == b.size() && (a == b || std::ranges::equal(a, b, {}, folded, folded));
+    return a.size() == b.size() && (std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0 ||
+                                    std::ranges::equal(a, b, {}, folded, folded));
 }
 
 const vxjava::IServiceTexte& TextService() {

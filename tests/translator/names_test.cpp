@@ -2,6 +2,7 @@
 #include "tests/harness/zelkan.h"
 #include "translator/generator.h"
 #include "translator/model/generation_object.h"
+#include "translator/model/local_elements.h"
 #include "translator/names/generation_objects.h"
 #include "translator/names/name_formatter.h"
 #include "translator/names/variable_set.h"
@@ -59,9 +60,29 @@ TEST(Names, AVariableLivesAsLongAsItsLevel) {
         levels.NiveauCourant().Ajoute({u"total", u"vVX_total", nullptr});
         EXPECT_TRUE(levels.bEstDeclaree(u"duree"));
         EXPECT_TRUE(levels.bEstDeclaree(u"Total"));
+        EXPECT_FALSE(levels.bEstDeclaree(u"Reste"));
+        levels.NiveauCourant().Ajoute({u"reste", u"vVX_reste", nullptr});
+        EXPECT_TRUE(levels.bEstDeclaree(u"Reste"));
     }
     const CNiveauNoms next_window(levels);
     EXPECT_FALSE(levels.bEstDeclaree(u"total"));
+}
+
+TEST(Names, ALocalHidesTheEarlierOneOfItsNameBeforeAndAfterALookUp) {
+    using enum EGenreValeur;
+    CElementsLocaux locals;
+    locals.Declare(VariableLocale, {u"été"});
+    ASSERT_NE(locals.pCherche(u"ETE"), nullptr);
+    EXPECT_EQ(locals.pCherche(u"ETE")->eGenre, VariableLocale);
+    EXPECT_EQ(locals.pCherche(u"hiver"), nullptr);
+    locals.Declare(CompteurBoucle, {u"Ete"});
+    locals.Declare(VariableParcours, {u"hiver"});
+    EXPECT_EQ(locals.pCherche(u"été")->eGenre, CompteurBoucle);
+    EXPECT_EQ(locals.pCherche(u"HIVER")->eGenre, VariableParcours);
+    locals.Vide();
+    EXPECT_EQ(locals.pCherche(u"été"), nullptr);
+    locals.Declare(IndirectionNom, {u"ÉTÉ"});
+    EXPECT_EQ(locals.pCherche(u"ete")->eGenre, IndirectionNom);
 }
 
 // Stands for a window driver that pushes and looks up the objects of its controls.

@@ -1,6 +1,7 @@
 // The variables of one scope, waiting for their declarations to be written.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -29,7 +30,9 @@ public:
 private:
     std::vector<CInfoVariable> m_tabVariables;
     std::unordered_set<CTString> m_NomsGeneres;
-    std::unordered_set<CTString> m_NomsSource;
+    // The Zelkan names of the variables before m_nNomsSourceVus.
+    mutable std::unordered_set<CTString> m_NomsSource;
+    mutable std::size_t m_nNomsSourceVus = 0;
 };
 
 // The global variables of the elements being generated: the project's first, then those of a collection, a class or a
