@@ -41,7 +41,11 @@ public:
         return it == m_tabParNom.end() ? nullptr : it->second;
     }
 
-    void Vide() { *this = {}; }
+    // Keeps the memory of both containers: they are emptied at every routine.
+    void Vide() {
+        m_tabParNom.clear();
+        m_tabElements.clear();
+    }
 
 private:
     std::deque<CElementLocal> m_tabElements;
