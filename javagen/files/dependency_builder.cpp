@@ -72,6 +72,14 @@ bool CDependencyBuilder::bVideClassesFichier() {
     return true;
 }
 
+void CDependencyBuilder::AjouteImport(CTStringView sNom) {
+    bAjouteNom(m_Imports, sNom);
+}
+
+void CDependencyBuilder::AjouteClasseFramework(CTStringView sClasse) {
+    bAjouteNom(m_Classes, sClasse);
+}
+
 bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
     if (!m_pAnalyse) return false;
     for (const CTString& sClasse : m_Classes) {

@@ -28,8 +28,9 @@ public:
     // Writes the import lines of the current file. A class that the description lacks gives none.
     bool bResoutDependances(CTexteCode& texte);
 
-    void AjouteImport(CTStringView sNom) { m_Imports.emplace(sNom); }
-    void AjouteClasseFramework(CTStringView sClasse) { m_Classes.emplace(sClasse); }
+    // A file names the same classes again and again: only a new name is copied.
+    void AjouteImport(CTStringView sNom);
+    void AjouteClasseFramework(CTStringView sClasse);
     void AjouteLibrairieWebService() { m_Librairies.emplace(u"webservice.jar"); }
 
     // "package.Class" and "package.*"; none for an unknown class.
