@@ -125,6 +125,16 @@ void WalkGenerationObjects(CGenereCodeSourceGen& generator) {
     EXPECT_EQ(objects.pCherche(u"FICHE.onglet"), pane);
     EXPECT_EQ(&objects.ObjetGenParNom(window, generator.Noms().pTypeDepuisGenre(Champ, u"Élan"), u"Élan"),
               &objects.ObjetGenParNom(window, generator.Noms().pTypeDepuisGenre(Champ, u"elan"), u"elan"));
+    const CObjectGen* label = objects.pEmpileObjetGen(Champ, u"Libellé");
+    EXPECT_EQ(label->pParent(), same_frame);
+
+    // Once the window is generated, what lies below it goes; the frame that stands alone keeps its own.
+    objects.DepileTout();
+    objects.LibereDescendants(*window);
+    EXPECT_EQ(objects.pCherche(u"Fiche.Onglet"), nullptr);
+    EXPECT_EQ(objects.pCherche(u"Fiche.Bouton.Cadre"), nullptr);
+    EXPECT_EQ(objects.pCherche(u"fiche"), window);
+    EXPECT_EQ(objects.pCherche(u"Cadre.Libelle"), label);
 }
 
 TEST(Names, GenerationObjectsNestAndAreFoundAgainByName) {

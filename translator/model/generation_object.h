@@ -36,8 +36,7 @@ public:
     // The outermost ancestor; null for an object without a parent.
     const CObjectGen* pRacine() const { return m_pParent && m_pParent->m_pParent ? m_pParent->pRacine() : m_pParent; }
 
-    // The target's own path to the object, worked out on the first request. It cannot change while the object lives,
-    // which is until the end of the run.
+    // The target's own path to the object, worked out on the first request. It cannot change while the object lives.
     template <typename Calcul>
     const CTString& sCheminCible(Calcul calcule) const {
         if (!m_sCheminCible) m_sCheminCible = calcule();

@@ -41,16 +41,25 @@ const CObjectGen& CObjetsGen::ObjetGenParNom(const CObjectGen* pParent, PTypeGen
     auto pNouveau = std::make_shared<const CObjectGen>(sNom, pParent, std::move(pType),
                                                        pParent ? pParent->sAcces() : m_Gen.Projet().sAcces,
                                                        CFormatNameGen::FormateNomMembre(sNom));
-    return *m_ObjetsParNom.try_emplace(sCleSansCasse(pNouveau->sNomQualifie()), pNouveau).first->second;
+    CObjetsParNom& objets = pParent ? m_DescendantsParNom : m_ObjetsParNom;
+    return *objets.try_emplace(sCleSansCasse(pNouveau->sNomQualifie()), pNouveau).first->second;
 }
 
 const CObjectGen* CObjetsGen::pCherche(CTStringView sNomQualifie) const {
-    const auto it = m_ObjetsParNom.find(sCleSansCasse(sNomQualifie));
-    return it == m_ObjetsParNom.end() ? nullptr : it->second.get();
+    const CTString sCle = sCleSansCasse(sNomQualifie);
+    for (const CObjetsParNom* pObjets : {&m_ObjetsParNom, &m_DescendantsParNom}) {
+        if (const auto it = pObjets->find(sCle); it != pObjets->end()) return it->second.get();
+    }
+    return nullptr;
+}
+
+void CObjetsGen::LibereDescendants(const CObjectGen& racine) {
+    std::erase_if(m_DescendantsParNom, [&](const auto& objet) { return objet.second->pRacine() == &racine; });
 }
 
 void CObjetsGen::LibereObjetsParNom() {
     DepileTout();
+    m_DescendantsParNom.clear();
     m_ObjetsParNom.clear();
 }
 

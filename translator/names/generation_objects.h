@@ -14,7 +14,8 @@ class CGenereCodeSourceGen;
 class CObjectGen;
 class CTypeGen;
 
-// Objects stay valid until the end of the run.
+// Objects stay valid until the end of the run, but for those below an element of the project, which go with
+// LibereDescendants().
 class CObjetsGen {
 public:
     explicit CObjetsGen(CGenereCodeSourceGen& gen) : m_Gen(gen) {}
@@ -32,6 +33,8 @@ public:
                                      CTStringView sNom);
     // By qualified name, without regard to case or accents; null when the run has not met it.
     const CObjectGen* pCherche(CTStringView sNomQualifie) const;
+    // Once an element is generated, nothing asks again for the objects of its controls and menus.
+    void LibereDescendants(const CObjectGen& racine);
     void LibereObjetsParNom();
 
     // With an empty stack these answer for the project.
@@ -52,7 +55,9 @@ private:
 
     CGenereCodeSourceGen& m_Gen;
     std::vector<const CObjectGen*> m_tabPile;
-    std::unordered_map<CTString, std::shared_ptr<const CObjectGen>> m_ObjetsParNom;
+    using CObjetsParNom = std::unordered_map<CTString, std::shared_ptr<const CObjectGen>>;
+    CObjetsParNom m_ObjetsParNom;       // without a parent
+    CObjetsParNom m_DescendantsParNom;  // with one
 };
 
 }  // namespace vxjava

@@ -165,7 +165,9 @@ bool bOuvreEtGenere(CGenereCodeSourceGen& gen, CTStringView sNom, ETypeElement e
                           .CreationChamps = gen.NouveauTexte(),
                           .InitSousChamps = gen.NouveauTexte(),
                           .ReferencesChamps = gen.NouveauTexte()};
-    return CGenereFenetre(gen, fenetre).bGenereFichiers(eType);
+    const bool bGenere = CGenereFenetre(gen, fenetre).bGenereFichiers(eType);
+    gen.Objets().LibereDescendants(*pObjet);
+    return bGenere;
 }
 
 }  // namespace
