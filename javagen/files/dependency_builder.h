@@ -29,7 +29,10 @@ public:
     bool bResoutDependances(CTexteCode& texte);
 
     void AjouteImport(CTStringView sNom) { m_Imports.emplace(sNom); }
-    void AjouteClasseFramework(CTStringView sClasse) { m_Classes.emplace(sClasse); }
+    // Most classes are named again and again: the name is copied only the first time.
+    void AjouteClasseFramework(CTStringView sClasse) {
+        if (!m_Classes.contains(sClasse)) m_Classes.emplace(sClasse);
+    }
     void AjouteLibrairieWebService() { m_Librairies.emplace(u"webservice.jar"); }
 
     // "package.Class" and "package.*"; none for an unknown class.
