@@ -22,6 +22,19 @@ TEST(Styles, Fonts) {
     EXPECT_EQ(sPolice(stPolice{u"A"}, 0), u"null");
 }
 
+TEST(Styles, ArgumentLists) {
+    EXPECT_EQ(sArguments(u"", CouleurJava(0x1A), u"", 2, true), u"0x1A, 2, true");
+    EXPECT_EQ(sArguments(CouleurJava(0xFF000000)), u"0xFFFFFFFF");
+
+    // Parts of a style write themselves as lists of their own, without a separator in front when they come first.
+    const stStyleTexte texte{.nCouleur = 1, .nCouleurFond = 2, .police = stPolice{u"A", 9}};
+    EXPECT_EQ(sArguments(stCouleursPoliceJava{texte}, u"", 3), uR"(0x1, 0x2, creerPolice("A", 9.000000, 0), 3)");
+    EXPECT_EQ(sArguments(u"", stCouleurPoliceJava{stStyleTexte{}}), u"0xFBADC0DE, null");
+    CTString sAppel = u"f(";
+    AjouteArguments(sAppel, stTraitsCadreJava{stCadre{.nCouleurClaire = 1, .nCouleurFond = 3, .nHauteurCoin = 5}}, 4);
+    EXPECT_EQ(sAppel, u"f(0x3, 0x1, 0xFBADC0DE, 0, 5, 4");
+}
+
 TEST(Styles, BlocksOfTheWrongSizeAreUnreadable) {
     const auto block = [](size_t size) { return CAny::Binaire(std::string(size, '\1')); };
     EXPECT_FALSE(Lit9Images(block(63)));
