@@ -35,11 +35,12 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
     return bValide ? std::optional(c) : std::nullopt;
 }
 
-// Most names are such already, and stay as they are.
-bool bEstIdentifiantAscii(CTStringView sNom) {
+// How many units at the front of a name stay as they are in its identifier. Most names are such already, all through.
+size_t nDebutIdentifiantAscii(CTStringView sNom) {
     const auto bGarde = [](char16_t c) { return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_'; };
-    return !sNom.empty() && sNom.size() <= kLongueurMaxIdentifiant && !bEstChiffre(sNom.front()) &&
-           std::ranges::all_of(sNom, bGarde);
+    if (sNom.empty() || bEstChiffre(sNom.front())) return 0;
+    const CTStringView sDebut = sNom.substr(0, kLongueurMaxIdentifiant);
+    return static_cast<size_t>(std::ranges::find_if_not(sDebut, bGarde) - sDebut.begin());
 }
 
 CTStringView sPrefixeClasse(EGenreElement eGenre) {
@@ -73,15 +74,17 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
 
 // Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy.
 void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
-    if (bEstIdentifiantAscii(sNom)) {
+    const size_t nTelQuel = nDebutIdentifiantAscii(sNom);
+    if (nTelQuel > 0 && nTelQuel == sNom.size()) {
         sSortie += sNom;
         return;
     }
     CTString sResultat;
     sResultat.reserve(sNom.size());
-    char16_t cPrecedent = u'_';
+    sResultat += sNom.substr(0, nTelQuel);
+    char16_t cPrecedent = nTelQuel > 0 ? sNom[nTelQuel - 1] : u'_';
     bool bSeparateurAttendu = false;
-    for (const char16_t c : sNom.substr(0, kLongueurMaxIdentifiant)) {
+    for (const char16_t c : sNom.substr(nTelQuel, kLongueurMaxIdentifiant - nTelQuel)) {
         const auto cGarde = cDansIdentifiant(c);
         if (!cGarde) {
             bSeparateurAttendu = cPrecedent != u'_';
