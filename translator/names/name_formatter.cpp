@@ -1,6 +1,7 @@
 #include "translator/names/name_formatter.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "hostapi/code/class_description.h"
@@ -37,7 +38,15 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
 
 // How many units at the front of a name stay as they are in its identifier. Most names are such already, all through.
 size_t nDebutIdentifiantAscii(CTStringView sNom) {
-    const auto bGarde = [](char16_t c) { return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_'; };
+    // A table tells the letters, digits and "_" from the rest of ASCII at once.
+    static constexpr auto kGardes = [] {
+        std::array<bool, 0x80> tabGardes{};
+        for (char16_t c = 0; c < tabGardes.size(); ++c) {
+            tabGardes[c] = bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_';
+        }
+        return tabGardes;
+    }();
+    const auto bGarde = [](char16_t c) { return c < kGardes.size() && kGardes[c]; };
     if (sNom.empty() || bEstChiffre(sNom.front())) return 0;
     const CTStringView sDebut = sNom.substr(0, kLongueurMaxIdentifiant);
     return static_cast<size_t>(std::ranges::find_if_not(sDebut, bGarde) - sDebut.begin());
