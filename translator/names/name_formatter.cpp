@@ -84,13 +84,12 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
 // Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy.
 void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
     const size_t nTelQuel = nDebutIdentifiantAscii(sNom);
-    if (nTelQuel > 0 && nTelQuel == sNom.size()) {
-        sSortie += sNom;
-        return;
-    }
-    CTString sResultat;
-    sResultat.reserve(sNom.size());
-    sResultat += sNom.substr(0, nTelQuel);
+    sSortie += sNom.substr(0, nTelQuel);
+    if (nTelQuel > 0 && nTelQuel == sNom.size()) return;
+
+    // The rest is usually short. Taking accents off leaves the plain ASCII front as it is, so only the rest goes to the
+    // text service.
+    CTString sSuite;
     char16_t cPrecedent = nTelQuel > 0 ? sNom[nTelQuel - 1] : u'_';
     bool bSeparateurAttendu = false;
     for (const char16_t c : sNom.substr(nTelQuel, kLongueurMaxIdentifiant - nTelQuel)) {
@@ -99,17 +98,17 @@ void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
             bSeparateurAttendu = cPrecedent != u'_';
             continue;
         }
-        if (std::exchange(bSeparateurAttendu, false)) sResultat += u'_';
-        const bool bChiffreInitial = sResultat.empty() && bEstChiffre(sNom.front());
-        sResultat += bChiffreInitial ? u'_' : *cGarde;
+        if (std::exchange(bSeparateurAttendu, false)) sSuite += u'_';
+        const bool bChiffreInitial = nTelQuel == 0 && sSuite.empty() && bEstChiffre(sNom.front());
+        sSuite += bChiffreInitial ? u'_' : *cGarde;
         cPrecedent = bChiffreInitial ? u'_' : c;
     }
-    if (sResultat.empty()) {
+    if (nTelQuel == 0 && sSuite.empty()) {
         sSortie += u'_';
         return;
     }
-    const bool bAscii = std::ranges::all_of(sResultat, [](char16_t c) { return c <= 0x7F; });
-    sSortie += bAscii ? sResultat : sSansAccents(sResultat);
+    const bool bAscii = std::ranges::all_of(sSuite, [](char16_t c) { return c <= 0x7F; });
+    sSortie += bAscii ? sSuite : sSansAccents(sSuite);
 }
 
 CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {}) {
