@@ -17,10 +17,13 @@ TEST(Names, CleansIdentifiers) {
     const std::pair<CTStringView, CTStringView> cases[] = {
         {u"été 2", u"ete_2"}, {u"a  b", u"a_b"}, {u"a_ b", u"a_b"},    {u"a _b", u"a__b"},         {u"1er", u"_er"},
         {u"1 er", u"_er"},    {u" (a) ", u"a"},  {u"$prix", u"Sprix"}, {u"a@b!", u"aAb_"},         {u"#", u"_"},
-        {u"+-", u"_"},        {u"", u"_"},       {u"n°1", u"n_1"},     {u"a*/b\r\n\\u", u"a_b_u"},
+        {u"+-", u"_"},        {u"", u"_"},       {u"n°1", u"n_1"},     {u"a*/b\r\n\\u", u"a_b_u"}, {u"a_ é", u"a_e"},
+        {u"prixé", u"prixe"},
     };
     for (const auto& [name, identifier] : cases) EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
     EXPECT_EQ(Names::FormateIdentifiant(CTString(300, u'a')).size(), 255u);
+    EXPECT_EQ(Names::FormateIdentifiant(CTString(255, u'a') + u"é"), CTString(255, u'a'));
+    EXPECT_EQ(Names::FormateIdentifiant(CTString(254, u'a') + u"é"), CTString(254, u'a') + u"e");
 }
 
 TEST(Names, PrefixesByKind) {

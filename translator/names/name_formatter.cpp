@@ -1,6 +1,7 @@
 #include "translator/names/name_formatter.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "hostapi/code/class_description.h"
@@ -35,11 +36,20 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
     return bValide ? std::optional(c) : std::nullopt;
 }
 
-// Most names are such already, and stay as they are.
-bool bEstIdentifiantAscii(CTStringView sNom) {
-    const auto bGarde = [](char16_t c) { return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_'; };
-    return !sNom.empty() && sNom.size() <= kLongueurMaxIdentifiant && !bEstChiffre(sNom.front()) &&
-           std::ranges::all_of(sNom, bGarde);
+// How many units at the front of a name stay as they are in its identifier. Most names are such already, all through.
+size_t nDebutIdentifiantAscii(CTStringView sNom) {
+    // A table tells the letters, digits and "_" from the rest of ASCII at once.
+    static constexpr auto kGardes = [] {
+        std::array<bool, 0x80> tabGardes{};
+        for (char16_t c = 0; c < tabGardes.size(); ++c) {
+            tabGardes[c] = bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_';
+        }
+        return tabGardes;
+    }();
+    const auto bGarde = [](char16_t c) { return c < kGardes.size() && kGardes[c]; };
+    if (sNom.empty() || bEstChiffre(sNom.front())) return 0;
+    const CTStringView sDebut = sNom.substr(0, kLongueurMaxIdentifiant);
+    return static_cast<size_t>(std::ranges::find_if_not(sDebut, bGarde) - sDebut.begin());
 }
 
 CTStringView sPrefixeClasse(EGenreElement eGenre) {
@@ -73,31 +83,32 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
 
 // Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy.
 void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
-    if (bEstIdentifiantAscii(sNom)) {
-        sSortie += sNom;
-        return;
-    }
-    CTString sResultat;
-    sResultat.reserve(sNom.size());
-    char16_t cPrecedent = u'_';
+    const size_t nTelQuel = nDebutIdentifiantAscii(sNom);
+    sSortie += sNom.substr(0, nTelQuel);
+    if (nTelQuel > 0 && nTelQuel == sNom.size()) return;
+
+    // The rest is usually short. Taking accents off leaves the plain ASCII front as it is, so only the rest goes to the
+    // text service.
+    CTString sSuite;
+    char16_t cPrecedent = nTelQuel > 0 ? sNom[nTelQuel - 1] : u'_';
     bool bSeparateurAttendu = false;
-    for (const char16_t c : sNom.substr(0, kLongueurMaxIdentifiant)) {
+    for (const char16_t c : sNom.substr(nTelQuel, kLongueurMaxIdentifiant - nTelQuel)) {
         const auto cGarde = cDansIdentifiant(c);
         if (!cGarde) {
             bSeparateurAttendu = cPrecedent != u'_';
             continue;
         }
-        if (std::exchange(bSeparateurAttendu, false)) sResultat += u'_';
-        const bool bChiffreInitial = sResultat.empty() && bEstChiffre(sNom.front());
-        sResultat += bChiffreInitial ? u'_' : *cGarde;
+        if (std::exchange(bSeparateurAttendu, false)) sSuite += u'_';
+        const bool bChiffreInitial = nTelQuel == 0 && sSuite.empty() && bEstChiffre(sNom.front());
+        sSuite += bChiffreInitial ? u'_' : *cGarde;
         cPrecedent = bChiffreInitial ? u'_' : c;
     }
-    if (sResultat.empty()) {
+    if (nTelQuel == 0 && sSuite.empty()) {
         sSortie += u'_';
         return;
     }
-    const bool bAscii = std::ranges::all_of(sResultat, [](char16_t c) { return c <= 0x7F; });
-    sSortie += bAscii ? sResultat : sSansAccents(sResultat);
+    const bool bAscii = std::ranges::all_of(sSuite, [](char16_t c) { return c <= 0x7F; });
+    sSortie += bAscii ? sSuite : sSansAccents(sSuite);
 }
 
 CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {}) {
