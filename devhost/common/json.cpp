@@ -20,6 +20,30 @@ namespace {
 // Readers of a document recurse over it.
 constexpr int kMaxDepth = 100;
 
+// How deeply lists and objects nest in the text. Where the text is JSON, this is how deeply the parser finds them.
+int Nesting(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool in_string = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                in_string = false;
+            }
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 // The path from one value down to another, such as "/controls/2"; worked out only when there is a problem to report.
 std::optional<std::string> PathTo(const Value& from, const Value& target) {
     if (&from == &target) return "";
@@ -53,7 +77,10 @@ Json Json::Parse(std::string_view text, CTStringView name) {
         return true;
     };
     try {
-        const auto document = std::make_shared<Document>(CTString(name), Value::parse(text, limit_depth));
+        // Watching the depth of every value makes parsing a quarter slower, so a text that is not nested that deeply
+        // is parsed without it.
+        const auto document = std::make_shared<Document>(
+            CTString(name), Nesting(text) <= kMaxDepth ? Value::parse(text) : Value::parse(text, limit_depth));
         return {document, document->root};
     } catch (const Value::parse_error& error) {
         throw Failure(Formate(u"{0}:{1}", name, DescribeSyntaxError(text, error)));

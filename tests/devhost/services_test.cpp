@@ -1,5 +1,6 @@
 #include <zip.h>
 
+#include "devhost/common/sha256.h"
 #include "devhost/ide/components.h"
 #include "devhost/project/stored_settings.h"
 #include "devhost/text/text_service.h"
@@ -83,6 +84,45 @@ TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {
     EXPECT_EQ(read->pGetRacine()->LitAttribut(u"p:name"), u"\"é<&");
     ASSERT_EQ(read->pGetRacine()->Fils().size(), 1u);
     EXPECT_EQ(read->pGetRacine()->Fils()[0]->sGetNom(), u"b");
+}
+
+TEST(DatabaseService, FindsTheRecordsOfAnItemInTheOrderOfTheirFile) {
+    const TempFolder folder;
+    folder.Write(u"d.vxd", R"({"files": ["F"], "password_sha256": ")" + devhost::Sha256("pw") + R"("})");
+    folder.Write(u"F.json", R"([{"Nom": "VXB", "N": "1"}, {"Nom": "VXA", "N": "2"}, {"N": "3"}, {"Nom": "VX", "N": "4"},
+                                {"Nom": "VXA", "N": "5"}, {"Nom": "WX", "N": "6"}, {"Nom": "vxa", "N": "7"}])");
+    EXPECT_EQ(devhost::DatabaseService().pOuvreAnalyse(folder.Path(u"d.vxd"), u"other"), nullptr);
+    const auto database = devhost::DatabaseService().pOuvreAnalyse(folder.Path(u"d.vxd"), u"pw");
+    ASSERT_NE(database, nullptr);
+    EXPECT_FALSE(database->bOuvreFichier(folder.Path(), u"F", u"other"));
+    EXPECT_FALSE(database->bOuvreFichier(folder.Path(), u"G", u"pw"));
+    ASSERT_TRUE(database->bOuvreFichier(folder.Path(), u"F", u"pw"));
+
+    struct Case {
+        CTStringView file;
+        CTStringView item;
+        CTStringView value;
+        ERecherche how;
+        std::vector<CTString> numbers;
+    };
+    const Case cases[] = {
+        {u"F", u"Nom", u"VXA", ERecherche::Exacte, {u"2", u"5"}},
+        {u"F", u"Nom", u"VX", ERecherche::Exacte, {u"4"}},
+        {u"F", u"Nom", u"VX", ERecherche::CommencePar, {u"1", u"2", u"4", u"5"}},
+        {u"F", u"Nom", u"", ERecherche::CommencePar, {u"1", u"2", u"4", u"5", u"6", u"7"}},
+        {u"F", u"Nom", u"VXC", ERecherche::Exacte, {}},
+        {u"F", u"Nom", u"VXAB", ERecherche::CommencePar, {}},
+        {u"F", u"N", u"3", ERecherche::Exacte, {u"3"}},
+        {u"F", u"Autre", u"", ERecherche::CommencePar, {}},
+        {u"G", u"Nom", u"VXA", ERecherche::Exacte, {}},
+    };
+    for (const Case& search : cases) {
+        std::vector<CTString> numbers;
+        for (const CEnregistrement& record : database->Recherche(search.file, search.item, search.value, search.how)) {
+            numbers.push_back(record.at(u"N"));
+        }
+        EXPECT_EQ(numbers, search.numbers) << sVersUtf8(search.item) << " " << sVersUtf8(search.value);
+    }
 }
 
 TEST(LibraryAccess, CopiesAnElementOutOrCreatesNothing) {

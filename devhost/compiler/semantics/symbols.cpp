@@ -1,5 +1,7 @@
 #include "devhost/compiler/semantics/symbols.h"
 
+#include <algorithm>
+
 namespace devhost::zelkan {
 namespace {
 
@@ -42,20 +44,53 @@ std::optional<ast::Value> ConstantValue(const ast::Expression& expression) {
     return std::nullopt;
 }
 
-const Symbol* Scopes::Find(const Symbol* owner, Key key) const {
-    const auto found = symbols_.find({owner, key});
-    return found == symbols_.end() ? nullptr : found->second;
-}
-
-void Scopes::Declare(const Symbol* owner, const ast::Name& name, const Symbol& symbol) {
-    if (!symbols_.try_emplace({owner, name.key()}, &symbol).second) {
-        throw CompileError{name.at, Quoted(name.text()) + " is already declared"};
+template <class Entries>
+auto& Scopes::PlaceIn(Entries& entries, const Symbol* owner, Key key) {
+    // Symbols lie a symbol's size apart and keys count up from zero: a multiplication spreads them, and the upper
+    // half of the product depends on every bit of both.
+    const std::uint64_t mixed =
+        (reinterpret_cast<std::uintptr_t>(owner) * 31 + static_cast<std::uint64_t>(key)) * 0x9E3779B97F4A7C15U;
+    const std::size_t mask = entries.size() - 1;
+    for (std::size_t i = (mixed >> 32) & mask;; i = (i + 1) & mask) {
+        auto& entry = entries[i];
+        if (!entry.symbol || (entry.owner == owner && entry.key == key)) return entry;
     }
 }
 
+const Symbol* Scopes::Find(const Symbol* owner, Key key) const {
+    return entries_.empty() ? nullptr : PlaceIn(entries_, owner, key).symbol;
+}
+
+Scopes::Entry& Scopes::PlaceFor(const Symbol* owner, Key key) {
+    constexpr std::size_t kFirstSize = 64;
+    if (4 * (taken_ + 1) > 3 * entries_.size()) {  // probes stay short while a quarter of the places are free
+        std::vector<Entry> entries(std::max(kFirstSize, 2 * entries_.size()));
+        for (const Entry& entry : entries_) {
+            if (entry.symbol) PlaceIn(entries, entry.owner, entry.key) = entry;
+        }
+        entries_ = std::move(entries);
+    }
+    return PlaceIn(entries_, owner, key);
+}
+
+void Scopes::Take(Entry& place, const Symbol* owner, Key key, const Symbol& symbol) {
+    place = {owner, key, &symbol};
+    ++taken_;
+}
+
+void Scopes::Declare(const Symbol* owner, const ast::Name& name, const Symbol& symbol) {
+    Entry& place = PlaceFor(owner, name.key());
+    if (place.symbol) throw CompileError{name.at, Quoted(name.text()) + " is already declared"};
+    Take(place, owner, name.key(), symbol);
+}
+
 void Scopes::Offer(const Symbol* owner, Key key, const Symbol& symbol) {
-    const auto [entry, is_new] = symbols_.try_emplace({owner, key}, &symbol);
-    if (!is_new) entry->second = &kAmbiguous;
+    Entry& place = PlaceFor(owner, key);
+    if (place.symbol) {
+        place.symbol = &kAmbiguous;
+    } else {
+        Take(place, owner, key, symbol);
+    }
 }
 
 const Symbol* SymbolTable::FindMember(const Symbol& owner, Key key) const {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "devhost/compiler/syntax/tree.h"
 #include "hostapi/catalog/properties.h"
@@ -70,7 +70,10 @@ inline bool IsPassedByName(const ast::Step& step) {
     return step.kind == vxjava::EGenreValeur::Procedure && step.form != ast::Step::Form::Call;
 }
 
-// Names, each under the symbol that owns it.
+// Names, each under the symbol that owns it. They are kept in one open table, where a name is at the first place that
+// is its own or free from where its hash points: a project declares tens of thousands of names and looks them up all
+// the time, and a table of linked nodes would allocate a node for each name and follow a pointer at each step.
+// Looking up is safe on several threads at a time, as long as nothing is declared meanwhile.
 class Scopes {
 public:
     const Symbol* Find(const Symbol* owner, Key key) const;
@@ -80,15 +83,21 @@ public:
     void Offer(const Symbol* owner, Key key, const Symbol& symbol);
 
 private:
-    using Entry = std::pair<const Symbol*, Key>;
-
-    struct Hash {
-        std::size_t operator()(const Entry& entry) const noexcept {
-            return std::hash<const Symbol*>()(entry.first) * 31 + static_cast<std::size_t>(entry.second);
-        }
+    struct Entry {
+        const Symbol* owner = nullptr;
+        Key key = {};
+        const Symbol* symbol = nullptr;  // null where the place is free
     };
 
-    std::unordered_map<Entry, const Symbol*, Hash> symbols_;
+    // The place of the name in `entries`, or the free place where it would go. There is always a free one.
+    template <class Entries>
+    static auto& PlaceIn(Entries& entries, const Symbol* owner, Key key);
+    // The place for a name that may be new: the table grows first if it would be too full with one more.
+    Entry& PlaceFor(const Symbol* owner, Key key);
+    void Take(Entry& place, const Symbol* owner, Key key, const Symbol& symbol);
+
+    std::vector<Entry> entries_;  // a power of two of them, or none
+    std::size_t taken_ = 0;
 };
 
 // The owner of the names that the whole project sees.
