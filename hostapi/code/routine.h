@@ -124,8 +124,9 @@ public:
     // What the errors of this routine carry, so that the IDE can take the user to them.
     virtual UstOrigineErreur stOrigine() const { return {.nTypeTraitement = nType(), .sNom = sNom()}; }
 
-    // The source line that a position of this routine names, without its line end; empty when there is none.
-    virtual CTString sLigne(int nLigne) const = 0;
+    // The source line that a position of this routine names, without its line end; empty when there is none. The text
+    // is the IDE's, and stays valid as long as the routine.
+    virtual CTStringView sLigne(int nLigne) const = 0;
     // The whole source of the routine.
     virtual std::vector<CTString> tabLignes() const = 0;
 

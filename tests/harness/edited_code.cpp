@@ -10,7 +10,7 @@ struct EditedRoutine final : ITraitementHote {
     CTString sNom() const override { return real.sNom(); }
     int nLangage() const override { return real.nLangage(); }
     UstOrigineErreur stOrigine() const override { return real.stOrigine(); }
-    CTString sLigne(int line) const override { return real.sLigne(line); }
+    CTStringView sLigne(int line) const override { return real.sLigne(line); }
     std::vector<CTString> tabLignes() const override { return real.tabLignes(); }
     UstAutomatismes stAutomatismes() const override { return automatisms; }
     std::vector<ITraitementHote*> tabAncetres() const override { return ancestors; }

@@ -44,9 +44,9 @@ UstOrigineErreur HostRoutine::stOrigine() const {
     return {.nIdElement = open_.index_, .nTypeTraitement = nType(), .sNom = sNom()};
 }
 
-CTString HostRoutine::sLigne(int line) const {
+CTStringView HostRoutine::sLigne(int line) const {
     const bool exists = line >= 1 && std::cmp_less_equal(line, open_.lines_.size());
-    return CTString(exists ? sRogne(open_.lines_[line - 1]) : u"");
+    return exists ? sRogne(open_.lines_[line - 1]) : CTStringView();
 }
 
 std::vector<CTString> HostRoutine::tabLignes() const {

@@ -27,7 +27,7 @@ public:
     int nLangage() const override;
     vxjava::UstOrigineErreur stOrigine() const override;
     // Lines are those of the file, from 1.
-    vxjava::CTString sLigne(int line) const override;
+    vxjava::CTStringView sLigne(int line) const override;
     std::vector<vxjava::CTString> tabLignes() const override;
     vxjava::UstAutomatismes stAutomatismes() const override;
 
