@@ -34,6 +34,32 @@ TEST(ArchiveComponent, ExtractsButNeverOutsideItsFolder) {
     EXPECT_THAT(reason, HasText(u"bad.zip"));
 }
 
+TEST(DatabaseService, FindsRecordsByValueOrBeginningInTheOrderOfTheFile) {
+    const TempFolder folder;
+    folder.Write(u"base.vxd", R"({"files": ["Classes"], "password_sha256": ")" + devhost::Sha256("secret") + "\"}");
+    folder.Write(u"Classes.json", R"([{"Nom": "VXb", "Package": "p1"}, {"Nom": "VXa", "Package": "p2"},
+                                      {"Package": "p3"}, {"Nom": "VXb", "Package": "p4"},
+                                      {"Nom": "GVX", "Package": "p5"}, {"Nom": "VX", "Package": "p6"}])");
+    const auto base = devhost::DatabaseService().pOuvreAnalyse(folder.Path(u"base.vxd"), u"secret");
+    ASSERT_NE(base, nullptr);
+    EXPECT_FALSE(base->bOuvreFichier(folder.Path(), u"Classes", u"wrong"));
+    ASSERT_TRUE(base->bOuvreFichier(folder.Path(), u"Classes", u"secret"));
+
+    const auto packages = [&](CTStringView value, ERecherche how) {
+        std::vector<CTString> found;
+        for (const CEnregistrement& record : base->Recherche(u"Classes", u"Nom", value, how)) {
+            found.push_back(record.find(u"Package")->second);
+        }
+        return found;
+    };
+    EXPECT_THAT(packages(u"VXb", ERecherche::Exacte), ElementsAre(u"p1", u"p4"));
+    EXPECT_THAT(packages(u"VX", ERecherche::Exacte), ElementsAre(u"p6"));
+    EXPECT_THAT(packages(u"VX", ERecherche::CommencePar), ElementsAre(u"p1", u"p2", u"p4", u"p6"));
+    EXPECT_THAT(packages(u"VXc", ERecherche::CommencePar), ElementsAre());
+    EXPECT_THAT(packages(u"", ERecherche::CommencePar), ElementsAre(u"p1", u"p2", u"p4", u"p5", u"p6"));
+    EXPECT_TRUE(base->Recherche(u"Autre", u"Nom", u"VXb", ERecherche::Exacte).empty());
+}
+
 TEST(TextService, FoldsCaseAndTakesOffAccentsInAndBeyondTheLatinBlocks) {
     struct Case {
         std::uint32_t options;
