@@ -1,6 +1,8 @@
 #include "javagen/files/dependency_builder.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -34,6 +36,13 @@ void AjouteListe(CDependencyBuilder::CNoms& noms, CTStringView sListe) {
     }
 }
 
+template <class Noms>
+std::vector<CTStringView> tabEnOrdre(const Noms& noms) {
+    std::vector<CTStringView> tabNoms(noms.begin(), noms.end());
+    std::ranges::sort(tabNoms);
+    return tabNoms;
+}
+
 CTString sImportDe(const CEnregistrement& classe) {
     return Concatene(sRubrique(classe, u"Package"), u".*");
 }
@@ -53,11 +62,11 @@ bool CDependencyBuilder::bOuvreAnalyseFramework(IServiceBaseDeDonnees& service, 
 }
 
 void CDependencyBuilder::AjouteImport(CTStringView sNom) {
-    bAjouteNom(m_Imports, sNom);
+    if (!m_Imports.contains(sNom)) m_Imports.emplace(sNom);
 }
 
 void CDependencyBuilder::AjouteClasseFramework(CTStringView sClasse) {
-    bAjouteNom(m_Classes, sClasse);
+    if (!m_Classes.contains(sClasse)) m_Classes.emplace(sClasse);
 }
 
 bool CDependencyBuilder::bVideTout() {
@@ -82,17 +91,17 @@ bool CDependencyBuilder::bVideClassesFichier() {
 
 bool CDependencyBuilder::bResoutDependances(CTexteCode& texte) {
     if (!m_pAnalyse) return false;
-    for (const CTString& sClasse : m_Classes) {
+    for (const CTStringView sClasse : tabEnOrdre(m_Classes)) {
         stClasse* pClasse = pChercheClasse(sClasse);
         if (!pClasse) continue;
-        m_Imports.insert(pClasse->sImport);
+        AjouteImport(pClasse->sImport);
         if (std::exchange(pClasse->bBesoinsNotes, true)) continue;
         NoteBesoins(pClasse->Enregistrement);
         if (const CTStringView sActivite = sRubrique(pClasse->Enregistrement, u"Activity"); !sActivite.empty()) {
             bAjouteNom(m_Activites, sActivite);
         }
     }
-    for (const CTString& sImport : m_Imports) texte.Ligne(u"import {0};", sImport);
+    for (const CTStringView sImport : tabEnOrdre(m_Imports)) texte.Ligne(u"import {0};", sImport);
     return true;
 }
 

@@ -4,10 +4,11 @@
 // which has one record for each class. Imports are kept for one file; the rest, for a whole project.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "hostapi/database.h"
 
@@ -55,11 +56,19 @@ private:
     stClasse* pChercheClasse(CTStringView sClasse) const;
     void NoteBesoins(const CEnregistrement& classe);
 
+    // Names are found by a view as well as by a string.
+    struct stHachageNom {
+        using is_transparent = void;
+        std::size_t operator()(CTStringView sNom) const { return std::hash<CTStringView>()(sNom); }
+    };
+
     std::unique_ptr<IAnalyseHote> m_pAnalyse;
     // The answers so far, none for a class that the description lacks: most files name the same few classes.
-    mutable std::map<CTString, std::optional<stClasse>, std::less<>> m_Reponses;
-    CNoms m_Imports;
-    CNoms m_Classes;
+    mutable std::unordered_map<CTString, std::optional<stClasse>, stHachageNom, std::equal_to<>> m_Reponses;
+    // The imports and classes of a file are gathered unordered, since most are named many times, and taken in order.
+    using CNomsFichier = std::unordered_set<CTString, stHachageNom, std::equal_to<>>;
+    CNomsFichier m_Imports;
+    CNomsFichier m_Classes;
     CNoms m_RepertoiresSources;
     CNoms m_RepertoiresRessources;
     CNoms m_Librairies;

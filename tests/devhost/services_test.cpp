@@ -90,6 +90,29 @@ TEST(TextService, ATableOfNamesFindsANameHoweverItIsSpelt) {
     EXPECT_FALSE(table.try_emplace(u"fen_ÉLÈVE", 3).second);
 }
 
+TEST(DatabaseService, FindsRecordsByExactValueOrPrefixInTheFilesOrder) {
+    const TempFolder folder;
+    folder.Write(u"db.vxd", R"({"files": ["Classes"], "password_sha256": ")" + devhost::Sha256("pw") + R"("})");
+    folder.Write(u"Classes.json", R"([{"Nom": "VXMap", "Rang": "1"}, {"Rang": "2"}, {"Nom": "VXPin", "Rang": "3"},
+                                      {"Nom": "VXMap", "Rang": "4"}, {"Nom": "VXMapZ", "Rang": "5"}])");
+    const auto database = devhost::DatabaseService().pOuvreAnalyse(folder.Path(u"db.vxd"), u"pw");
+    ASSERT_NE(database, nullptr);
+    ASSERT_TRUE(database->bOuvreFichier(folder.Path(), u"Classes", u"pw"));
+
+    const auto Rangs = [&](CTStringView item, CTStringView value, ERecherche how) {
+        std::vector<CTString> ranks;
+        for (const CEnregistrement& record : database->Recherche(u"Classes", item, value, how)) {
+            ranks.push_back(record.at(u"Rang"));
+        }
+        return ranks;
+    };
+    EXPECT_THAT(Rangs(u"Nom", u"VXMap", ERecherche::Exacte), ElementsAre(u"1", u"4"));
+    EXPECT_THAT(Rangs(u"Nom", u"VXMap", ERecherche::CommencePar), ElementsAre(u"1", u"4", u"5"));
+    EXPECT_THAT(Rangs(u"Nom", u"VXMa", ERecherche::Exacte), ElementsAre());
+    EXPECT_THAT(Rangs(u"Absent", u"VXMap", ERecherche::Exacte), ElementsAre());
+    EXPECT_TRUE(database->Recherche(u"Unopened", u"Nom", u"VXMap", ERecherche::Exacte).empty());
+}
+
 TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {
     IServiceXML& xml = devhost::XmlService();
     EXPECT_EQ(xml.pAnalyse("<a><b></a>"), nullptr);

@@ -71,11 +71,11 @@ void CGenereAppels::GenereArgumentsTypes(const CListeExpressions& tabArguments, 
             continue;
         }
         // A native value is wrapped in the class of the parameter, not in its own.
-        const CTString sValeur = sArgument(tabArguments[i], Quelconque);
+        const CTexteCode valeur = TexteArgument(tabArguments[i], Quelconque);
         if (Etat().eGenreCourant == Objet) {
-            Java().Ajoute(sValeur);
+            Java().Ajoute(valeur.sTexte());
         } else {
-            Java().Ajoute(u"new {0}({1})", Noms().pszClasseEnveloppe(eParametre), sValeur);
+            Java().Ajoute(u"new {0}({1})", Noms().pszClasseEnveloppe(eParametre), valeur.sTexte());
         }
     }
 }
@@ -86,8 +86,8 @@ void CGenereAppels::EcritArgument(UstExpression* pArgument, EGenreResultat eVoul
     Etat().bDansArgument = bImbrique;
 }
 
-CTString CGenereAppels::sArgument(UstExpression* pArgument, EGenreResultat eVoulu) {
-    return Capture(m_Gen, [&] { EcritArgument(pArgument, eVoulu); }).sTexte();
+CTexteCode CGenereAppels::TexteArgument(UstExpression* pArgument, EGenreResultat eVoulu) {
+    return Capture(m_Gen, [&] { EcritArgument(pArgument, eVoulu); });
 }
 
 void CGenereAppels::GenereMethode(const UstArbreValeur& stArbre) {

@@ -43,7 +43,7 @@ private:
     bool bGenereNomTraitementChaine(const UstArbreValeur& stArbre);
     // An argument is written as an operand that is copied when it is itself inside an argument.
     void EcritArgument(UstExpression* pArgument, EGenreResultat eVoulu);
-    CTString sArgument(UstExpression* pArgument, EGenreResultat eVoulu);
+    CTexteCode TexteArgument(UstExpression* pArgument, EGenreResultat eVoulu);
     std::optional<CTString> NomCompletTraitement(const UstArbreValeur& stArbre);
     CTString sCheminTraitementFenetre(const UstArbreValeur& stArbre, CTStringView sNomComplet, bool bInterne) const;
 };

@@ -159,8 +159,9 @@ void CGenereOperateurs::GenereFeuille(UstExpression& stFeuille, stOptionsOperand
     switch (stFeuille.eCode) {
         case Code::Reference:
             if (pContenu) {
+                // Nothing was written yet into the operand's own text.
                 UstArbreValeur stArbre{pContenu->stArbre.tabNoeuds};
-                m_Gen.Valeurs().GenereValeur(stArbre, EEtendueValeur::Entiere, stOptions);
+                m_Gen.Valeurs().GenereValeurSansCapture(stArbre, EEtendueValeur::Entiere, stOptions);
             }
             break;
         case Code::Litteral:

@@ -64,12 +64,17 @@ std::optional<UstArbreValeur> CGenereValeurs::CompileValeur(const UstExpression*
 }
 
 void CGenereValeurs::GenereValeur(UstArbreValeur& stArbre, EEtendueValeur eEtendue, stOptionsOperande stOptions) {
-    CTexteCode texte = Capture(m_Gen, [&] { CGenereChemin(m_Gen, stArbre, eEtendue, stOptions).Genere(); });
+    CTexteCode texte = Capture(m_Gen, [&] { GenereValeurSansCapture(stArbre, eEtendue, stOptions); });
     Java().AjouteTexteCode(std::move(texte));
 }
 
+void CGenereValeurs::GenereValeurSansCapture(UstArbreValeur& stArbre, EEtendueValeur eEtendue,
+                                             stOptionsOperande stOptions) {
+    CGenereChemin(m_Gen, stArbre, eEtendue, stOptions).Genere();
+}
+
 CTString CGenereValeurs::sValeur(UstArbreValeur stArbre, EEtendueValeur eEtendue) {
-    return Capture(m_Gen, [&] { GenereValeur(stArbre, eEtendue); }).sTexte();
+    return Capture(m_Gen, [&] { GenereValeurSansCapture(stArbre, eEtendue); }).sTexte();
 }
 
 CTString CGenereValeurs::sCheminChamp(const UstArbreValeur& stArbre) const {

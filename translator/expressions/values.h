@@ -31,6 +31,10 @@ public:
     // translated is reported; what was written before it stays.
     void GenereValeur(UstArbreValeur& stArbre, EEtendueValeur eEtendue = EEtendueValeur::Entiere,
                       stOptionsOperande stOptions = {});
+    // The same straight into the current text, which must still be empty: a path may clear what it wrote and start
+    // again, which GenereValeur lets it do in a text of its own.
+    void GenereValeurSansCapture(UstArbreValeur& stArbre, EEtendueValeur eEtendue = EEtendueValeur::Entiere,
+                                 stOptionsOperande stOptions = {});
 
     // The same, answered instead of appended.
     CTString sValeur(UstArbreValeur stArbre, EEtendueValeur eEtendue = EEtendueValeur::Entiere);

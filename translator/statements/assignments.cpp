@@ -56,7 +56,7 @@ CGenereAffectations::stRangement CGenereAffectations::stPrepare(UstArbreValeur s
     using enum EGenreResultat;
     stEtatExpression& etat = m_Gen.Traitement().m_Expression;
     etat.Vide();
-    CTexteCode cible = Capture(m_Gen, [&] { m_Gen.Valeurs().GenereValeur(stCible); });
+    CTexteCode cible = Capture(m_Gen, [&] { m_Gen.Valeurs().GenereValeurSansCapture(stCible); });
 
     const UstNoeudValeur& stDernier = stCible.Courant();
     if (bEstMembreDotNet(stDernier.eGenre)) return {std::move(cible), u"=", etat.eGenreVoulu(), u""};
