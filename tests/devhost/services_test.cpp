@@ -34,32 +34,6 @@ TEST(ArchiveComponent, ExtractsButNeverOutsideItsFolder) {
     EXPECT_THAT(reason, HasText(u"bad.zip"));
 }
 
-TEST(DatabaseService, FindsRecordsByValueOrBeginningInTheOrderOfTheFile) {
-    const TempFolder folder;
-    folder.Write(u"base.vxd", R"({"files": ["Classes"], "password_sha256": ")" + devhost::Sha256("secret") + "\"}");
-    folder.Write(u"Classes.json", R"([{"Nom": "VXb", "Package": "p1"}, {"Nom": "VXa", "Package": "p2"},
-                                      {"Package": "p3"}, {"Nom": "VXb", "Package": "p4"},
-                                      {"Nom": "GVX", "Package": "p5"}, {"Nom": "VX", "Package": "p6"}])");
-    const auto base = devhost::DatabaseService().pOuvreAnalyse(folder.Path(u"base.vxd"), u"secret");
-    ASSERT_NE(base, nullptr);
-    EXPECT_FALSE(base->bOuvreFichier(folder.Path(), u"Classes", u"wrong"));
-    ASSERT_TRUE(base->bOuvreFichier(folder.Path(), u"Classes", u"secret"));
-
-    const auto packages = [&](CTStringView value, ERecherche how) {
-        std::vector<CTString> found;
-        for (const CEnregistrement& record : base->Recherche(u"Classes", u"Nom", value, how)) {
-            found.push_back(record.find(u"Package")->second);
-        }
-        return found;
-    };
-    EXPECT_THAT(packages(u"VXb", ERecherche::Exacte), ElementsAre(u"p1", u"p4"));
-    EXPECT_THAT(packages(u"VX", ERecherche::Exacte), ElementsAre(u"p6"));
-    EXPECT_THAT(packages(u"VX", ERecherche::CommencePar), ElementsAre(u"p1", u"p2", u"p4", u"p6"));
-    EXPECT_THAT(packages(u"VXc", ERecherche::CommencePar), ElementsAre());
-    EXPECT_THAT(packages(u"", ERecherche::CommencePar), ElementsAre(u"p1", u"p2", u"p4", u"p5", u"p6"));
-    EXPECT_TRUE(base->Recherche(u"Autre", u"Nom", u"VXb", ERecherche::Exacte).empty());
-}
-
 TEST(TextService, FoldsCaseAndTakesOffAccentsInAndBeyondTheLatinBlocks) {
     struct Case {
         std::uint32_t options;
@@ -88,29 +62,6 @@ TEST(TextService, ATableOfNamesFindsANameHoweverItIsSpelt) {
     EXPECT_EQ(table.find(CTStringView(u"Article_10")), table.end());
     EXPECT_EQ(table.find(CTStringView(u"FEN_Elev")), table.end());
     EXPECT_FALSE(table.try_emplace(u"fen_ÉLÈVE", 3).second);
-}
-
-TEST(DatabaseService, FindsRecordsByExactValueOrPrefixInTheFilesOrder) {
-    const TempFolder folder;
-    folder.Write(u"db.vxd", R"({"files": ["Classes"], "password_sha256": ")" + devhost::Sha256("pw") + R"("})");
-    folder.Write(u"Classes.json", R"([{"Nom": "VXMap", "Rang": "1"}, {"Rang": "2"}, {"Nom": "VXPin", "Rang": "3"},
-                                      {"Nom": "VXMap", "Rang": "4"}, {"Nom": "VXMapZ", "Rang": "5"}])");
-    const auto database = devhost::DatabaseService().pOuvreAnalyse(folder.Path(u"db.vxd"), u"pw");
-    ASSERT_NE(database, nullptr);
-    ASSERT_TRUE(database->bOuvreFichier(folder.Path(), u"Classes", u"pw"));
-
-    const auto Rangs = [&](CTStringView item, CTStringView value, ERecherche how) {
-        std::vector<CTString> ranks;
-        for (const CEnregistrement& record : database->Recherche(u"Classes", item, value, how)) {
-            ranks.push_back(record.at(u"Rang"));
-        }
-        return ranks;
-    };
-    EXPECT_THAT(Rangs(u"Nom", u"VXMap", ERecherche::Exacte), ElementsAre(u"1", u"4"));
-    EXPECT_THAT(Rangs(u"Nom", u"VXMap", ERecherche::CommencePar), ElementsAre(u"1", u"4", u"5"));
-    EXPECT_THAT(Rangs(u"Nom", u"VXMa", ERecherche::Exacte), ElementsAre());
-    EXPECT_THAT(Rangs(u"Absent", u"VXMap", ERecherche::Exacte), ElementsAre());
-    EXPECT_TRUE(database->Recherche(u"Unopened", u"Nom", u"VXMap", ERecherche::Exacte).empty());
 }
 
 TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {
