@@ -18,11 +18,6 @@ size_t nLitEnTete(CTStringView sTexte, int nBase, Entier& nValeur) {
     return eErreur == std::errc() ? pFin - pDebut : 0;
 }
 
-size_t nChercheUnite(CTStringView sTexte, char16_t c) {
-    const auto it = std::find(sTexte.begin(), sTexte.end(), c);
-    return it == sTexte.end() ? kIntrouvable : static_cast<size_t>(it - sTexte.begin());
-}
-
 }  // namespace
 
 bool bEgalSansCasse(CTStringView sA, CTStringView sB) {
@@ -97,8 +92,7 @@ std::vector<CTStringView> Decoupe(CTStringView sTexte, CTStringView sSeparateur)
     std::vector<CTStringView> tabChamps;
     if (sTexte.empty()) return tabChamps;
     while (!sSeparateur.empty()) {
-        // A separator of one unit, most often a line end, is looked for as a unit, which is cheaper, and by the
-        // standard algorithm, which reads several units a turn where the string's own search reads one.
+        // A separator of one unit, most often a line end, is looked for as a unit, which is cheaper.
         const size_t nFin =
             sSeparateur.size() == 1 ? nChercheUnite(sTexte, sSeparateur.front()) : sTexte.find(sSeparateur);
         if (nFin == kIntrouvable) break;

@@ -2,6 +2,7 @@
 // header adds the operations that the standard one lacks. None of them fails: a position past the end gives nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,14 @@ size_t nChercheSansCasse(CTStringView sTexte, CTStringView sMotif, size_t nDepui
 
 inline bool bContient(CTStringView sTexte, CTStringView sMotif) {
     return sTexte.find(sMotif) != kIntrouvable;
+}
+
+// The same as the text's own search for a unit, by the standard algorithm, which reads several units a turn where the
+// text's reads one.
+inline size_t nChercheUnite(CTStringView sTexte, char16_t c, size_t nDepuis = 0) {
+    if (nDepuis >= sTexte.size()) return kIntrouvable;
+    const auto it = std::find(sTexte.begin() + nDepuis, sTexte.end(), c);
+    return it == sTexte.end() ? kIntrouvable : static_cast<size_t>(it - sTexte.begin());
 }
 
 // Occurrences that do not overlap.
