@@ -5,7 +5,7 @@
 namespace vxjava {
 
 void GenereSeparateur(CGenereCodeSourceGen& gen) {
-    gen.Commentaire(u"////////////////////////////////////////////////////////////////////////////");
+    gen.Commentaire(kBandeau);
 }
 
 void GenereBandeau(CGenereCodeSourceGen& gen, CTStringView sTitre, CTStringView sNom) {
