@@ -18,6 +18,17 @@ using CTStringView = std::u16string_view;
 using CTStringAnsi = std::string;
 using CTStringArray = std::vector<CTString>;
 
+// What writers take as their text, as in `Ligne(u"{")`. A literal is measured when the module is built, where the
+// standard view counts the units of a UTF-16 literal one by one at each call. Views and strings are taken as they are;
+// a bare pointer, or a choice between two literals, is made a view first.
+class CVueTexte : public CTStringView {
+public:
+    template <size_t N>
+    consteval CVueTexte(const char16_t (&szTexte)[N]) : CTStringView(szTexte) {}
+    constexpr CVueTexte(CTStringView sTexte) : CTStringView(sTexte) {}
+    CVueTexte(const std::u16string& sTexte) : CTStringView(sTexte) {}
+};
+
 inline constexpr size_t kIntrouvable = CTStringView::npos;
 inline constexpr CTStringView kFinLigne = u"\r\n";
 inline constexpr CTStringView kBlancs = u" \t\r\n";

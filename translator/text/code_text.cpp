@@ -136,7 +136,7 @@ void CTexteCode::Ligne() {
     AjouteIndentation();
 }
 
-void CTexteCode::Ligne(CTStringView sTexte) {
+void CTexteCode::Ligne(CVueTexte sTexte) {
     m_sTexte.append(sTexte);
     Ligne();
 }
@@ -157,12 +157,12 @@ void CTexteCode::Bloc(CTStringView sEntete, std::initializer_list<CTStringView> 
     FermeBloc();
 }
 
-void CTexteCode::OuvreBloc(CTStringView sOuverture) {
+void CTexteCode::OuvreBloc(CVueTexte sOuverture) {
     Indente();
     Ligne(sOuverture);
 }
 
-void CTexteCode::FermeBloc(CTStringView sFermeture) {
+void CTexteCode::FermeBloc(CVueTexte sFermeture) {
     Desindente();
     Ligne(sFermeture);
 }
