@@ -104,7 +104,7 @@ public:
     CTexteCode NouveauTexte() { return CTexteCode(m_stOptions.bIndentation, m_ReserveTextes); }
     // Writes a comment line, when comments are on.
     template <typename... Arguments>
-    void Commentaire(CTStringView sFormat, const Arguments&... arguments) const {
+    void Commentaire(CVueTexte sFormat, const Arguments&... arguments) const {
         if (bCommentaires()) {
             Texte().Commentaire(sFormat, arguments...);
         }

@@ -208,7 +208,8 @@ void Json::AllowOnly(std::span<const std::string_view> keys) const {
 
 void Json::Fail(CTStringView problem) const {
     const CTString place = sDepuisUtf8(PathTo(document_->root, *value_).value_or(""));
-    throw Failure(Formate(place.empty() ? u"{0}: {2}" : u"{0}: {1}: {2}", document_->name, place, problem));
+    throw Failure(
+        Formate(CTStringView(place.empty() ? u"{0}: {2}" : u"{0}: {1}: {2}"), document_->name, place, problem));
 }
 
 void Json::Expect(bool holds, CTStringView what) const {

@@ -85,7 +85,7 @@ void CExpressionsJava::GenereExtraction(const UstArbreValeur& stArbre) {
         Etat().FixeGenreVoulu(EGenreResultat::Chaine);
         Etat().bCibleValeur = false;
     }
-    Java().Ajoute(bEstCible(stArbre) ? u"," : u")");
+    Java().Ajoute(CTStringView(bEstCible(stArbre) ? u"," : u")"));
     NoteObjet();
 }
 

@@ -97,7 +97,7 @@ void CMenuJava::GenereInitialiserSousObjets(const stOptions& options, int nNivea
     if (!options.bInterrompues) {
         for (const CTString& sMembre : options.tabMembres) {
             Java().Ligne(u"{0}.initialiserObjet();", sMembre);
-            Java().Appel(nNiveau == 0 ? u"ajouterMenu" : u"ajouterOptionMenu", sMembre);
+            Java().Appel(CTStringView(nNiveau == 0 ? u"ajouterMenu" : u"ajouterOptionMenu"), sMembre);
         }
     }
     Java().FermeBloc();
@@ -148,7 +148,7 @@ void CMenuJava::GenereMembre(const CObjectGen& objet, int nNiveau, bool bAvecOpt
         m_Fenetre.CreationChamps.Ligne(u"{1} = new {0}();", sClasse, sMembre);
         m_Fenetre.InitSousChamps.Ligne(u"{0}.initialiserObjet();", sMembre);
         m_Fenetre.InitSousChamps.Appel(
-            m_eGenre == EGenreMenu::Barre ? u"ajouterMenuPrincipal" : u"ajouterMenuContextuel", sMembre);
+            CTStringView(m_eGenre == EGenreMenu::Barre ? u"ajouterMenuPrincipal" : u"ajouterMenuContextuel"), sMembre);
     }
     Java().Ligne();
 }

@@ -54,7 +54,7 @@ void GenereMethode(CTexteCode& java, const stMethodeFormat& methode, std::span<c
     }
     java.Ligne(u"public String {0}()", methode.sMethode);
     java.OuvreBloc();
-    java.Ligne(tabLangues.size() > 1 ? u"return VXChaineMultilangue.getString({0});" : u"return {0};",
+    java.Ligne(CTStringView(tabLangues.size() > 1 ? u"return VXChaineMultilangue.getString({0});" : u"return {0};"),
                sJoint(tabValeurs, u", "));
     java.FermeBloc();
 }

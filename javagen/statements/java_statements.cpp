@@ -32,7 +32,7 @@ void CInstructionsJava::GenereIncrement(UstExpression& cible, ECodeInstruction e
     std::optional<UstArbreValeur> stCible = GenereCible(cible, bAugmente);
     if (!stCible) return;
     if (bEstPropriete(*stCible)) return Java().Ligne(u" null);");
-    if (Etat().bCibleValeur) return Java().Ligne(bAugmente ? u".opInc();" : u".opDec();");
+    if (Etat().bCibleValeur) return Java().Ligne(CTStringView(bAugmente ? u".opInc();" : u".opDec();"));
 
     // A part of a text is no object that could change itself: the call that replaces it is open.
     GenereNouvelleValeur(*stCible, bAugmente, nullptr);

@@ -132,7 +132,7 @@ CTString sTableaux9Images(const st9Images& decoupe, bool bMargesEnTableau) {
     CTStringArray tabModes;
     for (size_t i = 0; i < decoupe.tabPresentes.size(); ++i) tabModes.push_back(sDecimal(nModePartie(decoupe, i)));
     const stMarges& marges = decoupe.marges;
-    return Formate(bMargesEnTableau ? u"new int[] {{0}}, new int[] {{1}}" : u"new int[] {{0}}, {1}",
+    return Formate(CTStringView(bMargesEnTableau ? u"new int[] {{0}}, new int[] {{1}}" : u"new int[] {{0}}, {1}"),
                    sJoint(tabModes, u","), sArguments(marges.nGauche, marges.nDroite, marges.nHaut, marges.nBas));
 }
 

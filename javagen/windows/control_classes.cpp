@@ -93,8 +93,8 @@ void CClasseChampJava::GenereLienParent(EGenreChamp eGenre) {
     if (bEstOption(eGenre) || bEstParmi(eGenre, AttributZoneRepetee, LigneZoneMultiligne)) return;
     if (eGenre == VoletOnglet) return Java().Ligne(u"setOnglet(getVXOngletThis());");
     if (eGenre == Rupture) return Java().Ligne(u"setZoneRepetee(getVXZRThis());");
-    Java().Ligne(m_Fenetre.eGenre == FenetreInterne ? u"setFenetreInterne( getVXFenetreInterneThis() );"
-                                                    : u"setFenetre( getVXFenetreThis() );");
+    Java().Ligne(CTStringView(m_Fenetre.eGenre == FenetreInterne ? u"setFenetreInterne( getVXFenetreInterneThis() );"
+                                                                 : u"setFenetre( getVXFenetreThis() );"));
 }
 
 void CClasseChampJava::GenereGroupes(const CGenereChampJava& champ) {

@@ -55,12 +55,12 @@ std::array<CInsertion, sizeof...(Arguments)> Insertions(const Arguments&... argu
 void AjouteFormateV(CTString& sTexte, CTStringView sModele, CInsertions insertions);
 
 template <class... Arguments>
-void AjouteFormate(CTString& sTexte, CTStringView sModele, const Arguments&... arguments) {
+void AjouteFormate(CTString& sTexte, CVueTexte sModele, const Arguments&... arguments) {
     AjouteFormateV(sTexte, sModele, Insertions(arguments...));
 }
 
 template <class... Arguments>
-CTString Formate(CTStringView sModele, const Arguments&... arguments) {
+CTString Formate(CVueTexte sModele, const Arguments&... arguments) {
     CTString sTexte;
     AjouteFormate(sTexte, sModele, arguments...);
     return sTexte;

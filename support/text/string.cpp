@@ -93,7 +93,8 @@ std::vector<CTStringView> Decoupe(CTStringView sTexte, CTStringView sSeparateur)
     if (sTexte.empty()) return tabChamps;
     while (!sSeparateur.empty()) {
         // A separator of one unit, most often a line end, is looked for as a unit, which is cheaper.
-        const size_t nFin = sSeparateur.size() == 1 ? sTexte.find(sSeparateur.front()) : sTexte.find(sSeparateur);
+        const size_t nFin =
+            sSeparateur.size() == 1 ? nChercheUnite(sTexte, sSeparateur.front()) : sTexte.find(sSeparateur);
         if (nFin == kIntrouvable) break;
         tabChamps.push_back(sTexte.substr(0, nFin));
         sTexte.remove_prefix(nFin + sSeparateur.size());

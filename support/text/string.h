@@ -2,6 +2,7 @@
 // header adds the operations that the standard one lacks. None of them fails: a position past the end gives nothing.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,17 @@ using CTStringView = std::u16string_view;
 using CTStringAnsi = std::string;
 using CTStringArray = std::vector<CTString>;
 
+// What writers take as their text, as in `Ligne(u"{")`. A literal is measured when the module is built, where the
+// standard view counts the units of a UTF-16 literal one by one at each call. Views and strings are taken as they are;
+// a bare pointer, or a choice between two literals, is made a view first.
+class CVueTexte : public CTStringView {
+public:
+    template <size_t N>
+    consteval CVueTexte(const char16_t (&szTexte)[N]) : CTStringView(szTexte) {}
+    constexpr CVueTexte(CTStringView sTexte) : CTStringView(sTexte) {}
+    CVueTexte(const std::u16string& sTexte) : CTStringView(sTexte) {}
+};
+
 inline constexpr size_t kIntrouvable = CTStringView::npos;
 inline constexpr CTStringView kFinLigne = u"\r\n";
 inline constexpr CTStringView kBlancs = u" \t\r\n";
@@ -31,6 +43,14 @@ size_t nChercheSansCasse(CTStringView sTexte, CTStringView sMotif, size_t nDepui
 
 inline bool bContient(CTStringView sTexte, CTStringView sMotif) {
     return sTexte.find(sMotif) != kIntrouvable;
+}
+
+// The same as the text's own search for a unit, by the standard algorithm, which reads several units a turn where the
+// text's reads one.
+inline size_t nChercheUnite(CTStringView sTexte, char16_t c, size_t nDepuis = 0) {
+    if (nDepuis >= sTexte.size()) return kIntrouvable;
+    const auto it = std::find(sTexte.begin() + nDepuis, sTexte.end(), c);
+    return it == sTexte.end() ? kIntrouvable : static_cast<size_t>(it - sTexte.begin());
 }
 
 // Occurrences that do not overlap.

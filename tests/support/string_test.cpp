@@ -19,6 +19,22 @@ TEST(String, SplitsFieldsAndLines) {
     EXPECT_THAT(DecoupeLignes(u"a\r\n"), ElementsAre(u"a"));
 }
 
+TEST(String, TakesLiteralsViewsAndStringsAsTheirText) {
+    static_assert(CVueTexte(u"a\r\n").size() == 3);
+    const CTString sTexte = u"xyz";
+    EXPECT_EQ(CVueTexte(sTexte).data(), sTexte.data());
+    EXPECT_EQ(CVueTexte(CTStringView(sTexte).substr(1)), u"yz");
+}
+
+TEST(String, FindsAUnitAsTheTextsOwnSearchDoes) {
+    const CTStringView sTexte = u"abcdefghic";
+    for (const size_t nDepuis : {0, 2, 3, 9, 10, 11}) {
+        for (const char16_t c : {u'a', u'c', u'z'}) {
+            EXPECT_EQ(nChercheUnite(sTexte, c, nDepuis), sTexte.find(c, nDepuis)) << nDepuis << ' ' << char(c);
+        }
+    }
+}
+
 TEST(String, ReplacesWithoutOverlapOrRescan) {
     CTString text = u"aXaXa";
     RemplaceTout(text, u"a", u"aa", 1);

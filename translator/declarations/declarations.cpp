@@ -176,7 +176,7 @@ void CGenereDeclarations::GenereVariablesGlobales() {
                                             erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible,
                                                              {variable.pType->sNomHote(), m_Gen.pszNomCible()}));
         }
-        Java().Ajoute(m_Gen.Element().bCodeGlobal ? u"static public " : u" public ");
+        Java().Ajoute(CTStringView(m_Gen.Element().bCodeGlobal ? u"static public " : u" public "));
         DeclareVariable(*variable.pType, variable.sNomGenere, variable.sNomSource, true);
     }
     if (!m_Gen.NiveauxNoms().bAuNiveauProjet()) niveau.Vide();
@@ -238,8 +238,8 @@ void CGenereDeclarations::GenereAllocationInstance(const CTypeGen& type, CTStrin
         Java().Ligne(u"{0} = new {1}();", sNomGenere, Noms().pszClasseEnveloppe(Chaine));
     } else {
         const bool bNatif = eGenre <= Booleen || eGenre == ChaineAnsi;
-        Java().Ligne(bNatif ? u"{0}= new {1}({2});" : u"{0} = new {1}({2});", sNomGenere, type.sNomClasse(),
-                     sArgumentValeur(eGenre, sValeur));
+        Java().Ligne(CTStringView(bNatif ? u"{0}= new {1}({2});" : u"{0} = new {1}({2});"), sNomGenere,
+                     type.sNomClasse(), sArgumentValeur(eGenre, sValeur));
     }
     Cible().NoteClassesGenre(eGenre);
 }

@@ -85,7 +85,8 @@ bool bEstSurEnCommentaire(CTStringView sTexte) {
         for (const char16_t c : {u'\\', u'*', u'\r', u'\n'}) tabAChanger[c] = true;
         return tabAChanger;
     }();
-    return std::ranges::none_of(sTexte, [](char16_t c) { return c < kAChanger.size() && kAChanger[c]; });
+    // The classic algorithm reads several units a turn, where the one of ranges reads one.
+    return std::none_of(sTexte.begin(), sTexte.end(), [](char16_t c) { return c < kAChanger.size() && kAChanger[c]; });
 }
 
 CTString sTexteCommentaire(CTStringView sTexte) {

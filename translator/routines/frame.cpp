@@ -118,7 +118,7 @@ void CCadreTraitement::GenereSortie() const {
     if (bIntercepteErreurs()) {
         java.Ligne(u"catch(VXErreurNonFatale e)");
         java.OuvreBloc();
-        java.Ligne(bValeur ? u"return e.getValeurRetour();" : u"return;");
+        java.Ligne(CTStringView(bValeur ? u"return e.getValeurRetour();" : u"return;"));
         java.FermeBloc();
         m_Gen.CibleFichiers().NoteClasseUtilisee(EClasseUtilisee::ErreurNonFatale);
     }
@@ -138,7 +138,8 @@ void CCadreTraitement::GenereFinally() const {
     java.Ligne(u"finally");
     const ERole e = eRole();
     if (e == ERole::Methode || e == ERole::Constructeur) {
-        java.OuvreBloc(e == ERole::Methode ? u"{finExecMethodeClasse();" : u"{finExecConstructeurClasse();");
+        java.OuvreBloc(
+            CTStringView(e == ERole::Methode ? u"{finExecMethodeClasse();" : u"{finExecConstructeurClasse();"));
         java.FermeBloc();
         return;
     }

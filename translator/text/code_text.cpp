@@ -22,9 +22,14 @@ std::size_t nApres(CTStringView sTexte, CTStringView sFin, std::size_t nDepuis) 
     return nFin == kIntrouvable ? sTexte.size() : nFin + sFin.size();
 }
 
+std::size_t nApresLigne(CTStringView sTexte, std::size_t nDepuis) {
+    const std::size_t nFin = nChercheUnite(sTexte, u'\n', nDepuis);
+    return nFin == kIntrouvable ? sTexte.size() : nFin + 1;
+}
+
 // The end of the comment that begins at i; i itself when none does.
 std::size_t nSauteCommentaire(CTStringView sTexte, std::size_t i) {
-    if (sTexte.substr(i).starts_with(u"//")) return nApres(sTexte, u"\n", i);
+    if (sTexte.substr(i).starts_with(u"//")) return nApresLigne(sTexte, i);
     if (sTexte.substr(i).starts_with(u"/*")) return nApres(sTexte, u"*/", i + 2);
     return i;
 }
@@ -131,7 +136,7 @@ void CTexteCode::Ligne() {
     AjouteIndentation();
 }
 
-void CTexteCode::Ligne(CTStringView sTexte) {
+void CTexteCode::Ligne(CVueTexte sTexte) {
     m_sTexte.append(sTexte);
     Ligne();
 }
@@ -152,12 +157,12 @@ void CTexteCode::Bloc(CTStringView sEntete, std::initializer_list<CTStringView> 
     FermeBloc();
 }
 
-void CTexteCode::OuvreBloc(CTStringView sOuverture) {
+void CTexteCode::OuvreBloc(CVueTexte sOuverture) {
     Indente();
     Ligne(sOuverture);
 }
 
-void CTexteCode::FermeBloc(CTStringView sFermeture) {
+void CTexteCode::FermeBloc(CVueTexte sFermeture) {
     Desindente();
     Ligne(sFermeture);
 }
@@ -316,7 +321,7 @@ bool CTexteCode::bContientCode(CTStringView sPrefixeIgnore, std::size_t nDebut, 
         if (const std::size_t nSuite = nSauteCommentaire(sTexte, i); nSuite > i) {
             i = nSuite;
         } else if (!sPrefixeIgnore.empty() && sTexte.substr(i).starts_with(sPrefixeIgnore)) {
-            i = nApres(sTexte, u"\n", i);
+            i = nApresLigne(sTexte, i);
         } else if (i >= nDebut) {
             return true;
         } else {

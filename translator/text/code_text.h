@@ -53,23 +53,23 @@ public:
     }
 
     // Writing. With arguments the text is a format, `Ligne(u"{0}.liberer();", sNom)`; alone it is taken as it stands.
-    void Ajoute(CTStringView sTexte) { m_sTexte += sTexte; }
+    void Ajoute(CVueTexte sTexte) { m_sTexte += sTexte; }
     template <typename Premier, typename... Autres>
-    void Ajoute(CTStringView sFormat, const Premier& premier, const Autres&... autres) {
+    void Ajoute(CVueTexte sFormat, const Premier& premier, const Autres&... autres) {
         AjouteFormate(m_sTexte, sFormat, premier, autres...);
     }
     // Ends the line.
     void Ligne();
-    void Ligne(CTStringView sTexte);
+    void Ligne(CVueTexte sTexte);
     template <typename Premier, typename... Autres>
-    void Ligne(CTStringView sFormat, const Premier& premier, const Autres&... autres) {
+    void Ligne(CVueTexte sFormat, const Premier& premier, const Autres&... autres) {
         Ajoute(sFormat, premier, autres...);
         Ligne();
     }
     void LignesVides(int nLignes);
     // Writes `methode(a, b, c);` and ends the line.
     template <typename... Arguments>
-    void Appel(CTStringView sMethode, const Arguments&... arguments) {
+    void Appel(CVueTexte sMethode, const Arguments&... arguments) {
         Ajoute(sMethode);
         Ajoute(u"(");
         [[maybe_unused]] CTStringView sSeparateur;
@@ -80,14 +80,14 @@ public:
     void LigneCommentaire(CTStringView sTexte);
     // Writes a comment line, "//" included in the format, with every argument made harmless inside it.
     template <typename... Arguments>
-    void Commentaire(CTStringView sFormat, const Arguments&... arguments) {
+    void Commentaire(CVueTexte sFormat, const Arguments&... arguments) {
         Ligne(sFormat, CArgumentCommentaire(CInsertion(arguments).sTexte())...);
     }
 
     // Writes the line "{" and goes one level deeper.
-    void OuvreBloc(CTStringView sOuverture = u"{");
+    void OuvreBloc(CVueTexte sOuverture = u"{");
     // Goes one level back and writes the line "}".
-    void FermeBloc(CTStringView sFermeture = u"}");
+    void FermeBloc(CVueTexte sFermeture = u"}");
     // Writes a heading, such as a signature, and its lines between braces.
     void Bloc(CTStringView sEntete, std::initializer_list<CTStringView> tabLignes);
     void Indente() { ++m_nNiveau; }
