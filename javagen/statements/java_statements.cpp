@@ -57,7 +57,7 @@ void CInstructionsJava::GenereNouvelleValeur(UstArbreValeur& stCible, bool bAugm
     const EGenreResultat eAttendu = Etat().eGenreVoulu();
     stCible.bCible = false;
     m_Gen.Valeurs().GenereValeur(stCible);
-    Java().Ajoute(bAugmente ? u".opPlus(" : u".opMoins(");
+    Java().Ajoute(CTStringView(bAugmente ? u".opPlus(" : u".opMoins("));
     if (pEcart) {
         m_Gen.Operandes().GenereOperande(pEcart, EGenreResultat::Quelconque);
     } else {
