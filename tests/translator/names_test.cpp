@@ -138,6 +138,19 @@ void WalkGenerationObjects(CGenereCodeSourceGen& generator) {
     EXPECT_EQ(objects.pCherche(u"Fiche.Bouton.Cadre"), nullptr);
     EXPECT_EQ(objects.pCherche(u"fiche"), window);
     EXPECT_EQ(objects.pCherche(u"Cadre.Libelle"), label);
+
+    // A control finds its window through the controls around it, which go at the same time as it does.
+    const CObjectGen& other =
+        objects.ObjetGenParNom(nullptr, generator.Noms().pTypeDepuisGenre(Fenetre, u"Autre"), u"Autre");
+    const CObjectGen* parent = &other;
+    for (size_t depth = 1; depth <= 64; ++depth) {
+        const CTString name(depth, u'n');
+        parent = &objects.ObjetGenParNom(parent, generator.Noms().pTypeDepuisGenre(Champ, name), name);
+    }
+    objects.LibereDescendants(other);
+    EXPECT_EQ(objects.pCherche(u"Autre.n"), nullptr);
+    EXPECT_EQ(objects.pCherche(u"Autre"), &other);
+    EXPECT_EQ(objects.pCherche(u"Cadre.Libelle"), label);
 }
 
 TEST(Names, GenerationObjectsNestAndAreFoundAgainByName) {

@@ -54,7 +54,12 @@ const CObjectGen* CObjetsGen::pCherche(CTStringView sNomQualifie) const {
 }
 
 void CObjetsGen::LibereDescendants(const CObjectGen& racine) {
-    std::erase_if(m_DescendantsParNom, [&](const auto& objet) { return objet.second->pRacine() == &racine; });
+    // An object finds its root through its parents, which are descendants too: all are found before any goes.
+    std::vector<CObjetsParNom::const_iterator> tabLiberes;
+    for (auto it = m_DescendantsParNom.cbegin(); it != m_DescendantsParNom.cend(); ++it) {
+        if (it->second->pRacine() == &racine) tabLiberes.push_back(it);
+    }
+    for (const auto it : tabLiberes) m_DescendantsParNom.erase(it);
 }
 
 void CObjetsGen::LibereObjetsParNom() {
