@@ -82,7 +82,7 @@ int nResoutLiens(const std::string& sChemin, std::string& sReel) {
     return nAdopte(realpath(sChemin.c_str(), nullptr), sReel);
 }
 
-int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms) {
+int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEntrees) {
     const std::unique_ptr<DIR, int (*)(DIR*)> pDossier(opendir(sDossier.c_str()), closedir);
     if (!pDossier) return errno;
     for (;;) {
@@ -90,8 +90,20 @@ int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms) {
         const dirent* pEntree = readdir(pDossier.get());
         if (!pEntree) return errno;
         const std::string_view sNom = pEntree->d_name;
-        if (sNom != "." && sNom != "..") tabNoms.emplace_back(sNom);
+        if (sNom == "." || sNom == "..") continue;
+        const ESorteEntree eSorte = pEntree->d_type == DT_DIR ? ESorteEntree::Repertoire
+                                    : pEntree->d_type == DT_UNKNOWN || pEntree->d_type == DT_LNK
+                                        ? ESorteEntree::Inconnue
+                                        : ESorteEntree::Autre;
+        tabEntrees.push_back({std::string(sNom), eSorte});
     }
+}
+
+int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms) {
+    std::vector<stEntreeBrute> tabEntrees;
+    const int nCode = nListeEntrees(sDossier, tabEntrees);
+    for (stEntreeBrute& entree : tabEntrees) tabNoms.push_back(std::move(entree.sNom));
+    return nCode;
 }
 
 int nCreeDossier(const std::string& sChemin, bool bPrive) {

@@ -39,6 +39,14 @@ int nFixeDateModification(const std::string& sChemin, std::int64_t nDate);
 int nResoutLiens(const std::string& sChemin, std::string& sReel);
 
 int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms);  // not "." and ".."
+// What a folder's entry says of its file, where the file system says it and the entry is no link: that spares a look
+// at the file.
+enum class ESorteEntree : std::uint8_t { Inconnue, Repertoire, Autre };
+struct stEntreeBrute {
+    std::string sNom;
+    ESorteEntree eSorte = ESorteEntree::Inconnue;
+};
+int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEntrees);  // not "." and ".."
 int nCreeDossier(const std::string& sChemin, bool bPrive);
 // Completes the path into that of a new, private folder.
 int nCreeDossierUnique(std::string& sChemin);

@@ -9,6 +9,7 @@
 
 #include "devhost/common/parallel.h"
 #include "devhost/compiler/syntax/file_parser.h"
+#include "support/text/string.h"
 
 namespace devhost::zelkan {
 namespace {
@@ -47,6 +48,8 @@ void Program::Parse() {
                         [&] { element.tree = ParseFile(element.source.text, files_[i].words, files_[i].arena); });
                     parsed[i] = true;
                     parsed[i].notify_one();
+                    // Off the generator's thread, and after the words, which that thread is waiting for.
+                    element.lines = vxjava::DecoupeLignes(element.source.text);
                 });
             } catch (...) {
                 failure = std::current_exception();

@@ -79,20 +79,22 @@ Project::Project(CTStringView folder, EModeHote mode)
 }
 
 void Project::ListElements(EModeHote mode) {
-    // Listing a folder looks at each of its files, so the folders are listed at the same time, and taken in order.
-    std::vector<std::vector<stEntreeDossier>> listings(std::size(kElementFolders));
+    // Listing a folder can look at some of its files, so the folders are listed at the same time, and taken in order.
+    std::vector<std::vector<CTString>> listings(std::size(kElementFolders));
     ForEachInParallel(listings.size(), [&](size_t i) {
-        listings[i] = ListeDossier(Resolve(kElementFolders[i].name), kElementFolders[i].mask, EGenreEntrees::Fichiers);
+        listings[i] = ListeNomsFichiers(Resolve(kElementFolders[i].name), kElementFolders[i].mask);
     });
     for (size_t i = 0; i < listings.size(); ++i) {
         const ElementFolder& kind = kElementFolders[i];
-        for (const auto& file : listings[i]) {
-            const CTString name = sNomDe(file.sNom);
+        const CTString folder = Resolve(kind.name);
+        for (const CTString& file_name : listings[i]) {
+            const CTString name = sNomDe(file_name);
+            const CTString file = sJointChemin(folder, file_name);
             if (const Element* other = Find(name)) {
-                throw Failure(Formate(u"{0}: this name is already that of {1}", file.sChemin, other->file));
+                throw Failure(Formate(u"{0}: this name is already that of {1}", file, other->file));
             }
             index_[name] = elements_.size();
-            elements_.push_back({name, mode == EModeHote::Android ? kind.android_type : kind.type, file.sChemin});
+            elements_.push_back({name, mode == EModeHote::Android ? kind.android_type : kind.type, file});
         }
     }
 }

@@ -41,6 +41,23 @@ stEntreeDossier Decrit(CTStringView sDossier, const CTString& sNom) {
     return {sNom, sChemin, etat.bRepertoire, bLien, etat.bLectureSeule(), etat.nTaille, etat.nDateModification};
 }
 
+// Those whose names match, in the folder's order; none when it cannot be read.
+std::vector<std::pair<CTString, systeme::ESorteEntree>> EntreesCorrespondantes(CTStringView sDossier,
+                                                                               CTStringView sMasque,
+                                                                               CErreurFacultative erreur) {
+    std::vector<systeme::stEntreeBrute> tabBrutes;
+    const int nCode = systeme::nListeEntrees(sCheminNatif(sDossier), tabBrutes);
+    if (!bRendCompte(erreur, nCode, sDossier, tabBrutes.empty() ? msg::kParcoursDebut : msg::kParcoursSuite)) return {};
+
+    std::vector<std::pair<CTString, systeme::ESorteEntree>> tabEntrees;
+    for (const systeme::stEntreeBrute& brute : tabBrutes) {
+        CTString sNom = sDepuisUtf8(brute.sNom);
+        if (!bContient(sNom, u"\\") && bCorrespondAuMasque(sNom, sMasque))
+            tabEntrees.emplace_back(std::move(sNom), brute.eSorte);
+    }
+    return tabEntrees;
+}
+
 }  // namespace
 
 bool bCorrespondAuMasque(CTStringView sNom, CTStringView sMasque) {
@@ -49,14 +66,8 @@ bool bCorrespondAuMasque(CTStringView sNom, CTStringView sMasque) {
 
 std::vector<stEntreeDossier> ListeDossier(CTStringView sDossier, CTStringView sMasque, EGenreEntrees eGenre,
                                           CErreurFacultative erreur) {
-    std::vector<std::string> tabNoms;
-    const int nCode = systeme::nListeNoms(sCheminNatif(sDossier), tabNoms);
-    if (!bRendCompte(erreur, nCode, sDossier, tabNoms.empty() ? msg::kParcoursDebut : msg::kParcoursSuite)) return {};
-
     std::vector<stEntreeDossier> tabEntrees;
-    for (const std::string& sNomNatif : tabNoms) {
-        const CTString sNom = sDepuisUtf8(sNomNatif);
-        if (bContient(sNom, u"\\") || !bCorrespondAuMasque(sNom, sMasque)) continue;
+    for (const auto& [sNom, eSorte] : EntreesCorrespondantes(sDossier, sMasque, erreur)) {
         stEntreeDossier entree = Decrit(sDossier, sNom);
         if (eGenre == EGenreEntrees::Toutes || entree.bRepertoire == (eGenre == EGenreEntrees::Repertoires)) {
             tabEntrees.push_back(std::move(entree));
@@ -64,6 +75,18 @@ std::vector<stEntreeDossier> ListeDossier(CTStringView sDossier, CTStringView sM
     }
     std::ranges::sort(tabEntrees, {}, &stEntreeDossier::sNom);
     return tabEntrees;
+}
+
+std::vector<CTString> ListeNomsFichiers(CTStringView sDossier, CTStringView sMasque, CErreurFacultative erreur) {
+    std::vector<CTString> tabNoms;
+    for (auto& [sNom, eSorte] : EntreesCorrespondantes(sDossier, sMasque, erreur)) {
+        const bool bRepertoire = eSorte == systeme::ESorteEntree::Inconnue
+                                     ? Decrit(sDossier, sNom).bRepertoire
+                                     : eSorte == systeme::ESorteEntree::Repertoire;
+        if (!bRepertoire) tabNoms.push_back(std::move(sNom));
+    }
+    std::ranges::sort(tabNoms);
+    return tabNoms;
 }
 
 bool bParcourtDossier(CTStringView sDossier, CTStringView sMasque,

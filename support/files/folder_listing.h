@@ -30,6 +30,11 @@ bool bCorrespondAuMasque(CTStringView sNom, CTStringView sMasque);
 std::vector<stEntreeDossier> ListeDossier(CTStringView sDossier, CTStringView sMasque = u"*",
                                           EGenreEntrees eGenre = EGenreEntrees::Toutes, CErreurFacultative erreur = {});
 
+// The names of the matching files, links to files included, as ListeDossier() finds them. It looks at a file only
+// where the folder does not say whether it is one, which spares most of the system calls of a long listing.
+std::vector<CTString> ListeNomsFichiers(CTStringView sDossier, CTStringView sMasque = u"*",
+                                        CErreurFacultative erreur = {});
+
 // Calls back for the matching entries of a folder, then for those of its sub-folders, without
 // entering links. Stops, and answers false, as soon as the callback does.
 bool bParcourtDossier(CTStringView sDossier, CTStringView sMasque,

@@ -119,6 +119,25 @@ TEST(Folders, AreListedInOrderByMask) {
     EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28135));
 }
 
+// Only links make the names-only listing look at a file: the folder says what the others are.
+TEST(Folders, ListTheirFilesByNameAsInFull) {
+    const TempFolder folder({{u"b.zk", ""}, {u"a.zk", ""}, {u"sub.zk/c.zk", ""}, {u"other.txt", ""}});
+    fs::create_symlink("a.zk", folder.Path(u"to-file.zk"));
+    fs::create_directory_symlink("sub.zk", folder.Path(u"to-folder.zk"));
+    fs::create_symlink("missing", folder.Path(u"broken.zk"));
+
+    CTStringArray in_full;
+    for (const stEntreeDossier& entry : ListeDossier(folder.Path(), u"*.zk", EGenreEntrees::Fichiers)) {
+        in_full.push_back(entry.sNom);
+    }
+    EXPECT_THAT(in_full, ElementsAre(u"a.zk", u"b.zk", u"broken.zk", u"to-file.zk"));
+    EXPECT_EQ(ListeNomsFichiers(folder.Path(), u"*.zk"), in_full);
+
+    CXError error;
+    EXPECT_TRUE(ListeNomsFichiers(folder.Path(u"missing"), u"*", error).empty());
+    EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28135));
+}
+
 TEST(DiskFile, ReadsWritesAndReportsShortTransfers) {
     const TempFolder folder;
     CDiskFile file;

@@ -2,16 +2,22 @@
 // name each other in any order.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "devhost/compiler/semantics/name_context.h"
 #include "devhost/compiler/sources.h"
 
 namespace devhost::zelkan {
 
-// A source, its tree and the symbol that stands for it.
+// A source, its tree and the symbol that stands for it. It stays where its program made it, since its lines are views
+// of its text.
 struct Element {
     ElementSource source;
     ast::File tree = {};
     Symbol* symbol = nullptr;
+    // Those of the source, split while it is parsed, for the routines that hand them out.
+    std::vector<std::u16string_view> lines = {};
 };
 
 class ElementResolver {

@@ -45,13 +45,13 @@ UstOrigineErreur HostRoutine::stOrigine() const {
 }
 
 CTStringView HostRoutine::sLigne(int line) const {
-    const bool exists = line >= 1 && std::cmp_less_equal(line, open_.lines_.size());
-    return exists ? sRogne(open_.lines_[line - 1]) : CTStringView();
+    const bool exists = line >= 1 && std::cmp_less_equal(line, open_.lines().size());
+    return exists ? sRogne(open_.lines()[line - 1]) : CTStringView();
 }
 
 std::vector<CTString> HostRoutine::tabLignes() const {
-    const auto lines = open_.lines_.begin();
-    if (tree_.kind == Kind::Declarations) return {lines, open_.lines_.end()};
+    const auto lines = open_.lines().begin();
+    if (tree_.kind == Kind::Declarations) return {lines, open_.lines().end()};
     if (tree_.kind == Kind::JavaProcedure) return {lines + tree_.heading_end, lines + tree_.last_line - 1};
     return {lines + tree_.name.at.line - 1, lines + tree_.last_line};
 }
@@ -63,8 +63,7 @@ UstAutomatismes HostRoutine::stAutomatismes() const {
     return {};
 }
 
-OpenElement::OpenElement(const Element& element, int index)
-    : element_(element), index_(index), lines_(DecoupeLignes(element.source.text)) {
+OpenElement::OpenElement(const Element& element, int index) : element_(element), index_(index) {
     // Always there, even when empty: the generator attaches to it the problems that belong to no routine.
     Add(element.tree.declarations);
     for (const ast::Routine& tree : element.tree.routines) Add(tree);

@@ -56,10 +56,10 @@ private:
     };
 
     void Add(const ast::Routine& tree);
+    const std::vector<vxjava::CTStringView>& lines() const { return element_.lines; }
 
     const Element& element_;
     int index_;
-    std::vector<vxjava::CTStringView> lines_;
     std::deque<HostRoutine> routines_;
     ByName<Routines> by_owner_;
     const Symbol* last_owner_ = nullptr;  // and what it owns, while the routines are added
