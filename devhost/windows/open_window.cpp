@@ -96,13 +96,8 @@ public:
     std::unique_ptr<IStyleHote> pGetStyle(TIdChamp id) const override {
         return At(id).style ? std::make_unique<OpenStyle>(*At(id).style) : nullptr;
     }
-    std::optional<stStyleChamp> GetStyleChamp(TIdChamp id) const override {
-        const Control& control = At(id);
-        if (!control.style) return std::nullopt;
-        stStyleChamp parts = control.style->parts;
-        if (control.properties.Contains(EPropChamp::Image)) parts.image = control.image;
-        if (control.properties.Contains(EPropChamp::ImageFond)) parts.imageFond = control.image;
-        return parts;
+    const stStyleChamp* pGetStyleChamp(TIdChamp id) const override {
+        return At(id).style ? &At(id).style->parts : nullptr;
     }
     std::optional<stStyleMenu> GetStyleOptionMenu(TIdChamp id) const override {
         return At(id).style ? std::optional(At(id).style->menu) : std::nullopt;

@@ -197,7 +197,18 @@ private:
 
     void ReadLook(const Json& json, Control& control) {
         if (const auto animation = json.Find("animation")) control.animation = ReadAnimation(*animation);
-        if (const auto style = json.Find("style")) control.style = StyleOf(*style);
+        if (const auto style = json.Find("style")) control.style = WithOwnImages(StyleOf(*style), control);
+    }
+
+    // The parts of a control's style show its own image, and its own background image, in place of the style's.
+    static std::shared_ptr<const Style> WithOwnImages(std::shared_ptr<const Style> style, const Control& control) {
+        const bool has_image = control.properties.Contains(EPropChamp::Image);
+        const bool has_background = control.properties.Contains(EPropChamp::ImageFond);
+        if (!has_image && !has_background) return style;
+        auto own = std::make_shared<Style>(*style);
+        if (has_image) own->parts.image = control.image;
+        if (has_background) own->parts.imageFond = control.image;
+        return own;
     }
 
     // A named style is read once, and shared.

@@ -97,7 +97,8 @@ public:
     // Styles
 
     virtual std::unique_ptr<IStyleHote> pGetStyle(TIdChamp nChamp) const = 0;
-    virtual std::optional<stStyleChamp> GetStyleChamp(TIdChamp nChamp) const = 0;
+    // Null for a control without a style. The style lasts as long as the window is open.
+    virtual const stStyleChamp* pGetStyleChamp(TIdChamp nChamp) const = 0;
     virtual std::optional<stStyleMenu> GetStyleOptionMenu(TIdChamp nMenu) const = 0;
     // `ePropriete` is `ModeImage`, or `ModeImageVignette` for an image list.
     virtual std::optional<stImage> GetDescriptionImage(TIdChamp nChamp, EPropChamp ePropriete) const = 0;

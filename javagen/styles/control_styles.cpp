@@ -135,8 +135,8 @@ void GenereComplementsDuGenre(const CEcrivainStyle& java, const stStyleChamp& st
         case Spin: return java.Appel(u"setOrientation", champ.nEntier(EPropChamp::Vertical));
         case OptionInterrupteur:
         case OptionSelecteur:
-            if (const auto parent = champ.Fenetre().GetStyleChamp(champ.nParent()))
-                GenereStyleOption(java, parent->coche);
+            if (const stStyleChamp* pParent = champ.Fenetre().pGetStyleChamp(champ.nParent()))
+                GenereStyleOption(java, pParent->coche);
             return;
         default: return;
     }
@@ -158,10 +158,10 @@ void GenereProprietesSupplementaires(const CGenereChampJava& champ, CTexteCode& 
     const bool bColonneImage = eGenre == Colonne && champ.Genre().nSousType == static_cast<int>(Image);
     if ((eGenre == Image || bColonneImage) && !java.bWidget()) GenereSymetrie(java);
 
-    const auto style = champ.nId() == kIdFenetre ? std::nullopt : champ.Fenetre().GetStyleChamp(champ.nId());
-    if (!style) return GenereComplementsDuGenre(java, stStyleChamp());
-    GenereStyleCommunChamp(java, *style);
-    GenereComplementsDuGenre(java, *style);
+    const stStyleChamp* pStyle = champ.nId() == kIdFenetre ? nullptr : champ.Fenetre().pGetStyleChamp(champ.nId());
+    if (!pStyle) return GenereComplementsDuGenre(java, stStyleChamp());
+    GenereStyleCommunChamp(java, *pStyle);
+    GenereComplementsDuGenre(java, *pStyle);
 }
 
 }  // namespace

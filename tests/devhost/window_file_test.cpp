@@ -49,6 +49,22 @@ TEST(WindowFile, AControlIsFoundByItsPathWithoutThePartsThatCodeCannotName) {
     for (const auto& [path, id] : cases) EXPECT_EQ(window->nChercheChamp(path), id) << sVersUtf8(path);
 }
 
+TEST(WindowFile, AControlSeesItsOwnImagesInTheStyleThatItShares) {
+    TestIde test({{u"windows/W.json", R"({"styles": {"S": {"label": {"color": 8}}}, "controls": [
+        {"kind": "button", "name": "BTN_Image", "style": "S", "image": "/i", "drawing": {"mode": 9}},
+        {"kind": "button", "name": "BTN_Fond", "style": "S", "backgroundImage": "/b", "drawing": {"mode": 4}},
+        {"kind": "button", "name": "BTN_Nu", "style": "S"}]})"}});
+    const auto window = test.ide().pGetServiceElements()->pOuvreElement(u"W", u"");
+    const auto style = [&](size_t i) { return window->pGetStyleChamp(window->tabFils(kIdFenetre)[i]); };
+    ASSERT_TRUE(style(0) && style(1) && style(2));
+    EXPECT_EQ(style(0)->image->nMode, 9);
+    EXPECT_FALSE(style(0)->imageFond);
+    EXPECT_FALSE(style(1)->image);
+    EXPECT_EQ(style(1)->imageFond->nMode, 4);
+    EXPECT_FALSE(style(2)->image || style(2)->imageFond);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(style(i)->bouton.repos.texte->nCouleur, 8) << i;
+}
+
 TEST(WindowFile, AMistakeNamesItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"kind": "knob", "name": "B"})", "/controls/1/kind: unknown kind of control"},

@@ -21,6 +21,20 @@ TEST(Literals, NumbersAreReadFromTheStartOfATextAndHeldToTheirRange) {
     EXPECT_EQ(sFormateEntierDepuisTexte(u"abc"), u"0");
     EXPECT_EQ(sFormateEntierDepuisTexte(u"010"), u"10");
     EXPECT_EQ(sFormateEntierDepuisTexte(u"3000000000"), u"2147483647");
+    // Texts already in their shortest form, and near misses that are not.
+    const std::pair<CTStringView, CTStringView> cases[] = {
+        {u"0", u"0"},
+        {u"-0", u"0"},
+        {u"-", u"0"},
+        {u"", u"0"},
+        {u"-7", u"-7"},
+        {u"7 ", u"7"},
+        {u"+7", u"7"},
+        {u"999999999", u"999999999"},
+        {u"-2147483648", u"-2147483648"},
+        {u"-2147483649", u"-2147483648"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(sFormateEntierDepuisTexte(text), expected) << sVersUtf8(text);
     EXPECT_EQ(sFormateEntier64DepuisTexte(u"-9223372036854775808"), u"-9223372036854775808l");
     EXPECT_EQ(sFormateBooleenDepuisTexte(u"12"), u"true");
     EXPECT_EQ(sFormateBooleenDepuisTexte(u"Vrai"), u"false");

@@ -41,6 +41,16 @@ Entier nNombreEnTete(CTStringView sTexte) {
     return static_cast<Entier>(std::clamp<int64_t>(bNegatif ? -*n : *n, Limites::min(), Limites::max()));
 }
 
+// Whether a text is a number as sDecimal writes it, of few enough digits to fit in an int.
+bool bEstEntierCanonique(CTStringView sTexte) {
+    constexpr size_t kChiffresSurs = 9;
+    const bool bNegatif = !sTexte.empty() && sTexte.front() == u'-';
+    if (bNegatif) sTexte.remove_prefix(1);
+    if (sTexte.empty() || sTexte.size() > kChiffresSurs) return false;
+    if (sTexte.front() == u'0') return sTexte.size() == 1 && !bNegatif;
+    return sTexte.find_first_not_of(kChiffres) == kIntrouvable;
+}
+
 bool bTientDansUnInt(int64_t n) {
     return n == static_cast<int32_t>(n);
 }
@@ -104,6 +114,8 @@ CTString sFormateEntier(int32_t n) {
 }
 
 CTString sFormateEntierDepuisTexte(CTStringView sDecimal) {
+    // The text of an integer constant is usually written so already.
+    if (bEstEntierCanonique(sDecimal)) return CTString(sDecimal);
     return sFormateEntier(nNombreEnTete<int32_t>(sDecimal));
 }
 

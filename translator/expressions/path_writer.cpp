@@ -79,7 +79,7 @@ void CGenereChemin::GenereNoeud() {
         case Variable82:
         case Variable92:
         case CompteurBoucle:
-        case VariableParcours: return GenereVariable(Noms().FormateNomVariable(sNom));
+        case VariableParcours: return GenereVariable(CFormatNameGen::AjouteNomVariable);
         case VariableGlobale:
         case VariableGlobale10:
         case VariableGlobale11:
@@ -87,7 +87,7 @@ void CGenereChemin::GenereNoeud() {
         case MembreObjet:
         case MembreObjet50: m_Gen.Appels().GenereConversionObjet(stNoeud); [[fallthrough]];
         case Membre:
-        case MembreStatique: return GenereVariable(Noms().FormateNomMembre(sNom));
+        case MembreStatique: return GenereVariable(CFormatNameGen::AjouteNomMembre);
         case MembreParNom: return GenereMembreParNom();
         case ElementParNom:
         case ElementParNomLibre: return GenereElementParNom();
@@ -193,10 +193,10 @@ void CGenereChemin::GenereNoeud() {
     }
 }
 
-void CGenereChemin::GenereVariable(CTStringView sNomGenere) {
+void CGenereChemin::GenereVariable(void (*ajouteNom)(CTString& sTexte, CTStringView sNom)) {
     m_Gen.Declarations().VerifieTypeNoeud(Noeud());
     if (!Java().bEstVide()) Java().Ajoute(u".");
-    Java().Ajoute(sNomGenere);
+    Java().AjouteSelon(ajouteNom, Noeud().sTexte);
 
     stEtatExpression& etat = Etat();
     const EGenreResultat eGenre = Noms().nGenreDepuisType(Noeud().stType.nMot());
@@ -211,7 +211,6 @@ void CGenereChemin::GenereVariable(CTStringView sNomGenere) {
 void CGenereChemin::GenereVariableGlobale() {
     const UstNoeudValeur& stNoeud = Noeud();
     const auto* pProprietaire = stNoeud.pObjet<UstProprietaire>();
-    const CTString sNomGenere = Noms().FormateNomVariable(stNoeud.sTexte);
     const auto bEstLeFichierCourant = [&] {
         return bEgalSansCasse(pProprietaire->sNom, m_Gen.Objets().sNomObjetFichierCourant());
     };
@@ -221,7 +220,8 @@ void CGenereChemin::GenereVariableGlobale() {
         case EGenreProprietaire::Projet:
             // The project's class is generated last, and an element exported on its own never sees it.
             if (!m_Gen.NiveauxNoms().bEstDeclaree(stNoeud.sTexte)) {
-                m_Gen.Declarations().pDeclareVariable({stNoeud.sTexte, stNoeud.stType, stNoeud.stPosition}, sNomGenere,
+                m_Gen.Declarations().pDeclareVariable({stNoeud.sTexte, stNoeud.stType, stNoeud.stPosition},
+                                                      Noms().FormateNomVariable(stNoeud.sTexte),
                                                       EPlacementVariable::Projet);
             }
             sQualificatif = m_Gen.Projet().sNomClasse;
@@ -246,7 +246,7 @@ void CGenereChemin::GenereVariableGlobale() {
         Java().Vide();
         Java().Ajoute(sQualificatif);
     }
-    GenereVariable(sNomGenere);
+    GenereVariable(CFormatNameGen::AjouteNomVariable);
 }
 
 void CGenereChemin::GenereVariableAutreFenetre(CTStringView sProprietaire) {

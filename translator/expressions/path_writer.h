@@ -19,7 +19,8 @@ private:
     const UstNoeudValeur& Noeud() const { return m_stArbre.Courant(); }
 
     void GenereNoeud();
-    void GenereVariable(CTStringView sNomGenere);
+    // Writes the record's name as the identifier that ajouteNom makes of it.
+    void GenereVariable(void (*ajouteNom)(CTString& sTexte, CTStringView sNom));
     void GenereVariableGlobale();
     void GenereVariableAutreFenetre(CTStringView sProprietaire);
     void GenereIndices();

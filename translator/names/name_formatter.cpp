@@ -16,6 +16,8 @@ namespace {
 using enum EGenreElement;
 
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
+constexpr CTStringView kPrefixeVariable = u"vVX_";
+constexpr CTStringView kPrefixeMembre = u"mVX_";
 
 bool bEstLettreLatine(char16_t c) {
     return bEstMajuscule(c) || bEstMinuscule(c) || c == u'ª' || c == u'µ' || c == u'º' ||
@@ -135,7 +137,12 @@ CTString CFormatNameGen::FormateNomLitteral(CTStringView sNom, EGenreElement eGe
 }
 
 CTString CFormatNameGen::FormateNomVariable(CTStringView sNom) {
-    return sIdentifiantEntre(u"vVX_", sNom);
+    return sIdentifiantEntre(kPrefixeVariable, sNom);
+}
+
+void CFormatNameGen::AjouteNomVariable(CTString& sTexte, CTStringView sNom) {
+    sTexte += kPrefixeVariable;
+    AjouteIdentifiant(sTexte, sNom);
 }
 
 CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
@@ -152,7 +159,12 @@ CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
 }
 
 CTString CFormatNameGen::FormateNomMembre(CTStringView sNom) {
-    return sIdentifiantEntre(u"mVX_", sNom);
+    return sIdentifiantEntre(kPrefixeMembre, sNom);
+}
+
+void CFormatNameGen::AjouteNomMembre(CTString& sTexte, CTStringView sNom) {
+    sTexte += kPrefixeMembre;
+    AjouteIdentifiant(sTexte, sNom);
 }
 
 CTString CFormatNameGen::FormateNomSousMenu(CTStringView sNom, int nNiveau) {

@@ -31,6 +31,9 @@ public:
     static CTString FormateNomVariable(CTStringView sNom);
     static CTString FormateNomTraitement(CTStringView sNom);
     static CTString FormateNomMembre(CTStringView sNom);
+    // The same two, appended to a text.
+    static void AjouteNomVariable(CTString& sTexte, CTStringView sNom);
+    static void AjouteNomMembre(CTString& sTexte, CTStringView sNom);
     static CTString FormateNomSousMenu(CTStringView sNom, int nNiveau);
     // The form that a name takes inside an access path; nNiveau is the nesting level of a menu.
     static CTString FormateNomSelonGenre(CTStringView sNom, EGenreElement eGenre, int nNiveau = 0);

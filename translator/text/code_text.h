@@ -54,6 +54,12 @@ public:
 
     // Writing. With arguments the text is a format, `Ligne(u"{0}.liberer();", sNom)`; alone it is taken as it stands.
     void Ajoute(CVueTexte sTexte) { m_sTexte += sTexte; }
+    // Appends what a writer of the form `void (CTString& sTexte, CTStringView sSource)` makes of sSource, written
+    // straight into this text.
+    template <typename Ecrivain>
+    void AjouteSelon(Ecrivain ecrit, CTStringView sSource) {
+        ecrit(m_sTexte, sSource);
+    }
     template <typename Premier, typename... Autres>
     void Ajoute(CVueTexte sFormat, const Premier& premier, const Autres&... autres) {
         AjouteFormate(m_sTexte, sFormat, premier, autres...);
