@@ -77,7 +77,7 @@ public:
         const stRectangle& frame = window_.root().geometry.exterieur;
         const int width = std::clamp(frame.nLargeur(), 1, kLargestSide);
         const int height = std::clamp(frame.nHauteur(), 1, kLargestSide);
-        const std::vector<unsigned char> pixels(width * height, kGrey);
+        const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, kGrey);
         return stbi_write_bmp(sVersUtf8(sCheminSysteme(path)).c_str(), width, height, 1, pixels.data()) != 0;
     }
 

@@ -43,8 +43,9 @@ size_t nDebutIdentifiantAscii(CTStringView sNom) {
     // A table tells the letters, digits and "_" from the rest of ASCII at once.
     static constexpr auto kGardes = [] {
         std::array<bool, 0x80> tabGardes{};
-        for (char16_t c = 0; c < tabGardes.size(); ++c) {
-            tabGardes[c] = bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_';
+        for (size_t n = 0; n < tabGardes.size(); ++n) {
+            const auto c = static_cast<char16_t>(n);
+            tabGardes[n] = bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_';
         }
         return tabGardes;
     }();
