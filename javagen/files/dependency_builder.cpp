@@ -25,7 +25,8 @@ CTStringView sRubrique(const CEnregistrement& enregistrement, CTStringView sNom)
 }
 
 // Whether the name was new. Most are there already, and then cost no copy.
-bool bAjouteNom(CDependencyBuilder::CNoms& noms, CTStringView sNom) {
+template <class Noms>
+bool bAjouteNom(Noms& noms, CTStringView sNom) {
     return !noms.contains(sNom) && noms.emplace(sNom).second;
 }
 
@@ -62,11 +63,11 @@ bool CDependencyBuilder::bOuvreAnalyseFramework(IServiceBaseDeDonnees& service, 
 }
 
 void CDependencyBuilder::AjouteImport(CTStringView sNom) {
-    if (!m_Imports.contains(sNom)) m_Imports.emplace(sNom);
+    bAjouteNom(m_Imports, sNom);
 }
 
 void CDependencyBuilder::AjouteClasseFramework(CTStringView sClasse) {
-    if (!m_Classes.contains(sClasse)) m_Classes.emplace(sClasse);
+    bAjouteNom(m_Classes, sClasse);
 }
 
 bool CDependencyBuilder::bVideTout() {

@@ -18,6 +18,11 @@ constexpr bool bEstMajuscule(char16_t c) {
 constexpr bool bEstMinuscule(char16_t c) {
     return c >= u'a' && c <= u'z';
 }
+// The units of ASCII come before this one.
+inline constexpr char16_t kPremierNonAscii = 0x80;
+constexpr bool bEstAscii(char16_t c) {
+    return c < kPremierNonAscii;
+}
 // Whether a Zelkan name may hold the character.
 bool bEstCaractereIdentifiant(char16_t c);
 

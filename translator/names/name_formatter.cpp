@@ -42,7 +42,7 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
 size_t nDebutIdentifiantAscii(CTStringView sNom) {
     // A table tells the letters, digits and "_" from the rest of ASCII at once.
     static constexpr auto kGardes = [] {
-        std::array<bool, 0x80> tabGardes{};
+        std::array<bool, kPremierNonAscii> tabGardes{};
         for (size_t n = 0; n < tabGardes.size(); ++n) {
             const auto c = static_cast<char16_t>(n);
             tabGardes[n] = bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_';
@@ -110,7 +110,7 @@ void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
         sSortie += u'_';
         return;
     }
-    const bool bAscii = std::ranges::all_of(sSuite, [](char16_t c) { return c <= 0x7F; });
+    const bool bAscii = std::ranges::all_of(sSuite, bEstAscii);
     sSortie += bAscii ? sSuite : sSansAccents(sSuite);
 }
 
@@ -153,7 +153,7 @@ CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
     char16_t& cPremier = sNomTraitement[kPrefixe.size()];
     if (bEstMajuscule(cPremier)) {
         cPremier = static_cast<char16_t>(cPremier - u'A' + u'a');
-    } else if (cPremier > 0x7F) {
+    } else if (!bEstAscii(cPremier)) {
         sNomTraitement.replace(kPrefixe.size(), 1, sMinuscules(CTStringView(&cPremier, 1)));
     }
     return sNomTraitement;

@@ -46,7 +46,7 @@ std::size_t nSauteTexteLibre(CTStringView sTexte, std::size_t i) {
 }
 
 bool bContinueIdentifiant(char16_t c) {
-    return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_' || c > 0x7F;
+    return bEstChiffre(c) || bEstMajuscule(c) || bEstMinuscule(c) || c == u'_' || !bEstAscii(c);
 }
 
 bool bEstIdentifiantEntier(CTStringView sTexte, std::size_t nDebut, std::size_t nFin) {
