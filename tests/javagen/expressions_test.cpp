@@ -49,6 +49,29 @@ TEST(JavaExpressions, CallBuiltInFunctions) {
     });
 }
 
+// The first syntax is a method of the function's own class; the later ones, of the class that they name.
+TEST(JavaExpressions, CallTheClassOfTheChosenSyntax) {
+    const struct {
+        CTStringView zelkan;
+        bool android;
+        CTStringView java;
+    } cases[] = {
+        {u"Son()", false, u"VXAPIDivers.son();"},
+        {u"Son(s)", false, u"VXAPIDivers.son(new VXObjet[] {vVX_s} );"},
+        {u"Son()", true, u"VXAPIDivers.son();"},
+        {u"Son(s)", true, u"VXAPIMedia.son(new VXObjet[] {vVX_s} );"},
+        {u"TableSelect()", false, u"VXAPITable.tableSelect();"},
+        {u"TableAjoute(s, n)", false, u"VXAPITableH.tableAjoute(new VXObjet[] {vVX_s,vVX_n} );"},
+        {u"HExtraitMémo(s, s, s)", true, u"VXAPINX.hExtraitMemo(new VXObjet[] {vVX_s,vVX_s,vVX_s} );"},
+        {u"SQLTransaction(n, s)", false, u"VXAPINX.sqlTransaction(new VXObjet[] {vVX_n,vVX_s} );"},
+    };
+    for (const auto& test : cases) {
+        const auto result =
+            TranslateStatements(test.zelkan, {.before = CTString(kVariables), .options = {.android = test.android}});
+        EXPECT_EQ(result.java, CTString(test.java)) << sVersUtf8(test.zelkan) << (test.android ? " on Android" : "");
+    }
+}
+
 TEST(JavaExpressions, ReportWhatThePlatformLacks) {
     const struct {
         CTStringView zelkan;
