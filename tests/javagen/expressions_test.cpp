@@ -20,6 +20,10 @@ void ExpectJava(std::initializer_list<Case> cases) {
     for (const Case& test : cases) EXPECT_EQ(JavaOf(test.zelkan, kVariables), CTString(test.java));
 }
 
+StatementTranslation TranslateOn(CTStringView statements, bool android) {
+    return TranslateStatements(statements, {.before = CTString(kVariables), .options = {.android = android}});
+}
+
 // The statement `s = <path>`, for the paths that the stand-in compiler never makes.
 StatementTranslation Read(std::vector<UstNoeudValeur> path, bool android = false) {
     const auto build = [&](UstListeInstructions& statements, CMagasinNoeuds& nodes) {
@@ -66,9 +70,8 @@ TEST(JavaExpressions, CallTheClassOfTheChosenSyntax) {
         {u"SQLTransaction(n, s)", false, u"VXAPINX.sqlTransaction(new VXObjet[] {vVX_n,vVX_s} );"},
     };
     for (const auto& test : cases) {
-        const auto result =
-            TranslateStatements(test.zelkan, {.before = CTString(kVariables), .options = {.android = test.android}});
-        EXPECT_EQ(result.java, CTString(test.java)) << sVersUtf8(test.zelkan) << (test.android ? " on Android" : "");
+        EXPECT_EQ(TranslateOn(test.zelkan, test.android).java, CTString(test.java))
+            << sVersUtf8(test.zelkan) << (test.android ? " on Android" : "");
     }
 }
 
@@ -83,9 +86,8 @@ TEST(JavaExpressions, ReportWhatThePlatformLacks) {
         {u"s = {s}..AvecZoom", false, 1000040},
     };
     for (const auto& test : cases) {
-        const auto result =
-            TranslateStatements(test.zelkan, {.before = CTString(kVariables), .options = {.android = test.android}});
-        EXPECT_THAT(result.codes, testing::Contains(test.code)) << sVersUtf8(test.zelkan);
+        EXPECT_THAT(TranslateOn(test.zelkan, test.android).codes, testing::Contains(test.code))
+            << sVersUtf8(test.zelkan);
     }
 
     UstNoeudValeur call{.eGenre = EGenreValeur::Fonction, .sTexte = u"Taille"};
