@@ -88,13 +88,18 @@ private:
 
     void Functions() {
         for (const stFonction& function : tabFonctions()) {
-            for (const stSyntaxe& syntax : function.tabSyntaxes) {
+            for (size_t i = 0; i < function.tabSyntaxes.size(); ++i) {
+                const stSyntaxe& syntax = function.tabSyntaxes[i];
                 std::vector<CTString> parameters;
                 for (const EGenreResultat kind : syntax.tabParametres) {
                     parameters.push_back(Formate(u"{0} p{1}", JavaType(kind), parameters.size()));
                 }
-                Method(function.sClasse, syntax.nTypeResultat ? u"VXObjet" : u"void",
-                       Formate(u"{0}({1})", function.sNomJava, sJoint(parameters, u", ")), function.sNom);
+                const CTString signature = Formate(u"{0}({1})", function.sNomJava, sJoint(parameters, u", "));
+                // One framework serves every platform: a syntax is declared wherever some platform calls it.
+                for (const MasqueCibles platform : {kCibleBureau, kCibleActivite, kCibleWidget}) {
+                    Method(function.sClasseSyntaxe(i, platform), syntax.nTypeResultat ? u"VXObjet" : u"void", signature,
+                           function.sNom);
+                }
             }
         }
         for (const Call& call : kCalls) {

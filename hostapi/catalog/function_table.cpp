@@ -410,7 +410,7 @@ constexpr stFonction kFonctions[] = {
     {315, u"VXAPIDivers", u"AnimationJoueSurPropriétéChamp", u"animationJoueSurProprieteChamp", kToutesCibles, kLibre},
     {316, u"VXAPIDivers", u"Message", u"message", kCibleBureau, kLibre},
     {317, u"VXAPIDivers", u"Occurrence", u"occurrence", kToutesCibles, kOccurrence},
-    {318, u"VXAPIDivers", u"Son", u"son", kToutesCibles, kLibre},
+    {318, u"VXAPIDivers", u"Son", u"son", kToutesCibles, kLibre, {}, {}, {u"VXAPIMedia", 1, kCiblesAndroid}},
     {319, u"VXAPIDivers", u"AscenseurAffiche", u"ascenseurAffiche", kCibleBureau, kLibre},
     {320, u"VXAPIDivers", u"EnumèreMenu", u"enumereMenu", kToutesCibles, kLibre},
     {321, u"VXAPIDivers", u"IndiceEnCours", u"indiceEnCours", kCibleBureau, kLibre},
@@ -969,10 +969,10 @@ constexpr stFonction kFonctions[] = {
     {808, u"VXAPISQL", u"SQLModifie", u"sqlModifie", kCibleBureau, kLibre},
     {809, u"VXAPISQL", u"SQLCol", u"sqlCol", kCibleBureau, kLibre},
     {810, u"VXAPISQL", u"SQLColonne", u"sqlColonne", kCibleBureau, kLibre},
-    {811, u"VXAPISQL", u"HExtraitMémo", u"hExtraitMemo", kToutesCibles, kLibre},
+    {811, u"VXAPISQL", u"HExtraitMémo", u"hExtraitMemo", kToutesCibles, kLibre, {}, {}, {u"VXAPINX"}},
     {812, u"VXAPISQL", u"SQLLitMémo", u"sqlLitMemo", kCibleBureau, kLibre},
     {813, u"VXAPISQL", u"SQLExecVXR", u"sqlExecVXR", kCibleBureau, kLibre},
-    {814, u"VXAPISQL", u"SQLTransaction", u"sqlTransaction", kToutesCibles, kLibre},
+    {814, u"VXAPISQL", u"SQLTransaction", u"sqlTransaction", kToutesCibles, kLibre, {}, {}, {u"VXAPINX"}},
 
     {815, u"VXAPISerialise", u"Sérialise", u"serialise", kToutesCibles, kLibre, {}, {8, 4}},
     {816, u"VXAPISerialise", u"Désérialise", u"deserialise", kToutesCibles, kLibre, {}, {8, 4}},
@@ -1011,34 +1011,34 @@ constexpr stFonction kFonctions[] = {
     {845, u"VXAPISys", u"SysVersionAndroid", u"sysVersionAndroid", kCiblesAndroid, kLibre},
     {846, u"VXAPISys", u"SysIdentifiant", u"sysIdentifiant", kCiblesAndroid, kLibre},
 
-    {847, u"VXAPITable", u"TableAjoute", u"tableAjoute", kCibleBureau, kLibre},
-    {848, u"VXAPITable", u"TableAjouteLigne", u"tableAjouteLigne", kCibleBureau, kLibre},
-    {849, u"VXAPITable", u"TableCherche", u"tableCherche", kCibleBureau, kLibre},
-    {850, u"VXAPITable", u"TableColonnesTriées", u"tableColonnesTriees", kCibleBureau, kLibre},
-    {851, u"VXAPITable", u"TableDéplaceColonne", u"tableDeplaceColonne", kCibleBureau, kLibre},
-    {852, u"VXAPITable", u"TableEnumèreColonne", u"tableEnumereColonne", kCibleBureau, kLibre},
-    {853, u"VXAPITable", u"TableIndiceColonne", u"tableIndiceColonne", kCibleBureau, kLibre},
-    {854, u"VXAPITable", u"TableInsère", u"tableInsere", kCibleBureau, kLibre},
-    {855, u"VXAPITable", u"TableInsèreLigne", u"tableInsereLigne", kCibleBureau, kLibre},
-    {856, u"VXAPITable", u"TableModifie", u"tableModifie", kCibleBureau, kLibre},
-    {857, u"VXAPITable", u"TableModifieLigne", u"tableModifieLigne", kCibleBureau, kLibre},
-    {858, u"VXAPITable", u"TablePosition", u"tablePosition", kCibleBureau, kLibre},
-    {859, u"VXAPITable", u"TableSaisieEnCours", u"tableSaisieEnCours", kCibleBureau, kLibre},
-    {860, u"VXAPITable", u"TableSelect", u"tableSelect", kCibleBureau, kLibre},
-    {861, u"VXAPITable", u"TableSelectMoins", u"tableSelectMoins", kCibleBureau, kLibre},
-    {862, u"VXAPITable", u"TableSelectOccurrence", u"tableSelectOccurrence", kCibleBureau, kLibre},
-    {863, u"VXAPITable", u"TableSelectPlus", u"tableSelectPlus", kCibleBureau, kLibre},
-    {864, u"VXAPITable", u"TableSupprime", u"tableSupprime", kCibleBureau, kLibre},
-    {865, u"VXAPITable", u"TableSupprimeTout", u"tableSupprimeTout", kCibleBureau, kLibre},
-    {866, u"VXAPITable", u"TableSaisieLoupe", u"tableSaisieLoupe", kCibleBureau, kLibre},
-    {867, u"VXAPITable", u"TableOccurrence", u"tableOccurrence", kCibleBureau, kLibre},
-    {868, u"VXAPITable", u"TableAjuste", u"tableAjuste", kCibleBureau, kLibre},
-    {869, u"VXAPITable", u"TableAffiche", u"tableAffiche", kCibleBureau, kLibre},
-    {870, u"VXAPITable", u"TableEnregistre", u"tableEnregistre", kCibleBureau, kLibre},
-    {871, u"VXAPITable", u"TableTri", u"tableTri", kCibleBureau, kLibre},
-    {872, u"VXAPITable", u"TableTrie", u"tableTrie", kCibleBureau, kLibre},
-    {873, u"VXAPITable", u"TableDéplaceLigne", u"tableDeplaceLigne", kCibleBureau, kLibre},
-    {874, u"VXAPITable", u"ColonneEnCours", u"colonneEnCours", kCibleBureau, kLibre},
+    {847, u"VXAPITable", u"TableAjoute", u"tableAjoute", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {848, u"VXAPITable", u"TableAjouteLigne", u"tableAjouteLigne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {849, u"VXAPITable", u"TableCherche", u"tableCherche", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {850, u"VXAPITable", u"TableColonnesTriées", u"tableColonnesTriees", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {851, u"VXAPITable", u"TableDéplaceColonne", u"tableDeplaceColonne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {852, u"VXAPITable", u"TableEnumèreColonne", u"tableEnumereColonne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {853, u"VXAPITable", u"TableIndiceColonne", u"tableIndiceColonne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {854, u"VXAPITable", u"TableInsère", u"tableInsere", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {855, u"VXAPITable", u"TableInsèreLigne", u"tableInsereLigne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {856, u"VXAPITable", u"TableModifie", u"tableModifie", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {857, u"VXAPITable", u"TableModifieLigne", u"tableModifieLigne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {858, u"VXAPITable", u"TablePosition", u"tablePosition", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {859, u"VXAPITable", u"TableSaisieEnCours", u"tableSaisieEnCours", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {860, u"VXAPITable", u"TableSelect", u"tableSelect", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {861, u"VXAPITable", u"TableSelectMoins", u"tableSelectMoins", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {862, u"VXAPITable", u"TableSelectOccurrence", u"tableSelectOccurrence", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {863, u"VXAPITable", u"TableSelectPlus", u"tableSelectPlus", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {864, u"VXAPITable", u"TableSupprime", u"tableSupprime", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {865, u"VXAPITable", u"TableSupprimeTout", u"tableSupprimeTout", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {866, u"VXAPITable", u"TableSaisieLoupe", u"tableSaisieLoupe", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {867, u"VXAPITable", u"TableOccurrence", u"tableOccurrence", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {868, u"VXAPITable", u"TableAjuste", u"tableAjuste", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {869, u"VXAPITable", u"TableAffiche", u"tableAffiche", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {870, u"VXAPITable", u"TableEnregistre", u"tableEnregistre", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {871, u"VXAPITable", u"TableTri", u"tableTri", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {872, u"VXAPITable", u"TableTrie", u"tableTrie", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {873, u"VXAPITable", u"TableDéplaceLigne", u"tableDeplaceLigne", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
+    {874, u"VXAPITable", u"ColonneEnCours", u"colonneEnCours", kCibleBureau, kLibre, {}, {}, {u"VXAPITableH"}},
 
     {875, u"VXAPITableH", u"TableAjouteFils", u"tableAjouteFils", kCibleBureau, kLibre},
     {876, u"VXAPITableH", u"TableChercheFils", u"tableChercheFils", kCibleBureau, kLibre},
@@ -1289,6 +1289,12 @@ constexpr stFonction kFonctions[] = {
 
 std::span<const stFonction> tabFonctions() {
     return kFonctions;
+}
+
+CTStringView stFonction::sClasseSyntaxe(size_t nSyntaxe, MasqueCibles nCibles) const {
+    const bool bAutre = !autreClasse.sClasse.empty() && nSyntaxe >= autreClasse.nPremiereSyntaxe &&
+                        bCiblesCommunes(autreClasse.nCibles, nCibles);
+    return bAutre ? autreClasse.sClasse : sClasse;
 }
 
 bool stFonction::bSyntaxesTypees() const {

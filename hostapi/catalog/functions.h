@@ -25,6 +25,13 @@ struct stSyntaxe {
     constexpr bool bVariadique() const { return !tabParametres.empty() && bEstGenreTableau(tabParametres.back()); }
 };
 
+// The class that the later syntaxes of a function call, on some platforms.
+struct stAutreClasse {
+    CTStringView sClasse;
+    size_t nPremiereSyntaxe = 1;
+    MasqueCibles nCibles = kToutesCibles;
+};
+
 struct stFonction {
     int nNumero;
     CTStringView sClasse;
@@ -36,7 +43,11 @@ struct stFonction {
     // Android permissions, separated by TAB.
     CTStringView sPermissions = {};
     stNiveauxAPI stNiveaux = {};
+    // Empty when every syntax is a method of `sClasse`.
+    stAutreClasse autreClasse = {};
 
+    // The class that holds the method of that syntax on those platforms.
+    CTStringView sClasseSyntaxe(size_t nSyntaxe, MasqueCibles nCibles) const;
     // False for a function that accepts any arguments, as objects, and returns an object.
     bool bSyntaxesTypees() const;
 };

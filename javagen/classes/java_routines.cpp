@@ -8,6 +8,7 @@
 #include "translator/expressions/literals.h"
 #include "translator/expressions/target_hooks.h"
 #include "translator/names/name_formatter.h"
+#include "translator/routines/routine_info.h"
 
 namespace vxjava {
 namespace {
@@ -34,6 +35,22 @@ UstValeurTypee stElementDe(const UstValeurTypee& stTableau) {
     return pDescription ? pDescription->stElement : UstValeurTypee{ZKCONVOYEUR};
 }
 
+// Bit 0: the framework hands the routine values to take as its own, such as an event's or a constructor's arguments.
+int nModeParametres(const CInfoGenTraitement& traitement) {
+    const TypeTraitement nType = traitement.nTypeTraitement();
+    switch (eFamille(nType)) {
+        case EFamilleTraitement::Evenement:
+        case EFamilleTraitement::MessageSysteme: {
+            const UstEvenementJava* pEvenement =
+                pChercheEvenement(nType, static_cast<EGenreChamp>(traitement.nTypeChamp()));
+            return pEvenement && pEvenement->bRenvoieValeur ? 2 : 1;
+        }
+        case EFamilleTraitement::Procedure:
+            return bEstNomConstructeur(traitement.sNom()) || bEstNomDestructeur(traitement.sNom()) ? 1 : 0;
+        default: return 1;
+    }
+}
+
 }  // namespace
 
 CTString CTraitementsJava::sNomMethodeEvenementProjet(TypeTraitement nType) const {
@@ -58,14 +75,16 @@ void CTraitementsJava::GenereActionPredefinie() {
 }
 
 void CTraitementsJava::GenereParametre(const stParametreFormel& parametre) {
-    const bool bPrisTelQuel = parametre.stType.nCode() == ZKCONVOYEUR && !parametre.bParValeur;
+    // A LOCAL parameter is the routine's own copy whatever the routine.
+    const bool bCopie = (nModeParametres(m_Gen.Traitement()) & 1) != 0 || parametre.bParValeur;
+    const bool bPrisTelQuel = parametre.stType.nCode() == ZKCONVOYEUR && !bCopie;
     if (bPrisTelQuel || !parametre.Type.bEstGere()) return;
     const std::optional<stControle> controle = Controle(parametre);
     if (!controle) return;
 
     m_Gen.Traitement().m_TextePrologue.Ligne(u"{0} = VXParametre.{1}({0}, {2}, {3}, {4});", parametre.sNom,
-                                             controle->sMethode, parametre.nIndice + 1,
-                                             sFormateBooleen(parametre.bParValeur), controle->sType);
+                                             controle->sMethode, parametre.nIndice + 1, sFormateBooleen(bCopie),
+                                             controle->sType);
     Utilise({u"VXParametre"});
 }
 

@@ -134,11 +134,25 @@ template <std::size_t N>
 constexpr auto Liste(const UstEvenementPlateforme (&tabEvenements)[N]) { return std::to_array(tabEvenements); }
 
 template <std::size_t N, std::size_t M>
+constexpr auto Enchaine(const std::array<UstEvenementPlateforme, N>& tabPremiers,
+                        const std::array<UstEvenementPlateforme, M>& tabSuivants) {
+    std::array<UstEvenementPlateforme, N + M> tabTous;
+    std::ranges::copy(tabSuivants, std::ranges::copy(tabPremiers, tabTous.begin()).out);
+    return tabTous;
+}
+
+// A kind's own events, then a block that it shares with others.
+template <std::size_t N, std::size_t M>
 constexpr auto Liste(const UstEvenementPlateforme (&tabPropres)[N],
                      const std::array<UstEvenementPlateforme, M>& tabBloc) {
-    std::array<UstEvenementPlateforme, N + M> tabTous;
-    std::ranges::copy(tabBloc, std::ranges::copy(tabPropres, tabTous.begin()).out);
-    return tabTous;
+    return Enchaine(std::to_array(tabPropres), tabBloc);
+}
+
+// A block, then the entries that follow it.
+template <std::size_t M, std::size_t N>
+constexpr auto Puis(const std::array<UstEvenementPlateforme, M>& tabBloc,
+                    const UstEvenementPlateforme (&tabSuite)[N]) {
+    return Enchaine(tabBloc, std::to_array(tabSuite));
 }
 
 template <std::size_t N>
@@ -155,9 +169,9 @@ inline constexpr auto kBlocSaisieBureau = Liste({
     {&kToucheAppuyee}, {&kRouletteSouris, kCibleBureau}, {&kDeplacement}, {&kChangementTaille},
     {&kPriseDeFocusSysteme}, {&kPerteDeFocusSysteme}, {&kSurvolSouris},
 });
-inline constexpr auto kBlocSaisie = Liste({
+inline constexpr auto kBlocSaisie = Puis(kBlocSaisieBureau, {
     {&kAppuiLong, kCibleActivite},
-}, kBlocSaisieBureau);
+});
 inline constexpr auto kDeProjet = Liste({
     {&kOuvertureProjet, kToutesCibles}, {&kFermetureProjet, kToutesCibles},
     {&kActivationApplication, kCibleActivite}, {&kDesactivationApplication, kCibleActivite},

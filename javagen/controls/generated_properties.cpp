@@ -27,14 +27,15 @@ TValeur ZoneActionBar(const CGenereChampJava& champ) {
 // Header breaks are stacked above the rows, in order; footer breaks below them, in reverse order.
 int nDecalageRupture(const IFenetreHote& fenetre, TIdChamp nRupture) {
     const TIdChamp nZone = fenetre.nGetConteneur(nRupture);
-    const auto bEnTete = fenetre.nLitEntier(nRupture, RuptureEnTete);
-    if (nZone == kIdFenetre || !bEnTete) return 0;
+    if (nZone == kIdFenetre) return 0;
 
-    int nDecalage = *bEnTete ? 0 : fenetre.GetGeometrie(nZone).interieur.nHauteur();
+    // A break that does not say where it stands is a footer.
+    const bool bEnTete = fenetre.nLitEntier(nRupture, RuptureEnTete).value_or(0) != 0;
+    int nDecalage = bEnTete ? 0 : fenetre.GetGeometrie(nZone).interieur.nHauteur();
     bool bApres = false;
     for (const TIdChamp nFils : fenetre.tabFils(nZone)) {
         if (nFils == nRupture) {
-            if (*bEnTete) break;
+            if (bEnTete) break;
             bApres = true;
         } else if (fenetre.GetGenre(nFils).eGenre == EGenreChamp::Rupture &&
                    (bApres || fenetre.bEstVrai(nFils, RuptureEnTete))) {

@@ -13,6 +13,7 @@ namespace vxjava {
 namespace {
 
 struct stSyntaxeRetenue {
+    size_t nIndice;
     EGenreResultat eResultat;
     std::vector<EGenreResultat> tabParametres;
 };
@@ -29,10 +30,11 @@ std::optional<stSyntaxeRetenue> ChoisitSyntaxe(const stFonction& fonction,
     const std::optional<size_t> nSyntaxe = nChoisitSyntaxe(fonction.tabSyntaxes, tabArguments);
     if (!nSyntaxe && !bAccepteFormeCourte(fonction.nNumero, tabArguments.size())) return std::nullopt;
 
-    const stSyntaxe& syntaxe = nSyntaxe ? fonction.tabSyntaxes[*nSyntaxe] : fonction.tabSyntaxes.back();
+    const size_t nIndice = nSyntaxe.value_or(fonction.tabSyntaxes.size() - 1);
+    const stSyntaxe& syntaxe = fonction.tabSyntaxes[nIndice];
     std::vector<EGenreResultat> tabParametres(syntaxe.tabParametres.begin(), syntaxe.tabParametres.end());
     if (!nSyntaxe) tabParametres.erase(tabParametres.begin() + 1, tabParametres.begin() + 1 + kValeursRemplacees);
-    return stSyntaxeRetenue{syntaxe.eGenreResultat(), std::move(tabParametres)};
+    return stSyntaxeRetenue{nIndice, syntaxe.eGenreResultat(), std::move(tabParametres)};
 }
 
 }  // namespace
@@ -52,17 +54,18 @@ void CAppelsFonctions::GenereAppelFonction(const UstArbreValeur& stArbre, bool b
         *pFonction, bSansArguments ? std::vector<EGenreResultat>() : m_Gen.Appels().tabGenresArguments(stAppel));
     if (!syntaxe) return SignaleSansEquivalent(EErreurGeneration::AucuneSyntaxeAdaptee, stAppel);
 
+    const CTStringView sClasse = pFonction->sClasseSyntaxe(syntaxe->nIndice, m_Gen.nCibles());
     // The call is written aside, and its arguments straight into it: the wanted kind may still convert the whole.
     const CTexteCode appel = Capture(m_Gen, [&] {
         if (pFonction->nNumero == kFonctionAssertion) {
             Java().Ajoute(u"if(VXAssert.isAssertionActive())");
             m_Gen.CibleFichiers().NoteClasseUtilisee(EClasseUtilisee::Assertion);
         }
-        Java().Ajoute(u"{0}.{1}(", pFonction->sClasse, pFonction->sNomJava);
+        Java().Ajoute(u"{0}.{1}(", sClasse, pFonction->sNomJava);
         if (!bSansArguments) EcritArguments(syntaxe->tabParametres, stAppel.tabArguments);
         Java().Ajoute(u")");
     });
-    Utilise({pFonction->sClasse});
+    Utilise({sClasse});
 
     // The wanted kind is that of the whole path, which may go on after the call.
     const EGenreResultat eVoulu =

@@ -60,11 +60,15 @@ bool bEstImageSysteme(const CGenereChampJava& champ, EPropChamp ePropriete, CTSt
     return pStyle && pStyle->bImagesSysteme() && pStyle->bEstImageSysteme(sFichier, ePropriete);
 }
 
-CTString sLitteralVariante(IContexteChamps& contexte, CTStringView sFichier, const UstParametresDependance& variante,
+CTString sLitteralVariante(IContexteChamps& contexte, CTStringView sFichier, UstParametresDependance variante,
                            bool bSysteme) {
     if (sFichier.empty()) return ChaineLitteraleJava({});
     const CTString sSuffixe = sSuffixeVarianteImage(variante);
-    if (auto* pFichier = contexte.pChercheFichierGenere(sFichier)) pFichier->AjouteParametre(variante);
+    // A variant without a suffix is still recorded: it tells the build that the file is needed whole.
+    if (auto* pFichier = contexte.pChercheFichierGenere(sFichier)) {
+        variante.bImageSysteme = bSysteme;
+        pFichier->AjouteParametre(variante);
+    }
     return ChaineLitteraleJava(Concatene(bSysteme ? kMarqueImageSysteme : u"", sFichier, sSuffixe));
 }
 

@@ -35,6 +35,26 @@ TEST(JavaClasses, CheckTheirParameters) {
     }
 }
 
+// What the framework or a constructor call hands over is the routine's own; a procedure shares its caller's variables.
+TEST(JavaClasses, CopyTheParametersOfConstructorsAndEvents) {
+    const CTString account = Translate({{u"classes/Compte.zk",
+                                         "CLASSE Compte; FIN\nPROCEDURE Constructeur(a, b est un entier); FIN\n"
+                                         "PROCEDURE Méthode(c, d est un entier); FIN"}})
+                                 .Class(u"GVXCCompte");
+    EXPECT_THAT(account, HasText(u"vVX_a = VXParametre.traiterParametre(vVX_a, 1, true, 0);"));
+    EXPECT_THAT(account, HasText(u"vVX_b = VXParametre.traiterParametre(vVX_b, 2, true, 8);"));
+    EXPECT_THAT(account, Not(HasText(u"vVX_c =")));
+    EXPECT_THAT(account, HasText(u"vVX_d = VXParametre.traiterParametre(vVX_d, 2, false, 8);"));
+
+    const auto edit = [](CTStringView routine, UstTraitementCompile& compiled, CMagasinNoeuds&) {
+        if (routine.ends_with(u" de I")) compiled.stEntete = {.tabParametres = {{u"x"}}};
+    };
+    const auto window = Translate({{u"windows/W.json", R"({"controls": [{"kind": "image", "name": "I"}]})"},
+                                   {u"windows/W.zk", "EVENEMENT 210 DE I; Trace(1); FIN"}},
+                                  {.android = true, .edit = edit});
+    EXPECT_THAT(window.Class(u"GVXFW"), HasText(u"vVX_x = VXParametre.traiterParametre(vVX_x, 1, true, 0);"));
+}
+
 TEST(JavaClasses, TellArraysHowToMakeAnElement) {
     EXPECT_THAT(Collection("t est un tableau de Compte"),
                 HasText(u", new IVXAllocateur(){public VXObjet creerInstance(){return new GVXCCompte();}\t"

@@ -20,6 +20,10 @@ void ExpectJava(std::initializer_list<Case> cases) {
     for (const Case& test : cases) EXPECT_EQ(JavaOf(test.zelkan, kVariables), CTString(test.java));
 }
 
+StatementTranslation TranslateOn(CTStringView statements, bool android) {
+    return TranslateStatements(statements, {.before = CTString(kVariables), .options = {.android = android}});
+}
+
 // The statement `s = <path>`, for the paths that the stand-in compiler never makes.
 StatementTranslation Read(std::vector<UstNoeudValeur> path, bool android = false) {
     const auto build = [&](UstListeInstructions& statements, CMagasinNoeuds& nodes) {
@@ -49,6 +53,28 @@ TEST(JavaExpressions, CallBuiltInFunctions) {
     });
 }
 
+// The first syntax is a method of the function's own class; the later ones, of the class that they name.
+TEST(JavaExpressions, CallTheClassOfTheChosenSyntax) {
+    const struct {
+        CTStringView zelkan;
+        bool android;
+        CTStringView java;
+    } cases[] = {
+        {u"Son()", false, u"VXAPIDivers.son();"},
+        {u"Son(s)", false, u"VXAPIDivers.son(new VXObjet[] {vVX_s} );"},
+        {u"Son()", true, u"VXAPIDivers.son();"},
+        {u"Son(s)", true, u"VXAPIMedia.son(new VXObjet[] {vVX_s} );"},
+        {u"TableSelect()", false, u"VXAPITable.tableSelect();"},
+        {u"TableAjoute(s, n)", false, u"VXAPITableH.tableAjoute(new VXObjet[] {vVX_s,vVX_n} );"},
+        {u"HExtraitMémo(s, s, s)", true, u"VXAPINX.hExtraitMemo(new VXObjet[] {vVX_s,vVX_s,vVX_s} );"},
+        {u"SQLTransaction(n, s)", false, u"VXAPINX.sqlTransaction(new VXObjet[] {vVX_n,vVX_s} );"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(TranslateOn(test.zelkan, test.android).java, CTString(test.java))
+            << sVersUtf8(test.zelkan) << (test.android ? " on Android" : "");
+    }
+}
+
 TEST(JavaExpressions, ReportWhatThePlatformLacks) {
     const struct {
         CTStringView zelkan;
@@ -60,9 +86,8 @@ TEST(JavaExpressions, ReportWhatThePlatformLacks) {
         {u"s = {s}..AvecZoom", false, 1000040},
     };
     for (const auto& test : cases) {
-        const auto result =
-            TranslateStatements(test.zelkan, {.before = CTString(kVariables), .options = {.android = test.android}});
-        EXPECT_THAT(result.codes, testing::Contains(test.code)) << sVersUtf8(test.zelkan);
+        EXPECT_THAT(TranslateOn(test.zelkan, test.android).codes, testing::Contains(test.code))
+            << sVersUtf8(test.zelkan);
     }
 
     UstNoeudValeur call{.eGenre = EGenreValeur::Fonction, .sTexte = u"Taille"};

@@ -36,7 +36,8 @@ TEST(Events, AWindowKeepsItsParametersAsGlobals) {
     EXPECT_THAT(java,
                 HasText(u"public void declarerGlobale(VXObjet[] VX_tabParam) { super.declarerGlobale(VX_tabParam); "
                         u"int VX_ntabParamLen = 0; if(VX_tabParam!=null) VX_ntabParamLen = VX_tabParam.length; "
-                        u"if(0<VX_ntabParamLen) { vVX_a = VX_tabParam[0]; } "
+                        u"if(0<VX_ntabParamLen) { vVX_a = VX_tabParam[0]; "
+                        u"vVX_a = VXParametre.traiterParametre(vVX_a, 1, true, 0); } "
                         u"else { vVX_a = null; erreurPassageParametreFenetre(VX_ntabParamLen, 1); } "
                         u"ajouterVariableGlobale(\"a\",vVX_a); "));
     EXPECT_THAT(java, HasText(u"else { vVX_c = new VXEntier(1); }"));
@@ -73,6 +74,19 @@ TEST(Events, OnlyCallbacksTakeParameters) {
                                                 u"public void fVX_fling( VXObjet vVX_x )\n"));
     EXPECT_THAT(result.Class(u"GVXFW"),
                 HasText(u"public void clicSurBoutonGauche()\n{\nVXErreurManager.erreurGeneration("));
+}
+
+// The framework only calls back an event that names a procedure, and a procedure needs parameters to be named.
+TEST(Events, ACallbackWithoutParametersIsNoMethod) {
+    for (const int event : {210, 211, 212}) {
+        const auto result =
+            Translate({{u"windows/W.json", R"({"controls": [{"kind": "image", "name": "I"}]})"},
+                       {u"windows/W.zk", "EVENEMENT " + std::to_string(event) + " DE I; Trace(1); FIN"}},
+                      {.android = true});
+        EXPECT_THAT(result.codes, ElementsAre(1000032)) << event;
+        EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"trace("))) << event;
+        EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"setCallbackPCode"))) << event;
+    }
 }
 
 TEST(Events, ALocalProcedureIsFramed) {

@@ -49,6 +49,10 @@ CTString CEnteteMethode::sNomMethode() const {
     if (nType == kDeclarationsGlobales) return u"declarerGlobale";
     if (m_Info.bEstCodeInit()) return nType == kDeclarationProjet ? u"initProjet" : u"init";
     if (m_Info.bEstCodeFermeture()) return u"term";
+    // The framework only calls back an event that names the procedure to call, which takes its parameters.
+    if (m_Info.bEstEvenement() && m_tabDeclares.empty() && m_Gen.CibleTraitements().sEnregistrementCallback(nType)) {
+        return {};
+    }
     if (m_Info.bEstEvenement() || eFamille(nType) == EFamilleTraitement::Projet) return m_Info.sMethodeEvenement();
     if (m_Info.bEstConstructeur()) return CFormatNameGen::FormateNomClasse(m_Info.sNomObjet(), EGenreElement::Classe);
     if (m_Info.bEstDestructeur()) return u"destructeur";

@@ -138,6 +138,11 @@ TEST(Setters, PlaceAControlWithinItsContainer) {
          u"setPositionInitiale(110, 50);",
          {},
          kActivity},
+        {breaks + R"({"kind": "break", "name": "F1", "breakHeight": 7, )" + label +
+             R"(}, {"kind": "break", "name": "F2", "header": false, "breakHeight": 5}])",
+         u"setPositionInitiale(110, 50);",
+         {},
+         kActivity},
         {R"("kind": "multilineZone", "geometry": {"zone": [1, 10, 0, 0]}, "controls": [{"x": 5, "y": 50, )" + label +
              "}]",
          u"setPositionInitiale(106, 85);",

@@ -121,6 +121,20 @@ TEST(Styles, AVariantIsRegisteredOnceAndNeverWithACountOfZero) {
     EXPECT_EQ(result.images.at(u"b.png").Parametres(), std::vector{variant});
 }
 
+TEST(Styles, AVariantTellsWhetherItIsASystemImage) {
+    for (const bool system : {true, false}) {
+        const std::string images = system ? R"(["/b.png"])" : "[]";
+        const Translation result =
+            TranslateWindow(WithControl(R"("backgroundImage": "/b.png", "backgroundImageStates": 2, )" +
+                                        Styled("button", R"("general": {"systemImages": )" + images + "}")),
+                            kActivity);
+        EXPECT_THAT(result.Class(u"GVXFW"), HasText(system ? u"\"##SYSTEM##/b.png?E2\"" : u"\"/b.png?E2\""));
+        const auto& variants = result.images.at(u"b.png").Parametres();
+        ASSERT_EQ(variants.size(), 1u);
+        EXPECT_EQ(variants[0].bImageSysteme, system);
+    }
+}
+
 TEST(Styles, CheckBoxAndItsOptions) {
     const std::string box =
         R"("image": "/c", "imageWidth": 20, "optionImageHeight": 21, "options": [{}], )" +

@@ -55,6 +55,16 @@ TEST(ControlTables, AnEventDependsOnTheKindAndThePlatform) {
     EXPECT_FALSE(bMenuDisponible(static_cast<EGenreMenu>(4), kCibleBureau));
 }
 
+TEST(ControlTables, TheSharedInputEventsEndWithTheLongPress) {
+    for (const EGenreChamp kind : {Saisie, Bouton, Liste}) {
+        const auto& events = pDescriptionGenreChamp(kind)->tabEvenements;
+        ASSERT_GE(events.size(), 2u);
+        EXPECT_EQ(events[events.size() - 2].pEvenement->sMethode, u"survolSouris");
+        EXPECT_EQ(events.back().pEvenement->sMethode, u"appuiLong");
+        EXPECT_EQ(events.back().nCibles, kCibleActivite);
+    }
+}
+
 TEST(ImageVariants, HaveASuffixAndAResourceName) {
     const struct {
         UstParametresDependance variant;

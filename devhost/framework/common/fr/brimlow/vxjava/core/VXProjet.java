@@ -13,11 +13,10 @@ public abstract class VXProjet extends Routines {
 
     public void initialiserProjet(String name, String identification, String[] arguments) { running = this; }
 
-    /** The project's declaration code, which nothing generated calls. */
+    /** The project's declaration code, which the generated initialisation calls when the project has some. */
     public void initProjet() {}
 
     public void lancerProjet(String firstWindow) {
-        initProjet();
         if (firstWindow != null) throw VXErreurManager.unavailable("Opening the window " + firstWindow);
         close();
     }
