@@ -11,15 +11,10 @@
 namespace vxjava {
 namespace {
 
-constexpr size_t kLettresCode = 2;  // of a language or of a region
-
 // Of a tag such as "en-US".
 CTStringView sLettresLangue(uint32_t nLangue) {
+    constexpr size_t kLettresCode = 2;
     return sTagLangue(nLangue).substr(0, kLettresCode);
-}
-
-CTStringView sLettresRegion(uint32_t nLangue) {
-    return sDroite(sTagLangue(nLangue), kLettresCode);
 }
 
 std::string sDocumentChaines(IServiceXML& service, const stParametresAndroid& android, uint32_t nLangue) {
@@ -50,24 +45,23 @@ std::vector<stDossierLangue> DossiersDesLangues(const CListeLangue& langues, uin
     for (const auto& langue : langues) {
         const CTStringView sLettres = sLettresLangue(langue.nLangue);
         if (langue.nLangue == nLangueCourante || sLettres.empty()) continue;
-        CTString sDossier = Concatene(u"values-", sLettres);
-        if (std::ranges::any_of(tabDossiers,
-                                [&](const auto& pris) { return sLettresLangue(pris.nLangue) == sLettres; })) {
-            sDossier += Concatene(u"-r", sLettresRegion(langue.nLangue));
-        }
-        tabDossiers.push_back({langue.nLangue, sDossier});
+        tabDossiers.push_back({langue.nLangue, Concatene(u"values-", sLettres)});
     }
     return tabDossiers;
 }
 
 bool GenereRessourcesChaines(CExportAndroid& exporteur) {
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
-    return std::ranges::all_of(DossiersDesLangues(LanguesProjet(), nLangueCouranteProjet()), [&](const auto& dossier) {
+    for (const stDossierLangue& dossier : DossiersDesLangues(LanguesProjet(), nLangueCouranteProjet())) {
         const CTString sChemin = sJointChemin(exporteur.Repertoires().sRessources, dossier.sDossier + u"\\strings.xml");
         if (!pService) return exporteur.Erreurs().bEchec(msg::kServiceXMLAbsent, sChemin);
-        return exporteur.Fichiers().bEcritFichier(sChemin,
-                                                  sDocumentChaines(*pService, exporteur.Parametres(), dossier.nLangue));
-    });
+        // The package can do without one language: it then shows the texts of the default one.
+        exporteur.Erreurs().Facultatif([&] {
+            exporteur.Fichiers().bEcritFichier(sChemin,
+                                               sDocumentChaines(*pService, exporteur.Parametres(), dossier.nLangue));
+        });
+    }
+    return true;
 }
 
 }  // namespace vxjava

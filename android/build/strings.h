@@ -15,10 +15,12 @@ struct stDossierLangue {
     bool operator==(const stDossierLangue&) const = default;
 };
 
-// "values" for the current language, then "values-en" and so on. A language that shares its two letters with an earlier
-// one, or with the current one, adds its region, as in "values-en-rUS". One that has no code has no folder.
+// "values" for the current language, then "values-en" and so on: a folder is named by the two letters of the language
+// alone, so that languages which share them share a folder, and the last of them is the one written there. A language
+// that has no code has no folder.
 std::vector<stDossierLangue> DossiersDesLangues(const CListeLangue& langues, uint32_t nLangueCourante);
 
+// A file that cannot be written is left out with a warning; false only when there is no XML service.
 bool GenereRessourcesChaines(CExportAndroid& exporteur);
 
 }  // namespace vxjava

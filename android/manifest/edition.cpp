@@ -77,6 +77,11 @@ CNoeudManifestAndroid CalculeEditionNoeud(const CNoeudManifestAndroid& genere, c
 
 }  // namespace
 
+void CManifestAndroidEdition::CopieDe(const CManifestAndroidEdition& source) {
+    racine.reset();
+    if (source.racine) racine = std::move(*source.racine->pDuplique());
+}
+
 bool FusionneEditionManifeste(const CManifestAndroidEdition& edition, CNoeudManifestAndroid& manifeste) {
     if (!edition.racine) return true;
     if (!bMemeRacine(*edition.racine, manifeste)) return false;

@@ -15,6 +15,9 @@ struct CManifestAndroidEdition {
     // None when the user changed nothing.
     std::optional<CNoeudManifestAndroid> racine;
 
+    // Becomes a deep copy of another edition, with nothing of where its values came from.
+    void CopieDe(const CManifestAndroidEdition& source);
+
     void Ecrit(CVXBuffer& flux) const;
     // False, and nothing changes, when the record is cut or too deep.
     bool bLit(CVXBuffer& flux);

@@ -4,10 +4,25 @@
 
 namespace vxjava {
 
-void CAttributManifestAndroid::SetValeur(CTStringView sNouvelle) {
+void CAttributManifestAndroid::SetValeur(CTStringView sNouvelle, ESuivi eSuivi) {
     using enum EEtatManifest;
     sValeur = sNouvelle;
-    if (eEtat != ETAT_AJOUTE) eEtat = sValeur == sValeurInitiale ? ETAT_GENERE : ETAT_MODIFIE;
+    if (eSuivi == ESuivi::Etat && eEtat != ETAT_AJOUTE) eEtat = sValeur == sValeurInitiale ? ETAT_GENERE : ETAT_MODIFIE;
+}
+
+namespace {
+
+void RepartDesValeursCourantes(CNoeudManifestAndroid& noeud) {
+    for (CAttributManifestAndroid& attribut : noeud.tabAttributs) attribut.sValeurInitiale = attribut.sValeur;
+    for (CNoeudManifestAndroid& fils : noeud.tabFils) RepartDesValeursCourantes(fils);
+}
+
+}  // namespace
+
+std::unique_ptr<CNoeudManifestAndroid> CNoeudManifestAndroid::pDuplique() const {
+    auto pCopie = std::make_unique<CNoeudManifestAndroid>(*this);
+    RepartDesValeursCourantes(*pCopie);
+    return pCopie;
 }
 
 CNoeudManifestAndroid& CNoeudManifestAndroid::AjouteFils(CTStringView sNomFils, CTStringView sNomAndroidFils,

@@ -2,6 +2,8 @@
 // the "edition": the difference between the two, which is all that the settings store.
 #pragma once
 
+#include <memory>
+
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -18,8 +20,11 @@ struct CAttributManifestAndroid {
     EEtatManifest eEtat = EEtatManifest::ETAT_GENERE;
     CTString sValeurInitiale = sValeur;
 
-    // A generated attribute counts as modified for as long as it differs from its initial value.
-    void SetValeur(CTStringView sNouvelle);
+    enum class ESuivi { Aucun, Etat };
+
+    // Tracked, a generated attribute counts as modified for as long as it differs from its initial value; untracked,
+    // the state stays as it was.
+    void SetValeur(CTStringView sNouvelle, ESuivi eSuivi = ESuivi::Etat);
 
     bool operator==(const CAttributManifestAndroid&) const = default;
 };
@@ -42,6 +47,9 @@ struct CNoeudManifestAndroid {
     // The first that matches exactly; an empty name matches nothing.
     CNoeudManifestAndroid* pChercheFils(CTStringView sNomFils, CTStringView sNomAndroidFils = {});
     CAttributManifestAndroid* pGetAttribut(CTStringView sNomAttribut);
+
+    // A deep copy whose attributes start again from their current values, as if they had just been read.
+    std::unique_ptr<CNoeudManifestAndroid> pDuplique() const;
 
     bool bEstMemeElement(const CNoeudManifestAndroid& autre) const {
         return sNom == autre.sNom && sNomAndroid == autre.sNomAndroid;

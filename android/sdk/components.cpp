@@ -47,10 +47,11 @@ std::optional<CTString> Exige(std::optional<CTString> sChemin, const stComposant
 
 }  // namespace
 
+// A missing extra of either kind links to the support library's page, which tells how to get extras from the SDK
+// manager.
 std::optional<CTStringView> PageInstallation(const CXError& erreur) {
-    for (const stComposant& composant : {kGoogleAPIs, kPlayServices, kLibSupport}) {
-        if (erreur.bEst(composant.eErreur) && bContient(erreur.sGetMessage(), composant.sPage)) return composant.sPage;
-    }
+    if (erreur.bEst(EErreur::AddOnIntrouvable)) return kGoogleAPIs.sPage;
+    if (erreur.bEst(EErreur::ExtraIntrouvable)) return kLibSupport.sPage;
     return std::nullopt;
 }
 

@@ -7,7 +7,7 @@ namespace vxjava {
 
 class CXError;
 
-// The page that an error about a missing component names; none for any other error.
+// The page that the link of an error about a missing component opens; none for any other error.
 std::optional<CTStringView> PageInstallation(const CXError& erreur);
 
 }  // namespace vxjava

@@ -46,7 +46,10 @@ int nGetLangueModule() {
 }
 
 CTString sGetPaysIDE() {
-    return LitChamp(EChamp::Pays).value_or(u"FR");
+    // A description that says no country leaves the one said last.
+    static CTString sPays = u"FR";
+    if (auto sLu = LitChamp(EChamp::Pays)) sPays = std::move(*sLu);
+    return sPays;
 }
 
 int nGetOptionLangueIDE() {

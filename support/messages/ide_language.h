@@ -20,6 +20,7 @@ int nGetLangueWindowsIDE();
 // The Zelkan language in which the module's windows are shown.
 int nGetLangueModule();
 
+// The last country that the host said, "FR" before it says one.
 CTString sGetPaysIDE();
 int nGetOptionLangueIDE();
 

@@ -129,6 +129,32 @@ TEST(ManifestEdition, RecordsAdditionsAndChangesAndAppliesThemToALaterManifest) 
     EXPECT_FALSE(FusionneEditionManifeste(edition, other));
 }
 
+TEST(ManifestEdition, ACopyMeasuresLaterChangesFromTheValuesThatItWasGiven) {
+    Node original = Parse(R"(<m><a><b x="portrait" y="1"/></a></m>)");
+    CAttributManifestAndroid& x = original.tabFils[0].tabFils[0].tabAttributs[0];
+    x.SetValeur(u"landscape");
+    original.tabFils[0].tabFils[0].tabAttributs[1].SetValeur(u"2", CAttributManifestAndroid::ESuivi::Aucun);
+    EXPECT_EQ(Show(original), "m{a{b(*x=landscape y=2)}}");
+
+    const std::unique_ptr<Node> copy = original.pDuplique();
+    EXPECT_EQ(Show(*copy), Show(original));
+    CAttributManifestAndroid& copied = copy->tabFils[0].tabFils[0].tabAttributs[0];
+    copied.SetValeur(u"landscape");
+    x.SetValeur(u"landscape");
+    EXPECT_EQ(Show(*copy), "m{a{b(x=landscape y=2)}}");
+    EXPECT_EQ(Show(original), "m{a{b(*x=landscape y=2)}}");
+    copied.SetValeur(u"portrait", CAttributManifestAndroid::ESuivi::Aucun);
+    x.SetValeur(u"portrait");
+    EXPECT_EQ(Show(*copy), "m{a{b(x=portrait y=2)}}");
+    EXPECT_EQ(Show(original), "m{a{b(x=portrait y=2)}}");
+
+    CManifestAndroidEdition stored{original};
+    stored.CopieDe({*copy});
+    EXPECT_EQ(stored.racine, *copy->pDuplique());
+    stored.CopieDe({});
+    EXPECT_EQ(stored.racine, std::nullopt);
+}
+
 TEST(ManifestEdition, IsStoredAndRefusesCutOrEndlessRecords) {
     const auto bytes_of = [](const CManifestAndroidEdition& edition) {
         CVXBuffer stream;

@@ -132,24 +132,27 @@ TEST(AndroidExporter, ANewKeyIsValidUntil2034) {
     EXPECT_EQ(android->nGetValiditeCleJours(), std::nullopt);
 }
 
-TEST(StringResources, EachLanguageHasItsOwnFolder) {
+TEST(StringResources, LanguagesThatShareTheirLettersShareAFolder) {
     constexpr uint32_t kAmerican = 4, kCanadian = 6, kFree = 19;
-    EXPECT_THAT(
-        DossiersDesLangues({kLangueAnglais, kLangueFrancais, kAmerican, kCanadian, kFree}, kLangueFrancais),
-        ElementsAre(stDossierLangue{kLangueFrancais, u"values"}, stDossierLangue{kLangueAnglais, u"values-en"},
-                    stDossierLangue{kAmerican, u"values-en-rUS"}, stDossierLangue{kCanadian, u"values-fr-rCA"}));
+    EXPECT_THAT(DossiersDesLangues({kLangueAnglais, kLangueFrancais, kAmerican, kCanadian, kFree}, kLangueFrancais),
+                ElementsAre(stDossierLangue{kLangueFrancais, u"values"}, stDossierLangue{kLangueAnglais, u"values-en"},
+                            stDossierLangue{kAmerican, u"values-en"}, stDossierLangue{kCanadian, u"values-fr"}));
 }
 
-TEST(StringResources, AreEscapedAndAFailedWriteIsAnError) {
-    AndroidExport android(
-        {{u"project.json", R"({"name": "Essai", "languages": [1, 2], "android": {"name": {"1": "L'a \"b\" <c>"}}})"}});
-    android.folder().Write(u"Android/Generation/res/values-en", "a file in the way");
+TEST(StringResources, AreEscapedAndAFileThatCannotBeWrittenIsLeftOut) {
+    AndroidExport android({{u"project.json", R"({"name": "Essai", "languages": [1, 2, 3, 4],
+        "android": {"name": {"1": "L'a \"b\" <c>", "2": "British", "3": "Deutsch", "4": "American"}}})"}});
+    android.folder().Write(u"Android/Generation/res/values-de", "a file in the way");
 
-    EXPECT_FALSE(GenereRessourcesChaines(*android));
-    EXPECT_THAT(android.Errors(), HasText(u"values-en"));
-    const CTString strings = android.folder().ReadText(u"Android/Generation/res/values/strings.xml");
-    EXPECT_THAT(strings, HasText(uR"(<string name="app_name">L\'a \"b\" &lt;c&gt;</string>)"));
-    EXPECT_THAT(strings, Not(HasText(u"splashscreen")));
+    EXPECT_TRUE(GenereRessourcesChaines(*android));
+    EXPECT_EQ(android.Errors(), u"");
+    EXPECT_THAT(android.Warnings(), HasText(u"values-de"));
+    const auto strings = [&](CTStringView folder) {
+        return android.folder().ReadText(Concatene(u"Android/Generation/res/", folder, u"/strings.xml"));
+    };
+    EXPECT_THAT(strings(u"values"), HasText(uR"(<string name="app_name">L\'a \"b\" &lt;c&gt;</string>)"));
+    EXPECT_THAT(strings(u"values"), Not(HasText(u"splashscreen")));
+    EXPECT_THAT(strings(u"values-en"), HasText(u">American<"));
 }
 
 TEST(Md5, MatchesTheReferenceValues) {

@@ -106,6 +106,7 @@ TEST_F(JavaEditor, CompletesControlStructures) {
         {u"for|", {u"(){", u"\t", u"}"}},
         {u"\twhile (f(\")\"|", {u")){", u"\t", u"}"}},
         {u"if (a > b|", {u"){", u"\t", u"}"}},
+        {u"    if|", {u"(){", u"\t", u"}"}},
         {u"if (x) {|\n\n\ty();", {u"", u"\t", u""}},
         {u"if (x|) {\ny();", {u")", u"\t", u"}"}},
         {u"do |", {u" {", u"\t", u"} while();"}},
@@ -120,7 +121,7 @@ TEST_F(JavaEditor, CompletesControlStructures) {
         {u"a) (|", {}},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Template(text), expected) << sVersUtf8(text);
-    for (const auto* text : {u"|", u"\t |", u"\t|for", u"(a|", u"} |", u"\t\bfor|"}) {
+    for (const auto* text : {u"|", u"\t |", u"\t|for", u"(a|", u"} |", u"\t\bfor|", u"  |if"}) {
         EXPECT_EQ(Template(text), std::nullopt) << sVersUtf8(text);
     }
 }

@@ -114,6 +114,13 @@ TEST(Execution, AsksTheHostForItsObjectsAndAgreesOnlyWhileAttached) {
 
     EXPECT_EQ(attach_and_detach({&host}), 2);
     EXPECT_THAT(asked, ElementsAre(9, 10, 12, 13, 15, 7, 1, 5, 2, 3, 4, 8, 14));
+    struct NoExports : IModule {
+        void* pAdresseExport(const char*) const override { return nullptr; }
+    } broken;
+    const ParamAttacheExecution bad{&broken};
+    EXPECT_EQ(Notify(ECodeExecution::Attache, &bad), 0);
+    EXPECT_EQ(Notify(ECodeExecution::Accord), 2) << "a failed attach leaves the module detached";
+    EXPECT_EQ(Notify(ECodeExecution::Detache), 1);
     attach_and_detach({.pModuleHote = &host, .nObjetPredefini = 1});
     EXPECT_THAT(asked, testing::Not(testing::Contains(7)));
     EXPECT_EQ(attach_and_detach({&devhost::HostModule()}), 1) << "this host tells no version";

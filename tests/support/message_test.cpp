@@ -62,6 +62,8 @@ TEST(Message, ReadsTheLanguageOfTheIde) {
     EXPECT_EQ(describe(u""), u"12 0 FR 1 5");
     EXPECT_EQ(describe(u"041"), u"4 0 FR 1 23");
     EXPECT_EQ(describe(u"0A10US1F"), u"10 10 US 31 3");
+    EXPECT_EQ(describe(u"0C01D"), u"12 1 US 1 5") << "the country said last stays";
+    EXPECT_EQ(describe(u"0912CA"), u"9 12 CA 1 3");
 }
 
 }  // namespace

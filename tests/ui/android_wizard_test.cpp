@@ -384,7 +384,7 @@ TEST(AndroidWizard, FinishStopsAtTheFirstWrongPageAndNeverTakesARefusalForAnExpo
     wizard.settings.tabArchives = {wizard.folder().Path(u"lib.jar"), wizard.folder().Path(u"gone.jar")};
     const std::string refused = "expect message \"gone.jar> n'existe pas\"\nexpect page 9\n";
     wizard.Play("click TERMINER\n" + refused + "expect TABLE_AutreJAR is focused\nclick TERMINER\n" + refused +
-                "click FERME");
+                "click PRECEDENT\nexpect page 16\nclick PRECEDENT\nexpect page 2\nclick FERME");
     EXPECT_EQ(wizard.settings.tabArchives.size(), 2);
 
     const stIssueAssistant issue = wizard.Play("click TERMINER\n" + refused + R"(

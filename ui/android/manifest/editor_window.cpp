@@ -106,7 +106,7 @@ void CFenEditionManifest::OnOK() {
             return AfficheMessageErreur(msg::kManifesteTropProfond(kNiveaux));
         }
         if (auto edition = CalculeEditionManifeste(*m_Genere, *m_Table.Manifeste())) {
-            m_Export.Parametres().EditionManifeste = std::move(*edition);
+            m_Export.Parametres().EditionManifeste.CopieDe(*edition);
         }
     }
     CVXDialogPilot::OnOK();

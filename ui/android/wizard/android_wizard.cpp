@@ -166,23 +166,19 @@ bool CAssExeAndroid::bSauveEtGenere() {
 bool CAssExeAndroid::bTermine() {
     const EPlanAndroid ePlan{nGetPlanCourant()};
     if (ePlan <= Fin) {
+        // After Finish on the first page there must still be a way back, also from a page that refuses.
+        if (bHistoriqueVide()) {
+            EmpilePlan(nNumero(Application));
+            EmpilePlan(nNumero(Fin));
+        }
         if (!bSauveEtGenere()) return false;
         if (const auto eSuite = PlanSuivantAndroid(Fin, Parcours())) {
-            AfficheSuite(*eSuite);
+            VaAuPlan(nNumero(*eSuite), /*bEnAvant=*/true);
             return false;
         }
     }
     if (ePlan == Peripheriques && !m_Peripheriques.bInstalleSurPeripherique()) return false;
     return CAssExeGen::bTermine();
-}
-
-void CAssExeAndroid::AfficheSuite(EPlanAndroid ePlan) {
-    // After Finish on the first page, there must still be a way back.
-    if (bHistoriqueVide()) {
-        EmpilePlan(nNumero(Application));
-        EmpilePlan(nNumero(Fin));
-    }
-    VaAuPlan(nNumero(ePlan), /*bEnAvant=*/true);
 }
 
 void CAssExeAndroid::OnDoubleClicPeripherique() {

@@ -40,7 +40,6 @@ private:
     bool bEnregistre(EPlanAndroid ePlan);
     // False when a page refused. A failed export is not a refusal.
     bool bSauveEtGenere();
-    void AfficheSuite(EPlanAndroid ePlan);
     void OnDoubleClicPeripherique();
 
     CExportAndroid& m_Export;
