@@ -2,11 +2,14 @@
 // it with any value; and the lists of values of the others. Everything that no row names is not available.
 //
 // A property is offered on a kind when the generated code sets it there (its setters, or the values computed from it:
-// positions, layout sizes and margins, backgrounds), or when the window editor alone keeps it. Of those kept by the
-// editor alone: the colours, positions and group go on every kind that has a name, except on Android activities,
-// where only the kinds whose setters read them have them; the desktop's cell, which has no setters, is placed and
-// sized like every control; the editor's own properties that no setter reads go, round by round, on the kinds with
-// the most properties first, as many as each platform holds.
+// positions, layout sizes and margins, backgrounds), except where the editor keeps it for a few kinds only (a shape's
+// outline, a window's handle, a widget's refresh period): then on those kinds. Beyond that:
+// - on the desktop and on widgets, the colours, the position and the group go on every kind that has a name; on
+//   Android activities the colours and the position only where a setter reads them, and the group, like the other
+//   properties below 10000 that nothing reads, on every kind that has a name;
+// - the desktop's cell, which has no setters, is placed and sized like every control;
+// - the editor's own properties go, round by round, on the kinds with the most properties first, as many as each
+//   platform holds.
 //
 // Included once, by the tables' builder.
 #pragma once

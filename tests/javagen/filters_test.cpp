@@ -267,6 +267,10 @@ TEST_F(Filters, TablesReadDirectly) {
             }
         }
         EXPECT_EQ(filter->eDemandeHote(4, 0), Indisponible);
+        // No entry leaves the answer to the host.
+        for (const auto table : {filter->tabIdentifiants(), filter->tabFamilles(), filter->tabFamillesEditeur()}) {
+            EXPECT_EQ(std::ranges::count_if(table, [](std::uint32_t entry) { return (entry & 0xF) == 3; }), 0);
+        }
     }
     EXPECT_THAT((Numbers{java.nIndiceIdentifiant(0), java.nIndiceIdentifiant(1), java.nIndiceIdentifiant(108),
                          java.nIndiceIdentifiant(109)}),
