@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "support/text/string.h"
@@ -15,6 +16,8 @@ class CAny;
 enum class EReponseFiltre : std::uint32_t {
     Indisponible = 1,
     Disponible = 2,
+    // In the low four bits of a table entry: the IDE is asked.
+    DemandeHote = 3,
     // Available with some values only. The high 16 bits of the answer number the list of those values.
     SelonValeur = 0x12,
 };
@@ -33,12 +36,31 @@ struct stElementFiltre {
     int nTypeHote = kSansTypeHote;  // of a control
 };
 
+// A list of the values that a property accepts on one kind. The lists of a platform end with a row whose count is -1.
+struct UstListeValeursFiltre {
+    std::int32_t nFamille;  // the property
+    std::int32_t nNumero;   // the kind
+    std::int32_t nTout;     // nonzero: no value is accepted
+    std::int32_t nNombre;
+    const std::int32_t* pValeurs;
+};
+
 class IPltFilterFoncGen {
 public:
+    // From this version on, the filters also ask the three questions of the constant arguments 5, 6 and 7.
+    static constexpr int kVersionQuestionsArguments = 3;
+
     virtual ~IPltFilterFoncGen() = default;
 
+    virtual int nGetVersion() const = 0;
     virtual EReponseFiltre eFiltreExtensionImage(CTStringView sExtension) const = 0;
     virtual EReponseFiltre eFiltreEvenement(std::uint32_t nEvenement, const stElementFiltre& element) const = 0;
+    virtual EReponseFiltre eFiltreArgumentCinq(int nContexte, const CAny& valeur,
+                                               const stElementFiltre& element) const = 0;
+    virtual EReponseFiltre eFiltreArgumentSix(int nContexte, const CAny& valeur,
+                                              const stElementFiltre& element) const = 0;
+    virtual EReponseFiltre eFiltreArgumentSept(int nContexte, const CAny& valeur,
+                                               const stElementFiltre& element) const = 0;
 };
 
 class IFilterFoncGen {
@@ -57,6 +79,20 @@ public:
     virtual EReponseFiltre eFiltreArgumentConstant(int nCode, int nContexte, const CAny& valeur,
                                                    const stElementFiltre& element) const = 0;
     virtual const IPltFilterFoncGen* pGetPltFilter() const = 0;
+
+    // The tables behind the answers, for whoever reads them directly: kinds; properties below 10000 by kind; the
+    // editor's properties by kind; the value lists of each. An index is -1 where its table has no entry, a list null.
+    virtual std::span<const std::uint32_t> tabIdentifiants() const = 0;
+    virtual int nIndiceIdentifiant(int nGenre) const = 0;
+    virtual std::span<const std::uint32_t> tabFamilles() const = 0;
+    virtual int nIndiceFamille(int nPropriete, int nGenre) const = 0;
+    virtual std::span<const std::uint32_t> tabFamillesEditeur() const = 0;
+    virtual int nIndiceFamilleEditeur(int nPropriete, int nGenre) const = 0;
+    virtual const UstListeValeursFiltre* pGetListeFamille(int i) const = 0;
+    virtual const UstListeValeursFiltre* pGetListeFamilleEditeur(int i) const = 0;
+
+    // What a table entry marked for it answers: the IDE decides, and here it refuses.
+    virtual EReponseFiltre eDemandeHote(int nPremier, int nSecond) const = 0;
 };
 
 // Filters live as long as their factory.

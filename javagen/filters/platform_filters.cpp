@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "hostapi/code/routine.h"
+#include "hostapi/elements/properties.h"
 #include "javagen/controls/control_kinds.h"
-#include "javagen/filters/property_coverage.h"
 #include "support/values/any.h"
 
 namespace vxjava {
@@ -13,7 +13,13 @@ namespace {
 // The questions about a constant argument that every platform answers alike. The others have no name outside the IDE.
 constexpr int kArgumentImage = 3;
 constexpr int kArgumentEvenement = 4;
-constexpr int kArgumentToujoursRefuse = 5;
+constexpr int kArgumentCinq = 5;
+constexpr int kArgumentSix = 6;
+constexpr int kArgumentSept = 7;
+
+constexpr std::uint32_t kMasqueReponse = 0xF;
+constexpr std::uint32_t kMasqueGenreReponse = 0xF0;
+constexpr std::uint32_t kGenreReponseListe = 0x10;
 
 constexpr EReponseFiltre eDisponibleSi(bool bCondition) {
     return bCondition ? EReponseFiltre::Disponible : EReponseFiltre::Indisponible;
@@ -38,31 +44,77 @@ constexpr bool bNumeroConnu(int nNumero) {
 
 }  // namespace
 
+int CFilterFoncGen::nIndiceIdentifiant(int nGenre) const {
+    return m_tables.tabIdentifiants.empty() ? -1 : nIndiceIdentifiantFiltre(nGenre);
+}
+
+int CFilterFoncGen::nIndiceFamille(int nPropriete, int nGenre) const {
+    if (m_tables.tabFamilles.empty()) return -1;
+    return nIndiceFamilleFiltre(nPropriete, nGenre, 0, kNombreFamilles);
+}
+
+int CFilterFoncGen::nIndiceFamilleEditeur(int nPropriete, int nGenre) const {
+    if (m_tables.tabFamillesEditeur.empty()) return -1;
+    return nIndiceFamilleFiltre(nPropriete, nGenre, kPremiereFamilleEditeur, kNombreFamillesEditeur);
+}
+
+const UstListeValeursFiltre* CFilterFoncGen::pGetListeFamille(int i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < m_tables.tabListes.size() ? &m_tables.tabListes[i] : nullptr;
+}
+
+const UstListeValeursFiltre* CFilterFoncGen::pGetListeFamilleEditeur(int i) const {
+    const auto& listes = m_tables.tabListesEditeur;
+    return i >= 0 && static_cast<std::size_t>(i) < listes.size() ? &listes[i] : nullptr;
+}
+
 EReponseFiltre CFilterFoncGen::eFiltreIdentifiant(int nGenre) const {
-    return eDisponibleSi(bGenrePropose(EGenreChamp{nGenre}, m_nCible));
+    const int nIndice = nIndiceIdentifiant(nGenre);
+    if (nIndice < 0) return EReponseFiltre::Indisponible;
+    const std::uint32_t nReponse = m_tables.tabIdentifiants[nIndice];
+    if ((nReponse & kMasqueReponse) == static_cast<std::uint32_t>(EReponseFiltre::DemandeHote)) {
+        return eDemandeHote(nGenre, 0);
+    }
+    return EReponseFiltre{nReponse};
+}
+
+CFilterFoncGen::stEntree CFilterFoncGen::EntreeFamille(int nPropriete, int nGenre) const {
+    if (const int nIndice = nIndiceFamille(nPropriete, nGenre); nIndice >= 0) {
+        return {m_tables.tabFamilles[nIndice], false};
+    }
+    if (const int nIndice = nIndiceFamilleEditeur(nPropriete, nGenre); nIndice >= 0) {
+        return {m_tables.tabFamillesEditeur[nIndice], true};
+    }
+    return {static_cast<std::uint32_t>(EReponseFiltre::Indisponible), false};
 }
 
 EReponseFiltre CFilterFoncGen::eFiltreFamilleNumero(int nPropriete, int nGenre) const {
-    if (const auto liste = ChercheValeursPermises(EPropChamp{nPropriete}, EGenreChamp{nGenre}, m_nCible)) {
-        return EReponseFiltre{static_cast<std::uint32_t>(EReponseFiltre::SelonValeur) | liste->nNumero << 16};
-    }
-    return eDisponibleSi(bProprieteLibre(EPropChamp{nPropriete}, EGenreChamp{nGenre}, m_nCible));
+    return EReponseFiltre{EntreeFamille(nPropriete, nGenre).nReponse};
 }
 
 EReponseFiltre CFilterFoncGen::eFiltreFamilleNumeroValeur(int nPropriete, int nGenre, const CAny& valeur) const {
-    const auto liste = ChercheValeursPermises(EPropChamp{nPropriete}, EGenreChamp{nGenre}, m_nCible);
-    if (!liste) return eFiltreFamilleNumero(nPropriete, nGenre);
+    const stEntree entree = EntreeFamille(nPropriete, nGenre);
+    if ((entree.nReponse & kMasqueGenreReponse) != kGenreReponseListe) {
+        return eDisponibleSi((entree.nReponse & kMasqueReponse) ==
+                             static_cast<std::uint32_t>(EReponseFiltre::Disponible));
+    }
+    const int nListe = static_cast<int>(entree.nReponse >> 16);
+    const UstListeValeursFiltre* pListe = entree.bEditeur ? pGetListeFamilleEditeur(nListe) : pGetListeFamille(nListe);
+    if (!pListe || !pListe->pValeurs || pListe->nNombre < 0 || pListe->nTout != 0) return EReponseFiltre::Indisponible;
     const std::optional<int> nValeur = nLitEntier(valeur);
-    return eDisponibleSi(nValeur && bParmi(*nValeur, liste->tabValeurs));
+    return eDisponibleSi(nValeur && std::ranges::count(std::span(pListe->pValeurs, pListe->nNombre), *nValeur) != 0);
 }
 
-EReponseFiltre CFilterFoncGen::eFiltreArgumentConstant(int nCode, int, const CAny& valeur,
+EReponseFiltre CFilterFoncGen::eFiltreArgumentConstant(int nCode, int nContexte, const CAny& valeur,
                                                        const stElementFiltre& element) const {
+    if (nCode == 11) return eDisponibleSi(nLitEntier(valeur) != 5);
+    const IPltFilterFoncGen& plateforme = *pGetPltFilter();
+    if (plateforme.nGetVersion() < kVersionQuestionsArguments) return EReponseFiltre::Disponible;
     switch (nCode) {
-        case kArgumentImage: return eFiltreExtensionImage(valeur.sTexte());
-        case kArgumentEvenement: return eFiltreEvenement(nLitEntier(valeur).value_or(0), element);
-        case kArgumentToujoursRefuse: return EReponseFiltre::Indisponible;
-        case 11: return eDisponibleSi(nLitEntier(valeur) != 5);
+        case kArgumentImage: return plateforme.eFiltreExtensionImage(valeur.sTexte());
+        case kArgumentEvenement: return plateforme.eFiltreEvenement(nLitEntier(valeur).value_or(0), element);
+        case kArgumentCinq: return plateforme.eFiltreArgumentCinq(nContexte, valeur, element);
+        case kArgumentSix: return plateforme.eFiltreArgumentSix(nContexte, valeur, element);
+        case kArgumentSept: return plateforme.eFiltreArgumentSept(nContexte, valeur, element);
         default: return EReponseFiltre::Disponible;
     }
 }
@@ -88,8 +140,9 @@ EReponseFiltre CFilterFoncGen::eFiltreEvenement(std::uint32_t nEvenement, const 
 EReponseFiltre CFilterFoncGenVXFenJava::eFiltreFamilleNumeroValeur(int nPropriete, int nGenre,
                                                                    const CAny& valeur) const {
     // A tree view is filled by code only.
-    if (EPropChamp{nPropriete} == EPropChamp::SourceDonnees && EGenreChamp{nGenre} == EGenreChamp::Arbre) {
-        return eDisponibleSi(nLitEntier(valeur) == 0);
+    if (EPropChamp{nPropriete} == EPropChamp::SourceDonnees && EGenreChamp{nGenre} == EGenreChamp::Arbre &&
+        bParmi(nLitEntier(valeur).value_or(-1), {1, 2})) {
+        return EReponseFiltre::Indisponible;
     }
     return CFilterFoncGen::eFiltreFamilleNumeroValeur(nPropriete, nGenre, valeur);
 }
