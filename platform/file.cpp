@@ -12,10 +12,11 @@
 namespace vxjava {
 namespace {
 
+// A file is never written through a link.
 int nOptionsOuverture(EAcces eAcces, EDisposition eDisposition) {
     const int nOptions = O_CLOEXEC | (eAcces == EAcces::Lecture    ? O_RDONLY
-                                      : eAcces == EAcces::Ecriture ? O_WRONLY
-                                                                   : O_RDWR);
+                                      : eAcces == EAcces::Ecriture ? O_WRONLY | O_NOFOLLOW
+                                                                   : O_RDWR | O_NOFOLLOW);
     switch (eDisposition) {
         case EDisposition::CreeNouveau: return nOptions | O_CREAT | O_EXCL;
         case EDisposition::CreeToujours: return nOptions | O_CREAT | O_TRUNC;
@@ -34,6 +35,15 @@ int nRefusOuverture(const std::string& sCheminNatif, EAcces eAcces, int nOptions
     return etat.bLectureSeule() && (eAcces != EAcces::Lecture || (nOptions & O_TRUNC)) ? EACCES : 0;
 }
 
+// A link where a file is to be written: a disposition that makes the file replaces the link, as a file written beside
+// and renamed would; any other is refused. What the link points at is left alone.
+int nEcarteLien(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition) {
+    stEtatFichier etat;
+    if (eAcces == EAcces::Lecture || systeme::nLitEtatSansSuivre(sCheminNatif, etat) != 0 || !etat.bLien) return 0;
+    const bool bCree = eDisposition == EDisposition::CreeToujours || eDisposition == EDisposition::OuvreToujours;
+    return bCree ? systeme::nSupprimeFichier(sCheminNatif) : ELOOP;
+}
+
 }  // namespace
 
 int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
@@ -42,6 +52,7 @@ int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDis
     const int nOptions = nOptionsOuverture(eAcces, eDisposition);
     // The system refuses a new file when anything stands in its place: only then is the reason looked for.
     const bool bNeuf = eDisposition == EDisposition::CreeNouveau;
+    if (const int nRefus = bNeuf ? 0 : nEcarteLien(sCheminNatif, eAcces, eDisposition)) return nRefus;
     if (const int nRefus = bNeuf ? 0 : nRefusOuverture(sCheminNatif, eAcces, nOptions)) return nRefus;
     const int nCode = nAppelSysteme([&] {
         m_descripteur = CDescripteur(open(sCheminNatif.c_str(), nOptions, nDroitsCreation));

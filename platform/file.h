@@ -18,7 +18,8 @@ enum class EVerrou { Aucun, Partage, Exclusif };
 
 class CFichierSysteme {
 public:
-    // Refuses a folder, and writing to a file that its owner may not write.
+    // Refuses a folder, and writing to a file that its owner may not write. Never writes through a link: a disposition
+    // that makes the file replaces the link, and the others refuse it.
     int nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }

@@ -14,13 +14,13 @@ void EcritEnregistrement(CVXBuffer& flux, Champs ecritChamps) {
     flux.EcritBloc(ecritChamps);
 }
 
+// The block keeps the reader inside the record: children that lie outside their parent refuse it.
 template <class Champs>
 bool bLitEnregistrement(CVXBuffer& flux, Champs bLitChamps) {
     flux.nLitEntete(kVersion);
-    const size_t nFin = flux.nLitLongueurBloc();
-    if (!flux.bValide() || !bLitChamps() || !flux.bValide()) return false;
-    flux.PositionneA(nFin);
-    return true;
+    bool bLus = false;
+    flux.LitBloc([&] { bLus = bLitChamps(); });
+    return bLus && flux.bValide();
 }
 
 void EcritAttribut(CVXBuffer& flux, const CAttributManifestAndroid& attribut) {

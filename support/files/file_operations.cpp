@@ -17,9 +17,15 @@ std::optional<stEtatFichier> Etat(CTStringView sChemin) {
     return systeme::nLitEtat(sCheminNatif(sChemin), etat) == 0 ? std::optional(etat) : std::nullopt;
 }
 
+// Of a link itself, which a replacement replaces: what it points at is never written.
+std::optional<stEtatFichier> EtatSansSuivre(CTStringView sChemin) {
+    stEtatFichier etat;
+    return systeme::nLitEtatSansSuivre(sCheminNatif(sChemin), etat) == 0 ? std::optional(etat) : std::nullopt;
+}
+
 // Why a file may not be replaced; 0 when it may, or when there is none.
 int nRefusRemplacement(const std::optional<stEtatFichier>& etat) {
-    if (!etat) return 0;
+    if (!etat || etat->bLien) return 0;
     return etat->bRepertoire ? EISDIR : !etat->bOrdinaire || etat->bLectureSeule() ? EACCES : 0;
 }
 
@@ -34,10 +40,9 @@ public:
     int nCree(CTStringView sDestination, std::optional<unsigned> nDroits = {}) {
         m_sDestination = sCheminNatif(sDestination);
         if (m_sDestination.empty()) return ENOENT;
-        const std::optional<stEtatFichier> ancien = Etat(sDestination);
+        const std::optional<stEtatFichier> ancien = EtatSansSuivre(sDestination);
         if (const int nCode = nRefusRemplacement(ancien)) return nCode;
-        if (ancien) systeme::nResoutLiens(sCheminNatif(sDestination), m_sDestination);
-        m_nDroits = nDroits || !ancien ? nDroits : ancien->nDroits;
+        m_nDroits = nDroits || !ancien || ancien->bLien ? nDroits : ancien->nDroits;
 
         const std::string sDossier = m_sDestination.substr(0, m_sDestination.rfind('/') + 1);
         int nCode = EEXIST;
@@ -198,7 +203,7 @@ bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacul
 bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur) {
     int nCode = 0;
     if (!bCheminExiste(sSource) || !bMemeFichier(sDestination, sSource)) {
-        nCode = nRefusRemplacement(Etat(sDestination));
+        nCode = nRefusRemplacement(EtatSansSuivre(sDestination));
         if (nCode == 0) nCode = nDeplace(sDestination, sSource);
     }
     return bRendCompteTransfert(erreur, nCode, msg::kFichierRenommage, sDestination, sSource);

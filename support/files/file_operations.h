@@ -35,7 +35,7 @@ bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, CErreurFa
 bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultative erreur = {});
 
 // These write beside the destination and rename, so that a failure leaves it as it was. They
-// refuse a read-only destination.
+// refuse a read-only destination. A link in its place is replaced, and what it points at is left alone.
 bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
 bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
 bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});

@@ -76,7 +76,8 @@ bool CTStringPL::bLit(CVXBuffer& flux) {
     for (std::uint32_t nRestantes = flux.nLitNombre(kTailleEntreeVide); nRestantes > 0; --nRestantes) {
         CTStringML entree;
         if (!flux.LitU32(entree.nLangue).bLitChaineUtf8(entree.sTexte)) break;
-        m_tabEntrees.push_back(std::move(entree));
+        // A language has one text: a repeated one is read past.
+        if (nIndexLangue(entree.nLangue) < 0) m_tabEntrees.push_back(std::move(entree));
     }
     return flux.bValide();
 }

@@ -114,7 +114,9 @@ void CVXBuffer::FinBloc(std::size_t nDebut) {
 
 std::size_t CVXBuffer::nLitLongueurBloc(std::uint32_t* pnLongueur) {
     const std::uint32_t nLongueur = nLitU32();
-    if (nLongueur < kTailleLongueurBloc || nLongueur - kTailleLongueurBloc > nReste()) Invalide();
+    if (nLongueur < kTailleLongueurBloc || nLongueur - kTailleLongueurBloc > nReste() ||
+        m_nPosition + (nLongueur - kTailleLongueurBloc) > m_nFinBlocLu)
+        Invalide();
     if (pnLongueur) *pnLongueur = bValide() ? nLongueur : 0;
     return bValide() ? m_nPosition + (nLongueur - kTailleLongueurBloc) : m_nPosition;
 }
@@ -136,36 +138,60 @@ CVXBuffer& CVXBuffer::EcritTexteAnsi(std::string_view sTexte) {
     return EcritOctets(sTexte.substr(0, sTexte.find('\0'))).EcritU8(0);
 }
 
-// Leaves the cursor where it is when there is no such string.
-std::optional<std::string_view> CVXBuffer::LitChaineMarquee(bool bFormeCourte) {
-    if (bFormeCourte && sSuite().starts_with('\0')) return sLitJusquAZero();
+CVXBuffer::stBlocLu CVXBuffer::OuvreBlocLu() {
+    const stBlocLu bloc{.nFin = nLitLongueurBloc(), .nFinEnglobant = m_nFinBlocLu};
+    if (bValide()) m_nFinBlocLu = bloc.nFin;
+    return bloc;
+}
+
+void CVXBuffer::FermeBlocLu(const stBlocLu& bloc) {
+    m_nFinBlocLu = bloc.nFinEnglobant;
+    if (m_nPosition > bloc.nFin) Invalide();
+    if (bValide()) PositionneA(bloc.nFin);
+}
+
+// Only a string that is there moves the cursor. Damaged is one that begins with the start tag but is cut or does not
+// agree with itself.
+CVXBuffer::EChaineMarquee CVXBuffer::eLitChaineMarquee(bool bFormeCourte, std::string_view& sTexte) {
+    using enum EChaineMarquee;
+    if (bFormeCourte && sSuite().starts_with('\0')) {
+        sTexte = sLitJusquAZero();
+        return Lue;
+    }
 
     CLecteurBorne essai(sSuite());
-    if (essai.nLitU32() != kMarqueDebut) return std::nullopt;
+    if (essai.nLitU32() != kMarqueDebut) return Absente;
     const std::uint32_t nTailleTotale = essai.nLitU32();
-    const std::string_view sTexte = essai.sLitJusquAZero();
-    if (essai.nLitU32() != kMarqueFin || essai.nPosition() != nTailleTotale) return std::nullopt;
-    if (bFormeCourte && sTexte.empty()) return std::nullopt;
+    const std::string_view sLu = essai.sLitJusquAZero();
+    if (essai.nLitU32() != kMarqueFin || !essai.bValide() || essai.nPosition() != nTailleTotale) return Abimee;
+    if (bFormeCourte && sLu.empty()) return Absente;  // that text has the short form
     m_nPosition += nTailleTotale;
-    return sTexte;
+    sTexte = sLu;
+    return Lue;
 }
 
 bool CVXBuffer::bLitChaineMode(CTString& sTexte, EModeChaine eMode, unsigned nPageDeCodes) {
     using enum EModeChaine;
     if (eMode != Ansi && eMode != Utf8) {
-        if (const auto sUtf8 = LitChaineMarquee(eMode != MarqueeStricte)) {
-            sTexte = sDepuisUtf8(*sUtf8);
+        std::string_view sUtf8;
+        const EChaineMarquee eTrouvee = eLitChaineMarquee(eMode != MarqueeStricte, sUtf8);
+        if (eTrouvee == EChaineMarquee::Lue) {
+            sTexte = sDepuisUtf8(sUtf8);
             return true;
         }
-        if (eMode == Marquee || eMode == MarqueeStricte) Invalide();
+        if (eMode == Marquee || eMode == MarqueeStricte) {
+            if (eTrouvee == EChaineMarquee::Abimee) Invalide();
+            return false;
+        }
     }
     const std::string_view sOctets = sLitJusquAZero();
     if (bValide()) sTexte = sDepuisPage(sOctets, eMode == Utf8 ? kPageUtf8 : nPageDeCodes);
     return bValide();
 }
 
+// The caller of a chain of reads asks only the stream.
 CVXBuffer& CVXBuffer::LitChaine(CTString& sTexte) {
-    bLitChaineMode(sTexte, m_eModeChaine);
+    if (!bLitChaineMode(sTexte, m_eModeChaine)) Invalide();
     return *this;
 }
 
@@ -182,7 +208,8 @@ bool CVXBuffer::bLitTexteAnsi(std::string& sTexte) {
 }
 
 void CVXBuffer::PasseTexte() {
-    if (!LitChaineMarquee(true)) sLitJusquAZero();
+    std::string_view sTexte;
+    if (eLitChaineMarquee(true, sTexte) != EChaineMarquee::Lue) sLitJusquAZero();
 }
 
 }  // namespace vxjava

@@ -85,7 +85,8 @@ public:
     // A block lets an older reader skip the fields that it does not know.
     std::size_t nDebutBloc();
     void FinBloc(std::size_t nDebut);
-    // Answers the end of the block, for PositionneA().
+    // Answers the end of the block, for PositionneA(). Inside a block that LitBloc() reads, a block that claims to end
+    // past the end of that one fails the stream.
     std::size_t nLitLongueurBloc(std::uint32_t* pnLongueur = nullptr);
 
     // The same around a function that writes or reads the fields.
@@ -95,11 +96,13 @@ public:
         ecritChamps();
         FinBloc(nDebut);
     }
+    // The fields must lie inside the block, so that the reader never goes back over what it read: a record whose
+    // blocks claim to end before their content would otherwise be read again and again.
     template <typename Champs>
     void LitBloc(Champs litChamps) {
-        const std::size_t nFin = nLitLongueurBloc();
+        const stBlocLu bloc = OuvreBlocLu();
         if (bValide()) litChamps();
-        if (bValide()) PositionneA(nFin);
+        FermeBlocLu(bloc);
     }
 
     // A count, then the elements, which replace those of the list. The count is never trusted: reading stops with the
@@ -120,14 +123,23 @@ public:
 
     void FixeModeChaine(EModeChaine eMode) { m_eModeChaine = eMode; }
     CTString sLitChaine();  // in the stream's own mode
-    // A failed read leaves the text unchanged.
+    // A failed read leaves the text unchanged, and fails the stream.
     CVXBuffer& LitChaine(CTString& sTexte);
+    // A failed read leaves the text unchanged. When a mode that wants a tagged string finds none, the answer is false
+    // and the cursor stays, so that another mode can be tried; a cut or inconsistent tagged string fails the stream.
     bool bLitChaineMode(CTString& sTexte, EModeChaine eMode, unsigned nPageDeCodes = 1252);
     bool bLitChaineUtf8(CTString& sTexte) { return bLitChaineMode(sTexte, EModeChaine::Utf8); }
     bool bLitTexteAnsi(std::string& sTexte);
     void PasseTexte();
 
 private:
+    struct stBlocLu {
+        std::size_t nFin;
+        std::size_t nFinEnglobant;
+    };
+    // What stands at the cursor where a tagged string is looked for.
+    enum class EChaineMarquee { Lue, Absente, Abimee };
+
     template <typename T>
     CVXBuffer& Range(T& destination, std::uint32_t nValeur) {
         if (bValide()) destination = static_cast<T>(nValeur);
@@ -136,11 +148,14 @@ private:
 
     std::string_view sOctetsJusquA(std::uint64_t nFin) override;
     bool bDecode();
-    std::optional<std::string_view> LitChaineMarquee(bool bFormeCourte);
+    EChaineMarquee eLitChaineMarquee(bool bFormeCourte, std::string_view& sTexte);
+    stBlocLu OuvreBlocLu();
+    void FermeBlocLu(const stBlocLu& bloc);
 
     std::string m_sDonnees;
     stFormeStockee m_forme;
     EModeChaine m_eModeChaine = EModeChaine::MarqueeOuAnsi;
+    std::size_t m_nFinBlocLu = SIZE_MAX;  // of the innermost block that LitBloc() reads
 };
 
 }  // namespace vxjava

@@ -3,6 +3,7 @@
 #include "android/manifest/xml.h"
 #include "devhost/ide/components.h"
 #include "support/streams/buffer.h"
+#include "tests/harness/android_export.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/temp_folder.h"
 
@@ -179,6 +180,8 @@ TEST(ManifestEdition, IsStoredAndRefusesCutOrEndlessRecords) {
     Node* last = &*deep.racine;
     for (int i = 0; i < CManifestAndroidEdition::kProfondeurMax; ++i) last = &last->AjouteFils(u"a");
     EXPECT_EQ(read(bytes_of(deep)), std::nullopt);
+    // Read back from each claimed end, these few bytes would make 2^39 elements.
+    EXPECT_EQ(read(OverlappingManifestEdition(40)), std::nullopt);
 }
 
 TEST(ManifestXml, SavesWholeOrNotAtAll) {

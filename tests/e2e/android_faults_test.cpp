@@ -2,6 +2,9 @@
 #include <filesystem>
 
 #include "support/files/file_operations.h"
+#include "support/streams/buffer.h"
+#include "tests/harness/android_export.h"
+#include "tests/harness/bytes.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
@@ -136,6 +139,16 @@ TEST_F(AndroidFaults, DamagedSettings) {
         folder_.Write(kSettings, damaged);
         EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr("paramètres de génération du projet sont illisibles"));
     }
+
+    // Stored changes to the manifest whose elements lie outside their parents are refused at once.
+    const std::string no_changes = Hex("0C 00 00 00 01 00 00 00 01 00 00 00 08 00 00 00 00 00 00 00");
+    ASSERT_TRUE(whole.ends_with(no_changes));
+    CVXBuffer hostile(whole.substr(0, whole.size() - no_changes.size()) + OverlappingManifestEdition(40));
+    hostile.PositionneA(12);
+    hostile.EcritU32(static_cast<uint32_t>(hostile.nTaille() - 12));  // the record's block holds the changes
+    folder_.Write(kSettings, hostile.sOctets());
+    EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr("paramètres de génération du projet sont illisibles"));
+
     folder_.Write(kSettings, whole);
     ExpectANewPackage();
 }

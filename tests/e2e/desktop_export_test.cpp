@@ -273,6 +273,22 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
     EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));
 }
 
+TEST_F(DesktopExport, LinksPlantedInTheOutputFolderAreReplacedAndWhatTheyPointAtIsLeftAlone) {
+    const TempFolder user({{u"notes.txt", "mine"}, {u"tools.jar", "mine too"}});
+    ASSERT_TRUE(bCreeRepertoire(home.Path(u"Exe")));
+    for (const auto& [planted, target] :
+         {std::pair(u"Exe/Bonjour.jnlp", u"notes.txt"), {u"Exe/Bonjour.jar", u"tools.jar"}})
+        std::filesystem::create_symlink(sVersUtf8(user.Path(target)), sVersUtf8(home.Path(planted)));
+
+    const Outcome outcome = Export(u"webstart");
+    ASSERT_EQ(outcome.status, 0) << outcome;
+    EXPECT_EQ(user.Read(u"notes.txt"), "mine");
+    EXPECT_TRUE(user.Read(u"tools.jar") == "mine too") << "the archive was copied through the link";
+    EXPECT_FALSE(std::filesystem::is_symlink(sVersUtf8(home.Path(u"Exe/Bonjour.jnlp"))));
+    EXPECT_THAT(home.Read(u"Exe/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
+    EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+}
+
 TEST_F(DesktopExport, AnAnalysisShipsInTheArchiveAndMustBeRecent) {
     home.Write(u"project.json", R"({"name": "Bonjour", "analysis": "Base.ana", "data": {"connections": [30]}})");
     home.Write(u"Base.VXD", "description");

@@ -24,4 +24,20 @@ CVXBuffer AndroidExport::Record() {
     return stream;
 }
 
+std::string OverlappingManifestEdition(int elements) {
+    CVXBuffer out;
+    out.EcritEntete(1, 1);
+    const size_t block = out.nDebutBloc();
+    out.EcritU32(1);  // there is a root
+    for (int n = 1; n <= elements; ++n) {
+        out.EcritEntete(1, 1);
+        const size_t claimed = out.nDebutBloc();
+        out.EcritTexteUtf8(u"e").EcritTexteUtf8(u"").EcritU32(0).EcritU32(elements - n);
+        out.FinBloc(claimed);
+    }
+    out.EcritU32(0);  // where every element finds its attributes
+    out.FinBloc(block);
+    return out.sOctets();
+}
+
 }  // namespace vxjava

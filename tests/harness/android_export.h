@@ -30,4 +30,9 @@ private:
     CExportAndroid& exporter_;
 };
 
+// Stored changes to a manifest as a hostile record holds them: each element claims a block that ends where its first
+// child begins, and has all the later elements as children. A reader that goes back to each claimed end meets
+// 2^(n-1) elements.
+std::string OverlappingManifestEdition(int elements);
+
 }  // namespace vxjava

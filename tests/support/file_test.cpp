@@ -68,6 +68,37 @@ TEST(Files, ReadOnlyHoldsForEveryUser) {
     EXPECT_FALSE(folder.Has(u"d"));
 }
 
+TEST(Files, AWriteReplacesALinkInItsPlaceAndNeverWhatItPointsAt) {
+    const TempFolder user({{u"notes.txt", "mine"}});
+    const TempFolder folder({{u"source", "copied"}});
+    const auto plant = [&](CTStringView name, CTStringView target) {
+        fs::remove(sVersUtf8(folder.Path(name)));
+        fs::create_symlink(sVersUtf8(target), sVersUtf8(folder.Path(name)));
+        return folder.Path(name);
+    };
+    const CTString notes = user.Path(u"notes.txt");
+    ASSERT_TRUE(bFixeAttributs(notes, kAttributLectureSeule));
+
+    EXPECT_TRUE(bEcritFichier(plant(u"Exe.jnlp", notes), "written"));
+    EXPECT_TRUE(bCopieFichier(plant(u"Exe.jar", notes), folder.Path(u"source")));
+    CDiskFile created, appended, opened;
+    EXPECT_TRUE(created.bOuvre(plant(u"part", notes), EAcces::Ecriture, EDisposition::CreeToujours) &&
+                created.bEcrit("part"));
+    EXPECT_TRUE(appended.bOuvre(plant(u"Trace.log", user.Path(u"new.log")), EAcces::LectureEcriture,
+                                EDisposition::OuvreToujours) &&
+                appended.bEcrit("trace"));
+    EXPECT_FALSE(opened.bOuvre(plant(u"open", notes), EAcces::Ecriture));
+    EXPECT_EQ(opened.erreur().nGetCodeSysteme(), ELOOP);
+
+    EXPECT_EQ(user.Read(u"notes.txt"), "mine");
+    EXPECT_FALSE(user.Has(u"new.log"));
+    for (const auto& [name, content] :
+         {std::pair(u"Exe.jnlp", "written"), {u"Exe.jar", "copied"}, {u"part", "part"}, {u"Trace.log", "trace"}}) {
+        EXPECT_FALSE(fs::is_symlink(sVersUtf8(folder.Path(name)))) << sVersUtf8(name);
+        EXPECT_EQ(folder.Read(name), content);
+    }
+}
+
 TEST(Files, SameMeansIdentity) {
     const TempFolder folder({{u"a", ""}, {u"A", ""}});
     fs::create_symlink("a", folder.Path(u"link"));

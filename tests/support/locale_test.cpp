@@ -45,6 +45,14 @@ TEST(MultilingualText, FollowsTheProjectLanguagesAndIsStored) {
     EXPECT_EQ(read, text);
 }
 
+TEST(MultilingualText, KeepsTheFirstTextOfALanguageThatARecordRepeats) {
+    CVXBuffer stream(Hex("02 00 00 00 03 00 00 00 01 00 00 00 61 00 01 00 00 00 62 00 02 00 00 00 63 00"));
+    CTStringPL read;
+    EXPECT_TRUE(read.bLit(stream));
+    EXPECT_EQ(read.tabEntrees(), (std::vector<CTStringML>{{kLangueFrancais, u"a"}, {kLangueAnglais, u"c"}}));
+    EXPECT_EQ(stream.nReste(), 0u);
+}
+
 TEST(Colours, DarkenByReliefOrByChannel) {
     const std::pair<uint32_t, uint32_t> cases[] = {
         {0x804020, 0x400000},          {0xFFFFFF, 0xBFBFBF},

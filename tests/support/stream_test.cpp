@@ -76,6 +76,53 @@ TEST(Buffer, ReadsStringsByMode) {
     EXPECT_EQ(russian, u"Да");
 }
 
+TEST(Buffer, AMissingTaggedStringLetsTheCallerTryAnotherMode) {
+    using enum EModeChaine;
+    CVXBuffer stream(Hex("80 E9 00 00"));
+    CTString text = u"kept";
+    EXPECT_FALSE(stream.bLitChaineMode(text, Marquee));
+    EXPECT_FALSE(stream.bLitChaineMode(text, MarqueeStricte));
+    EXPECT_TRUE(stream.bValide());
+    EXPECT_EQ(stream.nPosition(), 0u);
+    EXPECT_EQ(text, u"kept");
+    EXPECT_TRUE(stream.bLitChaineMode(text, MarqueeOuAnsi));
+    EXPECT_EQ(text, u"€é");
+    EXPECT_FALSE(stream.bLitChaineMode(text, MarqueeStricte));
+    EXPECT_TRUE(stream.bLitChaineMode(text, Marquee));
+    EXPECT_EQ(text, u"");
+    EXPECT_EQ(stream.nReste(), 0u);
+
+    // A cut tagged string, and one whose end tag is wrong, are damage.
+    for (const char* damaged : {"FF CE 88 F1 10 00 00 00 61 62", "FF CE 88 F1 0E 00 00 00 61 00 FE ED 98 00"}) {
+        CVXBuffer broken(Hex(damaged));
+        EXPECT_FALSE(broken.bLitChaineMode(text, Marquee));
+        EXPECT_FALSE(broken.bValide()) << damaged;
+    }
+    // A chain of reads cannot be asked each time: there, a missing string fails the stream.
+    CVXBuffer chained(Hex("80 E9 00"));
+    chained.FixeModeChaine(Marquee);
+    chained.LitChaine(text);
+    EXPECT_FALSE(chained.bValide());
+}
+
+TEST(Buffer, ABlockHoldsItsFieldsAndTheBlocksInsideIt) {
+    // An outer block around an inner one that holds a u32, and a u32 after the outer block.
+    const auto read = [](const char* bytes) -> std::optional<std::pair<uint32_t, uint32_t>> {
+        CVXBuffer stream(Hex(bytes));
+        uint32_t inner = 0, after = 0;
+        stream.LitBloc([&] { stream.LitBloc([&] { stream.LitU32(inner); }); });
+        stream.LitU32(after);
+        return stream.bValide() ? std::optional(std::pair(inner, after)) : std::nullopt;
+    };
+    const std::pair<const char*, std::optional<std::pair<uint32_t, uint32_t>>> cases[] = {
+        {"0C 00 00 00 08 00 00 00 01 00 00 00 02 00 00 00", std::pair(1u, 2u)},
+        {"10 00 00 00 0C 00 00 00 01 00 00 00 FF FF FF FF 02 00 00 00", std::pair(1u, 2u)},  // a later field
+        {"08 00 00 00 08 00 00 00 01 00 00 00 02 00 00 00", std::nullopt},  // the inner block ends past the outer
+        {"0C 00 00 00 04 00 00 00 01 00 00 00 02 00 00 00", std::nullopt},  // the field lies past its block
+    };
+    for (const auto& [bytes, expected] : cases) EXPECT_EQ(read(bytes), expected) << bytes;
+}
+
 TEST(Buffer, FailureIsStickyAndLeavesTargetsAlone) {
     CVXBuffer stream(Hex("01 02 03"));
     int wide = -1, narrow = -1;
