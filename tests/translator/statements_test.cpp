@@ -201,6 +201,10 @@ TEST(Statements, AFailedStatementRaisesItsErrorAndSilencesItsBlock) {
          u"while(true) { if(vVX_b.getBoolean()) { continue; } FAIL; } " + kUnreachable},
     };
     for (const auto& [zelkan, java] : cases) EXPECT_EQ(JavaWithFailures(zelkan), java) << sVersUtf8(zelkan);
+    // The handlers belong to the same body: only the code after FIN still runs.
+    EXPECT_THAT(JavaWithFailures(u"m--\nCAS ERREUR:\nn++\nCAS EXCEPTION:\nn++\nFIN:\nm++"),
+                HasText(u"FAIL; } catch(VXErreurNonFatale e) { // vVX_n.opInc(); } "
+                        u"catch(VXException exception) { // vVX_n.opInc(); } finally { vVX_m.opInc();"));
     EXPECT_THAT(JavaOf(u"BOUCLE; s = \"VXErreurManager.erreurGeneration\"; FIN", kVariables),
                 Not(HasText(u"// while")));
 }

@@ -32,6 +32,9 @@ public:
     stChemin GenereBlocInstructions(const UstListeInstructions& tabInstructions);
     // The same without the braces.
     stChemin GenereInstructions(std::span<const UstInstruction> tabInstructions);
+    // The same for one part of a body cut by its labels: bApresEchec says that a statement of an earlier part failed,
+    // and is set when one of these does.
+    stChemin GenereInstructions(std::span<const UstInstruction> tabInstructions, bool& bApresEchec);
     // Generates the block that SORTIR and CONTINUER then aim at. The current text is left untouched.
     stCorpsBoucle GenereCorpsBoucle(const UstListeInstructions& tabInstructions);
     // Writes the source line of a statement as a comment.
