@@ -14,12 +14,12 @@ namespace {
 
 constexpr CTStringView kBandeauCodeInaccessible = u"//////////////////////////////////////////////////////////";
 
+}  // namespace
+
 void AnnonceCodeInaccessible(CTexteCode& java) {
     java.Ligne(kBandeauCodeInaccessible);
     java.Ligne(u"// Code Inaccessible");
 }
-
-}  // namespace
 
 stChemin CGenereInstructions::GenereBlocInstructions(const UstListeInstructions& tabInstructions) {
     m_Gen.Texte().OuvreBloc();

@@ -17,6 +17,9 @@ class CGenereCodeSourceGen;
 // Blocks nested deeper than this are reported, not translated.
 inline constexpr int kProfondeurMaxBlocs = 200;
 
+// Writes the lines that tell where code that cannot be reached begins.
+void AnnonceCodeInaccessible(CTexteCode& java);
+
 // The body of a loop, and what the line that opens the loop needs to know about it.
 struct stCorpsBoucle {
     CTexteCode Texte;                  // braces included
