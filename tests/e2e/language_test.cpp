@@ -28,6 +28,16 @@ TEST(Language, AWindowThatTakesAndReturnsAValueCompiles) {
     EXPECT_EQ(exported.status, 0) << exported;
 }
 
+// The event is kept in its class as comments, which javac must accept.
+TEST(Language, AnEventThatTheTargetLacksStillCompiles) {
+    const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
+                              {u"windows/W.json", R"({"controls": [{"kind": "button", "name": "B"}]})"},
+                              {u"windows/W.zk", "EVENEMENT 999 DE B\nSI Vrai ALORS RETOUR\nTrace(1)\nFIN\n"}});
+    const Outcome exported = ExportApplication(project.Path(), project.Path(u"Essai.jar"));
+    EXPECT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, HasSubstr("n'est pas pris en charge en Java")) << exported;
+}
+
 // Without the option, the second "deux" and the second "k" would be refused as declared twice.
 TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     const TempFolder project({{u"project.json", R"({"name": "Blocs", "localsEndWithBlock": true})"},
