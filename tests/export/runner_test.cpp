@@ -70,8 +70,8 @@ TEST(Runner, ALongLineThatAToolQuotesIsCut) {
     launcher.script = {{"A.java:3: error: too long\r\n" + quoted + "\r\n^\r\n1 error\r\n", 1}};
     EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, CCommande(u"javac")));
     const CTString message = desktop.TakeError().sGetMessage();
-    EXPECT_THAT(message, HasText(u"A.java:3: error: too long\r\n" + sDepuisUtf8(quoted.substr(0, 1000)) +
-                                 u"…\r\n^\r\n1 error"));
+    EXPECT_THAT(message,
+                HasText(u"A.java:3: error: too long\r\n" + sDepuisUtf8(quoted.substr(0, 1000)) + u"…\r\n^\r\n1 error"));
     EXPECT_LT(message.size(), 1600u);
 }
 

@@ -65,7 +65,8 @@ TEST(Declarations, ObjectsAndArraysAreAllocatedByTheirStatement) {
 TEST(Declarations, AFixedArrayWithoutItsSizeIsRefused) {
     const auto withoutSize = [](UstListeInstructions& statements, CMagasinNoeuds&) {
         for (UstInstruction& statement : statements) {
-            if (auto* declaration = std::get_if<UstDeclaration>(&statement.Detail)) declaration->pType->tabListe.clear();
+            if (auto* declaration = std::get_if<UstDeclaration>(&statement.Detail))
+                declaration->pType->tabListe.clear();
         }
     };
     const auto result = TranslateStatements(u"x est un tableau fixe [3] d'entiers", {.build = withoutSize});

@@ -9,7 +9,8 @@ namespace {
 
 // The grammar lets some element types carry the array's dimensions.
 const CListeExpressions& tabDimensionsDe(const UstExpression& stTableau) {
-    const bool bSurElement = stTableau.tabListe.empty() && eCodeNoeud(stTableau.pOperande1) == ECodeNoeud::ConstanteNommee;
+    const bool bSurElement =
+        stTableau.tabListe.empty() && eCodeNoeud(stTableau.pOperande1) == ECodeNoeud::ConstanteNommee;
     return bSurElement ? stTableau.pOperande1->tabListe : stTableau.tabListe;
 }
 
