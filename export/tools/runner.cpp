@@ -17,6 +17,27 @@ constexpr std::chrono::milliseconds kPeriode{100};
 constexpr int kBaseCodeSignal = 128;
 constexpr CTStringView kSeparateurTrace = u"\r\n----------------------------------\r\n";
 
+// A tool quotes the source line that it complains of, and a line of generated code may hold a text of megabytes.
+constexpr std::size_t kLongueurMaxLigneCitee = 1000;
+
+CTString sLignesCoupees(CTString sTexte) {
+    CTString sCoupe;
+    std::size_t nCopie = 0;
+    for (std::size_t nDebut = 0; nDebut < sTexte.size();) {
+        const std::size_t nFin = std::min(sTexte.find(u'\n', nDebut), sTexte.size());
+        if (nFin - nDebut > kLongueurMaxLigneCitee) {
+            std::size_t nCoupure = nDebut + kLongueurMaxLigneCitee;
+            // A surrogate pair stays whole.
+            if (sTexte[nCoupure - 1] >= 0xD800 && sTexte[nCoupure - 1] <= 0xDBFF) --nCoupure;
+            sCoupe.append(sTexte, nCopie, nCoupure - nCopie).append(u"…");
+            nCopie = sTexte[nFin - 1] == u'\r' ? nFin - 1 : nFin;
+        }
+        nDebut = nFin + 1;
+    }
+    if (nCopie == 0) return sTexte;
+    return sCoupe.append(sTexte, nCopie);
+}
+
 void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSortieOutil& sortie) {
     const std::uint64_t nDebut = Horloge().nLitCompteurMs();
     const auto bTropLong = [&] {
@@ -69,7 +90,7 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 
 CTString stSortieOutil::sCompteRendu() const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
-    const CTString sTexte = sDepuisUtf8Ou1252(sSortie);
+    const CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
     const int nCode = nCodeSortie.value_or(0);
     if (nCode != 0 && sRogne(sTexte).empty()) return msg::kOutilEnEchec(nCode);
     // What a tool printed before it was killed does not explain its end.

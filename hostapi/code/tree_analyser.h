@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "hostapi/code/error_item.h"
 #include "hostapi/code/expression.h"
 
 namespace vxjava {
@@ -21,6 +22,8 @@ class IAnalyseArbreZK {
 public:
     virtual ~IAnalyseArbreZK() = default;
 
+    // Whether the generator can answer at all; the compiler asks before anything else.
+    virtual bool bDisponible() const = 0;
     virtual IHoteCode& ContexteHote() const = 0;
     // That of the path being compiled.
     virtual UstPosition stPositionCourante() const = 0;
@@ -28,6 +31,9 @@ public:
     virtual std::optional<UstSymboleLocal> SymboleDeLigne(CTStringView sNom, int nLigne) const = 0;
     // Types and folds an expression. Null when it is not constant.
     virtual std::shared_ptr<const CAny> pEvalue(UstExpression& stNoeud) = 0;
+    // Places an error of the compiler at the path being compiled. The compiler lists its own errors: the generator
+    // keeps no copy.
+    virtual void SignaleErreur(UstErreurHote& stErreur) = 0;
 };
 
 }  // namespace vxjava

@@ -78,5 +78,22 @@ TEST(Expressions, RunAsTheirZelkanSays) {
     EXPECT_EQ(run.output, "12 vérifications\n") << run;
 }
 
+// javac takes no constant of more than 65,535 bytes, which a character outside ASCII fills faster than a letter does.
+TEST(Expressions, AHugeTextPrintsUnchanged) {
+    std::string text(65534, 'a');
+    text += "😀";  // would straddle the first limit
+    // Fewer characters than the limit, but more bytes.
+    while (text.size() < 140 * 1024) text += "é€ \\ ";
+    const TempFolder project({{u"project.json", R"({"name": "Texte"})"},
+                              {u"project.zk", "s est une chaîne = \"" + text + "\"\nTrace(s)\n"}});
+    const CTString archive = project.Path(u"Texte.jar");
+    const Outcome exported = ExportApplication(project.Path(), archive);
+    ASSERT_EQ(exported.status, 0) << exported.output.substr(0, 2000);
+
+    const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.output == text + "\n") << run.output.size() << " bytes: " << run.output.substr(0, 200);
+}
+
 }  // namespace
 }  // namespace vxjava

@@ -20,12 +20,35 @@ TEST(Language, EveryConstructRunsAsDocumented) {
     EXPECT_EQ(run.output, "97 vérifications\nfin\n\nfermeture\n");
 }
 
+// Indentation moves code between lines, which javac must still read the same.
+TEST(Language, IndentedAndCommentedSourcesRunTheSame) {
+    const TempFolder project;
+    project.CopyFrom(InSourceTree(u"tests/e2e/language"));
+    const CTString archive = project.Path(u"Exe/Langage.jar");
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", archive,
+                                     u"--set", u"IndentSourceFiles=1", u"--set", u"CommentSourceFiles=1"});
+    ASSERT_EQ(exported.status, 0) << exported;
+
+    const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
+    EXPECT_EQ(run.output, "97 vérifications\nfin\n\nfermeture\n");
+}
+
 TEST(Language, AWindowThatTakesAndReturnsAValueCompiles) {
     const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
                               {u"windows/W.json", "{}"},
                               {u"windows/W.zk", "PARAMETRES (a)\nEVENEMENT Fermeture\nRENVOYER a\nFIN\n"}});
     const Outcome exported = ExportApplication(project.Path(), project.Path(u"Essai.jar"));
     EXPECT_EQ(exported.status, 0) << exported;
+}
+
+// The event is kept in its class as comments, which javac must accept.
+TEST(Language, AnEventThatTheTargetLacksStillCompiles) {
+    const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
+                              {u"windows/W.json", R"({"controls": [{"kind": "button", "name": "B"}]})"},
+                              {u"windows/W.zk", "EVENEMENT 999 DE B\nSI Vrai ALORS RETOUR\nTrace(1)\nFIN\n"}});
+    const Outcome exported = ExportApplication(project.Path(), project.Path(u"Essai.jar"));
+    EXPECT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, HasSubstr("n'est pas pris en charge en Java")) << exported;
 }
 
 // Without the option, the second "deux" and the second "k" would be refused as declared twice.
@@ -85,6 +108,13 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "129 131\n");
+
+    // Declarations inserted into indented code.
+    const CTString indented = project.Path(u"Indente.jar");
+    const Outcome exportedIndented = Vxhost({u"export", project.Path(), u"--target", u"application", u"--output",
+                                             indented, u"--set", u"IndentSourceFiles=1"});
+    ASSERT_EQ(exportedIndented.status, 0) << exportedIndented;
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", indented}).output, "129 131\n");
 }
 
 TEST(Language, AutomatismsFrameTheirRoutine) {

@@ -62,6 +62,19 @@ TEST(Runner, ReportsAndTracesAFailureWithoutItsPassword) {
     EXPECT_EQ(launcher.launches.at(0).command.tabEnvironnement.at(0).sValeur, u"s3cret!");
 }
 
+// javac quotes the line of each error, which can hold a text of megabytes.
+TEST(Runner, ALongLineThatAToolQuotesIsCut) {
+    Desktop desktop;
+    ScriptedLauncher launcher;
+    const std::string quoted = "s = \"" + std::string(2000, 'a') + "\";";
+    launcher.script = {{"A.java:3: error: too long\r\n" + quoted + "\r\n^\r\n1 error\r\n", 1}};
+    EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, CCommande(u"javac")));
+    const CTString message = desktop.TakeError().sGetMessage();
+    EXPECT_THAT(message,
+                HasText(u"A.java:3: error: too long\r\n" + sDepuisUtf8(quoted.substr(0, 1000)) + u"…\r\n^\r\n1 error"));
+    EXPECT_LT(message.size(), 1600u);
+}
+
 TEST(Runner, LeavesNoTraceUnlessAskedNorOfAStepThatSaidNothing) {
     Desktop desktop;
     ScriptedLauncher launcher;

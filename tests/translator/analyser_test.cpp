@@ -231,7 +231,8 @@ TEST_F(Analyser, NamesLookedUpAtRunTimeTakeTheirDeclaredSpelling) {
 TEST_F(Analyser, MayAskTheGeneratorForLocalsAndConstants) {
     int requests = 0;
     on_compile_ = [&](IAnalyseArbreZK& generator) {
-        const int line = generator.stPositionCourante().nLigne;
+        const UstPosition position = generator.stPositionCourante();
+        const int line = position.nLigne;
         if (line != 4) return;  // the statements begin on line 3
         ++requests;
         const std::optional<UstSymboleLocal> local = generator.SymboleDeLigne(u"ETE", line);
@@ -240,9 +241,17 @@ TEST_F(Analyser, MayAskTheGeneratorForLocalsAndConstants) {
         EXPECT_FALSE(generator.SymboleDeLigne(u"été", line - 2));
         EXPECT_FALSE(generator.SymboleDeLigne(u"hiver", line));
         EXPECT_EQ(generator.pEvalue(*Node(Code::Plus, Number(1), Number(2)))->nEntier(), 3);
+        EXPECT_TRUE(generator.bDisponible());
+        UstErreurHote error{.nCode = 307, .sMessage = u"nom inconnu"};
+        generator.SignaleErreur(error);
+        EXPECT_EQ(error.eForme, EFormePosition::Complete);
+        EXPECT_EQ(error.stPosition,
+                  (UstPositionErreur{position.nColonne, position.nLigne, position.nColonneFin, position.nLigneFin}));
     };
-    Run(u"été est un réel\nété = 1\nhiver est un entier");
+    const StatementTranslation result = Run(u"été est un réel\nété = 1\nhiver est un entier");
     EXPECT_EQ(requests, 1);
+    // The compiler lists the error itself.
+    EXPECT_THAT(result.codes, testing::IsEmpty());
 }
 
 // What the compiler says of a path goes into the routine's log only, and fails the statement; no reading at all is the

@@ -48,6 +48,10 @@ TEST(CodeText, ClosingABlockAtLevelZeroShiftsWhatCameBefore) {
     CTexteCode text = Text(u"a;\r\nb;\r\n");
     text.FermeBloc();
     EXPECT_EQ(text.sTexte(), u"\ta;\r\n\tb;\r\n}\r\n");
+    // Shifting ends an open last line.
+    text = Text(u"a;\r\nb;");
+    text.FermeBloc();
+    EXPECT_EQ(text.sTexte(), u"\ta;\r\n\tb;\r\n}\r\n");
 }
 
 TEST(CodeText, AppendsBlocksAtTheCurrentLevel) {
@@ -58,7 +62,7 @@ TEST(CodeText, AppendsBlocksAtTheCurrentLevel) {
         {1, u"{\r\n\tx;\r\n}\r\n", u"a\r\n\t{\r\n\t\tx;\r\n\t}\r\n\t"},
         {1, u"x;", u"a\r\n\tx;\r\n\t"},
         {3, u"\t\tx\r\n\t\t\ty\r\n", u"a\r\n\t\t\tx\r\n\t\t\t\ty\r\n\t\r\n\t"},
-        {1, u"\t\tx\r\n", u"\ta\r\n\t\tx\r\n\r\n"},
+        {1, u"\t\tx\r\n", u"\ta\r\n\t\t\r\n\t\tx\r\n\r\n"},
         {2, u"}", u"a\r\n\t}\r\n\t"},
     };
     for (const auto& [level, block, expected] : cases) {
@@ -68,13 +72,28 @@ TEST(CodeText, AppendsBlocksAtTheCurrentLevel) {
         text.AjouteBlocIndente(Text(block));
         EXPECT_EQ(text.sTexte(), expected);
     }
+    // A closing brace takes back the TAB in front of it at level 0 too.
+    CTexteCode text = Text(u"a\r\n\t");
+    text.AjouteBlocIndente(Text(u"}"));
+    EXPECT_EQ(text.sTexte(), u"a\r\n}\r\n");
 }
 
 TEST(CodeText, InsertsAtMarkerLines) {
     CTexteCode text = Block(u"if(a) {");
     EXPECT_TRUE(text.bInsereLigneApresMarqueur(u"{", u"first;"));
     EXPECT_TRUE(text.bInsereBlocAuMarqueur(u"}", Block(u"last;"), true));
-    EXPECT_EQ(text.sTexte(), u"{\r\n\tfirst;\r\n\tif(a) {\r\n\t{\r\n\t\tlast;\r\n\t}\r\n}\r\n");
+    // The line keeps the TABs of the one that it pushes down, which keeps its own as well.
+    EXPECT_EQ(text.sTexte(), u"{\r\n\tfirst;\r\n\t\tif(a) {\r\n\t{\r\n\t\tlast;\r\n\t}\r\n}\r\n");
+    EXPECT_EQ(text.nNiveau(), 0);
+
+    text = Block(u"x;");
+    text.InsereBlocALaPosition(3, Text(u"int a;\r\n"));
+    EXPECT_EQ(text.sTexte(), u"{\r\n\tint a;\r\n\tx;\r\n}\r\n");
+    EXPECT_EQ(text.nNiveau(), 0);
+    // Inside a line, the cut leaves the TABs in front of the block and the rest goes on from its start.
+    text = Block(u"x;");
+    text.InsereBlocALaPosition(4, Text(u"int a;\r\n"));
+    EXPECT_EQ(text.sTexte(), u"{\r\n\tint a;\r\nx;\r\n}\r\n");
 
     text = Text(u"a {\r\n{ b\r\n");
     EXPECT_FALSE(text.bInsereBlocAuMarqueur(u"{", Text(u"x")));

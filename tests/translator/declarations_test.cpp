@@ -61,6 +61,20 @@ TEST(Declarations, ObjectsAndArraysAreAllocatedByTheirStatement) {
     }
 }
 
+// The stand-in's Zelkan always gives a fixed array its size, which the IDE's compiler may leave out.
+TEST(Declarations, AFixedArrayWithoutItsSizeIsRefused) {
+    const auto withoutSize = [](UstListeInstructions& statements, CMagasinNoeuds&) {
+        for (UstInstruction& statement : statements) {
+            if (auto* declaration = std::get_if<UstDeclaration>(&statement.Detail))
+                declaration->pType->tabListe.clear();
+        }
+    };
+    const auto result = TranslateStatements(u"x est un tableau fixe [3] d'entiers", {.build = withoutSize});
+    // Its variable is still declared, as one of the type of every refused declaration.
+    EXPECT_THAT(result.collection, testing::Not(HasText(u"VXTableau")));
+    EXPECT_THAT(result.collection, HasText(u"\nVXObjet vVX_x = new VXChaineU();\n"));
+}
+
 TEST(Declarations, AnInitialTextThatLooksLikeAnAllocationIsLeftAlone) {
     EXPECT_EQ(JavaOf(u"s est une chaîne = \".setValeur(.allouerTableau(\""),
               u"vVX_s.setValeur(\".setValeur(.allouerTableau(\");");

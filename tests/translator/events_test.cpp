@@ -24,11 +24,19 @@ TEST(Events, GetOneHeaderEachAndNoneWithoutCode) {
     EXPECT_THAT(java, Not(HasText(u"declarerGlobale")));
 }
 
-TEST(Events, OneThatTheTargetLacksIsReportedAndLeavesNoCode) {
+TEST(Events, OneThatTheTargetLacksIsReportedAndKeptWithItsErrorAsComments) {
     const auto result = TranslateWindow("EVENEMENT 999 DE B; Trace(1); FIN");
     EXPECT_THAT(result.codes, ElementsAre(1000032));
-    EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"erreurGeneration")));
-    EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"trace(")));
+    const CTString java = result.Class(u"GVXFW");
+    EXPECT_THAT(java, HasText(u"\n// VXErreurManager.erreurGeneration(\"Erreur sur l'objet: B"));
+    EXPECT_THAT(java, HasText(u"Message: Le traitement <Evénement 999 de B> n'est pas pris en charge en Java. Ce code "
+                              u"sera ignoré."));
+    EXPECT_THAT(java, HasText(u"\n// VXAPITrace.trace(new VXObjet[] {new VXEntier(1)} );\n"));
+    for (const CTStringView line : DecoupeLignes(java)) {
+        if (line.find(u"trace(") != kIntrouvable) {
+            EXPECT_TRUE(sRogne(line).starts_with(u"//")) << sVersUtf8(line);
+        }
+    }
 }
 
 TEST(Events, AWindowKeepsItsParametersAsGlobals) {

@@ -201,6 +201,10 @@ TEST(Statements, AFailedStatementRaisesItsErrorAndSilencesItsBlock) {
          u"while(true) { if(vVX_b.getBoolean()) { continue; } FAIL; } " + kUnreachable},
     };
     for (const auto& [zelkan, java] : cases) EXPECT_EQ(JavaWithFailures(zelkan), java) << sVersUtf8(zelkan);
+    // The handlers belong to the same body: only the code after FIN still runs.
+    EXPECT_THAT(JavaWithFailures(u"m--\nCAS ERREUR:\nn++\nCAS EXCEPTION:\nn++\nFIN:\nm++"),
+                HasText(u"FAIL; } catch(VXErreurNonFatale e) { // vVX_n.opInc(); } "
+                        u"catch(VXException exception) { // vVX_n.opInc(); } finally { vVX_m.opInc();"));
     EXPECT_THAT(JavaOf(u"BOUCLE; s = \"VXErreurManager.erreurGeneration\"; FIN", kVariables),
                 Not(HasText(u"// while")));
 }
@@ -238,6 +242,21 @@ TEST(Statements, SectionsFollowTheTarget) {
     };
     EXPECT_EQ(OneLine(TranslateStatements(u"", {.build = build}).java), u"{ }");
     EXPECT_EQ(OneLine(TranslateStatements(u"", {.options = {.android = true}, .build = build}).java), u"{ return; }");
+
+    // javac refuses a block after one that leaves: it stays in the code, as comments.
+    const auto afterReturn = [](UstListeInstructions& list, CMagasinNoeuds&) {
+        list.push_back({{},
+                        UstSections{{{kModeJava, {Simple(ECodeInstruction::Retour)}},
+                                     {kModeJava | kModeAndroid, {Simple(ECodeInstruction::Retour)}},
+                                     {kModeJava, {}}}}});
+    };
+    const CTString java = TranslateStatements(u"", {.build = afterReturn}).java;
+    EXPECT_TRUE(OneLine(java).starts_with(u"{ return; } " + kUnreachable + u" // { // return;")) << sVersUtf8(java);
+    EXPECT_EQ(nCompteOccurrences(java, u"return;"), 2u);
+    const std::vector<CTStringView> lines = DecoupeLignes(java);
+    for (auto line = std::ranges::find(lines, u"}") + 1; line < lines.end(); ++line) {
+        EXPECT_TRUE(sRogne(*line).starts_with(u"//")) << sVersUtf8(*line);
+    }
 }
 
 TEST(Statements, BlocksNestedTooDeepAreAnError) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "support/text/format.h"
 #include "support/values/any.h"
@@ -55,15 +56,46 @@ bool bTientDansUnInt(int64_t n) {
     return n == static_cast<int32_t>(n);
 }
 
-}  // namespace
+// javac refuses a string constant of more bytes than this in the modified UTF-8 of the class file.
+constexpr std::size_t kOctetsMaxConstante = 65535;
+// A unit takes at most three of those bytes, so a text this short always fits.
+constexpr std::size_t kUnitesToujoursAdmises = kOctetsMaxConstante / 3;
 
-CTString ChaineLitteraleJava(CTStringView sTexte) {
+constexpr std::size_t nOctetsUtf8Modifie(char16_t c) {
+    return c == 0 ? 2 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
+
+constexpr bool bEstDebutPaire(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+// The text cut into pieces that javac takes as constants, a surrogate pair never parted.
+std::vector<CTStringView> tabMorceauxConstants(CTStringView sTexte) {
+    std::vector<CTStringView> tabMorceaux;
+    while (sTexte.size() > kUnitesToujoursAdmises) {
+        std::size_t nOctets = 0;
+        std::size_t nUnites = 0;
+        while (nUnites < sTexte.size()) {
+            const bool bPaire = bEstDebutPaire(sTexte[nUnites]) && nUnites + 1 < sTexte.size();
+            const std::size_t nTaille = bPaire ? 2 : 1;
+            const std::size_t nOctetsCaractere =
+                nOctetsUtf8Modifie(sTexte[nUnites]) + (bPaire ? nOctetsUtf8Modifie(sTexte[nUnites + 1]) : 0);
+            if (nOctets + nOctetsCaractere > kOctetsMaxConstante) break;
+            nOctets += nOctetsCaractere;
+            nUnites += nTaille;
+        }
+        tabMorceaux.push_back(sTexte.substr(0, nUnites));
+        sTexte.remove_prefix(nUnites);
+    }
+    if (!sTexte.empty() || tabMorceaux.empty()) tabMorceaux.push_back(sTexte);
+    return tabMorceaux;
+}
+
+void AjouteLitteral(CTString& sLitteral, CTStringView sTexte) {
     // All five come before the lower-case letters, which most of a text is made of.
     const auto bAEchapper = [](char16_t c) {
         return c <= u'\\' && (c == u'\t' || c == u'\n' || c == u'\r' || c == u'"' || c == u'\\');
     };
-    CTString sLitteral;
-    sLitteral.reserve(sTexte.size() + 2);
     sLitteral += u'"';
     while (!sTexte.empty()) {
         // What needs no escape is copied a run at a time.
@@ -80,6 +112,29 @@ CTString ChaineLitteraleJava(CTStringView sTexte) {
         sTexte.remove_prefix(itEchappe - sTexte.begin() + 1);
     }
     sLitteral += u'"';
+}
+
+}  // namespace
+
+CTString ChaineLitteraleJava(CTStringView sTexte) {
+    CTString sLitteral;
+    sLitteral.reserve(sTexte.size() + 2);
+    if (sTexte.size() <= kUnitesToujoursAdmises) {
+        AjouteLitteral(sLitteral, sTexte);
+        return sLitteral;
+    }
+    const std::vector<CTStringView> tabMorceaux = tabMorceauxConstants(sTexte);
+    if (tabMorceaux.size() == 1) {
+        AjouteLitteral(sLitteral, sTexte);
+        return sLitteral;
+    }
+    // Joined at run time: javac would fold a sum of literals back into one constant that is too long.
+    sLitteral += u"new StringBuilder(";
+    for (const CTStringView sMorceau : tabMorceaux) {
+        if (sMorceau.data() != sTexte.data()) sLitteral += u").append(";
+        AjouteLitteral(sLitteral, sMorceau);
+    }
+    sLitteral += u").toString()";
     return sLitteral;
 }
 

@@ -12,7 +12,8 @@ namespace vxjava {
 
 class CAny;
 
-// Between double quotes, with TAB, LF, CR, quotes and backslashes escaped. Every other unit is copied.
+// Between double quotes, with TAB, LF, CR, quotes and backslashes escaped. Every other unit is copied. A text too long
+// for one constant of a class file becomes an expression that joins several, of type String all the same.
 CTString ChaineLitteraleJava(CTStringView sTexte);
 
 // The literal of a name in lower case and without accents.

@@ -3,6 +3,7 @@
 #include "hostapi/code/tree_analyser.h"
 #include "translator/expressions/path_writer.h"
 #include "translator/expressions/records.h"
+#include "translator/model/language.h"
 #include "translator/text/current_text.h"
 #include "translator/types/evaluation.h"
 
@@ -13,6 +14,7 @@ class CAnalyseArbreZK final : public IAnalyseArbreZK {
 public:
     CAnalyseArbreZK(CGenereCodeSourceGen& gen, const UstExpression& stChemin) : m_Gen(gen), m_stChemin(stChemin) {}
 
+    bool bDisponible() const override { return true; }
     IHoteCode& ContexteHote() const override { return m_Gen.Hote(); }
     UstPosition stPositionCourante() const override { return m_stChemin.stPosition; }
 
@@ -24,6 +26,11 @@ public:
 
     std::shared_ptr<const CAny> pEvalue(UstExpression& stNoeud) override {
         return m_Gen.Evaluation().stEvalueExpression(&stNoeud).pConstante;
+    }
+
+    void SignaleErreur(UstErreurHote& stErreur) override {
+        stErreur.eForme = EFormePosition::Complete;
+        stErreur.stPosition = ConvertitPositionSource(stErreur.eForme, &m_stChemin.stPosition);
     }
 
 private:

@@ -51,7 +51,13 @@ bool CGenereTraitements::bGenereEvenement(ITraitementHote& traitement, EPropriet
     if (info.m_sNomMethode.empty()) {
         info.EffaceErreur();
         erreurs.Signale(EErreurGeneration::TraitementIgnore, std::nullopt, {info.sNom(), m_Gen.pszNomCible()});
-        erreurs.AjouteCommentaireErreur(m_Gen.Texte(), info.sJournalErreurs());
+        // No method of the framework would run it: it stays in the class, with the call that raises its error, as
+        // comments that javac does not judge.
+        CTexteCode ignore = m_Gen.NouveauTexte();
+        erreurs.GenereAppelErreurGeneration(ignore, info.sJournalErreurs());
+        ignore.AjouteBlocIndente(methode->Texte, false);
+        ignore.CommenteTexte();
+        m_Gen.Texte().AjouteBlocIndente(ignore);
         return false;
     }
 

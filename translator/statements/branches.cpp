@@ -141,10 +141,22 @@ stChemin CGenereBranchements::GenereCas(const UstSelon& selon, CTStringView sSel
 }
 
 void CGenereBranchements::GenereSections(const UstSections& sections) {
+    CFluxControle& flux = m_Gen.Traitement().m_Flux;
+    // Set once a section has ended the path: javac refuses the sections after it, which are kept as comments.
+    std::optional<CFluxControle::stMarque> marqueFin;
+    bool bAnnonce = true;
     for (const UstSections::UstSection& section : sections.tabSections) {
         if ((section.nMasqueCibles & m_Gen.nModeBase()) == 0) continue;
-        // The sections after one that ends the path could not be reached.
-        if (CGenereInstructions(m_Gen).GenereBlocInstructions(section.tabCorps).bTermine) return;
+        if (!marqueFin) {
+            if (CGenereInstructions(m_Gen).GenereBlocInstructions(section.tabCorps).bTermine) marqueFin = flux.Marque();
+            continue;
+        }
+        CTexteCode inaccessible =
+            Capture(m_Gen, [&] { CGenereInstructions(m_Gen).GenereBlocInstructions(section.tabCorps); });
+        flux.Annule(*marqueFin);
+        inaccessible.CommenteTexte();
+        if (std::exchange(bAnnonce, false)) AnnonceCodeInaccessible(m_Gen.Texte());
+        m_Gen.Texte().AjouteBlocIndente(inaccessible);
     }
 }
 

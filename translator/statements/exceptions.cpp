@@ -130,15 +130,17 @@ stChemin CGenereExceptions::GenereCorpsAvecEtiquettes(const UstListeInstructions
     java.Ligne(u"try");
     java.OuvreBloc();
     preambule();
+    // A failed statement silences the rest of the body, handlers included; only the code after FIN still runs.
+    bool bApresEchec = false;
     auto itFin = std::ranges::find_if(tabCorps, bOuvreUnePartie);
-    stChemin chemin = instructions.GenereInstructions({tabCorps.begin(), itFin});
+    stChemin chemin = instructions.GenereInstructions({tabCorps.begin(), itFin}, bApresEchec);
     while (itFin != tabCorps.end()) {
         const auto itEtiquette = itFin;
         itFin = std::find_if(itEtiquette + 1, tabCorps.end(), bOuvreUnePartie);
         instructions.GenereLigneSource(*itEtiquette);
         java.FermeBloc();
         OuvrePartie(*eEtiquette(*itEtiquette));
-        const stChemin cheminPartie = instructions.GenereInstructions({itEtiquette + 1, itFin});
+        const stChemin cheminPartie = instructions.GenereInstructions({itEtiquette + 1, itFin}, bApresEchec);
         // Every path goes through FIN, and any one of them may go through a handler.
         if (eEtiquette(*itEtiquette) != Fin) {
             chemin = chemin && cheminPartie;

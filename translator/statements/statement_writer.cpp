@@ -14,12 +14,12 @@ namespace {
 
 constexpr CTStringView kBandeauCodeInaccessible = u"//////////////////////////////////////////////////////////";
 
+}  // namespace
+
 void AnnonceCodeInaccessible(CTexteCode& java) {
     java.Ligne(kBandeauCodeInaccessible);
     java.Ligne(u"// Code Inaccessible");
 }
-
-}  // namespace
 
 stChemin CGenereInstructions::GenereBlocInstructions(const UstListeInstructions& tabInstructions) {
     m_Gen.Texte().OuvreBloc();
@@ -29,6 +29,11 @@ stChemin CGenereInstructions::GenereBlocInstructions(const UstListeInstructions&
 }
 
 stChemin CGenereInstructions::GenereInstructions(std::span<const UstInstruction> tabInstructions) {
+    bool bApresEchec = false;
+    return GenereInstructions(tabInstructions, bApresEchec);
+}
+
+stChemin CGenereInstructions::GenereInstructions(std::span<const UstInstruction> tabInstructions, bool& bApresEchec) {
     CInfoGenTraitement& info = m_Gen.Traitement();
     CFluxControle& flux = info.m_Flux;
     flux.m_Chemin = {};
@@ -40,8 +45,9 @@ stChemin CGenereInstructions::GenereInstructions(std::span<const UstInstruction>
     // The errors so far belong to the statement that holds this block.
     CTString sJournalExterne = info.sEchangeJournal();
     ++flux.m_nProfondeur;
-    stBloc bloc{m_Gen.Texte(), m_Gen.NouveauTexte()};
+    stBloc bloc{m_Gen.Texte(), m_Gen.NouveauTexte(), bApresEchec};
     for (const UstInstruction& instruction : tabInstructions) AjouteInstruction(bloc, instruction);
+    bApresEchec = bloc.bApresEchec;
     --flux.m_nProfondeur;
     info.sEchangeJournal(std::move(sJournalExterne));
     return flux.m_Chemin;

@@ -17,6 +17,9 @@ class CGenereCodeSourceGen;
 // Blocks nested deeper than this are reported, not translated.
 inline constexpr int kProfondeurMaxBlocs = 200;
 
+// Writes the lines that tell where code that cannot be reached begins.
+void AnnonceCodeInaccessible(CTexteCode& java);
+
 // The body of a loop, and what the line that opens the loop needs to know about it.
 struct stCorpsBoucle {
     CTexteCode Texte;                  // braces included
@@ -32,6 +35,9 @@ public:
     stChemin GenereBlocInstructions(const UstListeInstructions& tabInstructions);
     // The same without the braces.
     stChemin GenereInstructions(std::span<const UstInstruction> tabInstructions);
+    // The same for one part of a body cut by its labels: bApresEchec says that a statement of an earlier part failed,
+    // and is set when one of these does.
+    stChemin GenereInstructions(std::span<const UstInstruction> tabInstructions, bool& bApresEchec);
     // Generates the block that SORTIR and CONTINUER then aim at. The current text is left untouched.
     stCorpsBoucle GenereCorpsBoucle(const UstListeInstructions& tabInstructions);
     // Writes the source line of a statement as a comment.

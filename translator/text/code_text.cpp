@@ -175,8 +175,12 @@ void CTexteCode::Desindente() {
 
 void CTexteCode::DecaleIndentation(int nNiveaux) {
     if (!m_bIndentation) return;
-    const CTString sRetrait(nNiveaux, u'\t');
-    m_sTexte = sRetrait + sRemplace(m_sTexte, kFinLigne, Concatene(kFinLigne, sRetrait));
+    CTexteCode decale(m_bIndentation);
+    decale.m_nNiveau = nNiveaux;
+    decale.AjouteIndentation();
+    // A text whose last line is open gets its line end.
+    decale.AjouteBlocIndente(*this, false);
+    m_sTexte = std::move(decale.m_sTexte);
     m_nNiveau += nNiveaux;
 }
 
@@ -193,9 +197,11 @@ void CTexteCode::AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulatio
 
     const int nRetrait = bAjusteTabulations ? static_cast<int>(nTabulationsInitiales(bloc.m_sTexte)) : 0;
     if (nRetrait > m_nNiveau) DecaleIndentation(nRetrait - m_nNiveau);
-    const int nNiveauxRendus = bloc.m_sTexte.starts_with(u'}') ? std::min(m_nNiveau, 1) : nRetrait;
+    const bool bFermeUnBloc = bloc.m_sTexte.starts_with(u'}');
+    const int nNiveauxRendus = bFermeUnBloc ? std::min(m_nNiveau, 1) : nRetrait;
     m_nNiveau -= nNiveauxRendus;
-    SupprimeTabulationsFinales(nNiveauxRendus);
+    // A closing brace takes back the TAB that the last line end wrote, even at level 0.
+    SupprimeTabulationsFinales(bFermeUnBloc ? 1 : nNiveauxRendus);
 
     const bool bLigneOuverte = !bloc.bEstVide() && !bloc.m_sTexte.ends_with(kFinLigne);
     // A block placed by its own TABs, or at level 0, gets its line end even when it ends with one.
@@ -233,25 +239,30 @@ void CTexteCode::InsereAuDebut(const CTexteCode& texte) {
 }
 
 void CTexteCode::InsereBlocALaPosition(std::size_t nPosition, const CTexteCode& bloc) {
-    InsereLignes(nPosition, bloc.m_sTexte);
+    const int nNiveau = m_nNiveau;
+    InsereBloc(std::min(nPosition, m_sTexte.size()), bloc, true);
+    m_nNiveau = nNiveau;
 }
 
-void CTexteCode::InsereLignes(std::size_t nPosition, CTStringView sLignes) {
-    if (sLignes.empty()) return;
-    nPosition = std::min(nPosition, m_sTexte.size());
-    nPosition = nDebutDeLigne(m_sTexte, nPosition).value_or(nPosition);
+CTString CTexteCode::sCoupe(std::size_t nCoupure, bool bAvant) {
+    CTString sSuite = m_sTexte.substr(nCoupure);
+    if (m_bIndentation) {
+        // The level of the line that the cut opens: a closing brace still belongs inside its block.
+        const std::size_t nTabulations = nTabulationsInitiales(sSuite);
+        const bool bFermante = nTabulations < sSuite.size() && sSuite[nTabulations] == u'}';
+        m_nNiveau = bAvant && nCoupure == 0 ? 0 : static_cast<int>(nTabulations) + (bFermante ? 1 : 0);
+    }
+    Tronque(nCoupure);
+    AjouteIndentation();
+    return sSuite;
+}
 
-    // What goes in front of a closing brace belongs inside the block that it closes.
-    const CTStringView sSuite = CTStringView(m_sTexte).substr(nPosition);
-    const std::size_t nRetrait = nTabulationsInitiales(sSuite);
-    CTexteCode insertion(m_bIndentation);
-    insertion.m_nNiveau = static_cast<int>(nRetrait) + (sSuite.substr(nRetrait).starts_with(u'}') ? 1 : 0);
-    insertion.AjouteIndentation();
-    insertion.AjouteLignes(sLignes);
-
-    CTString sInsertion(sRogneFin(insertion.m_sTexte, u"\t"));
-    if (!sInsertion.ends_with(kFinLigne)) sInsertion += kFinLigne;
-    m_sTexte.insert(nPosition, sInsertion);
+void CTexteCode::InsereBloc(std::size_t nCoupure, const CTexteCode& bloc, bool bAvant) {
+    CTexteCode suite(m_bIndentation);
+    suite.m_sTexte = sCoupe(nCoupure, bAvant);
+    AjouteBlocIndente(bloc, true, false);
+    // The rest takes the level at which the block left off.
+    AjouteBlocIndente(suite, true, false);
 }
 
 std::optional<std::size_t> CTexteCode::nChercheLigneMarqueur(CTStringView sMarqueur, bool bDerniere) const {
@@ -268,14 +279,21 @@ std::optional<std::size_t> CTexteCode::nChercheLigneMarqueur(CTStringView sMarqu
 
 bool CTexteCode::bInsereBlocAuMarqueur(CTStringView sMarqueur, const CTexteCode& bloc, bool bAvant) {
     const auto nMarqueur = nChercheLigneMarqueur(sMarqueur, bAvant);
-    if (nMarqueur) InsereLignes(bAvant ? *nMarqueur : nApres(m_sTexte, kFinLigne, *nMarqueur), bloc.m_sTexte);
+    if (nMarqueur) InsereBloc(bAvant ? *nMarqueur : nApres(m_sTexte, kFinLigne, *nMarqueur), bloc, bAvant);
     return nMarqueur.has_value();
 }
 
 bool CTexteCode::bInsereLigneApresMarqueur(CTStringView sMarqueur, CTStringView sLigne) {
     const auto nMarqueur = nChercheLigneMarqueur(sMarqueur);
-    if (nMarqueur) InsereLignes(nApres(m_sTexte, kFinLigne, *nMarqueur), sLigne);
-    return nMarqueur.has_value();
+    if (!nMarqueur) return false;
+    const int nNiveau = m_nNiveau;
+    const CTString sSuite = sCoupe(nApres(m_sTexte, kFinLigne, *nMarqueur), false);
+    Ligne(sLigne);
+    if (sSuite.starts_with(u'}')) SupprimeTabulationsFinales(1);
+    // The rest keeps its own TABs, after those of the new line's end.
+    m_sTexte += sSuite;
+    m_nNiveau = nNiveau;
+    return true;
 }
 
 void CTexteCode::Tronque(std::size_t nPosition) {

@@ -111,7 +111,7 @@ public:
     // The same, taking over the memory of a text about to go when this one is still empty.
     void AjouteTexteCode(CTexteCode&& texte);
     void InsereAuDebut(const CTexteCode& texte);
-    // Inserts a block in front of the line that begins at nPosition, at that line's indentation.
+    // Inserts a block at nPosition, at the indentation of the line that follows; the level is kept.
     void InsereBlocALaPosition(std::size_t nPosition, const CTexteCode& bloc);
 
     // Marker lines: a marker counts only where it stands alone on its line. An absent one changes nothing.
@@ -159,7 +159,9 @@ private:
     void AjouteIndentation();
     void SupprimeTabulationsFinales(int nNombre);
     void AjouteLignes(CTStringView sLignes);
-    void InsereLignes(std::size_t nPosition, CTStringView sLignes);
+    // Cuts the text at nCoupure, goes on at the level of what followed, and returns that.
+    CTString sCoupe(std::size_t nCoupure, bool bAvant);
+    void InsereBloc(std::size_t nCoupure, const CTexteCode& bloc, bool bAvant);
 
     CTString m_sTexte;
     CReserveTextes* m_pReserve = nullptr;

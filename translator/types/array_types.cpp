@@ -9,7 +9,8 @@ namespace {
 
 // The grammar lets some element types carry the array's dimensions.
 const CListeExpressions& tabDimensionsDe(const UstExpression& stTableau) {
-    const bool bSurElement = stTableau.tabListe.empty() && stTableau.pOperande1->eCode == ECodeNoeud::ConstanteNommee;
+    const bool bSurElement =
+        stTableau.tabListe.empty() && eCodeNoeud(stTableau.pOperande1) == ECodeNoeud::ConstanteNommee;
     return bSurElement ? stTableau.pOperande1->tabListe : stTableau.tabListe;
 }
 
@@ -29,6 +30,8 @@ void LitOptionEntiere(const CAny* pConstante, uint32_t& nOption) {
 }  // namespace
 
 bool CContexteType::bTableauFixe() {
+    // A fixed array without its size declares nothing; the IDE has reported it.
+    if (tabDimensionsDe(m_stNoeud).empty()) return false;
     const stTypeDeclare element = stTypeDe(m_stNoeud.pOperande1, kElementTableauFixe);
     if (element.eStatut != EStatutType::Type) return false;
 

@@ -196,8 +196,13 @@ stEvaluation CEvaluation::stEvalueNoeud(UstExpression& stNoeud, uint32_t nOption
         case DecalageDroite: return stEvalueOperandes(stNoeud, ZKVARIANT);
 
         case Puissance: return stEvalueOperandes(stNoeud, ZKR8);
-        case Selon:
-        case Conditionnelle: return stEvalueOperandes(stNoeud, ZKCONVOYEUR);
+        case Selon: return stEvalueOperandes(stNoeud, ZKCONVOYEUR);
+        case Conditionnelle: {
+            // The condition is left as it stands, for its writer to judge.
+            stEvalueExpression(stNoeud.pOperande2);
+            stEvalueExpression(stNoeud.pOperande3);
+            return stDeType(ZKCONVOYEUR);
+        }
 
         case ConstanteNommee: {
             auto pValeur = nOptions & kConstantesNommees ? pValeurLitteral(stNoeud.pOperande1) : nullptr;
