@@ -15,6 +15,7 @@
 #include "export/run/identity.h"
 #include "export/run/output.h"
 #include "export/run/progress.h"
+#include "export/run/project_lock.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
 
@@ -189,6 +190,7 @@ private:
     CTableFichiersGeneres m_FichiersGeneres;
     CLanceurOutils m_Outils{*this};
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
+    CVerrouProjet m_VerrouProjet;  // from the first change to the work folders to the end of the run
 };
 
 }  // namespace vxjava
