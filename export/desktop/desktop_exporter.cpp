@@ -115,6 +115,11 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
     bSetTargetType(anciens.eType);
 }
 
+void CExportJavaDesktop::EcarteOutilsInconnus() {
+    CExportJavaBase::EcarteOutilsInconnus();
+    m_Bureau.OutilArchive().EcarteSiInconnu(m_Bureau.Parametres().sOptionsArchive);
+}
+
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {
     Repertoires().AjouteCheminComplet(ParametresJava().sFichierCles, tabFichiers);
 }

@@ -256,6 +256,28 @@ TEST_F(DesktopExport, TwoExportsOfOneProjectAtOnceEndWellOrOneIsRefused) {
     EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
+TEST_F(DesktopExport, AProgramThatReceivedSettingsNameDoesNotRunAndTheJdkFoundBuildsInstead) {
+    const std::string jdk = sVersUtf8(RealTools());
+    const CTString shell_line = Formate(u"-c \"touch '{0}'\"", home.Path(u"ran"));
+    exporter->ParametresJava().sCompilateur = u"/bin/sh";
+    exporter->ParametresJava().sOptionsCompilation = shell_line;
+    exporter->ParametresJava().sOutilCle = u"/bin/sh";
+    exporter->ParametresJava().sCommandeCle = shell_line;
+    exporter->Bureau().Parametres().sOutilArchive = u"/bin/sh";
+    exporter->Bureau().Parametres().sOptionsArchive = shell_line;
+    SaveSettings();
+    const Outcome exported = Export(u"applet");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(home.Has(u"ran"));
+    for (const std::string tool : {"javac", "jar", "keytool"}) {
+        EXPECT_THAT(exported.output, HasSubstr("L'outil </bin/sh> que nomment les paramètres du projet n'est l'outil "
+                                               "d'aucun JDK installé, et n'a pas été choisi sur ce poste : il n'est "
+                                               "pas lancé, et <" +
+                                               jdk + tool + "> le remplace."));
+    }
+    EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+}
+
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
     home.Write(u"project.json", R"({"name": "Bon\"jour"})");
     const Outcome exported = Export(u"application");
