@@ -126,8 +126,10 @@ protected:
 
     // Resets the run and reads the settings; shows the error when either fails. Leaves the disk alone.
     bool bOuvreParametres(CVXBuffer* pParametres);
-    // The same for a run that generates: the work folders are emptied too.
+    // The same for a run that generates: the work folders are emptied too, and locked against other processes
+    // until the entry point lets the lock go through VerrouProjet().
     bool bDebuteGeneration(CVXBuffer* pParametres);
+    CVerrouProjet& VerrouProjet() { return m_VerrouProjet; }
 
     // Setting up. A platform's own bInitGeneration calls this one first.
     virtual CGenereCodeSourceGen* pGetGenerateurGenerique() = 0;

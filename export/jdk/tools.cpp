@@ -71,6 +71,8 @@ bool CChoixOutil::bChoisit(CTStringView sChemin) {
 void CChoixOutil::EcarteSiInconnu(CTString& sOptions) {
     if (m_sChoix.empty()) return;
     const CTString sInstalle = sProgrammeInstalle(m_sChoix);
+    // The tool's bare name is what runs anyway when no JDK is found: the one on the system's search path.
+    if (sInstalle == sProgrammeInstalle(sNomOutil(m_Role.eOutil))) return;
     const bool bDUnJdk =
         std::ranges::any_of(Trouves(), [&](const CTString& sTrouve) { return bMemeFichier(sTrouve, sInstalle); });
     if (bDUnJdk || bOutilChoisiSurCePoste(m_sChoix)) return;

@@ -111,13 +111,16 @@ TEST(Tools, AStoredToolIsKeptWhenItIsOfAJdkFoundOrWasChosenOnThisMachine) {
     ASSERT_TRUE(jdk.Compilateur().bChoisit(mine));
     EXPECT_TRUE(jdk.OutilSignature().bSet(theirs));  // taken over, not chosen
 
-    for (const auto& [stored, kept] : {std::pair{found, true}, {mine, true}, {theirs, false}}) {
+    // The bare name runs what the search path finds, as it does without a JDK; another bare name could be a shell.
+    const std::pair<CTString, bool> cases[] = {
+        {found, true}, {mine, true}, {u"javac.exe", true}, {theirs, false}, {u"sh", false}};
+    for (const auto& [stored, kept] : cases) {
         desktop->ParametresJava() = {.sCompilateur = stored, .sOptionsCompilation = u"-g"};
         jdk.EcarteOutilsInconnus();
         EXPECT_EQ(desktop->ParametresJava().sCompilateur, kept ? stored : u"") << sVersUtf8(stored);
         EXPECT_EQ(desktop->ParametresJava().sOptionsCompilation, kept ? u"-g" : u"");
         EXPECT_EQ(jdk.Compilateur().sProgramme(), kept ? stored : found);
-        EXPECT_EQ(bContient(desktop.warnings(), theirs), !kept);
+        EXPECT_EQ(bContient(desktop.warnings(), Concatene(u"<", stored, u">")), !kept);
     }
 }
 
