@@ -67,6 +67,10 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
 }
 
 bool CExportGen::bPrepareGeneration() {
+    // Two processes that export one project would each wipe and fill the other's work folders.
+    if (!m_Repertoires.sAccueil.empty() && !m_VerrouProjet.bPrend(m_Repertoires.sGeneration + u".lock", m_Erreurs)) {
+        return false;
+    }
     return bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs);
 }
 
@@ -103,6 +107,7 @@ EStatutGeneration CExportGen::eGenere(CVXBuffer* pParametres, std::uint32_t nDra
     return SansException(EStatutGeneration::Echec, [&] {
         TraceEntree(u"Génération et création de l'archive", u"eGenere");
         auto verrou = VerrouilleGeneration();
+        const CVerrouProjet::CFinDeRun finDeRun(m_VerrouProjet);
         if (!bDebuteGeneration(pParametres)) return EStatutGeneration::Echec;
         m_Etat.nDrapeaux = nDrapeaux;
         if (nDrapeaux & kGenerationAutomatique) return eGenereAutomatique(pParametres, hParent);
@@ -156,6 +161,7 @@ template <class Generation>
 bool CExportGen::bExporteSources(Generation bGenere) {
     return SansException(false, [&] {
         const auto verrou = VerrouilleGeneration();
+        const CVerrouProjet::CFinDeRun finDeRun(m_VerrouProjet);
         if (!bInitGeneration(ETypeGeneration::ParDefaut) || !bPrepareGeneration()) return false;
         const size_t nJauges = m_Jauges.nProfondeur();
         const bool bReussi = bGenereSources(bGenere);

@@ -15,6 +15,7 @@
 #include "export/run/identity.h"
 #include "export/run/output.h"
 #include "export/run/progress.h"
+#include "export/run/project_lock.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
 
@@ -125,8 +126,10 @@ protected:
 
     // Resets the run and reads the settings; shows the error when either fails. Leaves the disk alone.
     bool bOuvreParametres(CVXBuffer* pParametres);
-    // The same for a run that generates: the work folders are emptied too.
+    // The same for a run that generates: the work folders are emptied too, and locked against other processes
+    // until the entry point lets the lock go through VerrouProjet().
     bool bDebuteGeneration(CVXBuffer* pParametres);
+    CVerrouProjet& VerrouProjet() { return m_VerrouProjet; }
 
     // Setting up. A platform's own bInitGeneration calls this one first.
     virtual CGenereCodeSourceGen* pGetGenerateurGenerique() = 0;
@@ -189,6 +192,7 @@ private:
     CTableFichiersGeneres m_FichiersGeneres;
     CLanceurOutils m_Outils{*this};
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
+    CVerrouProjet m_VerrouProjet;  // from the first change to the work folders to the end of the run
 };
 
 }  // namespace vxjava

@@ -56,11 +56,17 @@ bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
 
 // Without the framework's description the sources would lack their imports.
 bool CExportJavaBase::bPrepareGeneration() {
+    // The settings are read by other entry points too, which would write them back without what is set aside here.
+    EcarteOutilsInconnus();
     const CTString sDescription = m_Framework.Emplacement().sRepDescription;
     if (!m_pGenerateur->bOuvreDescriptionFramework(sDescription)) {
         return Erreurs().bEchec(msg::kDescriptionFrameworkIllisible, sDescription);
     }
     return CExportGen::bPrepareGeneration();
+}
+
+void CExportJavaBase::EcarteOutilsInconnus() {
+    m_Jdk.EcarteOutilsInconnus();
 }
 
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {

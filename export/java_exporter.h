@@ -51,6 +51,9 @@ protected:
     // Leaves the archive in Repertoires().sArchive, from where it is copied to the output.
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
+    // Before a run that may start tools: a tool of the stored settings that is not known on this machine gives way to
+    // the JDK found (CChoixOutil::EcarteSiInconnu).
+    virtual void EcarteOutilsInconnus();
 
     // For bChargeParametres to call last: lets what the IDE imposes override what was read.
     void AppliqueContexteGeneration();

@@ -16,6 +16,14 @@ inline const CMessage kParametresIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres de génération du projet sont illisibles : ils sont endommagés, ou ont été enregistrés par une "
     u"version plus récente."};
+inline const CMessage kOutilInconnu{
+    CMessage::kSansNumero,
+    u"L'outil <%1!s!> que nomment les paramètres du projet n'est l'outil d'aucun JDK installé, et n'a pas été choisi "
+    u"sur ce poste : il n'est pas lancé, et <%2!s!> le remplace. Choisissez-le dans l'assistant s'il est sûr."};
+inline const CMessage kProjetEnCoursDeGeneration{
+    CMessage::kSansNumero,
+    u"Une autre génération de ce projet est en cours (le fichier <%1!s!> est verrouillé). Attendez qu'elle se "
+    u"termine, puis recommencez."};
 inline const CMessage kDescriptionFrameworkIllisible{
     CMessage::kSansNumero, u"Impossible d'ouvrir la description du framework dans le répertoire <%1!s!>."};
 inline const CMessage kQuestionFinGeneration{

@@ -90,6 +90,7 @@ EStatutGo CExportAndroid::eGoElement(CVXBuffer* pParametres, CTStringView sEleme
 
 EStatutGo CExportAndroid::eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent, EModeGo eMode,
                               CTStringView sElement) {
+    const CVerrouProjet::CFinDeRun finDeRun(VerrouProjet());
     if (!bDebuteGeneration(pParametres)) return EStatutGo::Echec;
     Etat().nDrapeaux = nDrapeaux | kGenerationDeTest;
     if (CXError ignoree; !bVerifieParametres(ignoree)) return eProposeAssistant(pParametres, hParent, sElement);

@@ -4,11 +4,20 @@
 #include "export/desktop/messages.h"
 #include "export/desktop/texts/scripts.h"
 #include "export/messages.h"
+#include "hostapi/application.h"
+#include "hostapi/archive.h"
 #include "hostapi/windows/step_gauge.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
 
 namespace vxjava {
 namespace {
+
+// The archives that ship apart wait here until the archive is in place, so that a failed build or copy leaves the
+// previous ones with their result.
+CTString sArchivesEnAttente(CExportJavaDesktop& exporteur) {
+    return sJointChemin(exporteur.Repertoires().sGeneration, u"Archives");
+}
 
 bool bCopieFichiersUtilisateur(CExportJavaDesktop& exporteur) {
     const stParametresBureau& bureau = exporteur.Bureau().Parametres();
@@ -31,6 +40,29 @@ bool bSupprimeMetaDonnees(CExportJavaDesktop& exporteur) {
     });
 }
 
+// None when the file is missing or is no archive.
+std::optional<CTStringArray> EntreesArchive(CTStringView sArchive) {
+    IComposantArchive* pComposant = pGetApplicationHote()->pGetComposantArchive();
+    CTString sRaison;
+    const auto pArchive = pComposant && bFichierExiste(sArchive) ? pComposant->pOuvre(sArchive, sRaison) : nullptr;
+    if (!pArchive) return std::nullopt;
+    CTStringArray tabEntrees;
+    for (size_t nEntree = 0; nEntree < pArchive->nGetNombreEntrees(); ++nEntree) {
+        tabEntrees.push_back(pArchive->sGetNomEntree(nEntree));
+    }
+    return tabEntrees;
+}
+
+bool bSigneeDans(const CTStringArray& tabEntrees) {
+    const auto bDansMetaInf = [&](std::initializer_list<CTStringView> tabFins) {
+        return std::ranges::any_of(tabEntrees, [&](const CTString& sEntree) {
+            return bCommenceParSansCasse(sEntree, u"META-INF/") &&
+                   std::ranges::any_of(tabFins, [&](CTStringView sFin) { return bFinitParSansCasse(sEntree, sFin); });
+        });
+    };
+    return bDansMetaInf({u".SF"}) && bDansMetaInf({u".RSA", u".DSA", u".EC"});
+}
+
 class CConstruction {
 public:
     explicit CConstruction(CExportJavaDesktop& exporteur) : m_Export(exporteur) {}
@@ -47,16 +79,23 @@ private:
     std::vector<stEtape> Etapes();
     bool bCompile();
     bool bArchive();
+    bool bArchiveContientClasse();
+    bool bSigne();
     bool bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause);
 
     CExportJavaDesktop& m_Export;
     const CTStringView m_sPlateforme = m_Export.Plateforme().sNom;
     const CTString m_sRepertoire = m_Export.Repertoires().sCompilation;
-    // The archives that ship apart wait here, so that a failed build leaves the previous ones with their result.
-    const CTString m_sEnAttente = sJointChemin(m_Export.Repertoires().sGeneration, u"Archives");
+    const CTString m_sEnAttente = sArchivesEnAttente(m_Export);
     const CTString m_sCompilateur = m_Export.Jdk().Compilateur().sProgramme();
     const CTString m_sArgumentsCompilation = m_Export.Jdk().pszGetOptionsCompilation() + u" -classpath . *.java";
     const CTString m_sLigneCompilation = Formate(u"\"{0}\" {1}", m_sCompilateur, m_sArgumentsCompilation);
+    // A tool that exits with 0 has not always done its work, and its result would replace a good one.
+    const CTString m_sClasse =
+        Concatene(m_Export.Etat().eType == ETypeGeneration::Applet ? m_Export.Bureau().sClasseApplet()
+                                                                   : m_Export.Bureau().sClasseProjet(),
+                  u".class");
+    const CTString m_sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
 };
 
 std::vector<CConstruction::stEtape> CConstruction::Etapes() {
@@ -71,7 +110,7 @@ std::vector<CConstruction::stEtape> CConstruction::Etapes() {
     if (!signature.bFichierClesExiste()) {
         tabEtapes.push_back({msg::kGenerationCle(sResultat), [&signature] { return signature.bGenereFichierCles(); }});
     }
-    tabEtapes.push_back({msg::kSignatureDe(sResultat), [&signature] { return signature.bSigneArchive(); }});
+    tabEtapes.push_back({msg::kSignatureDe(sResultat), [this] { return bSigne(); }});
     return tabEtapes;
 }
 
@@ -83,14 +122,16 @@ bool CConstruction::bExecute() {
         if (!etape.bExecute()) return false;
         jauge.Avance();
     }
-    return m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sEnAttente, u"*.jar", pszGetRepertoireProjet());
+    return true;
 }
 
 bool CConstruction::bCompile() {
     return m_Export.Fichiers().bEcritFichier(sJointChemin(m_sRepertoire, u"manifest.mf"),
                                              sVersUtf8(m_Export.Bureau().GetManifeste())) &&
            bLance(EOutilJdk::Compilateur, CCommande(m_sCompilateur).AjouteModele(m_sArgumentsCompilation),
-                  msg::kCauseCompilation);
+                  msg::kCauseCompilation) &&
+           (bFichierExiste(sJointChemin(m_sRepertoire, m_sClasse)) ||
+            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, m_sCompilateur, m_sClasse));
 }
 
 // The tool packs the whole folder, so the sources and the archives that ship apart leave it first.
@@ -101,7 +142,22 @@ bool CConstruction::bArchive() {
     return (sPourLesArchives.empty() || m_Export.Fichiers().bCreeDossier(sPourLesArchives)) &&
            m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.java", sPourLesSources) &&
            m_Export.Fichiers().bDeplaceOuSupprimeFichiers(m_sRepertoire, u"*.jar", sPourLesArchives) &&
-           bLance(EOutilJdk::Archive, m_Export.Bureau().CommandeArchive(), msg::kCauseArchive);
+           bLance(EOutilJdk::Archive, m_Export.Bureau().CommandeArchive(), msg::kCauseArchive) &&
+           bArchiveContientClasse();
+}
+
+bool CConstruction::bArchiveContientClasse() {
+    const auto tabEntrees = EntreesArchive(m_sArchive);
+    return (tabEntrees && std::ranges::find(*tabEntrees, m_sClasse) != tabEntrees->end()) ||
+           m_Export.Erreurs().bEchec(msg::kArchiveIncomplete, m_Export.Bureau().OutilArchive().sProgramme(), m_sArchive,
+                                     m_sClasse);
+}
+
+bool CConstruction::bSigne() {
+    if (!m_Export.Signature().bSigneArchive()) return false;
+    const auto tabEntrees = EntreesArchive(m_sArchive);
+    return (tabEntrees && bSigneeDans(*tabEntrees)) ||
+           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, m_Export.Jdk().OutilSignature().sProgramme(), m_sArchive);
 }
 
 bool CConstruction::bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause) {
@@ -130,6 +186,11 @@ bool bPrepareCompilation(CExportJavaDesktop& exporteur, HFenetre hParent) {
                framework.bCopieLibrairiesFramework(true) && bCopieFichiersUtilisateur(exporteur) &&
                bSupprimeMetaDonnees(exporteur);
     });
+}
+
+bool bLivreArchivesSeparees(CExportJavaDesktop& exporteur) {
+    return exporteur.Fichiers().bDeplaceOuSupprimeFichiers(sArchivesEnAttente(exporteur), u"*.jar",
+                                                           pszGetRepertoireProjet());
 }
 
 bool CompileEtArchive(CExportJavaDesktop& exporteur) {

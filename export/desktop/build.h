@@ -14,4 +14,7 @@ bool bPrepareCompilation(CExportJavaDesktop& exporteur, HFenetre hParent);
 // first two, whether or not they succeeded.
 bool CompileEtArchive(CExportJavaDesktop& exporteur);
 
+// Moves the archives that ship apart beside the output, once the archive itself is there.
+bool bLivreArchivesSeparees(CExportJavaDesktop& exporteur);
+
 }  // namespace vxjava

@@ -35,9 +35,10 @@ bool CExportJavaDesktop::bInitGeneration(ETypeGeneration eType) {
     return CExportJavaBase::bInitGeneration(eType == ETypeGeneration::ParDefaut ? ETypeGeneration::Application : eType);
 }
 
+// A double quote could not be written in the launcher, nor be part of a file name on Windows.
 CTString CExportJavaDesktop::sSortieProposee() const {
     const CTString sProposee = CExportJavaBase::sSortieProposee();
-    return sDossierDe(sProposee) + sRemplace(sFichierDe(sProposee), u"@", u"");
+    return sDossierDe(sProposee) + sRemplace(sRemplace(sFichierDe(sProposee), u"@", u""), u"\"", u"");
 }
 
 void CExportJavaDesktop::StockeCheminSortie(CTStringView sChemin) {
@@ -50,6 +51,7 @@ void CExportJavaDesktop::StockeCheminSortie(CTStringView sChemin) {
 }
 
 bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
+    if (bContient(sFichierDe(sChemin), u"\"")) return Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'"');
     switch (Etat().eType) {
         case ETypeGeneration::JavaWebStart:
             return !bContient(sRogneFin(sChemin, u" "), u" ") || Erreurs().bEchec(EErreur::EspaceDansNomWebStart);
@@ -113,6 +115,11 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
     bSetTargetType(anciens.eType);
 }
 
+void CExportJavaDesktop::EcarteOutilsInconnus() {
+    CExportJavaBase::EcarteOutilsInconnus();
+    m_Bureau.OutilArchive().EcarteSiInconnu(m_Bureau.Parametres().sOptionsArchive);
+}
+
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {
     Repertoires().AjouteCheminComplet(ParametresJava().sFichierCles, tabFichiers);
 }
@@ -137,6 +144,8 @@ void CExportJavaDesktop::PrepareFichiersAnalyse() {
 }
 
 bool CExportJavaDesktop::bPrepareProjetCible(HFenetre hParent) {
+    // Stored settings are not checked as they are read.
+    if (bContient(Sortie().sNom, u"\"")) return Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'"');
     return bPrepareCompilation(*this, hParent);
 }
 
@@ -146,7 +155,7 @@ bool CExportJavaDesktop::GenereArchive() {
 
 // Only now, so that a failed build never publishes anything nor disturbs the previous result.
 bool CExportJavaDesktop::bTermineArchive() {
-    return CLivraisonBureau(*this).bEcrit();
+    return bLivreArchivesSeparees(*this) && CLivraisonBureau(*this).bEcrit();
 }
 
 bool CExportJavaDesktop::bFinaliseExport() {

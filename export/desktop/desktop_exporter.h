@@ -31,6 +31,7 @@ private:
     bool bPrepareProjetCible(HFenetre hParent) override;
     bool GenereArchive() override;
     bool bTermineArchive() override;
+    void EcarteOutilsInconnus() override;
     bool bAvecEtapeFinale() override { return nAccesBaseDeDonnees() != 0; }
     bool bFinaliseExport() override;
 

@@ -1,5 +1,6 @@
 // The built vxhost exports through the loaded module; the real JDK builds and judges the result.
 #include <filesystem>
+#include <future>
 
 #include "export/desktop/record.h"
 #include "support/files/file_operations.h"
@@ -42,9 +43,12 @@ protected:
         return RunProgram(vxhost);
     }
 
+    // The folder of the real tools, with its final separator.
+    CTString RealTools() { return sDossierDe(exporter->Jdk().Compilateur().sChemin()); }
+
     // A JDK whose tools are the real ones, but for one that is this shell script, or is missing.
     void ReplaceTool(CTStringView replaced, std::optional<std::string> script) {
-        const CTString real = sDossierDe(exporter->Jdk().Compilateur().sChemin());
+        const CTString real = RealTools();
         bSupprimeRepertoire(home.Path(u"jdk"));
         for (CTStringView tool : {u"java", u"javac", u"jar", u"keytool", u"jarsigner"}) {
             const auto body = tool == replaced ? script : sVersUtf8(Formate(u"exec '{0}{1}' \"$@\"", real, tool));
@@ -201,6 +205,91 @@ TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopExport, FaultyTool, testing::Values("java", "javac", "jar", "keytool", "jarsigner"),
                          [](const auto& tool) { return tool.param; });
+
+TEST_F(DesktopExport, AToolThatSaysItSucceededWithoutDoingItsWorkOrAFailedCopyLeaveThePreviousOutput) {
+    home.Write(u"Exe/Bonjour.jar", "previous");
+    home.Write(u"Exe/apart.jar", "previous");
+    exporter->Bureau().ReinitialiseJarUtilisateur({{home.Write(u"apart.jar", "new"), true}});
+    SaveSettings();
+    const std::pair<CTStringView, std::string> liars[] = {
+        {u"javac", "n'a pas produit la classe <GVXABonjour.class>"},
+        {u"jar", "ne contient pas la classe <GVXABonjour.class>"},
+        {u"jarsigner", "/Java/Compile/Bonjour.jar> n'est pas signée"},
+    };
+    for (const auto& [tool, message] : liars) {
+        ReplaceTool(tool, "echo Note: all done");
+        const Outcome lied = Export(u"applet");
+        EXPECT_EQ(lied.status, kFailed) << lied;
+        EXPECT_THAT(lied.output, HasSubstr(message));
+        EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
+        EXPECT_EQ(home.Read(u"Exe/apart.jar"), "previous");
+    }
+
+    environment.clear();
+    ASSERT_TRUE(bFixeAttributs(home.Path(u"Exe/Bonjour.jar"), kAttributLectureSeule));
+    const Outcome not_copied = Export(u"applet");
+    EXPECT_EQ(not_copied.status, kFailed) << not_copied;
+    EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
+    EXPECT_EQ(home.Read(u"Exe/apart.jar"), "previous");
+}
+
+TEST_F(DesktopExport, TwoExportsOfOneProjectAtOnceEndWellOrOneIsRefused) {
+    // The second compiler to start waits, so that without a lock the first export is done with the work folders
+    // and has deleted them by the time it runs.
+    const CTString marker = home.Path(u"javac-started");
+    ReplaceTool(u"javac",
+                sVersUtf8(Formate(u"mkdir '{0}' 2>/dev/null || sleep 3; exec '{1}javac' \"$@\"", marker, RealTools())));
+    auto first = std::async(std::launch::async, [&] { return Export(u"application"); });
+    auto second = std::async(std::launch::async, [&] { return Export(u"application"); });
+    const Outcome outcomes[] = {first.get(), second.get()};
+
+    int refused = 0;
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.status == 0) continue;
+        ++refused;
+        EXPECT_EQ(outcome.status, kFailed);
+        EXPECT_THAT(outcome.output, AllOf(HasSubstr("Une autre génération de ce projet est en cours"),
+                                          Not(HasSubstr("Ligne de commande"))))
+            << outcome;
+    }
+    EXPECT_LE(refused, 1);
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+}
+
+TEST_F(DesktopExport, AProgramThatReceivedSettingsNameDoesNotRunAndTheJdkFoundBuildsInstead) {
+    const std::string jdk = sVersUtf8(RealTools());
+    const CTString shell_line = Formate(u"-c \"touch '{0}'\"", home.Path(u"ran"));
+    exporter->ParametresJava().sCompilateur = u"/bin/sh";
+    exporter->ParametresJava().sOptionsCompilation = shell_line;
+    exporter->ParametresJava().sOutilCle = u"/bin/sh";
+    exporter->ParametresJava().sCommandeCle = shell_line;
+    exporter->Bureau().Parametres().sOutilArchive = u"/bin/sh";
+    exporter->Bureau().Parametres().sOptionsArchive = shell_line;
+    SaveSettings();
+    const Outcome exported = Export(u"applet");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(home.Has(u"ran"));
+    for (const std::string tool : {"javac", "jar", "keytool"}) {
+        EXPECT_THAT(exported.output, HasSubstr("L'outil </bin/sh> que nomment les paramètres du projet n'est l'outil "
+                                               "d'aucun JDK installé, et n'a pas été choisi sur ce poste : il n'est "
+                                               "pas lancé, et <" +
+                                               jdk + tool + "> le remplace."));
+    }
+    EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+}
+
+TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
+    home.Write(u"project.json", R"({"name": "Bon\"jour"})");
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(home.Read(u"Exe/Bonjour.bat"), HasSubstr(" -classpath Bonjour.jar "));
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+
+    const Outcome refused = Export(u"application", {u"--output", home.Path(u"Exe/Bon\"jour.jar")});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.output, HasSubstr("Le caractère '\"' n'est pas autorisé dans le nom de l'archive."));
+    EXPECT_FALSE(home.Has(u"Exe/Bon\"jour.jar"));
+}
 
 TEST_F(DesktopExport, DamagedSettingsOrAnOutputThatCannotBeWrittenFailTheExportUntilMended) {
     const CTString previous = home.Write(u"Exe/Bonjour.jar", "previous");

@@ -84,7 +84,9 @@ TEST_P(AwkwardTexts, CompileAndComeOutUnchanged) {
                                      Fill(u"Societe=company@"), u"--set", u"KeepSourceFiles=1"});
     ASSERT_EQ(exported.status, 0) << exported;
 
-    EXPECT_EQ(RunProgram(u"java", {u"-cp", project.Path(Fill(u"Exe/~.jar")), u"GVXPa_b_c_s_S1_0_x"}).output,
+    // A double quote can be part of no file name on Windows, and the archive's leaves it out.
+    const CTString archive = project.Path(sRemplace(Fill(u"Exe/~.jar"), u"\"", u""));
+    EXPECT_EQ(RunProgram(u"java", {u"-cp", archive, u"GVXPa_b_c_s_S1_0_x"}).output,
               sVersUtf8(Fill(u"literal@\nconstant@\n")));
     EXPECT_THAT(sRemplace(project.ReadText(u"Java/Compile/manifest.mf"), u"\r\n ", u""),
                 testing::AllOf(HasText(Fill(u"Title: ~\r\n")), HasText(Fill(u"Version: version@\r\n")),

@@ -101,6 +101,29 @@ TEST(Tools, AChoiceMustExistAndIsForgottenWhenItIsTheDefault) {
     EXPECT_EQ(desktop->ParametresJava().sOutilExtraction, u"");
 }
 
+TEST(Tools, AStoredToolIsKeptWhenItIsOfAJdkFoundOrWasChosenOnThisMachine) {
+    Desktop desktop(Files{{u"mine/javac", ""}, {u"theirs/javac", ""}});
+    COutilsJdk& jdk = desktop->Jdk();
+    const CTString found = jdk.Compilateur().sParDefaut();
+    ASSERT_FALSE(found.empty());
+    const CTString mine = desktop.folder().Path(u"mine/javac");
+    const CTString theirs = desktop.folder().Path(u"theirs/javac");
+    ASSERT_TRUE(jdk.Compilateur().bChoisit(mine));
+    EXPECT_TRUE(jdk.OutilSignature().bSet(theirs));  // taken over, not chosen
+
+    // The bare name runs what the search path finds, as it does without a JDK; another bare name could be a shell.
+    const std::pair<CTString, bool> cases[] = {
+        {found, true}, {mine, true}, {u"javac.exe", true}, {theirs, false}, {u"sh", false}};
+    for (const auto& [stored, kept] : cases) {
+        desktop->ParametresJava() = {.sCompilateur = stored, .sOptionsCompilation = u"-g"};
+        jdk.EcarteOutilsInconnus();
+        EXPECT_EQ(desktop->ParametresJava().sCompilateur, kept ? stored : u"") << sVersUtf8(stored);
+        EXPECT_EQ(desktop->ParametresJava().sOptionsCompilation, kept ? u"-g" : u"");
+        EXPECT_EQ(jdk.Compilateur().sProgramme(), kept ? stored : found);
+        EXPECT_EQ(bContient(desktop.warnings(), Concatene(u"<", stored, u">")), !kept);
+    }
+}
+
 TEST(Tools, TheDefaultOptionsFollowTheLevelWhoseChangeDropsTheUsersOwn) {
     Desktop desktop({}, {{u"xModeInterneJava", u"1"}});
     COutilsJdk& jdk = desktop->Jdk();

@@ -78,7 +78,7 @@ void CFenOptionCompilJava::OnOptionsParDefaut() {
 
 void CFenOptionCompilJava::OnOK() {
     COutilsJdk& jdk = m_Export.Jdk();
-    if (!jdk.Compilateur().bSet(LitTexteSelection(kCompilateurs))) return AfficheRefus(m_Export);
+    if (!jdk.Compilateur().bChoisit(LitTexteSelection(kCompilateurs))) return AfficheRefus(m_Export);
 
     if (bParNiveau()) jdk.SetNiveauJava(LitTexteSelection(kNiveau));
     // An option line left from before would win over the level, even an unchanged one.

@@ -56,7 +56,7 @@ bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
     };
     // A default that the user left alone must not be stored as it was before the other settings changed.
     ActualiseOptions();
-    if (!m_Outil().bSet(sChoix(m_Elements.sSelectionne))) return false;
+    if (!m_Outil().bChoisit(sChoix(m_Elements.sSelectionne))) return false;
     for (const stOption& option : m_tabOptions) {
         if (const CTString sTexte = sChoix(option.sVariable); sTexte != option.Valeur()) option.Fixe(sTexte);
     }
