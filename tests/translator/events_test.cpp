@@ -92,7 +92,9 @@ TEST(Events, ACallbackWithoutParametersIsNoMethod) {
                        {u"windows/W.zk", "EVENEMENT " + std::to_string(event) + " DE I; Trace(1); FIN"}},
                       {.android = true});
         EXPECT_THAT(result.codes, ElementsAre(1000032)) << event;
-        EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"trace("))) << event;
+        // Its code is kept only as comments.
+        EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"\nVXAPITrace.trace("))) << event;
+        EXPECT_THAT(result.Class(u"GVXFW"), HasText(u"\n// VXAPITrace.trace(")) << event;
         EXPECT_THAT(result.Class(u"GVXFW"), Not(HasText(u"setCallbackPCode"))) << event;
     }
 }
