@@ -117,11 +117,13 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
     }
 }
 
-// The user's passwords are in vxhost's environment; the signer is given its own, as the others need none.
+// The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no other
+// tool sees them.
 TEST_F(AndroidFaults, NoToolInheritsThePasswords) {
     for (const auto& [tool, work] : kQuickTools) {
-        Install(tool, R"(if env | grep -q sesame && [ "${0##*/}" != jarsigner ] || [ "${VX_STORE_PASSWORD+x}" ]; then
-                           echo "$0 saw a password"; exit 1; fi
+        Install(tool, R"(if [ "${0##*/}" = jarsigner ]; then needs=1; else needs=0; fi
+                         if env | grep -q sesame; then sees=1; else sees=0; fi
+                         if [ "${VX_STORE_PASSWORD+x}" ] || [ $sees != $needs ]; then echo "$0: $sees"; exit 1; fi
                          )" +
                           work);
     }
