@@ -37,6 +37,8 @@ inline const CMessage kTexteFinGeneration{13991, u"La génération de l'archive 
 inline const CMessage kLigneDeCommande{25261, u"Ligne de commande : %1!s!"};
 inline const CMessage kErreurRetournee{25262, u"Erreur retournée :"};
 inline const CMessage kOutilEnEchec{CMessage::kSansNumero, u"L'outil s'est terminé avec le code %1!d!."};
+inline const CMessage kOutilArreteApresDelai{
+    CMessage::kSansNumero, u"L'outil %1!s! a été arrêté : il ne s'était pas terminé au bout de %2!d! s."};
 inline const CMessage kCompilationDuCode{25254, u"Compilation du code %1!s! généré"};
 
 #define VX_AIDE_JDK(OUTIL, PROGRAMME) \

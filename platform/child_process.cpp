@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,11 +70,22 @@ std::vector<char*> tabPointeurs(const std::vector<std::string>& tabTextes) {
     return tabResultat;
 }
 
+// Each child leads a group of its own, so that ending it ends what it started. One that is not
+// detached goes with the module's process.
+bool bIsole(bool bDetache, pid_t nParent) {
+    if (bDetache) return setsid() >= 0;
+    if (setpgid(0, 0) < 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) < 0) return false;
+    // The parent may have gone before the request above.
+    if (getppid() != nParent) _exit(EXIT_FAILURE);
+    return true;
+}
+
 // Runs between fork and exec, so it allocates nothing. Returns only on failure, with errno set.
-void Execute(const stLancement& lancement, char** ppszArguments, char** ppszEnvironnement, int nEntree, int nSortie) {
-    // A detached child goes on writing after we have stopped reading: that must not kill it.
-    signal(SIGPIPE, lancement.bDetache ? SIG_IGN : SIG_DFL);
-    if (lancement.bDetache && setsid() < 0) return;
+void Execute(const stLancement& lancement, pid_t nParent, char** ppszArguments, char** ppszEnvironnement, int nEntree,
+             int nSortie) {
+    // A child may go on writing after we have stopped reading: its writes fail, and it lives on.
+    signal(SIGPIPE, SIG_IGN);
+    if (!bIsole(lancement.bDetache, nParent)) return;
     if (dup2(nEntree, STDIN_FILENO) < 0 || dup2(nSortie, STDOUT_FILENO) < 0 || dup2(nSortie, STDERR_FILENO) < 0) return;
     if (!lancement.sDossier.empty() && chdir(lancement.sDossier.c_str()) < 0) return;
     close_range(STDERR_FILENO + 1, UINT_MAX, CLOSE_RANGE_CLOEXEC);
@@ -98,10 +110,11 @@ int CProcessusSysteme::nLance(const stLancement& lancement) {
     std::vector<char*> tabArguments = tabPointeurs(lancement.tabArguments);
     std::vector<char*> tabEnvironnement = tabPointeurs(tabVariables);
 
+    const pid_t nParent = getpid();
     m_nPid = fork();
     if (m_nPid < 0) return errno;
     if (m_nPid == 0) {
-        Execute(lancement, tabArguments.data(), tabEnvironnement.data(), entree.lecture.nValeur(),
+        Execute(lancement, nParent, tabArguments.data(), tabEnvironnement.data(), entree.lecture.nValeur(),
                 sortie.ecriture.nValeur());
         const int nCode = errno;
         _exit(write(echec.ecriture.nValeur(), &nCode, sizeof nCode) < 0 ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -160,7 +173,7 @@ std::optional<int> CProcessusSysteme::CodeSortie() {
 void CProcessusSysteme::Termine() {
     Recolte(WNOHANG);
     if (m_nPid <= 0) return;
-    kill(m_nPid, SIGKILL);
+    kill(-m_nPid, SIGKILL);
     Recolte(0);
     m_nCodeSortie = 0;
 }

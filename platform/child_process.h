@@ -1,5 +1,6 @@
 // A child process with one pipe for its input and one for its merged output. Destroying the object
-// closes the pipes and leaves the child running.
+// closes the pipes and leaves the child running: its writes then fail, and do not kill it. A child
+// that is not detached is ended when the module's process ends.
 #pragma once
 
 #include <chrono>
@@ -38,6 +39,7 @@ public:
 
     // 128 plus the number of the signal, for a child that a signal ended.
     std::optional<int> CodeSortie();
+    // Ends the child and whatever it started that is still in its process group.
     void Termine();
 
 private:

@@ -4,6 +4,9 @@
 
 #include "android/devices/tool_output.h"
 #include "android/exporter.h"
+#include "export/messages.h"
+#include "platform/clock.h"
+#include "support/files/path.h"
 #include "support/process/process.h"
 #include "support/text/conversions.h"
 
@@ -35,14 +38,25 @@ CCommande CommandeCreation(CExportAndroid& exporteur, const CParametresImageAVD&
 }
 
 // The manager asks whether to choose the hardware, then for each property: "hw.lcd.density [160]:". An empty answer
-// takes the default. Answers all that it printed.
-std::string sRepondAuxQuestions(IProcessus& processus, CParametresImageAVD& parametres) {
+// takes the default. Answers all that it printed; a manager that runs past the limit is ended, and that is said.
+CTString sRepondAuxQuestions(IProcessus& processus, CParametresImageAVD& parametres, const CCommande& commande,
+                             std::chrono::seconds limite) {
     constexpr std::chrono::milliseconds kPeriode{100};
+    const std::uint64_t nDebut = Horloge().nLitCompteurMs();
+    const auto bTropLong = [&] {
+        return limite.count() > 0 && std::chrono::milliseconds(Horloge().nLitCompteurMs() - nDebut) > limite;
+    };
 
     processus.bEcrit(parametres.tabMateriel.empty() ? "no\r\n" : "yes\r\n");
     std::string sSortie;
     size_t nDejaRepondu = 0;
     while (!processus.bEstTermine()) {
+        if (bTropLong()) {
+            processus.Termine();
+            processus.nAttend(sSortie);
+            return Concatene(sDepuisUtf8Ou1252(sSortie), kFinLigne,
+                             msg::kOutilArreteApresDelai(sFichierDe(commande.sProgramme), limite.count()));
+        }
         processus.bLitMorceau(sSortie, kPeriode);
         const std::string_view sNouveau = std::string_view(sSortie).substr(nDejaRepondu);
         if (sNouveau.find("]:") == sNouveau.npos) continue;
@@ -53,7 +67,7 @@ std::string sRepondAuxQuestions(IProcessus& processus, CParametresImageAVD& para
         nDejaRepondu = sSortie.size();
     }
     processus.nAttend(sSortie);
-    return sSortie;
+    return sDepuisUtf8Ou1252(sSortie);
 }
 
 }  // namespace
@@ -74,10 +88,11 @@ std::vector<stImageAVD>::const_iterator ChercheImage(const std::vector<stImageAV
 
 bool bCreeAVD(CExportAndroid& exporteur, CParametresImageAVD parametres, CXError& erreur) {
     if (!bVerifieNom(parametres.sNom, erreur)) return false;
-    const auto pProcessus = LanceurProcessus().pLance(CommandeCreation(exporteur, parametres), erreur);
+    const CCommande commande = CommandeCreation(exporteur, parametres);
+    const auto pProcessus = LanceurProcessus().pLance(commande, erreur);
     if (!pProcessus) return false;
 
-    const CTString sSortie = sDepuisUtf8Ou1252(sRepondAuxQuestions(*pProcessus, parametres));
+    const CTString sSortie = sRepondAuxQuestions(*pProcessus, parametres, commande, exporteur.Reglages().delaiOutils);
     return bContient(sSortie, u"Created AVD") || bEchoue(erreur, EErreur::EchecCreationEmulateur, sSortie);
 }
 

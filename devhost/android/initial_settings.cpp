@@ -176,9 +176,9 @@ std::optional<stSignatureImposee> ImposedSignature(const Project& project) {
     if (!signing) return std::nullopt;
 
     signing->AllowOnly({"keyStore", "alias"});
-    const CTString store_password = Variable("VX_STORE_PASSWORD");
+    const CTString store_password = SecretVariable("VX_STORE_PASSWORD");
     if (store_password.empty()) signing->Fail(u"put the key store's password in the variable VX_STORE_PASSWORD");
-    const CTString key_password = Variable("VX_KEY_PASSWORD");
+    const CTString key_password = SecretVariable("VX_KEY_PASSWORD");
     return stSignatureImposee{.sFichierCles = project.Resolve((*signing)["keyStore"].Text()),
                               .sMotDePasseFichierCles = store_password,
                               .sNomCle = (*signing)["alias"].Text(),

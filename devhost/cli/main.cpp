@@ -6,6 +6,7 @@
 #include "devhost/cli/commands.h"
 #include "devhost/common/heap.h"
 #include "devhost/ide/attachment.h"
+#include "devhost/ide/environment.h"
 #include "devhost/values/value_machine.h"
 
 namespace devhost {
@@ -104,6 +105,8 @@ private:
 ExitStatus Main(int argc, char** argv) {
     // Left ignored by whoever started us, this signal would take the exit codes of the tools with it.
     std::signal(SIGCHLD, SIG_DFL);
+    // Before any tool is started, the passwords leave the environment.
+    SecretVariable("VX_STORE_PASSWORD");
     try {
         InstallHostServices();
         const auto request = CommandLine().Parse(argc, argv);

@@ -79,7 +79,7 @@ std::optional<std::string> System::UserKey() const {
     if (!bCheminExiste(path)) {
         // When two runs make a key at once, the second rename fails and both use the first.
         const CTString draft = path + ToHex(RandomBytes(8));
-        if (bEcritFichier(draft, RandomBytes(crypto_secretbox_KEYBYTES)) && !bRenommeFichier(path, draft)) {
+        if (bEcritFichierPrive(draft, RandomBytes(crypto_secretbox_KEYBYTES)) && !bRenommeFichier(path, draft)) {
             bSupprimeFichier(draft);
         }
     }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "support/files/path.h"
@@ -13,6 +15,19 @@ using namespace vxjava;
 CTString Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? sDepuisUtf8(value) : u"";
+}
+
+CTString SecretVariable(const char* name) {
+    static const std::map<std::string, CTString, std::less<>> secrets = [] {
+        std::map<std::string, CTString, std::less<>> taken;
+        for (const char* secret : {"VX_STORE_PASSWORD", "VX_KEY_PASSWORD"}) {
+            taken[secret] = Variable(secret);
+            unsetenv(secret);
+        }
+        return taken;
+    }();
+    const auto secret = secrets.find(std::string_view(name));
+    return secret == secrets.end() ? u"" : secret->second;
 }
 
 CTString InstallationFolder() {

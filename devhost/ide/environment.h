@@ -13,6 +13,10 @@ using Settings = std::map<CTString, CTString, std::less<>>;
 // Of the process's environment; empty when it is not set.
 CTString Variable(const char* name);
 
+// The passwords that the user gives in VX_STORE_PASSWORD and VX_KEY_PASSWORD. The first call takes them
+// out of the environment, so that no tool inherits them: only the one that needs a password is given it.
+CTString SecretVariable(const char* name);
+
 // The folder that holds bin/, lib/ and data/, found from the running program.
 CTString InstallationFolder();
 

@@ -32,6 +32,9 @@ stReglagesIDE LitReglagesIDE() {
     for (const auto& [sNom, pInterrupteur] : kInterrupteurs) {
         if (const auto nValeur = ide.LitParametreEntier(sNom)) reglages.*pInterrupteur = *nValeur != 0;
     }
+    if (const auto nSecondes = ide.LitParametreEntier(u"DelaiOutils"); nSecondes && *nSecondes >= 0) {
+        reglages.delaiOutils = std::chrono::seconds(*nSecondes);
+    }
     const int nModeInterne = ide.LitParametreEntier(u"xModeInterneJava").value_or(0);
     reglages.bSourcesAvecBom = (nModeInterne & kModeSourcesAvecBom) != 0;
     reglages.bColonnesInternes = (nModeInterne & kModeColonnesInternes) != 0;

@@ -1,6 +1,8 @@
 // The IDE's settings that bear on an export, with the values that hold when the IDE has none.
 #pragma once
 
+#include <chrono>
+
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -16,6 +18,8 @@ struct stReglagesIDE {
     bool bCopyPdb = false;
     bool bCompileDebug = false;
     bool bKeepLogCommande = false;
+    // How long a tool may run before it is ended and its step fails; 0 for no limit.
+    std::chrono::seconds delaiOutils{3600};
 
     // The two bits of "xModeInterneJava".
     bool bSourcesAvecBom = false;

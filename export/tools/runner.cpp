@@ -60,13 +60,17 @@ void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSort
     sortie.nCodeSortie = processus.nAttend(sortie.sSortie);
 }
 
-stSortieOutil Lance(CCommande commande, const stSurveillance& surveillance) {
+// A tool that hangs must not hold the export: without a delay of the caller's, the limit applies.
+stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono::milliseconds limite) {
     commande.sProgramme = sProgrammeInstalle(commande.sProgramme);
     stSortieOutil sortie;
+    sortie.sOutil = sFichierDe(commande.sProgramme);
     const auto pProcessus = LanceurProcessus().pLance(commande, sortie.erreurLancement);
     if (!pProcessus) return sortie;
 
     sortie.eFin = EFinOutil::Termine;
+    if (surveillance.delai.count() == 0) surveillance.delai = limite;
+    sortie.delai = surveillance.delai;
     if (surveillance.Rafraichit || surveillance.delai.count() > 0 || !surveillance.sAttendu.empty()) {
         Surveille(*pProcessus, surveillance, sortie);
     } else {
@@ -75,10 +79,8 @@ stSortieOutil Lance(CCommande commande, const stSurveillance& surveillance) {
     return sortie;
 }
 
-// A default password is the key's name, which the command shows: to mask it would only point it out.
-CTString sSansSecret(CCommande commande, CTStringView sTexte) {
-    const CTString sLigne = commande.sLigneAffichee();
-    std::erase_if(commande.tabEnvironnement, [&](const auto& variable) { return bContient(sLigne, variable.sValeur); });
+// Even a password that is also the key's name, which the command shows, is masked.
+CTString sSansSecret(const CCommande& commande, CTStringView sTexte) {
     return commande.sMasqueSecrets(sTexte);
 }
 
@@ -91,6 +93,11 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 CTString stSortieOutil::sCompteRendu() const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
     const CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
+    if (eFin == EFinOutil::DelaiDepasse) {
+        const auto secondes = std::chrono::ceil<std::chrono::seconds>(delai).count();
+        const CTString sArret = msg::kOutilArreteApresDelai(sOutil, secondes);
+        return sRogne(sTexte).empty() ? sArret : Concatene(sRogne(sTexte), kFinLigne, sArret);
+    }
     const int nCode = nCodeSortie.value_or(0);
     if (nCode != 0 && sRogne(sTexte).empty()) return msg::kOutilEnEchec(nCode);
     // What a tool printed before it was killed does not explain its end.
@@ -98,7 +105,7 @@ CTString stSortieOutil::sCompteRendu() const {
 }
 
 bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {
-    const stSortieOutil sortie = Lance(commande, {});
+    const stSortieOutil sortie = Lance(commande, {}, Limite());
     return bConclut(commande, sortie, sortie.bReussi() && JugeSortieOutil(sortie.sSortie), sCause);
 }
 
@@ -106,7 +113,7 @@ bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& command
     // The wildcards stay in what is shown, or one line would name every source of the project.
     const CCommande adaptee = Adaptee(eOutil, commande);
     const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
-    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {});
+    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite());
     return bConclut(adaptee, sortie, sortie.bReussi(), sCause);
 }
 
@@ -118,13 +125,17 @@ bool CLanceurOutils::bConclut(const CCommande& commande, const stSortieOutil& so
 }
 
 stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurveillance& surveillance) {
-    stSortieOutil sortie = Lance(commande, surveillance);
+    stSortieOutil sortie = Lance(commande, surveillance, Limite());
     TraceCommande(commande, sortie);
     return sortie;
 }
 
 stSortieOutil CLanceurOutils::LanceOutilJdk(EOutilJdk eOutil, const CCommande& commande) {
     return LanceOutil(Adaptee(eOutil, commande));
+}
+
+std::chrono::milliseconds CLanceurOutils::Limite() const {
+    return m_Export.Reglages().delaiOutils;
 }
 
 void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView sCause, const stSortieOutil& sortie) {

@@ -1,5 +1,6 @@
 // Runs command-line tools for an exporter, with their input closed, and keeps "Trace.log" when the
-// setting "KeepLogCommande" asks for it. No secret of a command reaches the trace or a report.
+// setting "KeepLogCommande" asks for it. No secret of a command reaches the trace or a report. A tool
+// that runs longer than the setting "DelaiOutils" allows is ended, with what it started.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,8 @@ struct stSortieOutil {
     std::optional<int> nCodeSortie;  // none unless the tool ended by itself
     std::string sSortie;             // standard output and standard error, merged
     CXError erreurLancement;
+    CTString sOutil;                     // the program's file name
+    std::chrono::milliseconds delai{0};  // that it was given
 
     bool bReussi() const { return nCodeSortie == 0; }
     CTString sCompteRendu() const;  // what the tool said or, failing that, what became of it
@@ -28,7 +31,7 @@ struct stSortieOutil {
 
 struct stSurveillance {
     std::function<void()> Rafraichit;    // called every 100 ms, to keep a progress window alive
-    std::chrono::milliseconds delai{0};  // after which the tool is ended; 0 for never
+    std::chrono::milliseconds delai{0};  // after which the tool is ended; 0 for the limit of the settings
     std::string sAttendu;                // once this is printed the wait ends, and the tool runs on
 };
 
@@ -50,6 +53,7 @@ public:
     void SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause = {});
 
 private:
+    std::chrono::milliseconds Limite() const;
     bool bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi, CTStringView sCause);
     void TraceCommande(const CCommande& commande, const stSortieOutil& sortie);
 

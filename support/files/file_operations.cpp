@@ -189,11 +189,25 @@ bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultat
     return bLu;
 }
 
-bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur) {
+namespace {
+
+bool bEcritFichierAvecDroits(CTStringView sChemin, std::string_view sOctets, std::optional<unsigned> nDroits,
+                             CErreurFacultative erreur) {
     CFichierVoisin fichier;
-    return bRendCompte(erreur, fichier.nCree(sChemin), sChemin, msg::kFichierCreation, sChemin) &&
+    return bRendCompte(erreur, fichier.nCree(sChemin, nDroits), sChemin, msg::kFichierCreation, sChemin) &&
            bRendCompte(erreur, fichier.nEcrit(0, sOctets), sChemin, msg::kFichierEcriture, sChemin) &&
            bRendCompte(erreur, fichier.nMetEnPlace(), sChemin, msg::kFichierCreation, sChemin);
+}
+
+}  // namespace
+
+bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur) {
+    return bEcritFichierAvecDroits(sChemin, sOctets, std::nullopt, erreur);
+}
+
+bool bEcritFichierPrive(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur) {
+    constexpr unsigned kLectureEcritureProprietaire = 0600;
+    return bEcritFichierAvecDroits(sChemin, sOctets, kLectureEcritureProprietaire, erreur);
 }
 
 bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur) {

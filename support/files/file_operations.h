@@ -37,6 +37,8 @@ bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultat
 // These write beside the destination and rename, so that a failure leaves it as it was. They
 // refuse a read-only destination. A link in its place is replaced, and what it points at is left alone.
 bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
+// The same for a file that only its owner may read or write, from its creation on.
+bool bEcritFichierPrive(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
 bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
 bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
 // Refuses an existing destination.

@@ -187,6 +187,16 @@ TEST_F(DeviceCommands, TheManagerGetsValidNamesOnlyAndIsJudgedByWhatItSays) {
     EXPECT_TRUE(Sent(u"create").at(0).ends_with(u"create|avd|-n|Été_1.a-b|-t|2|--force|-s|GALAXY Tab|-c|64M"));
     EXPECT_EQ(launcher_.launches.back().input, "no\r\n");
     EXPECT_TRUE(!bSupprimeAVD(*export_, u"a", error) && error.bEst(EErreur::EchecSuppressionEmulateur));
+
+    export_->Reglages().delaiOutils = 60s;
+    clock_.elapsed = 0ms;
+    answers_[u"avd"] = {{"Do you wish to create a custom hardware profile [no]", 0, ScriptedChild::kForever}};
+    EXPECT_FALSE(bCreeAVD(*export_, {.sNom = u"Tab"}, error));
+    EXPECT_TRUE(error.bEst(EErreur::EchecCreationEmulateur));
+    EXPECT_TRUE(launcher_.launches.back().terminated);
+    EXPECT_EQ(clock_.elapsed, 60100ms);
+    EXPECT_THAT(sVersUtf8(error.sGetMessageSysteme()),
+                testing::EndsWith("[no]\r\nL'outil android a été arrêté : il ne s'était pas terminé au bout de 60 s."));
 }
 
 struct Description : IDescriptionPeripherique {

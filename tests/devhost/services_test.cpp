@@ -1,6 +1,10 @@
+#include <sys/stat.h>
 #include <zip.h>
 
+#include <sstream>
+
 #include "devhost/common/sha256.h"
+#include "devhost/exports/system.h"
 #include "devhost/ide/components.h"
 #include "devhost/project/stored_settings.h"
 #include "devhost/text/text_service.h"
@@ -16,6 +20,19 @@ void WriteArchive(CTStringView path, std::initializer_list<const char*> entries)
     zip_t* zip = zip_open(sVersUtf8(path).c_str(), ZIP_CREATE, nullptr);
     for (const char* entry : entries) zip_file_add(zip, entry, zip_source_buffer(zip, "data", 4, 0), 0);
     ASSERT_EQ(zip_close(zip), 0);
+}
+
+TEST(System, SealsWithAKeyThatOnlyItsOwnerCanRead) {
+    const TempFolder folder;
+    std::ostringstream out;
+    devhost::Console console(out, false);
+    devhost::System system(folder.Path(), console);
+    const auto sealed = system.Protege(u"sesame");
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(system.Deprotege(*sealed), u"sesame");
+    struct stat key {};
+    ASSERT_EQ(stat(sVersUtf8(folder.Path(u"Keys/passwords.key")).c_str(), &key), 0);
+    EXPECT_EQ(key.st_mode & 0777, 0600u);
 }
 
 TEST(ArchiveComponent, ExtractsButNeverOutsideItsFolder) {

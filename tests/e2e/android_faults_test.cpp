@@ -1,4 +1,5 @@
 // An Android export that goes wrong says why and loses nothing, and texts that aapt could misread reach the package.
+#include <chrono>
 #include <filesystem>
 
 #include "support/files/file_operations.h"
@@ -117,6 +118,29 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
         Install(tool, work);
         ExpectANewPackage();
     }
+}
+
+// The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no other
+// tool sees them.
+TEST_F(AndroidFaults, NoToolInheritsThePasswords) {
+    for (const auto& [tool, work] : kQuickTools) {
+        Install(tool, R"(if [ "${0##*/}" = jarsigner ]; then needs=1; else needs=0; fi
+                         if env | grep -q sesame; then sees=1; else sees=0; fi
+                         if [ "${VX_STORE_PASSWORD+x}" ] || [ $sees != $needs ]; then echo "$0: $sees"; exit 1; fi
+                         )" +
+                          work);
+    }
+    ExpectANewPackage();
+}
+
+TEST_F(AndroidFaults, AToolThatHangsIsEndedWithWhatItStartedAtTheLimitOfTheSettings) {
+    const CTString pid = folder_.Path(u"sleeping");
+    Install(u"jdk/bin/javac", "sleep 600 & echo $! >'" + sVersUtf8(pid) + "'; wait");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT(ExpectHarmlessFailure({u"--set", u"DelaiOutils=2"}),
+                HasSubstr("L'outil javac a été arrêté : il ne s'était pas terminé au bout de 2 s."));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_TRUE(HasEnded(std::stoi(folder_.Read(u"sleeping"))));
 }
 
 TEST_F(AndroidFaults, AnOutputThatCannotBeWritten) {

@@ -75,6 +75,50 @@ TEST(Runner, ALongLineThatAToolQuotesIsCut) {
     EXPECT_LT(message.size(), 1600u);
 }
 
+TEST(Runner, APasswordIsMaskedInTheOutputEvenWhenTheCommandShowsTheSameText) {
+    Desktop desktop;
+    ScriptedLauncher launcher;
+    launcher.script = {{"key: wrong password for key", 1}};
+    EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(
+        EOutilJdk::Signature, CCommande(u"jarsigner", {u"-storepass", u"key", u"a.jar", u"key"})));
+    EXPECT_THAT(sVersUtf8(desktop.TakeError().sGetMessage()),
+                testing::EndsWith("jarsigner -storepass:env VX_SECRET_1 a.jar key\r\n\r\nErreur retournée :\r\n"
+                                  "********: wrong password for ********"));
+}
+
+// However a tool is run, it is given the limit of the settings unless its caller has a delay of its own.
+TEST(Runner, AToolThatHangsIsEndedAtTheLimitOfTheSettings) {
+    EXPECT_EQ(Desktop()->Reglages().delaiOutils, 3600s);
+    Desktop desktop({}, {{u"DelaiOutils", u"5"}});
+    ScriptedClock clock;
+    ScriptedLauncher launcher;
+    const auto runs = std::to_array<std::function<bool()>>({
+        [&] { return desktop->Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, CCommande(u"/jdk/bin/javac")); },
+        [&] { return desktop->Outils().bExecuteCommande(CCommande(u"/sdk/javac")); },
+        [&] {
+            const stSortieOutil sortie = desktop->Outils().LanceOutil(CCommande(u"javac"), {.sAttendu = "never"});
+            desktop->Outils().SignaleErreurOutil(CCommande(u"javac"), {}, sortie);
+            return sortie.eFin != EFinOutil::DelaiDepasse;
+        },
+    });
+    for (size_t run = 0; run < runs.size(); ++run) {
+        SCOPED_TRACE(run);
+        clock.elapsed = 0ms;
+        launcher.script = {{"compiling\n", 0, ScriptedChild::kForever}};
+        EXPECT_FALSE(runs[run]());
+        EXPECT_TRUE(launcher.launches[run].terminated);
+        EXPECT_EQ(clock.elapsed, 5100ms);
+        EXPECT_THAT(sVersUtf8(desktop.TakeError().sGetMessage()),
+                    testing::EndsWith("compiling\r\nL'outil javac a été arrêté : il ne s'était pas terminé au bout "
+                                      "de 5 s."));
+    }
+
+    desktop->Reglages().delaiOutils = 0s;
+    launcher.script = {{"", 0, 2h}};
+    EXPECT_TRUE(desktop->Outils().bExecuteCommande(CCommande(u"aapt")));
+    EXPECT_FALSE(launcher.launches.back().terminated);
+}
+
 TEST(Runner, LeavesNoTraceUnlessAskedNorOfAStepThatSaidNothing) {
     Desktop desktop;
     ScriptedLauncher launcher;

@@ -1,5 +1,9 @@
 #include "tests/harness/programs.h"
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "support/process/process.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -20,6 +24,16 @@ Outcome RunProgram(const CCommande& command) {
         ADD_FAILURE() << "cannot start " << sVersUtf8(command.sLigneAffichee()) << '\n' << error;
     }
     return outcome;
+}
+
+bool HasEnded(int pid) {
+    for (int i = 0; i < 300; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        const std::string text{std::istreambuf_iterator<char>(stat), {}};
+        if (text.empty() || text.substr(text.rfind(')')).starts_with(") Z")) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 Outcome RunProgram(CTStringView program, std::vector<CTString> arguments) {

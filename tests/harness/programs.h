@@ -18,6 +18,9 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome);
 Outcome RunProgram(const CCommande& command);
 Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 
+// Waits a few seconds for a process to end; a zombie that nobody has collected yet has ended.
+bool HasEnded(int pid);
+
 // The built vxhost, with a user folder that lasts as long as the test program.
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 

@@ -1,6 +1,7 @@
 #include "support/process/process.h"
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include "platform/clock.h"
 #include "support/system/host_name.h"
 #include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
 
 namespace vxjava {
@@ -106,18 +108,50 @@ TEST(Process, ADaemonThatKeepsThePipeDoesNotProlongTheWait) {
     EXPECT_EQ(kill(daemon, SIGKILL), 0) << "it was waited for";
 }
 
-TEST(Process, ADetachedChildOutlivesItsPipes) {
-    const TempFolder folder;
-    CCommande command = Shell(u"echo $$; read line; sleep 0.1; echo unread; touch alive");
-    command.sDossier = folder.Path();
-    command.bDetachee = true;
-    auto child = LanceurProcessus().pLance(command);
+// Whether it was started detached or not, a child whose output nobody reads any more goes on.
+TEST(Process, AChildOutlivesItsPipes) {
+    for (const bool detached : {true, false}) {
+        SCOPED_TRACE(detached);
+        const TempFolder folder;
+        CCommande command = Shell(u"echo $$; read line; sleep 0.1; echo unread; touch alive");
+        command.sDossier = folder.Path();
+        command.bDetachee = detached;
+        auto child = LanceurProcessus().pLance(command);
+        std::string pid;
+        ASSERT_TRUE(child->bLitMorceau(pid, 30s));
+        EXPECT_EQ(getsid(std::stoi(pid)) != getsid(0), detached);
+        child.reset();
+        for (int i = 0; i < 3000 && !folder.Has(u"alive"); ++i) Horloge().Attend(10ms);
+        EXPECT_TRUE(folder.Has(u"alive"));
+    }
+}
+
+TEST(Process, EndingAChildEndsWhatItStarted) {
+    const auto child = LanceurProcessus().pLance(Shell(u"sleep 60 & echo $!; wait"));
     std::string pid;
     ASSERT_TRUE(child->bLitMorceau(pid, 30s));
-    EXPECT_NE(getsid(std::stoi(pid)), getsid(0));
-    child.reset();
-    for (int i = 0; i < 3000 && !folder.Has(u"alive"); ++i) Horloge().Attend(10ms);
-    EXPECT_TRUE(folder.Has(u"alive"));
+    child->Termine();
+    EXPECT_TRUE(HasEnded(std::stoi(pid)));
+}
+
+TEST(Process, AChildThatIsNotDetachedGoesWithTheModulesProcess) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t host = fork();
+    ASSERT_GE(host, 0);
+    if (host == 0) {
+        const auto child = LanceurProcessus().pLance(Shell(u"echo $$; exec sleep 60"));
+        std::string pid;
+        if (child && child->bLitMorceau(pid, 30s)) (void)!write(ends[1], pid.data(), pid.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    char pid[32] = {};
+    const ssize_t length = read(ends[0], pid, sizeof pid - 1);
+    close(ends[0]);
+    waitpid(host, nullptr, 0);
+    ASSERT_GT(length, 0);
+    EXPECT_TRUE(HasEnded(std::stoi(pid)));
 }
 
 TEST(HostName, IsTheSystems) {
