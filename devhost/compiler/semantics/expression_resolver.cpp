@@ -54,11 +54,13 @@ const stSyntaxe* SyntaxOf(const Step& call) {
     return index ? &syntaxes[*index] : nullptr;
 }
 
-// Refuses a call to a function of the catalogue that none of its syntaxes takes: the generated call could not run.
-// A function whose syntaxes the catalogue does not know takes anything.
+// Refuses a call to a function of the catalogue that none of its syntaxes takes: the generator would write a call that
+// fails at run time. A function whose syntaxes the catalogue does not know takes anything.
 void CheckSyntaxExists(const Step& call) {
     const stFonction& function = *std::get<const stFonction*>(call.symbol->detail);
-    if (!function.bSyntaxesTypees() || SyntaxOf(call)) return;
+    // Those two also take a list of points or colours in place of some of their values, which the generator sorts out.
+    const bool is_drawing = function.nNumero == kFonctionPolygone || function.nNumero == kFonctionRectangleDegrade;
+    if (!function.bSyntaxesTypees() || is_drawing || SyntaxOf(call)) return;
     // A list at the end takes one value or more, so such a syntax takes at least as many arguments as it has.
     std::size_t least = SIZE_MAX;
     std::vector<std::size_t> exact;
