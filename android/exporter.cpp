@@ -71,6 +71,13 @@ bool CExportAndroid::bInitGeneration(ETypeGeneration eType) {
     if (!CExportJavaBase::bInitGeneration(eType == ETypeGeneration::ParDefaut ? ETypeGeneration::Android : eType)) {
         return false;
     }
+    // A run that reads no settings, such as the generation of the sources alone, still takes the names that the IDE
+    // imposes on the application; the settings reader applies the rest of what it imposes.
+    if (const IContexteGeneration* pContexte = pGetApplicationHote()->pGetContexteGeneration()) {
+        const stParametresGeneration& imposes = pContexte->Parametres();
+        if (imposes.sSociete) Identite().sSociete = *imposes.sSociete;
+        if (imposes.sNomPackage) m_Parametres.sPackage = *imposes.sNomPackage;
+    }
     m_Sdk.ChargeRepertoire();
     Repertoires().sRessources = sJointChemin(sRepertoireProjetAndroid(), u"res");
     Repertoires().sLibrairies = sJointChemin(sRepertoireProjetAndroid(), u"libs");

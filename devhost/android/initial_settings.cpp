@@ -170,6 +170,15 @@ std::string InitialAndroidSettings(const Project& project) {
     return section ? RecordWriter(project, *section).Write() : std::string();
 }
 
+stParametresGeneration ImposedNames(const Project& project) {
+    stParametresGeneration names;
+    const auto section = project.description().Find("android");
+    if (!section) return names;
+    if (const auto package = section->Find("package")) names.sNomPackage = package->Text();
+    if (const auto company = section->Find("company")) names.sSociete = company->Text();
+    return names;
+}
+
 std::optional<stSignatureImposee> ImposedSignature(const Project& project) {
     const auto section = project.description().Find("android");
     const auto signing = section ? section->Find("signing") : std::nullopt;

@@ -9,6 +9,8 @@ namespace devhost {
 
 // Both throw a Failure. The record is empty for a project without the section, and never holds a password.
 std::string InitialAndroidSettings(const Project& project);
+// The package and the company that the section names, for a generation that reads no settings record.
+vxjava::stParametresGeneration ImposedNames(const Project& project);
 // The passwords come from the environment variables VX_STORE_PASSWORD and VX_KEY_PASSWORD.
 std::optional<vxjava::stSignatureImposee> ImposedSignature(const Project& project);
 

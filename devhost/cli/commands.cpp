@@ -44,6 +44,8 @@ private:
 
     ExitStatus Generate() {
         MakeFolder(request_.output);
+        // Sources alone are generated without the stored settings, where an export finds the project's own names.
+        if (platform() == EPlateforme::Android) ide_.Impose(ImposedNames(ide_.project()));
         return Report(exporter_.bExporteProjet());
     }
 

@@ -65,6 +65,10 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"SI p ALORS\nTANTQUE p\nFIN", "5:4: expected the FIN of line 1, found the end of the file"},
         {u"n est un entier sur 3 octets", "2:21: an integer has 1, 2, 4 or 8 bytes"},
         {u"a, b sont des entiers = 1", "2:4: an initial value is for one variable"},
+        {u"fin est un entier", "2:1: 'fin' is a reserved word, and cannot be a name"},
+        {u"Sinon, b sont des entiers", "2:1: 'Sinon' is a reserved word, and cannot be a name"},
+        {u"a, autre sont des entiers", "2:4: 'autre' is a reserved word, and cannot be a name"},
+        {u"POUR TOUT fin DE p; FIN", "2:11: 'fin' is a reserved word, and cannot be a name"},
         // Misplaced statements.
         {u"SORTIR", "2:1: SORTIR stands outside a loop"},
         {u"SELON p; CAS 1 : CONTINUER; FIN", "2:18: CONTINUER stands outside a loop"},
@@ -86,6 +90,12 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"p = Trace(1)", "2:5: 'Trace' returns no value"},
         {u"p = Deux", "2:5: 'Deux' is a procedure: a call needs brackets"},
         {u"Deux()", "2:1: 'Deux' takes 1 to 2 argument(s), not 0"},
+        // Built-in functions whose syntaxes are known; Inverse() takes anything.
+        {u"p = Gauche(\"abc\")", "2:5: 'Gauche' takes 2 argument(s), not 1"},
+        {u"p = Taille(p, 2)", "2:5: 'Taille' takes 1 argument(s), not 2"},
+        {u"p = Milieu(p, 1, 2, 3)", "2:5: 'Milieu' takes 2 or 3 argument(s), not 4"},
+        {u"p = ChaîneConstruit()", "2:5: 'ChaîneConstruit' takes at least 1 argument(s), not 0"},
+        {u"Trace(Position(p))", "2:7: 'Position' takes 2 or 3 argument(s), not 1"},
         {u"Max++", "2:1: 'Max' cannot be changed"},
         {u"RC[1] = p", "2:1: 'RC' cannot be changed"},
         {u"p = Max..Valeur", "2:5: 'Max' is a constant, and has no parts"},
@@ -120,6 +130,8 @@ TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
         {u"EVENEMENT Clic; FIN", "1:11: 'Clic' is not an event of 'Code'"},
         {u"EVENEMENT Fermeture; FIN\nEVENEMENT 11.2; FIN", "2:11: this event already has its code"},
         {u"RENVOYER 1", "1:1: declaration code returns no value"},
+        {u"Trace(n)\nn est un entier = 5", "1:7: 'n' is used before its declaration"},
+        {u"SI Vrai ALORS\n  Trace(n)\nFIN\nm, n sont des entiers", "2:9: 'n' is used before its declaration"},
     };
     for (const auto& [code, message] : kCases) {
         EXPECT_THAT(FileMessages(std::u16string(code)), ElementsAre("c.zk:" + std::string(message)))
@@ -131,6 +143,12 @@ TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
     EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X; FIN; PROCEDURE Constructeur(n); FIN"},
                           {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X\nm est un X; FIN"}}),
                 ElementsAre("y.zk:1:20: 'X' takes 1 argument(s), not 0", "y.zk:2:1: 'X' takes 1 argument(s), not 0"));
+}
+
+// A routine may name a global declared after it: it runs after all of the declaration code.
+TEST(Compiler, AGlobalIsNamedFromItsDeclarationOn) {
+    EXPECT_THAT(FileMessages(u"PROCEDURE F(); RENVOYER n; FIN\nn est un entier = n + total\nSI n > 0 ALORS n++"),
+                IsEmpty());
 }
 
 TEST(Compiler, ALocalEndsWithItsBlockWhenTheProjectAsks) {
@@ -212,10 +230,13 @@ TEST(Compiler, KeywordsThatAreNotReservedServeAsNames) {
 
 TEST(Compiler, BoundsEveryKindOfNesting) {
     constexpr int kTooMany = 100'000;
-    for (const std::u16string_view opening :
-         {u"(", u"[", u"- ", u"NON ", u"Deux(", u"p[", u"{", u"2 ^ ", u"p ? 1 : "}) {
+    for (const std::u16string_view opening : {u"(", u"[", u"Deux(", u"p[", u"{"}) {
         EXPECT_THAT(FileMessages(InProcedure(u"p = " + Repeat(opening, kTooMany))),
                     ElementsAre(EndsWith("the code is nested too deeply")));
+    }
+    for (const std::u16string_view opening : {u"- ", u"NON ", u"2 ^ ", u"p ? 1 : "}) {
+        EXPECT_THAT(FileMessages(InProcedure(u"p = " + Repeat(opening, kTooMany))),
+                    ElementsAre(EndsWith("is too long")));
     }
     for (const std::u16string_view opening :
          {u"SI p\n", u"SI p ALORS ", u"BOUCLE\n", u"SELON p; CAS 1\n", u"ESSAYER\n"}) {
@@ -225,6 +246,33 @@ TEST(Compiler, BoundsEveryKindOfNesting) {
                 ElementsAre(EndsWith("nested too deeply")));
     for (const std::u16string_view link : {u" + 1", u".x", u" = 1"}) {
         EXPECT_THAT(FileMessages(InProcedure(u"p = p" + Repeat(link, kTooMany))), ElementsAre(EndsWith("is too long")));
+    }
+}
+
+// 100 blocks, 100 brackets and 500 operators, each inside the one before, and one more of each is too many.
+TEST(Compiler, NestsUpToEachLimit) {
+    const auto blocks = [](int n) {
+        return Repeat(u"SI p\n", n) + u"p = " + Repeat(u"-(", 100) + u"1" + Repeat(u")", 100) + Repeat(u"\nFIN", n);
+    };
+    const auto brackets = [](int n) {
+        return u"p = " + Repeat(u"(", n) + u"1" + Repeat(u")", n) + u"\np = " + Repeat(u"Deux(", n) + u"1" +
+               Repeat(u")", n) + u"\np = " + Repeat(u"p[", n) + u"1" + Repeat(u"]", n);
+    };
+    EXPECT_THAT(FileMessages(InProcedure(blocks(100))), IsEmpty());
+    EXPECT_THAT(FileMessages(InProcedure(blocks(101))), ElementsAre("c.zk:103:1: the code is nested too deeply"));
+    EXPECT_THAT(FileMessages(InProcedure(brackets(100))), IsEmpty());
+    EXPECT_THAT(FileMessages(InProcedure(brackets(101))), ElementsAre("c.zk:2:106: the code is nested too deeply"));
+    const struct {
+        std::u16string_view head, link, tail;
+    } kOperators[] = {
+        {u"p = ", u"- ", u"1"}, {u"p = p", u" + 1", u""}, {u"p = 2", u" ^ 2", u""}, {u"p = p", u".x", u""}};
+    for (const auto& [head, link, tail] : kOperators) {
+        const auto code = [&](int n) {
+            return InProcedure(std::u16string(head) + Repeat(link, n) + std::u16string(tail));
+        };
+        EXPECT_THAT(FileMessages(code(500)), IsEmpty()) << vxjava::sVersUtf8(link);
+        EXPECT_THAT(FileMessages(code(501)), ElementsAre(EndsWith("this expression is too long")))
+            << vxjava::sVersUtf8(link);
     }
 }
 

@@ -112,6 +112,21 @@ TEST_F(AndroidPackage, HoldsTheWholeExampleUnderTheDebugKey) {
               });
 }
 
+// The sources alone are generated without the stored settings; they used to fall back on com.masociete.
+TEST_F(AndroidPackage, ItsSourcesAloneBearTheProjectsPackage) {
+    const auto package_of_sources = [&] {
+        const Outcome generated =
+            Vxhost({u"generate", folder_.Path(kProject), u"--platform", u"android", u"--output", folder_.Path(u"out")});
+        EXPECT_EQ(generated.status, 0) << generated;
+        const CTString java = folder_.ReadText(u"out/GVXPCompteur.java");
+        const std::size_t start = java.find(u"\npackage ");
+        return start == CTString::npos ? CTString() : java.substr(start + 1, java.find(u';', start) - start - 1);
+    };
+    EXPECT_EQ(sVersUtf8(package_of_sources()), "package org.example.compteur.vxgen");
+    Describe(u"\"package\": \"org.example.compteur\"", u"\"company\": \"Acme\"");
+    EXPECT_EQ(sVersUtf8(package_of_sources()), "package com.acme.compteur.vxgen");
+}
+
 TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
     const Outcome key =
         RunProgram(u"keytool", {u"-genkeypair", u"-keystore", folder_.Path(In(u"key.jks")), u"-storetype", u"JKS",

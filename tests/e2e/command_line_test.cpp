@@ -46,5 +46,20 @@ TEST(CommandLine, NamesThePlaceOfAMistakeInTheProject) {
     }
 }
 
+// Each of these would export, then fail at run time or print other letters than those written.
+TEST(CommandLine, RefusesCodeThatCannotRunAsWritten) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Trace(\"d\xC3\xA9j\xC3\xA0\")\nTrace(\"\xE9t\xE9\")", "project.zk:2:8: this file is not UTF-8 (byte 0xE9)"},
+        {"Trace(\"\xC3\")", "project.zk:1:8: this file is not UTF-8 (byte 0xC3)"},
+        {"\xEF\xBB\xBFTrace(\"\xED\xA0\x80\")", "project.zk:1:8: this file is not UTF-8 (byte 0xED)"},
+        {"Trace(x)\nx est un entier = 5", "project.zk:1:7: 'x' is used before its declaration"},
+        {"Trace(Gauche(\"abc\"))", "project.zk:1:7: 'Gauche' takes 2 argument(s), not 1"},
+    };
+    for (const auto& [code, message] : cases) {
+        const TempFolder project(Files{{u"project.json", R"({"name": "P"})"}, {u"project.zk", code}});
+        ExpectOneLineAndFailure(Vxhost({u"export", project.Path(), u"--target", u"application"}), message);
+    }
+}
+
 }  // namespace
 }  // namespace vxjava

@@ -45,9 +45,8 @@ PROCEDURE JAVA Appelle(n est un entier)
         for (int i = 0; i < n; i++) {
             try {
                 fr.brimlow.vxjava.core.Calls.invoke(new GVXCPCode(), "fVX_p" + i, null);
-            } catch (UnsupportedOperationException declared) {
-                System.out.println(declared.getMessage());
             } catch (fr.brimlow.vxjava.framework.exception.VXException | VXErreurNonFatale refused) {
+                if (refused.getMessage().contains("only declared")) System.out.println(refused.getMessage());
             }
         }
     }
@@ -97,6 +96,39 @@ TEST_F(Framework, DeclaresEveryVariableTypeAndProperty) {
 
     EXPECT_THAT(Run(u"d est une date = \"20241231\"; Trace(\"le \" + d); Trace(d + 1)", code + u"FIN").output,
                 AllOf(testing::StartsWith("le 20241231\n"), HasSubstr("Date arithmetic is only declared")));
+}
+
+// Both used to throw errors of Java's own, which went past every CAS EXCEPTION and ended the program.
+TEST_F(Framework, ANullObjectAndADeclaredFunctionRaiseErrorsThatZelkanCatches) {
+    project.Write(u"classes/Maillon.zk",
+                  "CLASSE Maillon\nm_valeur est un entier\nm_suivant est un Maillon dynamique\nFIN\n"
+                  "PROCEDURE Valeur() : entier\nRENVOYER m_valeur\nFIN\n");
+    const CTString code =
+        uR"(vide est un Maillon dynamique
+o est un objet dynamique
+POUR i = 1 A 6
+    ESSAYER
+        SELON i
+            CAS 1 : Trace(vide.m_valeur)
+            CAS 2 : vide.m_valeur = 1
+            CAS 3 : Trace(vide.Valeur())
+            CAS 4 : vide <- NOUVEAU Maillon; Trace(vide.m_suivant.m_valeur)
+            CAS 5 : Trace(o.m_valeur)
+            CAS 6 : Bip()
+        FIN
+    CAS EXCEPTION :
+        Trace(i, ExceptionInfo())
+    FIN
+FIN
+vide.m_valeur = 7
+copie est un Maillon dynamique <- vide
+Trace(vide.Valeur(), copie.m_valeur, vide.m_suivant = Null, vide.m_suivant EST UN Maillon)
+)";
+    const std::string null = " : opération impossible sur une valeur absente (Null).\n";
+    EXPECT_EQ(Run(code).output, "1 Membre ou méthode d'un Maillon" + null + "2 Membre ou méthode d'un Maillon" + null +
+                                    "3 Membre ou méthode d'un Maillon" + null + "4 Membre ou méthode d'un Maillon" +
+                                    null + "5 Membre m_valeur" + null +
+                                    "6 Bip is only declared in the stand-in framework\n7 7 1 0\n");
 }
 
 TEST_F(Framework, ShipsTheFilesOfAWebService) {

@@ -1,6 +1,7 @@
 #include "devhost/compiler/semantics/expression_resolver.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "hostapi/catalog/functions.h"
 
@@ -51,6 +52,35 @@ const stSyntaxe* SyntaxOf(const Step& call) {
     const std::span syntaxes = std::get<const stFonction*>(call.symbol->detail)->tabSyntaxes;
     const auto index = nChoisitSyntaxe(syntaxes, std::vector(call.arguments.size(), EGenreResultat::Objet));
     return index ? &syntaxes[*index] : nullptr;
+}
+
+// Refuses a call to a function of the catalogue that none of its syntaxes takes: the generator would write a call that
+// fails at run time. A function whose syntaxes the catalogue does not know takes anything.
+void CheckSyntaxExists(const Step& call) {
+    const stFonction& function = *std::get<const stFonction*>(call.symbol->detail);
+    // Those two also take a list of points or colours in place of some of their values, which the generator sorts out.
+    const bool is_drawing = function.nNumero == kFonctionPolygone || function.nNumero == kFonctionRectangleDegrade;
+    if (!function.bSyntaxesTypees() || is_drawing || SyntaxOf(call)) return;
+    // A list at the end takes one value or more, so such a syntax takes at least as many arguments as it has.
+    std::size_t least = SIZE_MAX;
+    std::vector<std::size_t> exact;
+    for (const stSyntaxe& syntax : function.tabSyntaxes) {
+        if (syntax.bVariadique()) least = std::min(least, syntax.tabParametres.size());
+        if (!syntax.bVariadique()) exact.push_back(syntax.tabParametres.size());
+    }
+    while (least > 0 && std::ranges::count(exact, least - 1) > 0) --least;
+    std::ranges::sort(exact);
+    std::vector<std::string> counts;
+    for (std::size_t n = 0; n < exact.size(); ++n) {
+        if (exact[n] < least && (n == 0 || exact[n] != exact[n - 1])) counts.push_back(std::to_string(exact[n]));
+    }
+    if (least != SIZE_MAX) counts.push_back("at least " + std::to_string(least));
+    std::string expected = counts.back();
+    for (std::size_t n = counts.size() - 1; n-- > 0;) {
+        expected.insert(0, counts[n] + (n + 2 == counts.size() ? " or " : ", "));
+    }
+    throw CompileError{call.name.at, Quoted(call.name.text()) + " takes " + expected + " argument(s), not " +
+                                         std::to_string(call.arguments.size())};
 }
 
 // Refuses a path that ends, or goes on, where there is no value.
@@ -286,6 +316,7 @@ void ExpressionResolver::BindClassMember(Step& step, const Symbol& member, Throu
 
 void ExpressionResolver::BindFunction(Step& step) {
     step.kind = step.arguments.empty() ? EGenreValeur::Fonction : EGenreValeur::FonctionArguments;
+    CheckSyntaxExists(step);
     if (const stSyntaxe* syntax = SyntaxOf(step)) step.type = names_.builtins.SimpleType(syntax->nTypeResultat);
     for (ast::Expression* argument : step.arguments) {
         auto* path = std::get_if<ast::Path>(&argument->node);

@@ -7,7 +7,11 @@ using vxjava::EGenreValeur;
 
 const Symbol* NameContext::FindValue(const ast::Name& name) const {
     if (const auto local = locals_.find(name.key()); local != locals_.end() && local->second) return local->second;
-    if (const Symbol* declared = FindDeclared(name, false)) return declared;
+    if (const Symbol* declared = FindDeclared(name, false)) {
+        if (!ahead_.empty() && ahead_.contains(declared))
+            throw CompileError{name.at, Quoted(name.text()) + " is used before its declaration"};
+        return declared;
+    }
     if (const Symbol* other_element = table.elements.Find(kEverywhere, name.key())) return other_element;
     return builtins.FindValue(*name.word);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "devhost/compiler/semantics/builtins.h"
@@ -49,6 +50,11 @@ public:
     // project's tables, so it is for declaration code, which is resolved one element after the other.
     void DeclareInElement(const ast::Name& name, Symbol symbol);
 
+    // In declaration code, a global whose declaration is still to come: it has no value yet, so naming it is refused
+    // until it is reached.
+    void DeclareAhead(const Symbol& global) { ahead_.insert(&global); }
+    void Reach(const Symbol& global) { ahead_.erase(&global); }
+
     // Ends a loop variable. Another loop may take its name, but no declaration: Java would find it declared twice,
     // because local variables are moved to the top of their method.
     void EndLoopVariable(const ast::Name& name) { locals_[name.key()] = nullptr; }
@@ -64,6 +70,7 @@ private:
 
     std::unordered_map<Key, const Symbol*> locals_;
     std::vector<Key> declared_;  // in the order of their declarations
+    std::unordered_set<const Symbol*> ahead_;
     bool locals_end_with_block_;
 };
 

@@ -22,6 +22,14 @@ const ast::Name& NameOf(const ast::LoopVariable& variable) {
 
 }  // namespace
 
+template <class Visit>
+void RoutineResolver::ForEachGlobal(const ast::Declaration& declaration, Visit visit) const {
+    for (const ast::Name& name : declaration.names) {
+        const Symbol* global = names_.table.members.Find(&names_.element, name.key());
+        if (global && global->kind == Kind::Global) visit(*global);
+    }
+}
+
 void RoutineResolver::DeclareGlobals() {
     reporter_.Guard([&] { DeclareParameters(); });
     for (ast::Statement* statement : routine_.body) {
@@ -48,6 +56,11 @@ void RoutineResolver::Resolve() {
         return command && (command->code == CasErreur || command->code == CasException || command->code == Fin);
     });
     open_tries_ += has_labels ? 1 : 0;
+    for (const ast::Statement* statement : IsDeclarationCode() ? routine_.body : ast::Block()) {
+        if (const auto* declaration = std::get_if<ast::Declaration>(&statement->node)) {
+            ForEachGlobal(*declaration, [&](const Symbol& global) { names_.DeclareAhead(global); });
+        }
+    }
     ResolveBlock(routine_.body);
 }
 
@@ -124,7 +137,12 @@ const ast::Type* RoutineResolver::ResolveHeading(ast::Expression* expression) {
 }
 
 void RoutineResolver::Resolve(ast::Declaration& declaration) {
-    if (!IsAlreadyDeclared()) Declare(declaration);
+    // A global can be named from its declaration on, as a local can.
+    if (IsAlreadyDeclared()) {
+        ForEachGlobal(declaration, [&](const Symbol& global) { names_.Reach(global); });
+    } else {
+        Declare(declaration);
+    }
     ast::Type& type = *declaration.type;
     expressions_.ResolveTypeArguments(type);
     if (type.symbol && !type.dynamic) expressions_.CheckConstruction(*type.symbol, type.arguments.size(), type.name.at);

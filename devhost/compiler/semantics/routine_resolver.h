@@ -21,6 +21,9 @@ private:
     bool IsDeclarationCode() const { return routine_.kind == ast::Routine::Kind::Declarations; }
     // DeclareGlobals has seen the statement being resolved.
     bool IsAlreadyDeclared() const { return IsDeclarationCode() && open_blocks_ == 1; }
+    // Visits the globals of a declaration that DeclareGlobals has seen.
+    template <class Visit>
+    void ForEachGlobal(const ast::Declaration& declaration, Visit visit) const;
     void DeclareVariable(const ast::Name& name, const ast::Type* type, vxjava::EGenreValeur record);
     void Declare(ast::Declaration& declaration);
     void Declare(ast::Constants& constants);

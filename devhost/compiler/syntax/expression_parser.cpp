@@ -13,8 +13,6 @@ using ast::NodeCode;
 using ast::Step;
 using enum TokenKind;
 
-constexpr int kMaxExpressionDepth = 500;
-
 // From the loosest to the tightest.
 enum Level { kOr, kAnd, kNot, kComparison, kBitOr, kBitAnd, kShift, kSum, kProduct, kSign, kPower };
 
@@ -103,9 +101,9 @@ std::u16string_view TextValue(const Token& token, Arena& arena) {
 }  // namespace
 
 Expression* ExpressionParser::ParseExpression() {
-    const TokenStream::Nesting nesting(tokens_);
     Expression* condition = ParseOperators(kOr);
     if (!tokens_.Accept(Question)) return condition;
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Operator);
     tokens_.SkipLineEnds();
     Expression* when_true = ParseExpression();
     tokens_.Expect(Colon);
@@ -129,7 +127,7 @@ Expression* ExpressionParser::ParseOperators(int level) {
         }
         tokens_.Take();
         tokens_.SkipLineEnds();
-        const TokenStream::Nesting nesting(tokens_);
+        const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Operator);
         left = MakeOperation(left->at, op->code, {left, ParseOperators(op->level == kPower ? kSign : op->level + 1)});
     }
 }
@@ -137,7 +135,7 @@ Expression* ExpressionParser::ParseOperators(int level) {
 Expression* ExpressionParser::ParsePrefixed(int level) {
     const Operator* op = FindOperator(kPrefixOperators, tokens_.Current());
     if (op == nullptr) return ParseOperand();
-    const TokenStream::Nesting nesting(tokens_);
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Operator);
     const Position at = tokens_.Take().at;
     return MakeOperation(at, op->code, {ParseOperators(std::max<int>(level, op->level))});
 }
@@ -185,6 +183,7 @@ Expression* ExpressionParser::ParseOperand() {
         return Make(at, Deepest(type), ast::Allocation{type});
     }
     if (!tokens_.Accept(LeftParen)) tokens_.FailExpecting("a value");
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
     Expression* inside = ParseExpression();
     tokens_.Expect(RightParen);
     return MakeOperation(at, NodeCode::Parentheses, {inside});
@@ -244,6 +243,7 @@ Step ExpressionParser::ParseNameOrCall() {
 }
 
 Step ExpressionParser::ParseIndex() {
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
     Step step{.form = Step::Form::Index, .name = {.at = tokens_.Take().at}};
     if (tokens_.Accept(Colon)) step.slice = ast::Slice::UpTo;
     std::vector<Expression*> operands{ParseExpression()};
@@ -262,6 +262,7 @@ Step ExpressionParser::ParseIndex() {
 }
 
 std::vector<Expression*> ExpressionParser::ParseListUpTo(TokenKind closing) {
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
     std::vector<Expression*> list;
     if (tokens_.Accept(closing)) return list;
     do {
@@ -272,18 +273,21 @@ std::vector<Expression*> ExpressionParser::ParseListUpTo(TokenKind closing) {
 }
 
 template <class Node>
-Expression* ExpressionParser::Make(Position at, int depth_below, Node node) {
-    if (depth_below >= kMaxExpressionDepth) throw CompileError{at, "this expression is too long"};
-    return arena_.New(Expression{at, depth_below + 1, node});
+Expression* ExpressionParser::Make(Position at, int depth, Node node) {
+    if (depth > TokenStream::kMostOperators) throw CompileError{at, "this expression is too long"};
+    return arena_.New(Expression{at, depth, node});
 }
 
+// Brackets are not operators: they have a limit of their own.
 Expression* ExpressionParser::MakeOperation(Position at, NodeCode code, const std::vector<Expression*>& operands) {
-    return Make(at, Deepest(operands), ast::Operation{code, arena_.Copy(operands)});
+    const int depth = Deepest(operands) + (code == NodeCode::Parentheses ? 0 : 1);
+    return Make(at, depth, ast::Operation{code, arena_.Copy(operands)});
 }
 
+// Each step after the first counts as an operator.
 Expression* ExpressionParser::MakePath(const std::vector<Step>& steps) {
-    int depth = 0;
-    for (const Step& step : steps) depth = std::max(depth + 1, Deepest(step.arguments));
+    int depth = Deepest(steps.front().arguments);
+    for (const Step& step : std::span(steps).subspan(1)) depth = std::max(depth + 1, Deepest(step.arguments));
     return Make(steps.front().name.at, depth, ast::Path{arena_.Copy(steps)});
 }
 

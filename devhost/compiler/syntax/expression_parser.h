@@ -42,7 +42,7 @@ private:
     void ParseNamedType(ast::Type& type, Key singular);
 
     template <class Node>
-    ast::Expression* Make(Position at, int depth_below, Node node);
+    ast::Expression* Make(Position at, int depth, Node node);
     ast::Expression* MakeOperation(Position at, ast::NodeCode code, const std::vector<ast::Expression*>& operands);
     ast::Expression* MakePath(const std::vector<ast::Step>& steps);
 

@@ -75,14 +75,14 @@ bool StatementParser::AtEndOfBlock() const {
 
 void StatementParser::ParseStatements(std::vector<ast::Statement*>& statements) {
     tokens_.SkipEmptyStatements();
-    while (!AtEndOfBlock()) {
+    while (tokens_.AtReservedDeclaration() || !AtEndOfBlock()) {
         statements.push_back(ParseStatement());
         tokens_.ExpectEndOfStatement();
     }
 }
 
 ast::Block StatementParser::ParseBlock(Enclosing enclosing) {
-    const TokenStream::Nesting nesting(tokens_);
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Block);
     std::swap(enclosing_, enclosing);
     std::vector<ast::Statement*> statements;
     ParseStatements(statements);
@@ -98,7 +98,7 @@ ast::Block StatementParser::ParseLoopBody(Position opening) {
 }
 
 ast::Block StatementParser::ParseInlineBlock() {
-    const TokenStream::Nesting nesting(tokens_);
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Block);
     return arena_.Copy(std::vector{ParseStatement()});
 }
 
@@ -115,6 +115,7 @@ bool StatementParser::AcceptComma() {
 ast::Statement* StatementParser::ParseStatement() {
     const Position at = tokens_.Current().at;
     const auto make = [&](auto node) { return arena_.New(ast::Statement{at, node}); };
+    if (tokens_.AtReservedDeclaration()) tokens_.ExpectName();
     if (tokens_.AtName()) {
         const Token next = tokens_.Following();
         const bool declares = next.Is(Key::Est) || next.Is(Comma);

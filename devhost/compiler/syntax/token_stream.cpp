@@ -5,7 +5,16 @@
 namespace devhost::zelkan {
 namespace {
 
-constexpr int kMaxNesting = 100;
+struct Limit {
+    int depth;
+    const char* message;
+};
+
+constexpr Limit kLimits[] = {
+    {100, "the code is nested too deeply"},
+    {100, "the code is nested too deeply"},
+    {TokenStream::kMostOperators, "this expression is too long"},
+};
 
 std::string Describe(const Token& token) {
     if (token.Is(TokenKind::EndOfFile)) return "the end of the file";
@@ -39,9 +48,18 @@ void TokenStream::Expect(Key wanted) {
 }
 
 ast::Name TokenStream::ExpectName() {
+    if (current_.word && !AtName()) {
+        throw CompileError{current_.at, Quoted(current_.text) + " is a reserved word, and cannot be a name"};
+    }
     if (!AtName()) FailExpecting("a name");
     const Token token = Take();
     return {token.word, token.at};
+}
+
+bool TokenStream::AtReservedDeclaration() const {
+    if (!current_.word || AtName()) return false;
+    const Token next = Following();
+    return next.Is(Key::Est) || next.Is(TokenKind::Comma);
 }
 
 void TokenStream::ExpectEndOfStatement() {
@@ -71,8 +89,9 @@ void TokenStream::FailExpecting(std::string_view what) const {
     throw CompileError{current_.at, "expected " + std::string(what) + ", found " + Describe(current_)};
 }
 
-TokenStream::Nesting::Nesting(TokenStream& tokens) : depth_(tokens.depth_) {
-    if (depth_ == kMaxNesting) throw CompileError{tokens.current_.at, "the code is nested too deeply"};
+TokenStream::Nesting::Nesting(TokenStream& tokens, Level level) : depth_(tokens.depths_[static_cast<int>(level)]) {
+    const Limit& limit = kLimits[static_cast<int>(level)];
+    if (depth_ == limit.depth) throw CompileError{tokens.current_.at, limit.message};
     ++depth_;
 }
 

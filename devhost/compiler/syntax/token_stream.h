@@ -37,7 +37,10 @@ public:
     void Expect(Key wanted);
 
     bool AtName() const { return current_.word != nullptr && !IsReserved(current_.word->key); }
+    // Says so when the current word is reserved.
     ast::Name ExpectName();
+    // At a reserved word that starts a declaration, as in "fin est un entier", which ExpectName refuses.
+    bool AtReservedDeclaration() const;
 
     // The current word as a type name, which may be in the plural. Key::FirstName for any other token.
     Key CurrentSingular() const { return current_.word ? words_.Singular(*current_.word).key : Key::FirstName; }
@@ -54,10 +57,16 @@ public:
 
     [[noreturn]] void FailExpecting(std::string_view what) const;
 
-    // Counts one level of recursion for as long as it lives, and refuses one too many.
+    // What one level of recursion goes into. Each has a limit of its own, so that a deep expression in a deep block
+    // is not refused for the sum of the two.
+    enum class Level : std::uint8_t { Block, Bracket, Operator };
+    static constexpr int kMostOperators = 500;
+
+    // Counts one level of recursion for as long as it lives, and refuses one too many: 100 blocks, 100 brackets (a
+    // type inside a type counts as a bracket) or 500 operators, each inside the one before.
     class Nesting {
     public:
-        explicit Nesting(TokenStream& tokens);
+        Nesting(TokenStream& tokens, Level level);
         Nesting(const Nesting&) = delete;
         ~Nesting() { --depth_; }
 
@@ -69,7 +78,7 @@ private:
     WordTable& words_;
     Lexer lexer_;
     Token current_;
-    int depth_ = 0;
+    int depths_[3] = {};  // by Level
 };
 
 }  // namespace devhost::zelkan

@@ -90,7 +90,7 @@ struct Path {
 
 struct Expression {
     Position at;
-    int depth;
+    int depth;  // how many operators deep it is; 0 for a literal or a name
     std::variant<Literal, Operation, Allocation, Path> node;
 
     template <class T>

@@ -49,7 +49,7 @@ std::optional<ECodeType> SimpleTypeCode(Key name) {
 }
 
 ast::Type* ExpressionParser::ParseType() {
-    const TokenStream::Nesting nesting(tokens_);
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
     if (!tokens_.AtName()) tokens_.FailExpecting("a type");
     const Key key = tokens_.CurrentSingular();
     ast::Type& type = *arena_.New(ast::Type{.name = tokens_.ExpectName()});

@@ -12,7 +12,7 @@ class Reference extends VXObjet {
         target = Operators.isScalar(of(value)) ? of(value).getClone() : of(value);
     }
 
-    @Override public final VXObjet getValeur() { return target; }
+    @Override public VXObjet getValeur() { return target; }
     @Override public final String getString() { return target.getString(); }
     @Override public final BigDecimal getDecimal() { return target.getDecimal(); }
     @Override public final double getDouble() { return target.getDouble(); }

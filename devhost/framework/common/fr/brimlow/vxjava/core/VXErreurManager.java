@@ -9,8 +9,8 @@ public final class VXErreurManager {
     /** Stands where a statement could not be translated. */
     public static void erreurGeneration(String message) { throw new VXException(message); }
 
-    /** For what this framework only declares. */
+    /** For what this framework only declares. A Zelkan program catches it as any other error. */
     public static RuntimeException unavailable(String name) {
-        return new UnsupportedOperationException(name + " is only declared in the stand-in framework");
+        return new VXException(name + " is only declared in the stand-in framework");
     }
 }

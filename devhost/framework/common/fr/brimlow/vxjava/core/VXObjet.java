@@ -14,6 +14,8 @@ public abstract class VXObjet extends VXObjetDeclarations implements Cloneable {
     /** The value that an operand stands for, looking through references. */
     public static VXObjet of(Object operand) {
         if (operand == null) return NULL;
+        // Not through getValeur(), which generated code calls only to reach members, and which refuses Null then.
+        if (operand instanceof Reference) return of(((Reference) operand).target);
         if (operand instanceof VXObjet) return ((VXObjet) operand).getValeur();
         if (operand instanceof Integer) return new VXEntier(((Integer) operand).intValue());
         if (operand instanceof Long) return new VXEntier8(((Long) operand).longValue());
@@ -95,8 +97,8 @@ public abstract class VXObjet extends VXObjetDeclarations implements Cloneable {
     public final boolean opSup(Object b) { return compare(b) > 0; }
     public final boolean opSupEgal(Object b) { return compare(b) >= 0; }
     public final boolean opCommencePar(Object b) { return getString().startsWith(of(b).getString()); }
-    public final boolean opInstanceOf(Class<?> type) { return type.isInstance(getValeur()); }
-    public final boolean isNull() { return getValeur() == NULL; }
+    public final boolean opInstanceOf(Class<?> type) { return type.isInstance(of(this)); }
+    public final boolean isNull() { return of(this) == NULL; }
     public final boolean isNotNull() { return !isNull(); }
 
     public final boolean opEgalSouple(Object b) {

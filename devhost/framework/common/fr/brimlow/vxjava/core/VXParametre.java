@@ -7,14 +7,14 @@ public final class VXParametre {
     public static VXObjet traiterParametre(VXObjet argument, int rank, boolean byValue, int type) {
         VXObjet variable = Types.create(type);
         if (variable instanceof Reference) return byValue ? argument.getClone() : argument;
-        if (!byValue && variable.getClass() == argument.getValeur().getClass()) return argument;
+        if (!byValue && variable.getClass() == VXObjet.of(argument).getClass()) return argument;
         variable.setValeur(argument);
         return variable;
     }
 
     public static VXObjet traiterParametreClasse(VXObjet argument, int rank, boolean byValue, Class<?> type, int code) {
         if (type != null && argument.isNotNull() && !argument.opInstanceOf(type)) {
-            throw argument.getValeur().cannot("Passage du paramètre " + rank);
+            throw VXObjet.of(argument).cannot("Passage du paramètre " + rank);
         }
         return byValue ? argument.getClone() : argument;
     }

@@ -34,7 +34,7 @@ final class Walk implements IVXParcours {
     @Override public boolean testParcours() {
         if (turn == values.size()) return false;
         turn++;
-        if (value != null && Operators.isScalar(getVariableParcours().getValeur())) value.setValeur(getVariableParcours());
+        if (value != null && Operators.isScalar(VXObjet.of(getVariableParcours()))) value.setValeur(getVariableParcours());
         if (key != null) key.setValeur(keys.get(turn - 1));
         if (count != null) count.setValeur(turn);
         return true;
