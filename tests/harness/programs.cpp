@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "support/files/path.h"
 #include "support/process/process.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -42,11 +43,15 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments) {
     return RunProgram(command);
 }
 
+CTString VxhostUserFolder() {
+    static const TempFolder data;
+    return data.Path(u"vxhost");
+}
+
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment) {
-    static const TempFolder user;
     CCommande command(InBuildTree(u"bin/vxhost"), std::move(arguments));
     command.tabEnvironnement = std::move(environment);
-    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", user.Path()});
+    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())});
     return RunProgram(command);
 }
 

@@ -22,6 +22,7 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 bool HasEnded(int pid);
 
 // The built vxhost, with a user folder that lasts as long as the test program.
+CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 
 // `vxhost generate PROJECT --platform desktop --output FOLDER`: the Java sources alone.
