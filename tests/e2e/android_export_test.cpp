@@ -167,6 +167,15 @@ TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {
     ExpectAlignedAndSignedBy("Android Debug");
 }
 
+TEST_F(AndroidPackage, AnAnnotationProcessorInAnExtraArchiveDoesNotRun) {
+    const CTString marker = folder_.Path(u"processed");
+    const CTString jar = ProcessorArchive(folder_.Path(u"processor"), marker);
+    Describe(uR"("android": {)", Concatene(uR"("android": {"archives": [")", jar, uR"("],)"));
+    const Outcome exported = Export();
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(folder_.Has(u"processed"));
+}
+
 TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {
     const std::pair<std::string, const char*> cases[] = {
         {R"("version": "1")", "L'application Android n'a jamais été générée."},

@@ -25,6 +25,10 @@ bool HasEnded(int pid);
 CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 
+// Builds with the JDK, in its own folder, an archive that declares an annotation processor that writes the marker file
+// once the compiler loads it. Checks first that the compiler does load it from a class path.
+CTString ProcessorArchive(CTStringView folder, CTStringView marker);
+
 // `vxhost generate PROJECT --platform desktop --output FOLDER`: the Java sources alone.
 Outcome GenerateDesktop(CTStringView project, CTStringView output);
 
