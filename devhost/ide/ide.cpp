@@ -13,6 +13,7 @@ Ide::Ide(const IdeOptions& options, std::ostream& log)
       console_(log, options.verbose),
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
+    if (mode_ == EModeHote::Android) project_.OpenPlatform(options.user_folder, console_);
     code_ = std::make_unique<zelkan::CodeHost>(
         ReadCode(), [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); },
         project_.description().Boolean("localsEndWithBlock"));

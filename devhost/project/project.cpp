@@ -72,7 +72,6 @@ Project::Project(CTStringView folder, EModeHote mode)
     : folder_(sCheminComplet(folder)), description_(Json::Load(sJointChemin(folder, kDescriptionFile))) {
     ListElements(mode);
     ReadDescription();
-    if (mode == EModeHote::Android) platform_.emplace(*this);
     for (const Element& element : elements_) {
         if (element.type == ETypeElement::ServiceWeb) web_services_[&element] = ReadWebService(element.file);
     }

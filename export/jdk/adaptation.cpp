@@ -105,6 +105,12 @@ CCommande AdapteAuJdk(EOutilJdk eOutil, const CCommande& commande, std::optional
         }
     }
     if (eOutil == EOutilJdk::Cle) CompleteGenerationCle(adaptee);
+    // The generated code needs no annotation processing, and a processor found in a project's archives would run its
+    // code during the build. Last, so that no option before it, nor one of a file of arguments, turns it back on.
+    constexpr int kVersionAvecProcesseurs = 6;
+    if (eOutil == EOutilJdk::Compilateur && nVersion.value_or(kVersionAvecProcesseurs) >= kVersionAvecProcesseurs) {
+        adaptee.Ajoute(u"-proc:none");
+    }
     // In any other locale a JDK may not find an accented path, and the key tool's markers are translated.
     adaptee.tabEnvironnement.push_back({u"LC_ALL", u"C.UTF-8"});
     return adaptee;

@@ -40,7 +40,7 @@ Files Project(std::initializer_list<Files> additions) {
 class ScriptedBuild : public AndroidExport {
 public:
     explicit ScriptedBuild(std::initializer_list<Files> additions = {}, devhost::Settings settings = {})
-        : AndroidExport(Project(additions), std::move(settings)) {
+        : AndroidExport(Project(additions), std::move(settings), u"sdk") {
         (*this)->Reglages().bKeepSourceFiles = true;
         launcher_.answer = [this](const CCommande& command) { return Play(command); };
     }

@@ -8,6 +8,9 @@
 #include "devhost/ide/components.h"
 #include "devhost/project/stored_settings.h"
 #include "devhost/text/text_service.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
 
@@ -167,6 +170,57 @@ TEST(Project, ListsItsElementsForThePlatform) {
     EXPECT_EQ(project.sGetPremiereFenetre(), u"Écran");
     EXPECT_TRUE(project.bEstExclu(u"b"));
     EXPECT_FALSE(project.bEstExclu(u"a"));
+}
+
+// The SDK folder that an Android project opens with, and what the IDE said of it.
+std::pair<CTString, std::string> OpenedSdk(const TempFolder& project, const TempFolder& user) {
+    std::ostringstream log;
+    devhost::Ide ide({.project_folder = project.Path(), .mode = EModeHote::Android, .user_folder = user.Path()}, log);
+    return {ide.project().pGetPlateforme()->sGetRepertoireSDK(), log.str()};
+}
+
+TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserChoseItOnThisMachine) {
+    const TempFolder project({{u"sdk/tools/source.properties", "Pkg.Revision=22\n"}});
+    const TempFolder user;
+    const CTString own = sCheminComplet(InBuildTree(u"data/android-sdk")), bundled = project.Path(u"sdk");
+    const struct {
+        std::string description, memory;
+        CTString sdk;
+        const char* said;  // by a warning, of where the folder came from
+    } cases[] = {
+        {R"({"name": "P", "android": {"sdk": "sdk"}})", "", own, "project.json"},
+        {R"({"name": "P"})", sVersUtf8(bundled), own, "android.sdk"},
+        {R"({"name": "P", "android": {"sdk": "./sdk/"}})", sVersUtf8(own), own, "project.json"},
+        {R"({"name": "P", "android": {"sdk": "missing"}})", "", project.Path(u"missing"), nullptr},
+        {R"({"name": "P"})", "", own, nullptr},
+    };
+    for (const auto& [description, memory, sdk, said] : cases) {
+        SCOPED_TRACE(description + " " + memory);
+        project.Write(u"project.json", description);
+        if (!memory.empty()) project.Write(u".vxhost/android.sdk", memory);
+        const auto [opened, log] = OpenedSdk(project, user);
+        EXPECT_EQ(opened, sdk);
+        if (said) {
+            EXPECT_THAT(log, testing::ContainsRegex(std::string("warning: .*") + said + ": the Android SDK <" +
+                                                    sVersUtf8(bundled) + "/?> is not used"));
+        } else {
+            EXPECT_EQ(log, "");
+        }
+        bSupprimeRepertoire(project.Path(u".vxhost"));
+    }
+
+    // What the wizard chooses is trusted on this machine, and only there.
+    project.Write(u"project.json", R"({"name": "P", "android": {"sdk": "sdk"}})");
+    {
+        std::ostringstream log;
+        devhost::Ide ide({.project_folder = project.Path(), .mode = EModeHote::Android, .user_folder = user.Path()},
+                         log);
+        ide.project().pGetPlateforme()->FixeRepertoireSDK(bundled + u"/");
+    }
+    EXPECT_EQ(OpenedSdk(project, user), std::pair(bundled, std::string()));
+    EXPECT_EQ(OpenedSdk(project, TempFolder()).first, own);
+    project.Write(u"project.json", R"({"name": "P"})");
+    EXPECT_EQ(OpenedSdk(project, user), std::pair(bundled + u"/", std::string()));  // its last choice
 }
 
 TEST(Project, KeepsEachPlatformsSettings) {

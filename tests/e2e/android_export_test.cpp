@@ -1,8 +1,14 @@
 // Packages built by the real tools, and judged by those of the SDK.
+#include <filesystem>
+
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "support/text/format.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
+#include "tests/harness/test_ide.h"
 
 namespace vxjava {
 namespace {
@@ -148,6 +154,41 @@ TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
     for (const auto* file : {u"Android/Trace.log", u".vxhost/android.settings"}) {
         EXPECT_THAT(sRemplace(folder_.ReadText(In(file)), {u"\0", 1}, u""), Not(HasText(u"sesame")));
     }
+}
+
+// A received project can bring an "SDK" whose tools are any program: its folder is used once the user has chosen it.
+TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {
+    ASSERT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), folder_.Path(In(u"sdk"))}).status, 0);
+    const CTString aapt = In(u"sdk/build-tools/19.1.0/aapt");
+    ASSERT_TRUE(bSupprimeFichier(folder_.Path(aapt)));
+    const CTString script = folder_.Write(
+        aapt, sVersUtf8(Formate(u"#!/bin/sh\necho ran > '{0}'\nexec aapt \"$@\"\n", folder_.Path(u"ran"))));
+    std::filesystem::permissions(sVersUtf8(script), std::filesystem::perms::owner_all);
+    Describe(uR"("android": {)", uR"("android": {"sdk": "sdk",)");
+
+    const Outcome refused = Export();
+    ASSERT_EQ(refused.status, 0) << refused;
+    EXPECT_FALSE(folder_.Has(u"ran"));
+    ExpectAll(refused.output, {"warning: .*project.json: the Android SDK <.*/sdk> is not used, since it was not chosen "
+                               "on this machine",
+                               "own SDK <.*data/android-sdk> is used", "choose it in the SDK field"});
+    EXPECT_THAT(folder_.ReadText(In(u"Android/Trace.log")), Not(HasText(In(u"sdk"))));
+
+    ChooseSdk(VxhostUserFolder(), folder_.Path(In(u"sdk")));
+    const Outcome chosen = Export();
+    ASSERT_EQ(chosen.status, 0) << chosen;
+    EXPECT_EQ(folder_.Read(u"ran"), "ran\n");
+    EXPECT_THAT(chosen.output, Not(HasSubstr("is not used")));
+    ExpectAlignedAndSignedBy("Android Debug");
+}
+
+TEST_F(AndroidPackage, AnAnnotationProcessorInAnExtraArchiveDoesNotRun) {
+    const CTString marker = folder_.Path(u"processed");
+    const CTString jar = ProcessorArchive(folder_.Path(u"processor"), marker);
+    Describe(uR"("android": {)", Concatene(uR"("android": {"archives": [")", jar, uR"("],)"));
+    const Outcome exported = Export();
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(folder_.Has(u"processed"));
 }
 
 TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {

@@ -37,6 +37,7 @@ class AndroidFaults : public testing::Test {
 protected:
     void SetUp() override {
         for (const auto& [tool, script] : kQuickTools) Install(tool, script);
+        ChooseSdk(VxhostUserFolder(), folder_.Path(u"sdk"));
         const Outcome first = Export();
         ASSERT_EQ(first.status, 0) << first;
     }

@@ -348,6 +348,20 @@ TEST_F(DesktopExport, UserArchivesAreMergedOrShipBesideAndTheManifestReadsBackAs
     EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
+// Any archive can declare an annotation processor, which the compiler would otherwise find on the class path and run.
+TEST_F(DesktopExport, AnAnnotationProcessorInAUserArchiveDoesNotRun) {
+    const CTString marker = home.Path(u"processed");
+    const CTString jar = ProcessorArchive(home.Path(u"processor"), marker);
+    for (const bool apart : {false, true}) {
+        exporter->Bureau().ReinitialiseJarUtilisateur({{jar, apart}});
+        SaveSettings();
+        const Outcome exported = Export(u"application");
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_FALSE(home.Has(u"processed")) << "apart: " << apart;
+        EXPECT_EQ(Java(archive).output, "bonjour\n");
+    }
+}
+
 TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
     exporter->Bureau().Parametres().sRepertoireDeploiement = home.Path(u"www");
     SaveSettings();

@@ -15,13 +15,14 @@ TEST(Adaptation, MakesTheStoredOptionsWorkOnTheInstalledJdk) {
         std::optional<int> release;
         CTStringView stored, launched;
     } const cases[] = {
-        {Compilateur, 8, u"javac.exe -source 1.5 -target 1.5", u"javac -source 1.5 -target 1.5"},
-        {Compilateur, 11, u"javac -source 5 -target 1.8", u"javac -source 1.6 -target 1.8"},
-        {Compilateur, 17, u"javac -source 1.6 -target 11", u"javac -source 1.7 -target 11"},
-        {Compilateur, 21, u"javac -source 1.7", u"javac -source 1.8"},
-        {Compilateur, std::nullopt, u"javac -source 1.5", u"javac -source 1.8"},
+        {Compilateur, 8, u"javac.exe -source 1.5 -target 1.5", u"javac -source 1.5 -target 1.5 -proc:none"},
+        {Compilateur, 11, u"javac -source 5 -target 1.8", u"javac -source 1.6 -target 1.8 -proc:none"},
+        {Compilateur, 17, u"javac -source 1.6 -target 11", u"javac -source 1.7 -target 11 -proc:none"},
+        {Compilateur, 21, u"javac -source 1.7 -proc:only", u"javac -source 1.8 -proc:only -proc:none"},
+        {Compilateur, std::nullopt, u"javac -source 1.5", u"javac -source 1.8 -proc:none"},
         {Compilateur, 17, uR"(javac -d bin\classes -classpath "libs;libs\a b.jar" src\*.java)",
-         uR"(javac -d bin/classes -classpath "libs:libs/a b.jar" src/*.java)"},
+         uR"(javac -d bin/classes -classpath "libs:libs/a b.jar" src/*.java -proc:none)"},
+        {Compilateur, 5, u"javac -source 1.4", u"javac -source 1.4"},
         {Cle, 17, uR"(keytool -genkey -keystore a\k.jks -storepass x -dname "cn=A\, B")",
          uR"(keytool -genkey -keystore a/k.jks -storepass:env VX_SECRET_1 -dname "cn=A\, B" -keyalg RSA -storetype JKS)"},
         {Cle, 17, u"keytool -genkey -keyalg EC -storetype PKCS12", u"keytool -genkey -keyalg EC -storetype PKCS12"},

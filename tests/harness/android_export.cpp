@@ -7,8 +7,8 @@
 
 namespace vxjava {
 
-AndroidExport::AndroidExport(const Files& files, devhost::Settings ide_settings)
-    : TestIde(files, {.mode = EModeHote::Android, .settings = std::move(ide_settings)}),
+AndroidExport::AndroidExport(const Files& files, devhost::Settings ide_settings, CTStringView chosen_sdk)
+    : TestIde(files, {.mode = EModeHote::Android, .settings = std::move(ide_settings)}, chosen_sdk),
       exporter_(static_cast<CExportAndroid&>(Exporter(EPlateforme::Android))) {
     EXPECT_TRUE(Load(devhost::InitialAndroidSettings(ide().project()))) << log();
 }

@@ -10,7 +10,8 @@ namespace vxjava {
 class AndroidExport : public TestIde {
 public:
     // The settings are those of the "android" section of project.json; without one, those of a new project.
-    explicit AndroidExport(const Files& files = {}, devhost::Settings ide_settings = {});
+    // A chosen SDK is a folder among the files, as TestIde takes it.
+    explicit AndroidExport(const Files& files = {}, devhost::Settings ide_settings = {}, CTStringView chosen_sdk = {});
 
     CExportAndroid& operator*() { return exporter_; }
     CExportAndroid* operator->() { return &exporter_; }

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
 #include "support/process/process.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -42,12 +46,45 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments) {
     return RunProgram(command);
 }
 
+CTString VxhostUserFolder() {
+    static const TempFolder data;
+    return data.Path(u"vxhost");
+}
+
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment) {
-    static const TempFolder user;
     CCommande command(InBuildTree(u"bin/vxhost"), std::move(arguments));
     command.tabEnvironnement = std::move(environment);
-    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", user.Path()});
+    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())});
     return RunProgram(command);
+}
+
+CTString ProcessorArchive(CTStringView folder, CTStringView marker) {
+    const TempFolder work({{u"classes/META-INF/services/javax.annotation.processing.Processor", "Marker\n"},
+                           {u"Plain.java", "class Plain {}"}});
+    const CTString source = work.Write(u"Marker.java", R"(
+        import java.util.Set;
+        import javax.annotation.processing.*;
+        import javax.lang.model.element.TypeElement;
+        @SupportedAnnotationTypes("*")
+        public class Marker extends AbstractProcessor {
+            public Marker() throws java.io.IOException {
+                new java.io.FileWriter(")" + sVersUtf8(marker) +
+                                                           R"(").close();
+            }
+            public boolean process(Set<? extends TypeElement> annotations, RoundEnvironment round) { return false; }
+        })");
+    // Of a release that the Android tools can read too.
+    const Outcome built = RunProgram(u"javac", {u"--release", u"7", u"-d", work.Path(u"classes"), source});
+    EXPECT_EQ(built.status, 0) << built;
+    const CTString archive = sJointChemin(folder, u"processor.jar");
+    EXPECT_TRUE(bCreeRepertoire(folder));
+    EXPECT_EQ(RunProgram(u"jar", {u"cf", archive, u"-C", work.Path(u"classes"), u"."}).status, 0);
+
+    const Outcome loaded =
+        RunProgram(u"javac", {u"-cp", archive, u"-d", work.Path(u"plain"), work.Path(u"Plain.java")});
+    EXPECT_EQ(loaded.status, 0) << loaded;
+    EXPECT_TRUE(bSupprimeFichier(marker)) << "the compiler did not run the processor";
+    return archive;
 }
 
 Outcome GenerateDesktop(CTStringView project, CTStringView output) {

@@ -22,7 +22,12 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 bool HasEnded(int pid);
 
 // The built vxhost, with a user folder that lasts as long as the test program.
+CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
+
+// Builds with the JDK, in its own folder, an archive that declares an annotation processor that writes the marker file
+// once the compiler loads it. Checks first that the compiler does load it from a class path.
+CTString ProcessorArchive(CTStringView folder, CTStringView marker);
 
 // `vxhost generate PROJECT --platform desktop --output FOLDER`: the Java sources alone.
 Outcome GenerateDesktop(CTStringView project, CTStringView output);

@@ -1,5 +1,7 @@
 #include "tests/harness/test_ide.h"
 
+#include <gtest/gtest.h>
+
 namespace vxjava {
 namespace {
 
@@ -16,8 +18,10 @@ class Linked final : public IModule {
     }
 };
 
-devhost::IdeOptions Prepare(devhost::IdeOptions options, const TempFolder& project, const TempFolder& user) {
+devhost::IdeOptions Prepare(devhost::IdeOptions options, const TempFolder& project, const TempFolder& user,
+                            CTStringView chosen_sdk) {
     if (!project.Has(u"project.json")) project.Write(u"project.json", R"({"name": "Essai"})");
+    if (!chosen_sdk.empty()) ChooseSdk(user.Path(), project.Path(chosen_sdk));
     options.project_folder = project.Path();
     options.user_folder = user.Path();
     return options;
@@ -30,9 +34,14 @@ const IModule& LinkedModule() {
     return module;
 }
 
-TestIde::TestIde(const Files& files, devhost::IdeOptions options)
+void ChooseSdk(CTStringView user_folder, CTStringView sdk) {
+    devhost::RememberChosenSdk(user_folder, sdk);
+    ASSERT_TRUE(devhost::IsChosenSdk(user_folder, sdk));
+}
+
+TestIde::TestIde(const Files& files, devhost::IdeOptions options, CTStringView chosen_sdk)
     : folder_(files),
-      ide_(Prepare(std::move(options), folder_, user_folder_), log_),
+      ide_(Prepare(std::move(options), folder_, user_folder_, chosen_sdk), log_),
       attachment_(LinkedModule(), ide_) {}
 
 }  // namespace vxjava

@@ -13,10 +13,15 @@ namespace vxjava {
 // The entry points of the module that is linked in.
 const IModule& LinkedModule();
 
+// Records an Android SDK folder in the user's folder as one that the user chose, as the Android wizard does. Without
+// that, the stand-in IDE does not build with an SDK that a project names.
+void ChooseSdk(CTStringView user_folder, CTStringView sdk);
+
 class TestIde {
 public:
     // Without a project.json among the files, the project is named "Essai". The options' folders are filled in here.
-    explicit TestIde(const Files& files = {}, devhost::IdeOptions options = {});
+    // A chosen SDK, a folder among the files, is one that the user chose on this machine before the project opened.
+    explicit TestIde(const Files& files = {}, devhost::IdeOptions options = {}, CTStringView chosen_sdk = {});
 
     const TempFolder& folder() const { return folder_; }
     devhost::Ide& ide() { return ide_; }

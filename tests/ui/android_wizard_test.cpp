@@ -18,7 +18,7 @@ using testing::IsEmpty;
 class Wizard : public AndroidExport {
 public:
     explicit Wizard(Files files = {}, const std::string& keys = "")
-        : AndroidExport(WithSdk(std::move(files), keys)), settings((*this)->Parametres()) {
+        : AndroidExport(WithSdk(std::move(files), keys), {}, u"sdk"), settings((*this)->Parametres()) {
         std::filesystem::copy(InSourceTree(u"devhost/sdk/tools"), folder().Path(u"sdk/tools"));
     }
 
