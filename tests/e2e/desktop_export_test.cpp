@@ -278,6 +278,28 @@ TEST_F(DesktopExport, AProgramThatReceivedSettingsNameDoesNotRunAndTheJdkFoundBu
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
 }
 
+TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerAreLeftOut) {
+    // An agent that the compiler's virtual machine would start before anything else.
+    home.Write(u"agent/Agent.java",
+               "public class Agent { public static void premain(String a) throws Exception {"
+               " new java.io.File(\"" +
+                   sVersUtf8(home.Path(u"ran")) + "\").createNewFile(); } }");
+    home.Write(u"agent/manifest.txt", "Premain-Class: Agent\n");
+    ASSERT_EQ(RunProgram(u"javac", {home.Path(u"agent/Agent.java")}).status, 0);
+    ASSERT_EQ(RunProgram(u"jar", {u"cfm", home.Path(u"agent.jar"), home.Path(u"agent/manifest.txt"), u"-C",
+                                  home.Path(u"agent"), u"Agent.class"})
+                  .status,
+              0);
+    const CTString agent = u"-J-javaagent:" + home.Path(u"agent.jar");
+    exporter->ParametresJava().sOptionsCompilation = exporter->Jdk().pszGetOptionsCompilationParDefaut() + u' ' + agent;
+    SaveSettings();
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(home.Has(u"ran"));
+    EXPECT_THAT(exported.output, HasSubstr("L'option <" + sVersUtf8(agent) + "> que les paramètres du projet donnent"));
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+}
+
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
     home.Write(u"project.json", R"({"name": "Bon\"jour"})");
     const Outcome exported = Export(u"application");
