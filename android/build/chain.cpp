@@ -16,6 +16,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
+#include "translator/names/name_formatter.h"
 
 namespace vxjava {
 namespace {
@@ -124,8 +125,13 @@ bool CChaineConstruction::bCompile() {
     javac.Ajoute({u"-d", u"bin\\classes", u"-bootclasspath", sBootClassPath()});
     for (const CTString& sDossier : DossiersClassesRessources()) javac.Ajoute(sDossier + u"\\*.java");
     javac.Ajoute({u"src\\" + m_sCheminPackage + u"\\vxgen\\*.java", u"-classpath", sClassPath()});
+    // A compiler that exits with 0 has not always done its work, and the package would replace a good one.
+    const CTString sClasse =
+        CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet) + u".class";
+    const CTString sCompilee = sDansLeProjet(u"bin\\classes\\" + m_sCheminPackage + u"\\vxgen\\" + sClasse);
     return m_Export.Fichiers().bCreeDossier(sDansLeProjet(u"bin\\classes")) &&
-           m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac);
+           m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac) &&
+           (bFichierExiste(sCompilee) || m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, javac.sProgramme, sClasse));
 }
 
 CTString CChaineConstruction::sBootClassPath() const {

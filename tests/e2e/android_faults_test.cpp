@@ -24,7 +24,7 @@ const std::map<CTString, std::string> kQuickTools{
                                 printf 'id: 1\nName: Android 4.4.2\nType: Platform\nAPI level: 19\nSkins: HVGA\n'
                               else mkdir -p "$7/bin" "$7/libs" "$7/src/org/example"; fi)"},
     {u"sdk/build-tools/19/aapt", ""},
-    {u"jdk/bin/javac", ""},
+    {u"jdk/bin/javac", "mkdir -p bin/classes/org/example/vxgen && : >bin/classes/org/example/vxgen/GVXPHello.class"},
     {u"sdk/build-tools/19/lib/dx.jar", ""},
     {u"sdk/tools/apkbuilder", R"(echo "package $$" >"$2")"},
     {u"jdk/bin/jarsigner", ""},
@@ -118,6 +118,14 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
         Install(tool, work);
         ExpectANewPackage();
     }
+}
+
+TEST_F(AndroidFaults, ACompilerThatSaysItSucceededWithoutMakingTheProjectsClassLeavesThePreviousPackage) {
+    Install(u"jdk/bin/javac", "echo 'Note: all done'");
+    EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex("javac> n'a signalé aucune erreur, mais n'a pas produit la "
+                                                       "classe <GVXPHello.class>"));
+    Install(u"jdk/bin/javac", kQuickTools.at(u"jdk/bin/javac"));
+    ExpectANewPackage();
 }
 
 // The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no other
