@@ -28,6 +28,9 @@ inline const CMessage kOptionsInconnues{
 inline const CMessage kClasseNonCompilee{
     CMessage::kSansNumero,
     u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};
+inline const CMessage kArchiveNonSignee{
+    CMessage::kSansNumero,
+    u"L'outil de signature <%1!s!> n'a signalé aucune erreur, mais l'archive <%2!s!> n'est pas signée."};
 inline const CMessage kProjetEnCoursDeGeneration{
     CMessage::kSansNumero,
     u"Une autre génération de ce projet est en cours (le fichier <%1!s!> est verrouillé). Attendez qu'elle se "

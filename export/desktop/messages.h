@@ -34,9 +34,6 @@ inline const CMessage kCauseArchive{
 inline const CMessage kArchiveIncomplete{CMessage::kSansNumero,
                                          u"L'outil d'archive <%1!s!> n'a signalé aucune erreur, mais l'archive <%2!s!> "
                                          u"est absente, illisible ou ne contient pas la classe <%3!s!>."};
-inline const CMessage kArchiveNonSignee{
-    CMessage::kSansNumero,
-    u"L'outil de signature <%1!s!> n'a signalé aucune erreur, mais l'archive <%2!s!> n'est pas signée."};
 
 inline const CMessage kEnteteLanceur{
     11827,

@@ -26,8 +26,11 @@ const std::map<CTString, std::string> kQuickTools{
     {u"sdk/build-tools/19/aapt", ""},
     {u"jdk/bin/javac", "mkdir -p bin/classes/org/example/vxgen && : >bin/classes/org/example/vxgen/GVXPHello.class"},
     {u"sdk/build-tools/19/lib/dx.jar", ""},
-    {u"sdk/tools/apkbuilder", R"(echo "package $$" >"$2")"},
-    {u"jdk/bin/jarsigner", ""},
+    {u"sdk/tools/apkbuilder", R"sh(cd "$(mktemp -d)" && echo "package $$" >classes.dex && jar cf "$2" classes.dex)sh"},
+    {u"jdk/bin/jarsigner", R"(for argument; do package=$alias alias=$argument; done
+                              signature=$(mktemp -d) && mkdir "$signature/META-INF"
+                              : >"$signature/META-INF/KEY.SF" && : >"$signature/META-INF/KEY.RSA"
+                              jar uf "$package" -C "$signature" META-INF)"},
     {u"sdk/tools/zipalign", R"(cp "$3" "$4")"},
     {u"jdk/bin/keytool", ""},
     {u"jdk/bin/java", R"(if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
@@ -120,16 +123,23 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
     }
 }
 
-TEST_F(AndroidFaults, ACompilerThatSaysItSucceededWithoutMakingTheProjectsClassLeavesThePreviousPackage) {
-    Install(u"jdk/bin/javac", "echo 'Note: all done'");
-    EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex("javac> n'a signalé aucune erreur, mais n'a pas produit la "
-                                                       "classe <GVXPHello.class>"));
-    Install(u"jdk/bin/javac", kQuickTools.at(u"jdk/bin/javac"));
-    ExpectANewPackage();
+TEST_F(AndroidFaults, ACompilerOrSignerThatSaysItSucceededWithoutDoingItsWorkLeavesThePreviousPackage) {
+    const std::pair<CTString, std::string> liars[] = {
+        {u"jdk/bin/javac", "javac> n'a signalé aucune erreur, mais n'a pas produit la classe <GVXPHello.class>"},
+        {u"jdk/bin/jarsigner",
+         "jarsigner> n'a signalé aucune erreur, mais l'archive <.*/bin/Hello.apk> n'est pas "
+         "signée"},
+    };
+    for (const auto& [tool, message] : liars) {
+        Install(tool, "echo 'Note: all done'");
+        EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex(message));
+        Install(tool, kQuickTools.at(tool));
+        ExpectANewPackage();
+    }
 }
 
-// The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no other
-// tool sees them.
+// The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no
+// other tool sees them.
 TEST_F(AndroidFaults, NoToolInheritsThePasswords) {
     for (const auto& [tool, work] : kQuickTools) {
         Install(tool, R"(if [ "${0##*/}" = jarsigner ]; then needs=1; else needs=0; fi
