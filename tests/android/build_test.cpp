@@ -31,6 +31,27 @@ const Files kExtras{
     {u"sdk/extras/android/s/v4/android-support-v4.jar", ""},
 };
 
+// An archive of empty entries, stored: what a signer leaves, as far as the build looks.
+std::string ArchiveOfEmptyEntries(std::initializer_list<std::string_view> names) {
+    const auto u16 = [](std::string& out, uint32_t value) { out += {char(value & 0xFF), char(value >> 8 & 0xFF)}; };
+    const auto u32 = [&](std::string& out, uint32_t value) { u16(out, value & 0xFFFF), u16(out, value >> 16); };
+    std::string local, central;
+    for (const std::string_view name : names) {
+        const auto offset = static_cast<uint32_t>(local.size());
+        u32(local, 0x04034B50), u16(local, 10), u16(local, 0), u16(local, 0), u32(local, 0), u32(local, 0);
+        u32(local, 0), u32(local, 0), u16(local, name.size()), u16(local, 0);
+        local += name;
+        u32(central, 0x02014B50), u16(central, 10), u16(central, 10), u16(central, 0), u16(central, 0);
+        u32(central, 0), u32(central, 0), u32(central, 0), u32(central, 0), u16(central, name.size());
+        u16(central, 0), u16(central, 0), u16(central, 0), u16(central, 0), u32(central, 0), u32(central, offset);
+        central += name;
+    }
+    std::string end;
+    u32(end, 0x06054B50), u16(end, 0), u16(end, 0), u16(end, names.size()), u16(end, names.size());
+    u32(end, central.size()), u32(end, local.size()), u16(end, 0);
+    return local + central + end;
+}
+
 Files Project(std::initializer_list<Files> additions) {
     Files files = kProject;
     for (const Files& addition : additions) files.insert(addition.begin(), addition.end());
@@ -99,8 +120,10 @@ private:
             }
         }
         if (tool == u"aapt R") write(u"gen/com/a/b/R.java", "\xE9");
+        if (tool == u"javac") write(u"bin/classes/com/a/b/vxgen/GVXPEssai.class", "");
         if (tool == u"apkbuilder") write(u"bin/Essai.apk", "unaligned");
         if (tool == u"zipalign") write(u"bin/Essai.apkzip", "aligned");
+        if (tool == u"jarsigner") write(u"bin/Essai.apk", ArchiveOfEmptyEntries({"META-INF/K.SF", "META-INF/K.RSA"}));
         return {};
     }
 
