@@ -218,6 +218,8 @@ bool CSignature::bGenereFichierCles() {
     commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
     commande.sDossier = m_Export.Repertoires().sCompilation;
     const bool bNouveau = !bCheminExiste(pszGetFichierCles());
+    // A link that leads nowhere would have the tool make the store where it points, outside the project.
+    if (bNouveau) bSupprimeFichier(pszGetFichierCles());
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) {
         // Half a store would pass for a whole one, and fail every later export.
         if (bNouveau) bSupprimeFichierForce(pszGetFichierCles());

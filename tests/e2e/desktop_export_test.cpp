@@ -387,14 +387,16 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
 TEST_F(DesktopExport, LinksPlantedInTheOutputFolderAreReplacedAndWhatTheyPointAtIsLeftAlone) {
     const TempFolder user({{u"notes.txt", "mine"}, {u"tools.jar", "mine too"}});
     ASSERT_TRUE(bCreeRepertoire(home.Path(u"Exe")));
-    for (const auto& [planted, target] :
-         {std::pair(u"Exe/Bonjour.jnlp", u"notes.txt"), {u"Exe/Bonjour.jar", u"tools.jar"}})
+    for (const auto& [planted, target] : {std::pair(u"Exe/Bonjour.jnlp", u"notes.txt"),
+                                          {u"Exe/Bonjour.jar", u"tools.jar"},
+                                          {u"Bonjour.jks", u"keys.jks"}})
         std::filesystem::create_symlink(sVersUtf8(user.Path(target)), sVersUtf8(home.Path(planted)));
 
     const Outcome outcome = Export(u"webstart");
     ASSERT_EQ(outcome.status, 0) << outcome;
     EXPECT_EQ(user.Read(u"notes.txt"), "mine");
     EXPECT_TRUE(user.Read(u"tools.jar") == "mine too") << "the archive was copied through the link";
+    EXPECT_FALSE(user.Has(u"keys.jks")) << "the key store was made where the link points";
     EXPECT_FALSE(std::filesystem::is_symlink(sVersUtf8(home.Path(u"Exe/Bonjour.jnlp"))));
     EXPECT_THAT(home.Read(u"Exe/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
