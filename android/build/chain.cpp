@@ -8,6 +8,7 @@
 #include "android/settings/package_name.h"
 #include "android/signing/certificate.h"
 #include "export/messages.h"
+#include "export/signing/key_store.h"
 #include "export/tools/judgement.h"
 #include "hostapi/application.h"
 #include "hostapi/windows/step_gauge.h"
@@ -206,6 +207,10 @@ bool CChaineConstruction::bAligne() {
     zipalign.Ajoute({u"-f", kAlignementOctets}).AjouteChemin(m_sArchive).AjouteChemin(sAlignee);
     if (const stSortieOutil sortie = Lance(zipalign); !bSansErreur(sortie) || !bFichierExiste(sAlignee)) {
         return bEchec(zipalign, sortie);
+    }
+    // Aligning moves entries and changes none; a damaged package would replace a good one.
+    if (const auto tabAlignees = EntreesArchive(sAlignee); !tabAlignees || tabAlignees != EntreesArchive(m_sArchive)) {
+        return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, zipalign.sProgramme, sAlignee);
     }
     bFixeAttributs(m_sArchive, kAttributNormal);
     return m_Export.Erreurs().bTente([&](CXError& e) { return bDeplaceFichierRemplace(m_sArchive, sAlignee, e); });

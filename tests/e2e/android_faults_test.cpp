@@ -123,15 +123,20 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
     }
 }
 
-TEST_F(AndroidFaults, ACompilerOrSignerThatSaysItSucceededWithoutDoingItsWorkLeavesThePreviousPackage) {
-    const std::pair<CTString, std::string> liars[] = {
-        {u"jdk/bin/javac", "javac> n'a signalé aucune erreur, mais n'a pas produit la classe <GVXPHello.class>"},
-        {u"jdk/bin/jarsigner",
-         "jarsigner> n'a signalé aucune erreur, mais l'archive <.*/bin/Hello.apk> n'est pas "
-         "signée"},
+TEST_F(AndroidFaults, AToolThatSaysItSucceededWithoutDoingItsWorkLeavesThePreviousPackage) {
+    const struct {
+        CTString tool;
+        std::string script, message;
+    } liars[] = {
+        {u"jdk/bin/javac", "echo 'Note: all done'",
+         "javac> n'a signalé aucune erreur, mais n'a pas produit la classe <GVXPHello.class>"},
+        {u"jdk/bin/jarsigner", "echo 'Note: all done'",
+         "jarsigner> n'a signalé aucune erreur, mais l'archive <.*/bin/Hello.apk> n'est pas signée"},
+        {u"sdk/tools/zipalign", R"(head -c 100 "$3" >"$4")",
+         "zipalign> n'a signalé aucune erreur, mais le package <.*/bin/Hello.apkzip> qu'il a écrit est illisible"},
     };
-    for (const auto& [tool, message] : liars) {
-        Install(tool, "echo 'Note: all done'");
+    for (const auto& [tool, script, message] : liars) {
+        Install(tool, script);
         EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex(message));
         Install(tool, kQuickTools.at(tool));
         ExpectANewPackage();
