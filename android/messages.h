@@ -10,6 +10,10 @@ inline const CMessage kLApplication{18330, u"l'application"};
 inline const CMessage kGenerationArchiveAndroid{18534, u"Génération de l'archive Android"};
 inline const CMessage kResultatCreationAndroid{18919, u"Résultat de la création de l'application Android :"};
 inline const CMessage kResultatInstallationAndroid{18921, u"Résultat de l'installation de l'application Android :"};
+inline const CMessage kPackageMalAligne{
+    CMessage::kSansNumero,
+    u"L'outil d'alignement <%1!s!> n'a signalé aucune erreur, mais le package <%2!s!> qu'il a écrit est illisible ou "
+    u"ne contient pas les fichiers du package à aligner."};
 inline const CMessage kCopieLibrairiesNatives{22422, u"Copie des librairies NorrixSQL"};
 inline const CMessage kQuestionFinGenerationAndroid{
     20916,

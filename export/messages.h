@@ -20,6 +20,17 @@ inline const CMessage kOutilInconnu{
     CMessage::kSansNumero,
     u"L'outil <%1!s!> que nomment les paramètres du projet n'est l'outil d'aucun JDK installé, et n'a pas été choisi "
     u"sur ce poste : il n'est pas lancé, et <%2!s!> le remplace. Choisissez-le dans l'assistant s'il est sûr."};
+inline const CMessage kOptionsInconnues{
+    CMessage::kSansNumero,
+    u"L'option <%1!s!> que les paramètres du projet donnent à <%2!s!> lui ferait lancer un autre code ou lire d'autres "
+    u"options, et n'a pas été saisie sur ce poste : ses options par défaut la remplacent. Saisissez-la dans "
+    u"l'assistant si elle est sûre."};
+inline const CMessage kClasseNonCompilee{
+    CMessage::kSansNumero,
+    u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};
+inline const CMessage kArchiveNonSignee{
+    CMessage::kSansNumero,
+    u"L'outil de signature <%1!s!> n'a signalé aucune erreur, mais l'archive <%2!s!> n'est pas signée."};
 inline const CMessage kProjetEnCoursDeGeneration{
     CMessage::kSansNumero,
     u"Une autre génération de ce projet est en cours (le fichier <%1!s!> est verrouillé). Attendez qu'elle se "

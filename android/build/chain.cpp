@@ -8,6 +8,7 @@
 #include "android/settings/package_name.h"
 #include "android/signing/certificate.h"
 #include "export/messages.h"
+#include "export/signing/key_store.h"
 #include "export/tools/judgement.h"
 #include "hostapi/application.h"
 #include "hostapi/windows/step_gauge.h"
@@ -16,6 +17,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
+#include "translator/names/name_formatter.h"
 
 namespace vxjava {
 namespace {
@@ -124,8 +126,13 @@ bool CChaineConstruction::bCompile() {
     javac.Ajoute({u"-d", u"bin\\classes", u"-bootclasspath", sBootClassPath()});
     for (const CTString& sDossier : DossiersClassesRessources()) javac.Ajoute(sDossier + u"\\*.java");
     javac.Ajoute({u"src\\" + m_sCheminPackage + u"\\vxgen\\*.java", u"-classpath", sClassPath()});
+    // A compiler that exits with 0 has not always done its work, and the package would replace a good one.
+    const CTString sClasse =
+        CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet) + u".class";
+    const CTString sCompilee = sDansLeProjet(u"bin\\classes\\" + m_sCheminPackage + u"\\vxgen\\" + sClasse);
     return m_Export.Fichiers().bCreeDossier(sDansLeProjet(u"bin\\classes")) &&
-           m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac);
+           m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac) &&
+           (bFichierExiste(sCompilee) || m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, javac.sProgramme, sClasse));
 }
 
 CTString CChaineConstruction::sBootClassPath() const {
@@ -200,6 +207,10 @@ bool CChaineConstruction::bAligne() {
     zipalign.Ajoute({u"-f", kAlignementOctets}).AjouteChemin(m_sArchive).AjouteChemin(sAlignee);
     if (const stSortieOutil sortie = Lance(zipalign); !bSansErreur(sortie) || !bFichierExiste(sAlignee)) {
         return bEchec(zipalign, sortie);
+    }
+    // Aligning moves entries and changes none; a damaged package would replace a good one.
+    if (const auto tabAlignees = EntreesArchive(sAlignee); !tabAlignees || tabAlignees != EntreesArchive(m_sArchive)) {
+        return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, zipalign.sProgramme, sAlignee);
     }
     bFixeAttributs(m_sArchive, kAttributNormal);
     return m_Export.Erreurs().bTente([&](CXError& e) { return bDeplaceFichierRemplace(m_sArchive, sAlignee, e); });

@@ -40,29 +40,6 @@ bool bSupprimeMetaDonnees(CExportJavaDesktop& exporteur) {
     });
 }
 
-// None when the file is missing or is no archive.
-std::optional<CTStringArray> EntreesArchive(CTStringView sArchive) {
-    IComposantArchive* pComposant = pGetApplicationHote()->pGetComposantArchive();
-    CTString sRaison;
-    const auto pArchive = pComposant && bFichierExiste(sArchive) ? pComposant->pOuvre(sArchive, sRaison) : nullptr;
-    if (!pArchive) return std::nullopt;
-    CTStringArray tabEntrees;
-    for (size_t nEntree = 0; nEntree < pArchive->nGetNombreEntrees(); ++nEntree) {
-        tabEntrees.push_back(pArchive->sGetNomEntree(nEntree));
-    }
-    return tabEntrees;
-}
-
-bool bSigneeDans(const CTStringArray& tabEntrees) {
-    const auto bDansMetaInf = [&](std::initializer_list<CTStringView> tabFins) {
-        return std::ranges::any_of(tabEntrees, [&](const CTString& sEntree) {
-            return bCommenceParSansCasse(sEntree, u"META-INF/") &&
-                   std::ranges::any_of(tabFins, [&](CTStringView sFin) { return bFinitParSansCasse(sEntree, sFin); });
-        });
-    };
-    return bDansMetaInf({u".SF"}) && bDansMetaInf({u".RSA", u".DSA", u".EC"});
-}
-
 class CConstruction {
 public:
     explicit CConstruction(CExportJavaDesktop& exporteur) : m_Export(exporteur) {}
@@ -80,7 +57,6 @@ private:
     bool bCompile();
     bool bArchive();
     bool bArchiveContientClasse();
-    bool bSigne();
     bool bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause);
 
     CExportJavaDesktop& m_Export;
@@ -110,7 +86,7 @@ std::vector<CConstruction::stEtape> CConstruction::Etapes() {
     if (!signature.bFichierClesExiste()) {
         tabEtapes.push_back({msg::kGenerationCle(sResultat), [&signature] { return signature.bGenereFichierCles(); }});
     }
-    tabEtapes.push_back({msg::kSignatureDe(sResultat), [this] { return bSigne(); }});
+    tabEtapes.push_back({msg::kSignatureDe(sResultat), [&signature] { return signature.bSigneArchive(); }});
     return tabEtapes;
 }
 
@@ -151,13 +127,6 @@ bool CConstruction::bArchiveContientClasse() {
     return (tabEntrees && std::ranges::find(*tabEntrees, m_sClasse) != tabEntrees->end()) ||
            m_Export.Erreurs().bEchec(msg::kArchiveIncomplete, m_Export.Bureau().OutilArchive().sProgramme(), m_sArchive,
                                      m_sClasse);
-}
-
-bool CConstruction::bSigne() {
-    if (!m_Export.Signature().bSigneArchive()) return false;
-    const auto tabEntrees = EntreesArchive(m_sArchive);
-    return (tabEntrees && bSigneeDans(*tabEntrees)) ||
-           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, m_Export.Jdk().OutilSignature().sProgramme(), m_sArchive);
 }
 
 bool CConstruction::bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause) {

@@ -31,15 +31,9 @@ inline const CMessage kCauseArchive{
     u" - Vérifiez le contenu du manifeste.\n"
     u"(Consultez l’erreur retournée ci-dessous pour déterminer quelle correction effectuer)."};
 
-inline const CMessage kClasseNonCompilee{
-    CMessage::kSansNumero,
-    u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};
 inline const CMessage kArchiveIncomplete{CMessage::kSansNumero,
                                          u"L'outil d'archive <%1!s!> n'a signalé aucune erreur, mais l'archive <%2!s!> "
                                          u"est absente, illisible ou ne contient pas la classe <%3!s!>."};
-inline const CMessage kArchiveNonSignee{
-    CMessage::kSansNumero,
-    u"L'outil de signature <%1!s!> n'a signalé aucune erreur, mais l'archive <%2!s!> n'est pas signée."};
 
 inline const CMessage kEnteteLanceur{
     11827,

@@ -7,6 +7,7 @@
 #include "hostapi/system.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/process/command.h"
 
 namespace vxjava {
 namespace {
@@ -15,34 +16,67 @@ CTString sDossierListe() {
     return sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava");
 }
 
-CTString sFichierListe() {
-    return sJointChemin(sDossierListe(), u"OutilsChoisis.txt");
+constexpr CTStringView kOutils = u"OutilsChoisis.txt";
+constexpr CTStringView kOptions = u"OptionsChoisies.txt";
+
+CTString sFichierListe(CTStringView sNom) {
+    return sJointChemin(sDossierListe(), sNom);
 }
 
-CTStringArray OutilsChoisis() {
+CTStringArray Liste(CTStringView sNom) {
     CTString sTexte;
-    CTStringArray tabOutils;
-    if (!bChargeFichierTexte(sFichierListe(), sTexte)) return tabOutils;
+    CTStringArray tabLignes;
+    if (!bChargeFichierTexte(sFichierListe(sNom), sTexte)) return tabLignes;
     for (CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (!sLigne.empty()) tabOutils.emplace_back(sLigne);
+        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
     }
-    return tabOutils;
+    return tabLignes;
+}
+
+void AjouteALaListe(CTStringView sNom, CTString sLigne) {
+    CTStringArray tabLignes = Liste(sNom);
+    tabLignes.push_back(std::move(sLigne));
+    if (bCreeRepertoirePrive(sDossierListe())) bEcritFichier(sFichierListe(sNom), sVersUtf8(sJoint(tabLignes, u"\n")));
+}
+
+bool bChargeDuCode(CTStringView sArgument) {
+    constexpr CTStringView kPrefixes[] = {u"-J",           u"@",         u"-Xplugin", u"--plugin", u"-provider",
+                                          u"-addprovider", u"-altsigner"};
+    return std::ranges::any_of(kPrefixes,
+                               [&](CTStringView sPrefixe) { return bCommenceParSansCasse(sArgument, sPrefixe); });
 }
 
 }  // namespace
 
 bool bOutilChoisiSurCePoste(CTStringView sChemin) {
     const CTString sProgramme = sProgrammeInstalle(sChemin);
-    return std::ranges::any_of(OutilsChoisis(), [&](const CTString& sChoisi) {
-        return bMemeFichier(sProgrammeInstalle(sChoisi), sProgramme);
-    });
+    return std::ranges::any_of(
+        Liste(kOutils), [&](const CTString& sChoisi) { return bMemeFichier(sProgrammeInstalle(sChoisi), sProgramme); });
 }
 
 void MemoriseOutilChoisi(CTStringView sChemin) {
-    if (sChemin.empty() || bOutilChoisiSurCePoste(sChemin)) return;
-    CTStringArray tabOutils = OutilsChoisis();
-    tabOutils.push_back(sCheminComplet(sChemin));
-    if (bCreeRepertoirePrive(sDossierListe())) bEcritFichier(sFichierListe(), sVersUtf8(sJoint(tabOutils, u"\n")));
+    if (!sChemin.empty() && !bOutilChoisiSurCePoste(sChemin)) AjouteALaListe(kOutils, sCheminComplet(sChemin));
+}
+
+CTString sOptionChargeantDuCode(CTStringView sOptions) {
+    CCommande commande(u"outil");
+    commande.AjouteModele(sOptions);
+    const auto pTrouve = std::ranges::find_if(commande.tabArguments, bChargeDuCode);
+    return pTrouve == commande.tabArguments.end() ? CTString() : *pTrouve;
+}
+
+bool bOptionsChoisiesSurCePoste(CTStringView sOptions) {
+    const CTStringArray tabChoisies = Liste(kOptions);
+    return std::ranges::find(tabChoisies, sOptions) != tabChoisies.end();
+}
+
+// One line each: options that span several cannot be listed, and are asked for again.
+void MemoriseOptionsChoisies(CTStringView sOptions) {
+    if (sOptionChargeantDuCode(sOptions).empty() || sOptions.find_first_of(u"\r\n") != kIntrouvable ||
+        bOptionsChoisiesSurCePoste(sOptions)) {
+        return;
+    }
+    AjouteALaListe(kOptions, CTString(sOptions));
 }
 
 }  // namespace vxjava

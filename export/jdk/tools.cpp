@@ -69,6 +69,11 @@ bool CChoixOutil::bChoisit(CTStringView sChemin) {
 }
 
 void CChoixOutil::EcarteSiInconnu(CTString& sOptions) {
+    if (const CTString sOption = sOptionChargeantDuCode(sOptions);
+        !sOption.empty() && !bOptionsChoisiesSurCePoste(sOptions)) {
+        m_Jdk.m_Erreurs.Avertit(msg::kOptionsInconnues, sOption, sProgramme());
+        sOptions.clear();
+    }
     if (m_sChoix.empty()) return;
     const CTString sInstalle = sProgrammeInstalle(m_sChoix);
     // The tool's bare name is what runs anyway when no JDK is found: the one on the system's search path.

@@ -1,8 +1,12 @@
 #include "export/signing/key_store.h"
 
+#include <algorithm>
+
 #include "export/java_exporter.h"
 #include "export/jdk/adaptation.h"
 #include "export/messages.h"
+#include "hostapi/application.h"
+#include "hostapi/archive.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "translator/names/name_formatter.h"
@@ -20,11 +24,33 @@ constexpr CTStringView kModeleSignature =
     uR"( -keystore "{keystore}" -storepass {storepass} -keypass {keypass})"
     uR"( -digestalg SHA1 -sigalg SHA1withDSA "{archive}" {alias})";
 
+bool bSigneeDans(const CTStringArray& tabEntrees) {
+    const auto bDansMetaInf = [&](std::initializer_list<CTStringView> tabFins) {
+        return std::ranges::any_of(tabEntrees, [&](const CTString& sEntree) {
+            return bCommenceParSansCasse(sEntree, u"META-INF/") &&
+                   std::ranges::any_of(tabFins, [&](CTStringView sFin) { return bFinitParSansCasse(sEntree, sFin); });
+        });
+    };
+    return bDansMetaInf({u".SF"}) && bDansMetaInf({u".RSA", u".DSA", u".EC"});
+}
+
 bool bMotDePasseValide(CTStringView sMotDePasse) {
     return sMotDePasse.size() >= kLongueurMinMotDePasse && !bContient(sMotDePasse, u" ");
 }
 
 }  // namespace
+
+std::optional<CTStringArray> EntreesArchive(CTStringView sArchive) {
+    IComposantArchive* pComposant = pGetApplicationHote()->pGetComposantArchive();
+    CTString sRaison;
+    const auto pArchive = pComposant && bFichierExiste(sArchive) ? pComposant->pOuvre(sArchive, sRaison) : nullptr;
+    if (!pArchive) return std::nullopt;
+    CTStringArray tabEntrees;
+    for (size_t nEntree = 0; nEntree < pArchive->nGetNombreEntrees(); ++nEntree) {
+        tabEntrees.push_back(pArchive->sGetNomEntree(nEntree));
+    }
+    return tabEntrees;
+}
 
 CTString CSignature::GetNomDistinctifParDefaut() const {
     return CFormatNameGen::FormateIdentifiant(sChoixOuDefaut(m_Export.Identite().sSociete, m_Export.Etat().sProjet));
@@ -192,6 +218,8 @@ bool CSignature::bGenereFichierCles() {
     commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
     commande.sDossier = m_Export.Repertoires().sCompilation;
     const bool bNouveau = !bCheminExiste(pszGetFichierCles());
+    // A link that leads nowhere would have the tool make the store where it points, outside the project.
+    if (bNouveau) bSupprimeFichier(pszGetFichierCles());
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) {
         // Half a store would pass for a whole one, and fail every later export.
         if (bNouveau) bSupprimeFichierForce(pszGetFichierCles());
@@ -207,8 +235,15 @@ bool CSignature::bSigneArchive() {
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
     commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature), Valeurs());
     commande.sDossier = m_Export.Repertoires().sArchive;
-    return m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
-                                              msg::kCauseSignature(m_Export.Plateforme().sNom));
+    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
+                                            msg::kCauseSignature(m_Export.Plateforme().sNom))) {
+        return false;
+    }
+    // A signer that exits with 0 has not always signed, and the result would replace a signed one.
+    const CTString sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
+    const auto tabEntrees = EntreesArchive(sArchive);
+    return (tabEntrees && bSigneeDans(*tabEntrees)) ||
+           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, commande.sProgramme, sArchive);
 }
 
 }  // namespace vxjava

@@ -11,6 +11,9 @@ namespace vxjava {
 
 class CExportJavaBase;
 
+// The names of an archive's entries; none when the file is missing or is no archive.
+std::optional<CTStringArray> EntreesArchive(CTStringView sArchive);
+
 class CSignature {
 public:
     explicit CSignature(CExportJavaBase& exporteur) : m_Export(exporteur) {}
@@ -47,7 +50,7 @@ public:
     bool bFichierClesExiste() const;
     // Creates the store, readable by its owner alone.
     bool bGenereFichierCles();
-    // Signs the archive that the build left in the archive folder.
+    // Signs the archive that the build left in the archive folder, and checks that it holds a signature.
     bool bSigneArchive();
 
 private:

@@ -31,6 +31,27 @@ const Files kExtras{
     {u"sdk/extras/android/s/v4/android-support-v4.jar", ""},
 };
 
+// An archive of empty entries, stored, which its comment tells apart: a package, as far as the build looks into one.
+std::string ArchiveOfEmptyEntries(const std::vector<std::string_view>& names, std::string_view comment) {
+    const auto u16 = [](std::string& out, uint32_t value) { out += {char(value & 0xFF), char(value >> 8 & 0xFF)}; };
+    const auto u32 = [&](std::string& out, uint32_t value) { u16(out, value & 0xFFFF), u16(out, value >> 16); };
+    std::string local, central;
+    for (const std::string_view name : names) {
+        const auto offset = static_cast<uint32_t>(local.size());
+        u32(local, 0x04034B50), u16(local, 10), u16(local, 0), u16(local, 0), u32(local, 0), u32(local, 0);
+        u32(local, 0), u32(local, 0), u16(local, name.size()), u16(local, 0);
+        local += name;
+        u32(central, 0x02014B50), u16(central, 10), u16(central, 10), u16(central, 0), u16(central, 0);
+        u32(central, 0), u32(central, 0), u32(central, 0), u32(central, 0), u16(central, name.size());
+        u16(central, 0), u16(central, 0), u16(central, 0), u16(central, 0), u32(central, 0), u32(central, offset);
+        central += name;
+    }
+    std::string end;
+    u32(end, 0x06054B50), u16(end, 0), u16(end, 0), u16(end, names.size()), u16(end, names.size());
+    u32(end, central.size()), u32(end, local.size()), u16(end, comment.size());
+    return local + central + end + std::string(comment);
+}
+
 Files Project(std::initializer_list<Files> additions) {
     Files files = kProject;
     for (const Files& addition : additions) files.insert(addition.begin(), addition.end());
@@ -99,12 +120,18 @@ private:
             }
         }
         if (tool == u"aapt R") write(u"gen/com/a/b/R.java", "\xE9");
-        if (tool == u"apkbuilder") write(u"bin/Essai.apk", "unaligned");
-        if (tool == u"zipalign") write(u"bin/Essai.apkzip", "aligned");
+        if (tool == u"javac") write(u"bin/classes/com/a/b/vxgen/GVXPEssai.class", "");
+        if (tool == u"apkbuilder") entries_ = {"classes.dex"};
+        if (tool == u"jarsigner") entries_.insert(entries_.end(), {"META-INF/K.SF", "META-INF/K.RSA"});
+        if (tool == u"apkbuilder" || tool == u"jarsigner") {
+            write(u"bin/Essai.apk", ArchiveOfEmptyEntries(entries_, "unaligned"));
+        }
+        if (tool == u"zipalign") write(u"bin/Essai.apkzip", ArchiveOfEmptyEntries(entries_, "aligned"));
         return {};
     }
 
     std::string level_ = "19";
+    std::vector<std::string_view> entries_;  // of the package that the tools have made so far
     ScriptedLauncher launcher_;
 };
 
@@ -122,7 +149,7 @@ TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
     EXPECT_THAT(build.lines[u"apkbuilder"], Not(HasText(u" -u")));
 
     const TempFolder& folder = build.folder();
-    EXPECT_EQ(folder.Read(u"Exe/Essai.apk"), "aligned");
+    EXPECT_EQ(folder.Read(u"Exe/Essai.apk"), ArchiveOfEmptyEntries({"classes.dex"}, "aligned"));
     EXPECT_EQ(folder.Read(u"Android/Generation/gen/com/a/b/R.java"), std::string("\xE9\0", 2));
     for (const auto* gone : {u"res/layout/main.xml", u"res/drawable-hdpi/icon.png", u"src/com/a/b/VXLanceur.java"}) {
         EXPECT_FALSE(folder.Has(Concatene(u"Android/Generation/", gone))) << sVersUtf8(gone);
@@ -170,7 +197,7 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
     EXPECT_FALSE(bFichierExiste(store));
     EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), 2);
-    EXPECT_EQ(build.folder().Read(u"Exe/Essai.apk"), "unaligned");
+    EXPECT_EQ(build.folder().Read(u"Exe/Essai.apk"), ArchiveOfEmptyEntries({"classes.dex"}, "unaligned"));
 }
 
 TEST(AndroidBuild, ControlsBringTheirLibraries) {

@@ -24,10 +24,13 @@ const std::map<CTString, std::string> kQuickTools{
                                 printf 'id: 1\nName: Android 4.4.2\nType: Platform\nAPI level: 19\nSkins: HVGA\n'
                               else mkdir -p "$7/bin" "$7/libs" "$7/src/org/example"; fi)"},
     {u"sdk/build-tools/19/aapt", ""},
-    {u"jdk/bin/javac", ""},
+    {u"jdk/bin/javac", "mkdir -p bin/classes/org/example/vxgen && : >bin/classes/org/example/vxgen/GVXPHello.class"},
     {u"sdk/build-tools/19/lib/dx.jar", ""},
-    {u"sdk/tools/apkbuilder", R"(echo "package $$" >"$2")"},
-    {u"jdk/bin/jarsigner", ""},
+    {u"sdk/tools/apkbuilder", R"sh(cd "$(mktemp -d)" && echo "package $$" >classes.dex && jar cf "$2" classes.dex)sh"},
+    {u"jdk/bin/jarsigner", R"(for argument; do package=$alias alias=$argument; done
+                              signature=$(mktemp -d) && mkdir "$signature/META-INF"
+                              : >"$signature/META-INF/KEY.SF" && : >"$signature/META-INF/KEY.RSA"
+                              jar uf "$package" -C "$signature" META-INF)"},
     {u"sdk/tools/zipalign", R"(cp "$3" "$4")"},
     {u"jdk/bin/keytool", ""},
     {u"jdk/bin/java", R"(if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
@@ -121,8 +124,28 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
     }
 }
 
-// The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no other
-// tool sees them.
+TEST_F(AndroidFaults, AToolThatSaysItSucceededWithoutDoingItsWorkLeavesThePreviousPackage) {
+    const struct {
+        CTString tool;
+        std::string script, message;
+    } liars[] = {
+        {u"jdk/bin/javac", "echo 'Note: all done'",
+         "javac> n'a signalé aucune erreur, mais n'a pas produit la classe <GVXPHello.class>"},
+        {u"jdk/bin/jarsigner", "echo 'Note: all done'",
+         "jarsigner> n'a signalé aucune erreur, mais l'archive <.*/bin/Hello.apk> n'est pas signée"},
+        {u"sdk/tools/zipalign", R"(head -c 100 "$3" >"$4")",
+         "zipalign> n'a signalé aucune erreur, mais le package <.*/bin/Hello.apkzip> qu'il a écrit est illisible"},
+    };
+    for (const auto& [tool, script, message] : liars) {
+        Install(tool, script);
+        EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex(message));
+        Install(tool, kQuickTools.at(tool));
+        ExpectANewPackage();
+    }
+}
+
+// The user's passwords are in vxhost's environment: the signer is given them in variables of its own, and no
+// other tool sees them.
 TEST_F(AndroidFaults, NoToolInheritsThePasswords) {
     for (const auto& [tool, work] : kQuickTools) {
         Install(tool, R"(if [ "${0##*/}" = jarsigner ]; then needs=1; else needs=0; fi

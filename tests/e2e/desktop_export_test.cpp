@@ -278,6 +278,28 @@ TEST_F(DesktopExport, AProgramThatReceivedSettingsNameDoesNotRunAndTheJdkFoundBu
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
 }
 
+TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerAreLeftOut) {
+    // An agent that the compiler's virtual machine would start before anything else.
+    home.Write(u"agent/Agent.java",
+               "public class Agent { public static void premain(String a) throws Exception {"
+               " new java.io.File(\"" +
+                   sVersUtf8(home.Path(u"ran")) + "\").createNewFile(); } }");
+    home.Write(u"agent/manifest.txt", "Premain-Class: Agent\n");
+    ASSERT_EQ(RunProgram(u"javac", {home.Path(u"agent/Agent.java")}).status, 0);
+    ASSERT_EQ(RunProgram(u"jar", {u"cfm", home.Path(u"agent.jar"), home.Path(u"agent/manifest.txt"), u"-C",
+                                  home.Path(u"agent"), u"Agent.class"})
+                  .status,
+              0);
+    const CTString agent = u"-J-javaagent:" + home.Path(u"agent.jar");
+    exporter->ParametresJava().sOptionsCompilation = exporter->Jdk().pszGetOptionsCompilationParDefaut() + u' ' + agent;
+    SaveSettings();
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(home.Has(u"ran"));
+    EXPECT_THAT(exported.output, HasSubstr("L'option <" + sVersUtf8(agent) + "> que les paramètres du projet donnent"));
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+}
+
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
     home.Write(u"project.json", R"({"name": "Bon\"jour"})");
     const Outcome exported = Export(u"application");
@@ -379,14 +401,16 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
 TEST_F(DesktopExport, LinksPlantedInTheOutputFolderAreReplacedAndWhatTheyPointAtIsLeftAlone) {
     const TempFolder user({{u"notes.txt", "mine"}, {u"tools.jar", "mine too"}});
     ASSERT_TRUE(bCreeRepertoire(home.Path(u"Exe")));
-    for (const auto& [planted, target] :
-         {std::pair(u"Exe/Bonjour.jnlp", u"notes.txt"), {u"Exe/Bonjour.jar", u"tools.jar"}})
+    for (const auto& [planted, target] : {std::pair(u"Exe/Bonjour.jnlp", u"notes.txt"),
+                                          {u"Exe/Bonjour.jar", u"tools.jar"},
+                                          {u"Bonjour.jks", u"keys.jks"}})
         std::filesystem::create_symlink(sVersUtf8(user.Path(target)), sVersUtf8(home.Path(planted)));
 
     const Outcome outcome = Export(u"webstart");
     ASSERT_EQ(outcome.status, 0) << outcome;
     EXPECT_EQ(user.Read(u"notes.txt"), "mine");
     EXPECT_TRUE(user.Read(u"tools.jar") == "mine too") << "the archive was copied through the link";
+    EXPECT_FALSE(user.Has(u"keys.jks")) << "the key store was made where the link points";
     EXPECT_FALSE(std::filesystem::is_symlink(sVersUtf8(home.Path(u"Exe/Bonjour.jnlp"))));
     EXPECT_THAT(home.Read(u"Exe/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));

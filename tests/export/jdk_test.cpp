@@ -1,4 +1,5 @@
 #include "export/jdk/adaptation.h"
+#include "export/jdk/chosen_tools.h"
 #include "hostapi/system.h"
 #include "support/files/path.h"
 #include "tests/export/fixture.h"
@@ -123,6 +124,35 @@ TEST(Tools, AStoredToolIsKeptWhenItIsOfAJdkFoundOrWasChosenOnThisMachine) {
         EXPECT_EQ(jdk.Compilateur().sProgramme(), kept ? stored : found);
         EXPECT_EQ(bContient(desktop.warnings(), Concatene(u"<", stored, u">")), !kept);
     }
+}
+
+TEST(Tools, StoredOptionsThatLoadCodeOrReadMoreOptionsAreKeptOnlyWhenTypedOnThisMachine) {
+    Desktop desktop;
+    COutilsJdk& jdk = desktop->Jdk();
+    const std::pair<CTString, CTString> cases[] = {
+        {u"-g -nowarn", u""},
+        {u"-g -J-javaagent:agent.jar", u"-J-javaagent:agent.jar"},
+        {u"-g \"@more options\"", u"@more options"},
+        {u"-Xplugin:Trace", u"-Xplugin:Trace"},
+        {u"-providerPath p.jar -providerClass Provider", u"-providerPath"},
+        {u"-addprovider Name", u"-addprovider"},
+        {u"-altsigner Signer", u"-altsigner"},
+    };
+    for (const auto& [stored, refused] : cases) {
+        for (CTString stParametresJava::*options :
+             {&stParametresJava::sOptionsCompilation, &stParametresJava::sOptionsSignature}) {
+            desktop->ParametresJava() = {};
+            desktop->ParametresJava().*options = stored;
+            jdk.EcarteOutilsInconnus();
+            EXPECT_EQ(desktop->ParametresJava().*options, refused.empty() ? stored : u"") << sVersUtf8(stored);
+            EXPECT_EQ(bContient(desktop.warnings(), Concatene(u"<", refused, u">")), !refused.empty());
+        }
+    }
+
+    MemoriseOptionsChoisies(u"-J-Xmx1g");
+    desktop->ParametresJava() = {.sOptionsCompilation = u"-J-Xmx1g"};
+    jdk.EcarteOutilsInconnus();
+    EXPECT_EQ(desktop->ParametresJava().sOptionsCompilation, u"-J-Xmx1g");
 }
 
 TEST(Tools, TheDefaultOptionsFollowTheLevelWhoseChangeDropsTheUsersOwn) {

@@ -278,12 +278,14 @@ TEST(AndroidWizard, OwnKeyIsCheckedAndItsSignerSurvivesTheFinalStore) {
         expect message /nowhere/jarsigner
         expect page 12
         set gsSigneurSelectionne ""
-        set gsOptionSignature -verbose
+        set gsOptionSignature "-verbose -J-Duser.language=fr"
         click TERMINER
         expect page 17
         click TERMINER)");
     EXPECT_TRUE(wizard.settings.bSigneAvecCleUtilisateur());
-    EXPECT_EQ(wizard->ParametresJava().sOptionsSignature, u"-verbose");
+    // Typed here, they are kept when the settings are read again, though they reach the signer's virtual machine.
+    wizard->Jdk().EcarteOutilsInconnus();
+    EXPECT_EQ(wizard->ParametresJava().sOptionsSignature, u"-verbose -J-Duser.language=fr");
 }
 
 const Files kMapAndBanner{{u"windows/FEN_Main.json",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/java_exporter.h"
+#include "export/jdk/chosen_tools.h"
 #include "hostapi/windows/controls.h"
 #include "hostapi/windows/lists.h"
 #include "ui/wizard/refusal.h"
@@ -82,7 +83,9 @@ void CFenOptionCompilJava::OnOK() {
 
     if (bParNiveau()) jdk.SetNiveauJava(LitTexteSelection(kNiveau));
     // An option line left from before would win over the level, even an unchanged one.
-    jdk.SetOptionsCompilation(bParNiveau() ? CTString() : LitValeurElement(kOptions));
+    const CTString sOptions = bParNiveau() ? CTString() : LitValeurElement(kOptions);
+    jdk.SetOptionsCompilation(sOptions);
+    MemoriseOptionsChoisies(sOptions);
     CVXDialogPilot::OnOK();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "export/desktop/desktop_exporter.h"
+#include "export/jdk/chosen_tools.h"
 #include "hostapi/windows/controls.h"
 
 namespace vxjava {
@@ -58,7 +59,9 @@ bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
     ActualiseOptions();
     if (!m_Outil().bChoisit(sChoix(m_Elements.sSelectionne))) return false;
     for (const stOption& option : m_tabOptions) {
-        if (const CTString sTexte = sChoix(option.sVariable); sTexte != option.Valeur()) option.Fixe(sTexte);
+        const CTString sTexte = sChoix(option.sVariable);
+        if (sTexte != option.Valeur()) option.Fixe(sTexte);
+        MemoriseOptionsChoisies(sTexte);
     }
     Initialise();
     return true;
