@@ -9,6 +9,10 @@ namespace vxjava::msg {
 inline const CMessage kEchecReinitialisationRepertoire{
     25244, u"Echec de la ré-initialisation du répertoire de compilation : <%1!s!>."};
 inline const CMessage kEchecCopieFichier{25243, u"Echec de la copie du fichier %1!s!.\nErreur système :"};
+inline const CMessage kRepertoireEstUnLien{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> du projet est un lien symbolique : rien n'est écrit ni supprimé à travers lui. "
+    u"Remplacez-le par un vrai répertoire."};
 inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n'est ouvert."};
 inline const CMessage kErreurInattendue{CMessage::kSansNumero,
                                         u"L'opération a été interrompue par une erreur interne."};

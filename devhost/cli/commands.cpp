@@ -15,6 +15,8 @@ using namespace vxjava;
 
 namespace {
 
+constexpr CTStringView kStoreFolder = u".vxhost";
+
 // One project, open in the IDE with the module attached.
 class Workbench {
 public:
@@ -22,6 +24,7 @@ public:
         : request_(request), ide_(ide), attachment_(module, ide_), exporter_(attachment_.Exporter(platform())) {}
 
     ExitStatus Execute() {
+        RefuseLinkedStore();
         runtime::Script& script = ide_.Dialogues().script();
         if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
         std::optional<DeviceBench> devices;
@@ -94,6 +97,17 @@ private:
         const EStatutGo status = exporter_.eGoElement(settings.stream(), {}, 0, {}, 0);
         settings.Save();
         return Report(status == EStatutGo::Termine);
+    }
+
+    // The host keeps its settings, device records and changes inside the project: a project received from someone else
+    // could otherwise have them written wherever its link points.
+    void RefuseLinkedStore() const {
+        const Project& project = ide_.project();
+        if (const CTString link = sLienSurLeChemin(project.sGetRepertoireBase(), project.Resolve(kStoreFolder));
+            !link.empty()) {
+            throw Failure(
+                Formate(u"{0}: the host's folder in the project is a symbolic link; replace it with a folder", link));
+        }
     }
 
     static void MakeFolder(CTStringView folder) {

@@ -34,10 +34,22 @@ bool bSupprimeSauf(CTStringView sRepertoire, CTStringView sSortie, EEpargne eEpa
     const bool bGardeLesFichiers =
         eEpargne == EEpargne::SortieEtVoisins && bMemeFichier(sRepertoire, sDossierDe(sSortie));
     return std::ranges::all_of(ListeDossier(sRepertoire), [&](const stEntreeDossier& entree) {
-        if (entree.bRepertoire) return bSupprimeSauf(entree.sChemin, sSortie, eEpargne, erreur);
+        if (entree.bRepertoire && !entree.bLien) return bSupprimeSauf(entree.sChemin, sSortie, eEpargne, erreur);
         return bGardeLesFichiers || bMemeFichier(entree.sChemin, sSortie) ||
                bSupprimeFichierForce(entree.sChemin, erreur);
     });
+}
+
+// The folders that an export makes or fills inside the project must be its own: through a link that came with the
+// project, it would write or delete elsewhere. An output that the user puts outside the project is used as it is.
+bool bSansLienDansLeProjet(const stRepertoires& repertoires, CTStringView sSortie, CXError& erreur) {
+    for (const CTString& sRepertoire : {repertoires.sCompilation, sSortie.empty() ? CTString() : sDossierDe(sSortie)}) {
+        if (const CTString sLien = sLienSurLeChemin(repertoires.sAccueil, sRepertoire); !sLien.empty()) {
+            erreur.FixeErreur(msg::kRepertoireEstUnLien, sLien);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,6 +88,7 @@ bool bPrepareRepertoires(const stRepertoires& repertoires, CTStringView sSortie,
             erreur.FixeErreur(msg::kAucunProjetOuvert);
             return false;
         }
+        if (!bSansLienDansLeProjet(repertoires, sSortie, erreur)) return false;
         if (bEnDeuxEssais([&] { return bSupprimeSauf(repertoires.sGeneration, sSortie, EEpargne::Sortie, erreur); }) &&
             bEnDeuxEssais([&] { return bCreeRepertoire(repertoires.sCompilation, erreur); })) {
             return true;

@@ -267,4 +267,19 @@ bool bRepertoireCourant(CTString& sChemin) {
     return true;
 }
 
+CTString sLienSurLeChemin(CTStringView sDossier, CTStringView sChemin) {
+    const CTString sBase = sCheminComplet(sDossier);
+    CTString sRelatif;
+    if (!bEstDansRepertoire(sBase, sChemin) || !bCheminRelatif(sBase, sCheminComplet(sChemin), sRelatif)) return {};
+    CTString sEtape = sBase;
+    for (const CTStringView sNom : Decoupe(sRelatif, u"\\")) {
+        if (sNom.empty() || sNom == u".") continue;
+        sEtape = sJointChemin(sEtape, sNom);
+        const auto etat = EtatSansSuivre(sEtape);
+        if (!etat) return {};  // what is missing is made as a folder
+        if (etat->bLien) return sEtape;
+    }
+    return {};
+}
+
 }  // namespace vxjava

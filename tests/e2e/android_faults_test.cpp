@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/files/file_operations.h"
+#include "support/files/path.h"
 #include "support/streams/buffer.h"
 #include "tests/harness/android_export.h"
 #include "tests/harness/bytes.h"
@@ -176,6 +177,26 @@ TEST_F(AndroidFaults, AnOutputThatCannotBeWritten) {
     EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr("Exe/Hello.apk"));
     ASSERT_TRUE(bFixeAttributs(package, kAttributNormal));
     ExpectANewPackage();
+}
+
+TEST_F(AndroidFaults, AFolderLinkInTheWorkFolderIsRemovedAndOneInItsPlaceIsRefused) {
+    const TempFolder user({{u"notes.txt", "mine"}});
+    const auto plant = [&](CTStringView link) {
+        std::filesystem::remove_all(sVersUtf8(folder_.Path(link)));
+        ASSERT_TRUE(bCreeRepertoire(sDossierDe(folder_.Path(link))));
+        std::filesystem::create_directory_symlink(sVersUtf8(user.Path()), sVersUtf8(folder_.Path(link)));
+    };
+
+    plant(u"app/Android/Generation");
+    ExpectANewPackage();
+    EXPECT_FALSE(std::filesystem::is_symlink(sVersUtf8(folder_.Path(u"app/Android/Generation"))));
+    EXPECT_EQ(user.Read(u"notes.txt"), "mine");
+
+    plant(u"app/Android");
+    EXPECT_THAT(ExpectHarmlessFailure(),
+                HasSubstr(sVersUtf8(folder_.Path(u"app/Android")) + "> du projet est un lien"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sVersUtf8(user.Path())), {}), 1);
+    EXPECT_EQ(user.Read(u"notes.txt"), "mine");
 }
 
 TEST_F(AndroidFaults, DamagedSettings) {

@@ -416,6 +416,41 @@ TEST_F(DesktopExport, LinksPlantedInTheOutputFolderAreReplacedAndWhatTheyPointAt
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
 }
 
+// Each of these folders, received as a link, would have the export write or wipe what the link points at.
+TEST_F(DesktopExport, FolderLinksWhereTheExportWritesAreRefusedAndWhatTheyPointAtIsLeftAlone) {
+    const TempFolder user({{u"notes.txt", "mine"}});
+    const auto untouched = [&] {
+        EXPECT_EQ(user.Read(u"notes.txt"), "mine");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sVersUtf8(user.Path())), {}), 1);
+    };
+    const auto plant = [&](CTStringView link) {
+        std::filesystem::create_directory_symlink(sVersUtf8(user.Path()), sVersUtf8(home.Path(link)));
+    };
+
+    for (const auto& [link, refusal] : {std::pair(u"Exe", "est un lien symbolique"),
+                                        {u"Java", "est un lien symbolique"},
+                                        {u"Java/Compile", "est un lien symbolique"},
+                                        {u".vxhost", "is a symbolic link"}}) {
+        SCOPED_TRACE(sVersUtf8(link));
+        ASSERT_TRUE(bCreeRepertoire(sDossierDe(home.Path(link))));
+        plant(link);
+        const Outcome outcome = Export(u"application");
+        EXPECT_EQ(outcome.status, kFailed) << outcome;
+        EXPECT_THAT(outcome.output, AllOf(HasSubstr(sVersUtf8(home.Path(link))), HasSubstr(refusal)));
+        untouched();
+        ASSERT_TRUE(std::filesystem::remove(sVersUtf8(home.Path(link))));
+    }
+
+    // Deep in the work folder, the wipe at the start of a run removes the link itself.
+    ASSERT_TRUE(bCreeRepertoire(home.Path(u"Java/Compile")));
+    plant(u"Java/Compile/lib");
+    const Outcome outcome = Export(u"application");
+    ASSERT_EQ(outcome.status, 0) << outcome;
+    untouched();
+    EXPECT_FALSE(std::filesystem::is_symlink(sVersUtf8(home.Path(u"Java/Compile/lib"))));
+    EXPECT_TRUE(home.Has(u"Exe/Bonjour.jar"));
+}
+
 TEST_F(DesktopExport, AnAnalysisShipsInTheArchiveAndMustBeRecent) {
     home.Write(u"project.json", R"({"name": "Bonjour", "analysis": "Base.ana", "data": {"connections": [30]}})");
     home.Write(u"Base.VXD", "description");

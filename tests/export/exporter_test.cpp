@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <future>
 
 #include "support/files/file_operations.h"
@@ -69,6 +70,19 @@ TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
     EXPECT_TRUE(desktop->pCommenceGeneration(&settings));
     EXPECT_TRUE(home.Has(u"Java/Compile") && !home.Has(u"Java/out/App.bat"));
     EXPECT_EQ(home.Read(u"Java/out/App.jar"), "previous");
+}
+
+// An output reached through a link does not lead the wipe into the folder that the link points at.
+TEST(WorkFolders, TheWipeRemovesALinkOnTheWayToTheOutputAsALink) {
+    const TempFolder user(Files{{u"App.jar", "previous"}, {u"sub/mine.txt", "mine"}});
+    Desktop desktop(Files{{u"Java/Kept.java", ""}});
+    const TempFolder& home = desktop.folder();
+    std::filesystem::create_directory_symlink(sVersUtf8(user.Path()), sVersUtf8(home.Path(u"Java/out")));
+
+    EXPECT_TRUE(bSupprimeGeneration(desktop->Repertoires(), home.Path(u"Java/out/App.jar"), desktop->Erreurs()));
+    EXPECT_FALSE(home.Has(u"Java/out") || home.Has(u"Java/Kept.java"));
+    EXPECT_EQ(user.Read(u"sub/mine.txt"), "mine");
+    EXPECT_EQ(user.Read(u"App.jar"), "previous");
 }
 
 TEST(WorkFolders, AreTriedTwiceAndNeverLaidOutWithoutAHome) {
