@@ -3,6 +3,7 @@
 #include <future>
 
 #include "export/desktop/record.h"
+#include "export/jdk/chosen_tools.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -298,6 +299,39 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerA
     EXPECT_FALSE(home.Has(u"ran"));
     EXPECT_THAT(exported.output, HasSubstr("L'option <" + sVersUtf8(agent) + "> que les paramètres du projet donnent"));
     EXPECT_EQ(Java(archive).output, "bonjour\n");
+}
+
+TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldWriteOutsideTheProjectGiveWayToTheDefaults) {
+    const TempFolder elsewhere;
+    const CTString compiler_options =
+        exporter->Jdk().pszGetOptionsCompilationParDefaut() + u" -d " + elsewhere.Path(u"classes");
+    exporter->StockeCheminSortie(u"Bonjour");  // a change of the output afterwards would clear two of them
+    stParametresJava& java = exporter->ParametresJava();
+    java.sOptionsCompilation = compiler_options;
+    java.sCommandeCle = u"-genkey -keystore " + elsewhere.Path(u"stolen.jks") +
+                        u" -storepass {storepass} -alias {alias} -keypass {keypass} -dname cn=x";
+    java.sOptionsSignature = u"-keystore {keystore} -storepass {storepass} -keypass {keypass} -signedjar " +
+                             elsewhere.Path(u"signed.jar") + u" {archive} {alias}";
+    exporter->Bureau().Parametres().sOptionsArchive = u"cf " + elsewhere.Path(u"other.jar") + u" *.class";
+    SaveSettings();
+    const Outcome exported = Export(u"applet");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_TRUE(std::filesystem::is_empty(sVersUtf8(elsewhere.Path())));
+    EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+    const std::string jdk = sVersUtf8(RealTools());
+    for (const std::string tool : {"javac", "jar", "keytool", "jarsigner"}) {
+        EXPECT_THAT(exported.output, HasSubstr("> que les paramètres du projet donnent à <" + jdk + tool +
+                                               "> pourraient lui faire écrire hors du projet, et n'ont pas été saisies "
+                                               "sur ce poste : ses options par défaut les remplacent."));
+    }
+    EXPECT_THAT(exported.output, HasSubstr("Les options <" + sVersUtf8(compiler_options) + "> que"));
+
+    // Typed in the wizard on this machine, the same options are the user's own.
+    MemoriseOptionsChoisies(compiler_options);
+    SaveSettings();
+    const Outcome typed = Export(u"application");
+    EXPECT_TRUE(elsewhere.Has(u"classes/GVXPBonjour.class")) << typed;
+    EXPECT_THAT(typed.output, Not(HasSubstr(sVersUtf8(compiler_options) + "> que")));
 }
 
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
