@@ -27,9 +27,9 @@ inline const CMessage kOptionsInconnues{
     u"l'assistant si elle est sûre."};
 inline const CMessage kOptionsNonSaisies{
     CMessage::kSansNumero,
-    u"Les options <%1!s!> que les paramètres du projet donnent à <%2!s!> pourraient lui faire écrire hors du projet, et "
-    u"n'ont pas été saisies sur ce poste : ses options par défaut les remplacent. Saisissez-les dans l'assistant si "
-    u"elles sont sûres."};
+    u"Les options <%1!s!> que les paramètres du projet donnent à <%2!s!> pourraient lui faire écrire hors du "
+    u"projet, et n'ont pas été saisies sur ce poste : ses options par défaut les remplacent. Saisissez-les dans "
+    u"l'assistant si elles sont sûres."};
 inline const CMessage kClasseNonCompilee{
     CMessage::kSansNumero,
     u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};

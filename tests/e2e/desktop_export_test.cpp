@@ -155,6 +155,12 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     expect_no_password(signed_well);
 
     exporter->ParametresJava().sOptionsSignature = u"-keystore {keystore} -storepass wrong-s3cret Bonjour.jar Bonjour";
+    MemoriseOptionsChoisies(exporter->ParametresJava().sOptionsSignature);
+    CTString typed;
+    ASSERT_TRUE(bChargeFichierTexte(
+        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/OptionsChoisies.txt"),
+        typed));
+    EXPECT_THAT(typed, AllOf(HasText(u"Bonjour.jar"), Not(HasText(u"s3cret"))));
     SaveSettings();
     const Outcome refused = Export(u"applet", keep);
     EXPECT_EQ(refused.status, kFailed);
