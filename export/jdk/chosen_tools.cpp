@@ -18,6 +18,7 @@ CTString sDossierListe() {
 
 constexpr CTStringView kOutils = u"OutilsChoisis.txt";
 constexpr CTStringView kOptions = u"OptionsChoisies.txt";
+constexpr CTStringView kFichiersCles = u"FichiersClesChoisis.txt";
 constexpr CTStringView kMotDePasseMasque = u"********";
 
 CTString sFichierListe(CTStringView sNom) {
@@ -92,6 +93,16 @@ void MemoriseOptionsChoisies(CTStringView sOptions) {
         return;
     }
     AjouteALaListe(kOptions, std::move(sLigne));
+}
+
+bool bFichierClesChoisiSurCePoste(CTStringView sChemin) {
+    const CTStringArray tabChoisis = Liste(kFichiersCles);
+    return std::ranges::find(tabChoisis, sCheminComplet(sChemin)) != tabChoisis.end();
+}
+
+void MemoriseFichierClesChoisi(CTStringView sChemin) {
+    if (!sChemin.empty() && !bFichierClesChoisiSurCePoste(sChemin))
+        AjouteALaListe(kFichiersCles, sCheminComplet(sChemin));
 }
 
 }  // namespace vxjava

@@ -28,4 +28,9 @@ CTString sOptionsSansSecrets(CTStringView sOptions);
 // Keeps them, if they are not listed yet. Empty options are the defaults, and need no listing.
 void MemoriseOptionsChoisies(CTStringView sOptions);
 
+// A key store that an export would make outside the project, where stored settings could point anywhere, is made only
+// when the user chose it on this machine. "Same" is the same full path: the store need not exist yet.
+bool bFichierClesChoisiSurCePoste(CTStringView sChemin);
+void MemoriseFichierClesChoisi(CTStringView sChemin);
+
 }  // namespace vxjava

@@ -314,6 +314,7 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldWriteOutsideTheProjectGi
     exporter->StockeCheminSortie(u"Bonjour");  // a change of the output afterwards would clear two of them
     stParametresJava& java = exporter->ParametresJava();
     java.sOptionsCompilation = compiler_options;
+    java.sFichierCles = elsewhere.Path(u"new.jks");
     java.sCommandeCle = u"-genkey -keystore " + elsewhere.Path(u"stolen.jks") +
                         u" -storepass {storepass} -alias {alias} -keypass {keypass} -dname cn=x";
     java.sOptionsSignature = u"-keystore {keystore} -storepass {storepass} -keypass {keypass} -signedjar " +
@@ -331,6 +332,11 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldWriteOutsideTheProjectGi
                                                "sur ce poste : ses options par défaut les remplacent."));
     }
     EXPECT_THAT(exported.output, HasSubstr("Les options <" + sVersUtf8(compiler_options) + "> que"));
+    EXPECT_THAT(exported.output,
+                HasSubstr("Le fichier de clés <" + sVersUtf8(elsewhere.Path(u"new.jks")) +
+                          "> que nomment les paramètres du projet est hors du projet, n'existe pas et n'a pas été "
+                          "choisi sur ce poste : il n'est pas créé, et <" +
+                          sVersUtf8(home.Path(u"Bonjour.jks")) + "> le remplace."));
 
     // Typed in the wizard on this machine, the same options are the user's own.
     MemoriseOptionsChoisies(compiler_options);
@@ -338,6 +344,15 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldWriteOutsideTheProjectGi
     const Outcome typed = Export(u"application");
     EXPECT_TRUE(elsewhere.Has(u"classes/GVXPBonjour.class")) << typed;
     EXPECT_THAT(typed.output, Not(HasSubstr(sVersUtf8(compiler_options) + "> que")));
+
+    // So is a new key store chosen there.
+    java.sOptionsCompilation.clear();
+    MemoriseFichierClesChoisi(elsewhere.Path(u"new.jks"));
+    SaveSettings();
+    const Outcome chosen = Export(u"applet");
+    ASSERT_EQ(chosen.status, 0) << chosen;
+    EXPECT_TRUE(elsewhere.Has(u"new.jks"));
+    EXPECT_THAT(chosen.output, Not(HasSubstr("Le fichier de clés")));
 }
 
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
