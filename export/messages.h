@@ -29,6 +29,15 @@ inline const CMessage kOptionsInconnues{
     u"L'option <%1!s!> que les paramètres du projet donnent à <%2!s!> lui ferait lancer un autre code ou lire d'autres "
     u"options, et n'a pas été saisie sur ce poste : ses options par défaut la remplacent. Saisissez-la dans "
     u"l'assistant si elle est sûre."};
+inline const CMessage kFichierClesInconnu{
+    CMessage::kSansNumero,
+    u"Le fichier de clés <%1!s!> que nomment les paramètres du projet est hors du projet, n'existe pas et n'a pas été "
+    u"choisi sur ce poste : il n'est pas créé, et <%2!s!> le remplace. Choisissez-le dans l'assistant s'il est sûr."};
+inline const CMessage kOptionsNonSaisies{
+    CMessage::kSansNumero,
+    u"Les options <%1!s!> que les paramètres du projet donnent à <%2!s!> pourraient lui faire écrire hors du "
+    u"projet, et n'ont pas été saisies sur ce poste : ses options par défaut les remplacent. Saisissez-les dans "
+    u"l'assistant si elles sont sûres."};
 inline const CMessage kClasseNonCompilee{
     CMessage::kSansNumero,
     u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};

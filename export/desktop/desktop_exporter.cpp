@@ -5,8 +5,11 @@
 #include "export/desktop/messages.h"
 #include "export/desktop/record.h"
 #include "export/framework/native_runtime.h"
+#include "export/jdk/chosen_tools.h"
+#include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/streams/buffer.h"
 
@@ -118,6 +121,15 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
 void CExportJavaDesktop::EcarteOutilsInconnus() {
     CExportJavaBase::EcarteOutilsInconnus();
     m_Bureau.OutilArchive().EcarteSiInconnu(m_Bureau.Parametres().sOptionsArchive);
+    // A signed export makes the store when it is missing.
+    CTString& sFichierCles = ParametresJava().sFichierCles;
+    if (sFichierCles.empty() || bFichierExiste(sFichierCles) ||
+        bEstCheminRelatif(Repertoires().RendRelatifAuProjet(sFichierCles)) ||
+        bFichierClesChoisiSurCePoste(sFichierCles)) {
+        return;
+    }
+    const CTString sInconnu = std::exchange(sFichierCles, {});
+    Erreurs().Avertit(msg::kFichierClesInconnu, sInconnu, Signature().pszGetFichierCles());
 }
 
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {

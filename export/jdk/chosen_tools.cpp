@@ -18,6 +18,8 @@ CTString sDossierListe() {
 
 constexpr CTStringView kOutils = u"OutilsChoisis.txt";
 constexpr CTStringView kOptions = u"OptionsChoisies.txt";
+constexpr CTStringView kFichiersCles = u"FichiersClesChoisis.txt";
+constexpr CTStringView kMotDePasseMasque = u"********";
 
 CTString sFichierListe(CTStringView sNom) {
     return sJointChemin(sDossierListe(), sNom);
@@ -65,18 +67,42 @@ CTString sOptionChargeantDuCode(CTStringView sOptions) {
     return pTrouve == commande.tabArguments.end() ? CTString() : *pTrouve;
 }
 
+CTString sOptionsSansSecrets(CTStringView sOptions) {
+    CTString sLigne;
+    bool bSecret = false;
+    for (const CTString& sArgument : DecoupeLigneCommande(sOptions)) {
+        if (!sLigne.empty()) sLigne += u' ';
+        sLigne += bSecret ? CTString(kMotDePasseMasque) : sCiteArgument(sArgument);
+        bSecret = bEstOptionMotDePasse(sArgument);
+    }
+    return sLigne;
+}
+
 bool bOptionsChoisiesSurCePoste(CTStringView sOptions) {
     const CTStringArray tabChoisies = Liste(kOptions);
-    return std::ranges::find(tabChoisies, sOptions) != tabChoisies.end();
+    const CTString sSansSecrets = sOptionsSansSecrets(sOptions);
+    // Older lists kept the options as they were typed.
+    return std::ranges::any_of(
+        tabChoisies, [&](const CTString& sChoisies) { return sChoisies == sSansSecrets || sChoisies == sOptions; });
 }
 
 // One line each: options that span several cannot be listed, and are asked for again.
 void MemoriseOptionsChoisies(CTStringView sOptions) {
-    if (sOptionChargeantDuCode(sOptions).empty() || sOptions.find_first_of(u"\r\n") != kIntrouvable ||
-        bOptionsChoisiesSurCePoste(sOptions)) {
+    CTString sLigne = sOptionsSansSecrets(sOptions);
+    if (sLigne.empty() || sLigne.find_first_of(u"\r\n") != kIntrouvable || bOptionsChoisiesSurCePoste(sOptions)) {
         return;
     }
-    AjouteALaListe(kOptions, CTString(sOptions));
+    AjouteALaListe(kOptions, std::move(sLigne));
+}
+
+bool bFichierClesChoisiSurCePoste(CTStringView sChemin) {
+    const CTStringArray tabChoisis = Liste(kFichiersCles);
+    return std::ranges::find(tabChoisis, sCheminComplet(sChemin)) != tabChoisis.end();
+}
+
+void MemoriseFichierClesChoisi(CTStringView sChemin) {
+    if (!sChemin.empty() && !bFichierClesChoisiSurCePoste(sChemin))
+        AjouteALaListe(kFichiersCles, sCheminComplet(sChemin));
 }
 
 }  // namespace vxjava

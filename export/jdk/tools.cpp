@@ -69,9 +69,12 @@ bool CChoixOutil::bChoisit(CTStringView sChemin) {
 }
 
 void CChoixOutil::EcarteSiInconnu(CTString& sOptions) {
-    if (const CTString sOption = sOptionChargeantDuCode(sOptions);
-        !sOption.empty() && !bOptionsChoisiesSurCePoste(sOptions)) {
-        m_Jdk.m_Erreurs.Avertit(msg::kOptionsInconnues, sOption, sProgramme());
+    if (!sOptions.empty() && !bOptionsChoisiesSurCePoste(sOptions)) {
+        if (const CTString sOption = sOptionChargeantDuCode(sOptions); !sOption.empty()) {
+            m_Jdk.m_Erreurs.Avertit(msg::kOptionsInconnues, sOption, sProgramme());
+        } else {
+            m_Jdk.m_Erreurs.Avertit(msg::kOptionsNonSaisies, sOptionsSansSecrets(sOptions), sProgramme());
+        }
         sOptions.clear();
     }
     if (m_sChoix.empty()) return;

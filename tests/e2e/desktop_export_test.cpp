@@ -3,6 +3,7 @@
 #include <future>
 
 #include "export/desktop/record.h"
+#include "export/jdk/chosen_tools.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -154,6 +155,12 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     expect_no_password(signed_well);
 
     exporter->ParametresJava().sOptionsSignature = u"-keystore {keystore} -storepass wrong-s3cret Bonjour.jar Bonjour";
+    MemoriseOptionsChoisies(exporter->ParametresJava().sOptionsSignature);
+    CTString typed;
+    ASSERT_TRUE(bChargeFichierTexte(
+        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/OptionsChoisies.txt"),
+        typed));
+    EXPECT_THAT(typed, AllOf(HasText(u"Bonjour.jar"), Not(HasText(u"s3cret"))));
     SaveSettings();
     const Outcome refused = Export(u"applet", keep);
     EXPECT_EQ(refused.status, kFailed);
@@ -298,6 +305,54 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerA
     EXPECT_FALSE(home.Has(u"ran"));
     EXPECT_THAT(exported.output, HasSubstr("L'option <" + sVersUtf8(agent) + "> que les paramètres du projet donnent"));
     EXPECT_EQ(Java(archive).output, "bonjour\n");
+}
+
+TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldWriteOutsideTheProjectGiveWayToTheDefaults) {
+    const TempFolder elsewhere;
+    const CTString compiler_options =
+        exporter->Jdk().pszGetOptionsCompilationParDefaut() + u" -d " + elsewhere.Path(u"classes");
+    exporter->StockeCheminSortie(u"Bonjour");  // a change of the output afterwards would clear two of them
+    stParametresJava& java = exporter->ParametresJava();
+    java.sOptionsCompilation = compiler_options;
+    java.sFichierCles = elsewhere.Path(u"new.jks");
+    java.sCommandeCle = u"-genkey -keystore " + elsewhere.Path(u"stolen.jks") +
+                        u" -storepass {storepass} -alias {alias} -keypass {keypass} -dname cn=x";
+    java.sOptionsSignature = u"-keystore {keystore} -storepass {storepass} -keypass {keypass} -signedjar " +
+                             elsewhere.Path(u"signed.jar") + u" {archive} {alias}";
+    exporter->Bureau().Parametres().sOptionsArchive = u"cf " + elsewhere.Path(u"other.jar") + u" *.class";
+    SaveSettings();
+    const Outcome exported = Export(u"applet");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_TRUE(std::filesystem::is_empty(sVersUtf8(elsewhere.Path())));
+    EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+    const std::string jdk = sVersUtf8(RealTools());
+    for (const std::string tool : {"javac", "jar", "keytool", "jarsigner"}) {
+        EXPECT_THAT(exported.output, HasSubstr("> que les paramètres du projet donnent à <" + jdk + tool +
+                                               "> pourraient lui faire écrire hors du projet, et n'ont pas été saisies "
+                                               "sur ce poste : ses options par défaut les remplacent."));
+    }
+    EXPECT_THAT(exported.output, HasSubstr("Les options <" + sVersUtf8(compiler_options) + "> que"));
+    EXPECT_THAT(exported.output,
+                HasSubstr("Le fichier de clés <" + sVersUtf8(elsewhere.Path(u"new.jks")) +
+                          "> que nomment les paramètres du projet est hors du projet, n'existe pas et n'a pas été "
+                          "choisi sur ce poste : il n'est pas créé, et <" +
+                          sVersUtf8(home.Path(u"Bonjour.jks")) + "> le remplace."));
+
+    // Typed in the wizard on this machine, the same options are the user's own.
+    MemoriseOptionsChoisies(compiler_options);
+    SaveSettings();
+    const Outcome typed = Export(u"application");
+    EXPECT_TRUE(elsewhere.Has(u"classes/GVXPBonjour.class")) << typed;
+    EXPECT_THAT(typed.output, Not(HasSubstr(sVersUtf8(compiler_options) + "> que")));
+
+    // So is a new key store chosen there.
+    java.sOptionsCompilation.clear();
+    MemoriseFichierClesChoisi(elsewhere.Path(u"new.jks"));
+    SaveSettings();
+    const Outcome chosen = Export(u"applet");
+    ASSERT_EQ(chosen.status, 0) << chosen;
+    EXPECT_TRUE(elsewhere.Has(u"new.jks"));
+    EXPECT_THAT(chosen.output, Not(HasSubstr("Le fichier de clés")));
 }
 
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {

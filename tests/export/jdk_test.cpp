@@ -1,13 +1,17 @@
 #include "export/jdk/adaptation.h"
 #include "export/jdk/chosen_tools.h"
+#include "hostapi/application.h"
 #include "hostapi/system.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "tests/export/fixture.h"
 
 namespace vxjava {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 TEST(Adaptation, MakesTheStoredOptionsWorkOnTheInstalledJdk) {
     using enum EOutilJdk;
@@ -112,6 +116,7 @@ TEST(Tools, AStoredToolIsKeptWhenItIsOfAJdkFoundOrWasChosenOnThisMachine) {
     const CTString theirs = desktop.folder().Path(u"theirs/javac");
     ASSERT_TRUE(jdk.Compilateur().bChoisit(mine));
     EXPECT_TRUE(jdk.OutilSignature().bSet(theirs));  // taken over, not chosen
+    MemoriseOptionsChoisies(u"-g");
 
     // The bare name runs what the search path finds, as it does without a JDK; another bare name could be a shell.
     const std::pair<CTString, bool> cases[] = {
@@ -126,11 +131,14 @@ TEST(Tools, AStoredToolIsKeptWhenItIsOfAJdkFoundOrWasChosenOnThisMachine) {
     }
 }
 
-TEST(Tools, StoredOptionsThatLoadCodeOrReadMoreOptionsAreKeptOnlyWhenTypedOnThisMachine) {
+TEST(Tools, StoredOptionsAreKeptOnlyWhenTypedOnThisMachine) {
     Desktop desktop;
     COutilsJdk& jdk = desktop->Jdk();
+    // What the warning names: the option that would run other code, else all of them, passwords masked.
     const std::pair<CTString, CTString> cases[] = {
-        {u"-g -nowarn", u""},
+        {u"-g -d /elsewhere", u"-g -d /elsewhere"},
+        {u"-signedjar /elsewhere/a.jar -storepass s3cret a.jar",
+         u"-signedjar /elsewhere/a.jar -storepass ******** a.jar"},
         {u"-g -J-javaagent:agent.jar", u"-J-javaagent:agent.jar"},
         {u"-g \"@more options\"", u"@more options"},
         {u"-Xplugin:Trace", u"-Xplugin:Trace"},
@@ -138,21 +146,30 @@ TEST(Tools, StoredOptionsThatLoadCodeOrReadMoreOptionsAreKeptOnlyWhenTypedOnThis
         {u"-addprovider Name", u"-addprovider"},
         {u"-altsigner Signer", u"-altsigner"},
     };
-    for (const auto& [stored, refused] : cases) {
+    for (const auto& [stored, named] : cases) {
         for (CTString stParametresJava::*options :
              {&stParametresJava::sOptionsCompilation, &stParametresJava::sOptionsSignature}) {
             desktop->ParametresJava() = {};
             desktop->ParametresJava().*options = stored;
             jdk.EcarteOutilsInconnus();
-            EXPECT_EQ(desktop->ParametresJava().*options, refused.empty() ? stored : u"") << sVersUtf8(stored);
-            EXPECT_EQ(bContient(desktop.warnings(), Concatene(u"<", refused, u">")), !refused.empty());
+            EXPECT_EQ(desktop->ParametresJava().*options, u"") << sVersUtf8(stored);
+            EXPECT_TRUE(bContient(desktop.warnings(), Concatene(u"<", named, u">"))) << sVersUtf8(stored);
+            EXPECT_FALSE(bContient(desktop.warnings(), u"s3cret"));
         }
     }
 
+    // A password changes neither what runs nor where it writes, and is not kept in the list.
     MemoriseOptionsChoisies(u"-J-Xmx1g");
-    desktop->ParametresJava() = {.sOptionsCompilation = u"-J-Xmx1g"};
-    jdk.EcarteOutilsInconnus();
-    EXPECT_EQ(desktop->ParametresJava().sOptionsCompilation, u"-J-Xmx1g");
+    MemoriseOptionsChoisies(u"-genkey -keystore other.jks -storepass typed-s3cret");
+    for (const CTString typed : {u"-J-Xmx1g", u"-genkey -keystore other.jks -storepass changed"}) {
+        desktop->ParametresJava() = {.sCommandeCle = typed};
+        jdk.EcarteOutilsInconnus();
+        EXPECT_EQ(desktop->ParametresJava().sCommandeCle, typed);
+    }
+    CTString list;
+    ASSERT_TRUE(bChargeFichierTexte(
+        sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava/OptionsChoisies.txt"), list));
+    EXPECT_THAT(list, AllOf(HasText(u"other.jks"), Not(HasText(u"s3cret"))));
 }
 
 TEST(Tools, TheDefaultOptionsFollowTheLevelWhoseChangeDropsTheUsersOwn) {
