@@ -27,6 +27,7 @@ bool bEstPropre1252(unsigned nCode) {
 bool bEstDemiPaire(char32_t c) {
     return c >= kPremierHaut && c < kApresDemiPaires;
 }
+static_assert(bEstDebutPaire(kPremierHaut) && !bEstDebutPaire(kPremierBas) && !bEstDebutPaire(kPremierHaut - 1));
 
 // Takes one character off the front of the bytes; a malformed sequence gives none and costs one byte.
 std::optional<char32_t> DecodeUtf8(std::string_view& sOctets) {
@@ -136,10 +137,16 @@ std::u16string sDepuisUtf8(std::string_view sOctets) {
 }
 
 bool bEstUtf8(std::string_view sOctets) {
+    return !nPremierOctetHorsUtf8(sOctets);
+}
+
+std::optional<std::size_t> nPremierOctetHorsUtf8(std::string_view sOctets) {
+    const std::size_t nTaille = sOctets.size();
     for (sPrendAscii(sOctets); !sOctets.empty(); sPrendAscii(sOctets)) {
-        if (!DecodeUtf8(sOctets)) return false;
+        const std::size_t nDebut = nTaille - sOctets.size();
+        if (!DecodeUtf8(sOctets)) return nDebut;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string sVers1252(std::u16string_view sTexte) {

@@ -2,6 +2,8 @@
 // None of them fails: what cannot be decoded becomes U+FFFD, what code page 1252 lacks becomes '?'.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,13 @@ namespace vxjava {
 std::string sVersUtf8(std::u16string_view sTexte);
 std::u16string sDepuisUtf8(std::string_view sOctets);
 bool bEstUtf8(std::string_view sOctets);
+// Where the first sequence that is not UTF-8 starts (overlong forms and surrogates are not); none when all are.
+std::optional<std::size_t> nPremierOctetHorsUtf8(std::string_view sOctets);
+
+// The first unit of a surrogate pair, which a cut in a UTF-16 text must not leave behind.
+constexpr bool bEstDebutPaire(char16_t c) {
+    return c >= 0xD800 && c < 0xDC00;
+}
 
 std::string sVers1252(std::u16string_view sTexte);
 std::u16string sDepuis1252(std::string_view sOctets);

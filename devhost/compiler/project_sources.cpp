@@ -7,6 +7,7 @@
 #include "devhost/compiler/automatisms.h"
 #include "devhost/project/project.h"
 #include "devhost/windows/window.h"
+#include "platform/code_pages.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/conversions.h"
@@ -16,40 +17,6 @@ namespace devhost::zelkan {
 namespace {
 
 using namespace vxjava;
-
-// Where the first sequence that is not UTF-8 starts; nothing when they all are.
-// Overlong forms and surrogates are refused, as the converters of the tools refuse them.
-std::optional<std::size_t> FirstNonUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    const auto byte = [&](std::size_t at) { return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0; };
-    while (i < bytes.size()) {
-        const unsigned char lead = byte(i);
-        // The range of the second byte, and how many follow it, by the first.
-        unsigned char low = 0x80, high = 0xBF;
-        std::size_t length = 0;
-        if (lead < 0x80) {
-            length = 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return i;
-        }
-        for (std::size_t n = 1; n < length; ++n) {
-            const unsigned char next = byte(i + n);
-            if (next < (n == 1 ? low : 0x80) || next > (n == 1 ? high : 0xBF)) return i;
-        }
-        i += length;
-    }
-    return std::nullopt;
-}
 
 // Code is UTF-8, with or without its mark; a file with the mark of UTF-16, or with the zero bytes of it, is read as
 // such. One byte that is neither would turn every accented letter of the file into others, so it stops the run.
@@ -63,7 +30,7 @@ void ReadText(ElementSource& source) {
         source.text = sDecodeTexte(bytes);
         return;
     }
-    if (const std::optional<std::size_t> bad = FirstNonUtf8(bytes)) {
+    if (const std::optional<std::size_t> bad = nPremierOctetHorsUtf8(bytes)) {
         const std::string_view before = std::string_view(bytes).substr(0, *bad);
         const std::size_t line_start = before.rfind('\n') + 1;  // 0 on the first line
         const std::size_t line = std::ranges::count(before, '\n') + 1;

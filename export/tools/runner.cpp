@@ -5,6 +5,7 @@
 #include "export/messages.h"
 #include "export/tools/judgement.h"
 #include "platform/clock.h"
+#include "platform/code_pages.h"
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -28,7 +29,7 @@ CTString sLignesCoupees(CTString sTexte) {
         if (nFin - nDebut > kLongueurMaxLigneCitee) {
             std::size_t nCoupure = nDebut + kLongueurMaxLigneCitee;
             // A surrogate pair stays whole.
-            if (sTexte[nCoupure - 1] >= 0xD800 && sTexte[nCoupure - 1] <= 0xDBFF) --nCoupure;
+            if (bEstDebutPaire(sTexte[nCoupure - 1])) --nCoupure;
             sCoupe.append(sTexte, nCopie, nCoupure - nCopie).append(u"…");
             nCopie = sTexte[nFin - 1] == u'\r' ? nFin - 1 : nFin;
         }

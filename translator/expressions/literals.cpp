@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/code_pages.h"
 #include "support/text/format.h"
 #include "support/values/any.h"
 
@@ -63,10 +64,6 @@ constexpr std::size_t kUnitesToujoursAdmises = kOctetsMaxConstante / 3;
 
 constexpr std::size_t nOctetsUtf8Modifie(char16_t c) {
     return c == 0 ? 2 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-}
-
-constexpr bool bEstDebutPaire(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
 }
 
 // The text cut into pieces that javac takes as constants, a surrogate pair never parted.
