@@ -13,7 +13,8 @@ constexpr std::uint32_t kIndisponible = static_cast<std::uint32_t>(EReponseFiltr
 constexpr std::uint32_t kDisponible = static_cast<std::uint32_t>(EReponseFiltre::Disponible);
 
 constexpr std::uint32_t nReponseListe(std::size_t nListe) {
-    return static_cast<std::uint32_t>(EReponseFiltre::SelonValeur) | static_cast<std::uint32_t>(nListe) << 16;
+    return static_cast<std::uint32_t>(EReponseFiltre::SelonValeur) | static_cast<std::uint32_t>(nListe)
+                                                                         << kDecalageListeFiltre;
 }
 
 consteval std::array<std::uint32_t, kNombreGenresFiltre> ConstruitIdentifiants(std::span<const int> tabGenres) {

@@ -14,6 +14,8 @@ inline constexpr int kNombreGenresFiltre = 108;  // kinds 1 to 108
 inline constexpr int kNombreFamilles = 244;      // properties 0 to 243
 inline constexpr int kPremiereFamilleEditeur = 10001;
 inline constexpr int kNombreFamillesEditeur = 481;  // the editor's properties 10001 to 10481
+// An answer that depends on the value holds, above its kind, the index of its list of values.
+inline constexpr int kDecalageListeFiltre = 16;
 
 struct stTablesFiltre {
     std::span<const std::uint32_t> tabIdentifiants;

@@ -16,6 +16,9 @@ constexpr int kArgumentEvenement = 4;
 constexpr int kArgumentCinq = 5;
 constexpr int kArgumentSix = 6;
 constexpr int kArgumentSept = 7;
+// Answered before the platform is asked anything: every value but one is allowed.
+constexpr int kArgumentOnze = 11;
+constexpr int kValeurRefuseeArgumentOnze = 5;
 
 constexpr std::uint32_t kMasqueReponse = 0xF;
 constexpr std::uint32_t kMasqueGenreReponse = 0xF0;
@@ -97,7 +100,7 @@ EReponseFiltre CFilterFoncGen::eFiltreFamilleNumeroValeur(int nPropriete, int nG
         return eDisponibleSi((entree.nReponse & kMasqueReponse) ==
                              static_cast<std::uint32_t>(EReponseFiltre::Disponible));
     }
-    const int nListe = static_cast<int>(entree.nReponse >> 16);
+    const int nListe = static_cast<int>(entree.nReponse >> kDecalageListeFiltre);
     const UstListeValeursFiltre* pListe = entree.bEditeur ? pGetListeFamilleEditeur(nListe) : pGetListeFamille(nListe);
     if (!pListe || !pListe->pValeurs || pListe->nNombre < 0 || pListe->nTout != 0) return EReponseFiltre::Indisponible;
     const std::optional<int> nValeur = nLitEntier(valeur);
@@ -106,7 +109,7 @@ EReponseFiltre CFilterFoncGen::eFiltreFamilleNumeroValeur(int nPropriete, int nG
 
 EReponseFiltre CFilterFoncGen::eFiltreArgumentConstant(int nCode, int nContexte, const CAny& valeur,
                                                        const stElementFiltre& element) const {
-    if (nCode == 11) return eDisponibleSi(nLitEntier(valeur) != 5);
+    if (nCode == kArgumentOnze) return eDisponibleSi(nLitEntier(valeur) != kValeurRefuseeArgumentOnze);
     const IPltFilterFoncGen& plateforme = *pGetPltFilter();
     if (plateforme.nGetVersion() < kVersionQuestionsArguments) return EReponseFiltre::Disponible;
     switch (nCode) {
