@@ -29,16 +29,6 @@ CTString ChosenSdksFile(CTStringView user_folder) {
     return sJointChemin(user_folder, u"android-sdks.txt");
 }
 
-std::vector<CTString> ChosenSdks(CTStringView user_folder) {
-    CTString text;
-    std::vector<CTString> sdks;
-    if (!bChargeFichierTexte(ChosenSdksFile(user_folder), text)) return sdks;
-    for (CTStringView line : DecoupeLignes(text)) {
-        if (!line.empty()) sdks.emplace_back(line);
-    }
-    return sdks;
-}
-
 // A folder that does not exist runs nothing: the export says that it is missing, which is what the user must know.
 bool IsTrusted(CTStringView user_folder, CTStringView sdk) {
     return !bRepertoireExiste(sdk) || bMemeFichier(sdk, OwnSdk()) || IsChosenSdk(user_folder, sdk);
@@ -47,15 +37,13 @@ bool IsTrusted(CTStringView user_folder, CTStringView sdk) {
 }  // namespace
 
 bool IsChosenSdk(CTStringView user_folder, CTStringView sdk) {
-    return std::ranges::any_of(ChosenSdks(user_folder),
+    return std::ranges::any_of(LitListeDeLignes(ChosenSdksFile(user_folder)),
                                [&](const CTString& chosen) { return bMemeFichier(chosen, sdk); });
 }
 
 void RememberChosenSdk(CTStringView user_folder, CTStringView sdk) {
     if (sdk.empty() || IsChosenSdk(user_folder, sdk)) return;
-    std::vector<CTString> sdks = ChosenSdks(user_folder);
-    sdks.push_back(sCheminComplet(sdk));
-    if (bCreeRepertoirePrive(user_folder)) bEcritFichier(ChosenSdksFile(user_folder), sVersUtf8(sJoint(sdks, u"\n")));
+    AjouteALaListeDeLignes(ChosenSdksFile(user_folder), sCheminComplet(sdk));
 }
 
 TargetPlatform::TargetPlatform(const Project& project, CTString user_folder, Console& console)

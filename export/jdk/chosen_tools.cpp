@@ -26,19 +26,11 @@ CTString sFichierListe(CTStringView sNom) {
 }
 
 CTStringArray Liste(CTStringView sNom) {
-    CTString sTexte;
-    CTStringArray tabLignes;
-    if (!bChargeFichierTexte(sFichierListe(sNom), sTexte)) return tabLignes;
-    for (CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
-    }
-    return tabLignes;
+    return LitListeDeLignes(sFichierListe(sNom));
 }
 
 void AjouteALaListe(CTStringView sNom, CTString sLigne) {
-    CTStringArray tabLignes = Liste(sNom);
-    tabLignes.push_back(std::move(sLigne));
-    if (bCreeRepertoirePrive(sDossierListe())) bEcritFichier(sFichierListe(sNom), sVersUtf8(sJoint(tabLignes, u"\n")));
+    AjouteALaListeDeLignes(sFichierListe(sNom), std::move(sLigne));
 }
 
 bool bChargeDuCode(CTStringView sArgument) {
