@@ -1,0 +1,69 @@
+#include <filesystem>
+#include <string>
+
+#include "support/errors/error.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+#include "support/trust/confirmations.h"
+#include "support/trust/digest.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+TEST(Digest, MatchesTheStandardVectors) {
+    EXPECT_EQ(sSha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(sSha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    // 56 bytes: the padding needs a block of its own.
+    EXPECT_EQ(sSha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(sSha256Hex(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    CSha256 parts;
+    for (const char* part : {"abcdbcdecdefdefgefghfghighijhijk", "", "ijkljklmklmnlmnomnopnopq"}) parts.Ajoute(part);
+    EXPECT_EQ(parts.Fin()[0], 0x24);
+}
+
+std::string Digest(CTStringView kind, std::initializer_list<std::pair<CTStringView, CTStringView>> values) {
+    CValeursRestreintes restricted(kind);
+    for (const auto& [name, value] : values) restricted.Ajoute(name, value);
+    return restricted.sEmpreinte();
+}
+
+TEST(Confirmations, TellRecordsApartByKindFieldAndValue) {
+    const std::string digest = Digest(u"java", {{u"archive", u"/home/me/notes.txt"}, {u"javac", u""}});
+    EXPECT_EQ(digest, Digest(u"java", {{u"archive", u"/home/me/notes.txt"}, {u"javac", u""}}));
+    EXPECT_NE(digest, Digest(u"android", {{u"archive", u"/home/me/notes.txt"}, {u"javac", u""}}));
+    EXPECT_NE(digest, Digest(u"java", {{u"javac", u"/home/me/notes.txt"}, {u"archive", u""}}));
+    EXPECT_NE(digest, Digest(u"java", {{u"archive", u"/home/me/notes.tx"}, {u"javac", u"t"}}));
+    EXPECT_NE(digest, Digest(u"java", {{u"archive", u"/home/me/notes.txt"}}));
+}
+
+TEST(Confirmations, AreKeptForTheUserAlone) {
+    const TempFolder me, colleague;
+    const std::string digest = Digest(u"java", {{u"archive", u"/tmp/elsewhere.jar"}});
+    EXPECT_EQ(eLitConfiance(me.Path(), digest), EConfiance::NonConfirme);
+
+    ASSERT_TRUE(bConfirme(me.Path(), digest));
+    ASSERT_TRUE(bConfirme(me.Path(), digest));
+    EXPECT_EQ(eLitConfiance(me.Path(), digest), EConfiance::Confirme);
+    EXPECT_EQ(eLitConfiance(colleague.Path(), digest), EConfiance::NonConfirme);
+    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"), digest + "\n");
+    EXPECT_EQ(std::filesystem::status(sCheminSysteme(me.Path(u"VXJava"))).permissions(),
+              std::filesystem::perms::owner_all);
+}
+
+TEST(Confirmations, ThatCannotBeReadSaySoAndConfirmNothing) {
+    const TempFolder me;
+    ASSERT_TRUE(bCreeRepertoire(me.Path(u"VXJava/Confirmations.txt")));
+    const std::string digest = Digest(u"java", {});
+    CXError error;
+    EXPECT_EQ(eLitConfiance(me.Path(), digest, error), EConfiance::Illisible);
+    EXPECT_THAT(error.sGetMessage(), HasText(u"Confirmations.txt"));
+    EXPECT_FALSE(bConfirme(me.Path(), digest, error));
+    EXPECT_TRUE(bRepertoireExiste(me.Path(u"VXJava/Confirmations.txt")));
+}
+
+}  // namespace
+}  // namespace vxjava
