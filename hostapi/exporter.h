@@ -153,6 +153,15 @@ public:
     virtual bool bDecritPeripherique(IDescriptionPeripherique&, HFenetre, CXError* /*pErreur*/) { return false; }
     virtual bool bArchiveExiste(CVXBuffer* /*pParametres*/) { return false; }
     virtual bool bIconeDefinie(CVXBuffer* /*pParametres*/) { return false; }
+
+    // Confirms for this user, as they stand, the values of the stored settings that name a program, give a tool its
+    // options or name a place outside the project, so that the next exports use them; tabConfirmees receives each
+    // of them as "name: value", passwords masked, for the IDE to show. An exporter without such values confirms
+    // nothing and answers true.
+    virtual bool bConfirmeParametres(CVXBuffer* /*pParametres*/, CTStringArray& tabConfirmees) {
+        tabConfirmees.clear();
+        return true;
+    }
 };
 
 }  // namespace vxjava
