@@ -63,6 +63,12 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"p + 1", "2:3: expected an assignment or a call, found '+'"},
         {u"p = 1 2", "2:7: expected the end of the statement, found '2'"},
         {u"SI p ALORS\nTANTQUE p\nFIN", "5:4: expected the FIN of line 1, found the end of the file"},
+        // An unclosed bracket is named where it opens, however far on the next token is.
+        {u"Trace((1 + 2\nTrace(3)", "3:1: expected the ')' of line 2, column 7, found 'Trace'"},
+        {u"p = Deux(1,\n\n2\np = 1", "5:1: expected the ')' of line 2, column 9, found 'p'"},
+        {u"p = p[1, 2\np = 1", "3:1: expected the ']' of line 2, column 6, found 'p'"},
+        {u"p = [1, 2\np = 1", "3:1: expected the ']' of line 2, column 5, found 'p'"},
+        {u"p = {\"p\"\np = 1", "3:1: expected the '}' of line 2, column 5, found 'p'"},
         {u"n est un entier sur 3 octets", "2:21: an integer has 1, 2, 4 or 8 bytes"},
         {u"a, b sont des entiers = 1", "2:4: an initial value is for one variable"},
         {u"fin est un entier", "2:1: 'fin' is a reserved word, and cannot be a name"},
@@ -259,9 +265,10 @@ TEST(Compiler, NestsUpToEachLimit) {
                Repeat(u")", n) + u"\np = " + Repeat(u"p[", n) + u"1" + Repeat(u"]", n);
     };
     EXPECT_THAT(FileMessages(InProcedure(blocks(100))), IsEmpty());
-    EXPECT_THAT(FileMessages(InProcedure(blocks(101))), ElementsAre("c.zk:103:1: the code is nested too deeply"));
+    // At the opener that is one too many: the 101st SI, on line 102, and the 101st bracket.
+    EXPECT_THAT(FileMessages(InProcedure(blocks(101))), ElementsAre("c.zk:102:1: the code is nested too deeply"));
     EXPECT_THAT(FileMessages(InProcedure(brackets(100))), IsEmpty());
-    EXPECT_THAT(FileMessages(InProcedure(brackets(101))), ElementsAre("c.zk:2:106: the code is nested too deeply"));
+    EXPECT_THAT(FileMessages(InProcedure(brackets(101))), ElementsAre("c.zk:2:105: the code is nested too deeply"));
     const struct {
         std::u16string_view head, link, tail;
     } kOperators[] = {

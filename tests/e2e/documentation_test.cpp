@@ -1,6 +1,7 @@
 // The documents say what a program does: their examples run as written, and their lists match the sources.
+#include <map>
 #include <regex>
-#include <set>
+#include <sstream>
 
 #include "hostapi/catalog/functions.h"
 #include "support/files/file_operations.h"
@@ -52,33 +53,84 @@ std::vector<Example> Examples(const std::string& document) {
 }
 
 TEST(Documentation, TheExamplesOfZelkanRunAsWritten) {
-    const std::vector<Example> examples = Examples(ReadDocument(u"docs/zelkan.md"));
-    ASSERT_GE(examples.size(), 3u);
-    for (const Example& example : examples) {
-        const TempFolder project(example.files);
-        project.Write(u"project.json", R"({"name": "Exemple"})");
-        const Outcome exported = ExportApplication(project.Path(), project.Path(u"Exemple.jar"));
-        ASSERT_EQ(exported.status, 0) << example.at << '\n' << exported;
-        const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", project.Path(u"Exemple.jar")});
-        EXPECT_EQ(run.output, example.output) << example.at;
+    for (const CTStringView document : {u"docs/zelkan.md", u"docs/functions.md"}) {
+        const std::vector<Example> examples = Examples(ReadDocument(document));
+        ASSERT_GE(examples.size(), 3u) << sVersUtf8(document);
+        for (const Example& example : examples) {
+            const TempFolder project(example.files);
+            project.Write(u"project.json", R"({"name": "Exemple"})");
+            const Outcome exported = ExportApplication(project.Path(), project.Path(u"Exemple.jar"));
+            ASSERT_EQ(exported.status, 0) << sVersUtf8(document) << ' ' << example.at << '\n' << exported;
+            const Outcome run = RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", project.Path(u"Exemple.jar")});
+            EXPECT_EQ(run.output, example.output) << sVersUtf8(document) << ' ' << example.at;
+        }
     }
 }
 
-// What the framework test runs, and nothing else.
+// A syntax of the catalogue, or of the page, as text: "(2, 0): 16" takes a text and an integer, and gives a text.
+std::string Shown(const stSyntaxe& syntax) {
+    std::string shown = "(";
+    for (const EGenreResultat kind : syntax.tabParametres) {
+        shown += (shown.size() > 1 ? ", " : "") + std::to_string(static_cast<int>(kind));
+    }
+    return shown + "): " + std::to_string(syntax.nTypeResultat);
+}
+
+// "Milieu(texte: chaîne, début: entier [, longueur: entier]): chaîne" is two syntaxes: each "[" opens what may be left
+// out, up to the end of the list.
+std::vector<std::string> PageSyntaxes(const std::string& list, const std::string& result) {
+    static const std::map<std::string, EGenreResultat> kinds = {
+        {"chaîne", EGenreResultat::Chaine},
+        {"entier", EGenreResultat::Entier},
+        {"entier sur 8 octets", EGenreResultat::Entier8},
+        {"réel", EGenreResultat::Reel},
+        {"booléen", EGenreResultat::Booleen},
+        {"valeur", EGenreResultat::Objet},
+        {"tableau", EGenreResultat::Objet},
+        {"valeur...", EGenreResultat::TableauObjets},
+    };
+    static const std::map<std::string, uint16_t> results = {{"", 0},      {"booléen", 1}, {"entier", 8},
+                                                            {"réel", 12}, {"chaîne", 16}, {"valeur", 50}};
+    std::vector<std::string> syntaxes;
+    std::vector<EGenreResultat> parameters;
+    const auto add = [&] {
+        syntaxes.push_back(Shown({results.contains(result) ? results.at(result) : uint16_t{999}, parameters}));
+    };
+    const auto parameter = [&](const std::string& text) {
+        const auto colon = text.find(": ");
+        if (colon == std::string::npos) return;  // the empty text before "[, ..."
+        const std::string kind = std::regex_replace(text.substr(colon + 2), std::regex("^ +| +$|\\]"), "");
+        parameters.push_back(kinds.contains(kind) ? kinds.at(kind) : EGenreResultat::Aucun);
+    };
+    std::stringstream pieces(list);
+    for (std::string piece; std::getline(pieces, piece, ',');) {
+        const auto optional = piece.find('[');
+        parameter(piece.substr(0, optional));
+        if (optional == std::string::npos) continue;
+        add();
+        parameter(piece.substr(optional + 1));
+    }
+    add();
+    return syntaxes;
+}
+
+// What the framework test runs, and nothing else, with each syntax that the catalogue gives.
 TEST(Documentation, ListsTheFunctionsThatRun) {
-    std::set<std::string> running;
+    std::map<std::string, std::vector<std::string>> running;
     for (const stFonction& function : tabFonctions()) {
         const bool draws = function.nNumero == kFonctionPolygone || function.nNumero == kFonctionRectangleDegrade;
         if (bCiblesCommunes(function.nCibles, kCibleBureau) && function.bSyntaxesTypees() && !draws) {
-            running.insert(sVersUtf8(function.sNom));
+            std::vector<std::string>& syntaxes = running[sVersUtf8(function.sNom)];
+            for (const stSyntaxe& syntax : function.tabSyntaxes) syntaxes.push_back(Shown(syntax));
         }
     }
-    std::set<std::string> listed;
+    std::map<std::string, std::vector<std::string>> listed;
     const std::string document = ReadDocument(u"docs/functions.md");
-    static const std::regex row("\n\\| `([^`]+)` \\|");
+    static const std::regex row("\n\\| `([^`(]+)\\(([^`]*)\\)(?:: ([^`]+))?` \\|");
     for (auto found = std::sregex_iterator(document.begin(), document.end(), row); found != std::sregex_iterator();
          ++found) {
-        listed.insert((*found)[1].str());
+        EXPECT_FALSE(listed.contains((*found)[1].str())) << (*found)[1].str();
+        listed[(*found)[1].str()] = PageSyntaxes((*found)[2].str(), (*found)[3].str());
     }
     EXPECT_EQ(listed, running);
 }

@@ -151,9 +151,10 @@ std::optional<NodeCode> ExpressionParser::AcceptComparison() {
 Expression* ExpressionParser::ParseComparison(Expression* left) {
     const NodeCode code = *AcceptComparison();
     if (code == NodeCode::Dans || code == NodeCode::DansParesseux) {
+        const Position opening = tokens_.Current().at;
         tokens_.Expect(LeftParen);
         if (tokens_.At(RightParen)) tokens_.FailExpecting("a value");
-        std::vector<Expression*> operands = ParseListUpTo(RightParen);
+        std::vector<Expression*> operands = ParseListUpTo(opening, RightParen);
         operands.insert(operands.begin(), left);
         return MakeOperation(left->at, code, operands);
     }
@@ -177,15 +178,15 @@ Expression* ExpressionParser::ParseOperand() {
     const Position at = tokens_.Current().at;
     if (tokens_.AtName() || tokens_.At(LeftBrace)) return ParsePath();
     if (const std::optional<ast::Value> value = AcceptLiteral()) return Make(at, 0, ast::Literal{*value});
-    if (tokens_.Accept(LeftBracket)) return MakeOperation(at, NodeCode::Serie, ParseListUpTo(RightBracket));
+    if (tokens_.Accept(LeftBracket)) return MakeOperation(at, NodeCode::Serie, ParseListUpTo(at, RightBracket));
     if (tokens_.Accept(Key::Nouveau)) {
         ast::Type* type = ParseType();
         return Make(at, Deepest(type), ast::Allocation{type});
     }
     if (!tokens_.Accept(LeftParen)) tokens_.FailExpecting("a value");
-    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket, at);
     Expression* inside = ParseExpression();
-    tokens_.Expect(RightParen);
+    tokens_.ExpectClosing(RightParen, at);
     return MakeOperation(at, NodeCode::Parentheses, {inside});
 }
 
@@ -211,7 +212,7 @@ Expression* ExpressionParser::ParsePath() {
     std::vector<Step> steps;
     if (tokens_.At(LeftBrace)) {
         const Position at = tokens_.Take().at;
-        const ast::Expressions operands = arena_.Copy(ParseListUpTo(RightBrace));
+        const ast::Expressions operands = arena_.Copy(ParseListUpTo(at, RightBrace));
         if (operands.empty() || operands.size() > 2) throw CompileError{at, "an indirection holds a name and its kind"};
         steps.push_back({.form = Step::Form::Indirection, .name = {.at = at}, .arguments = operands});
     } else {
@@ -238,12 +239,14 @@ Expression* ExpressionParser::ParseVariable() {
 
 Step ExpressionParser::ParseNameOrCall() {
     const ast::Name name = tokens_.ExpectName();
+    const Position opening = tokens_.Current().at;
     if (!tokens_.Accept(LeftParen)) return {.form = Step::Form::Name, .name = name};
-    return {.form = Step::Form::Call, .name = name, .arguments = arena_.Copy(ParseListUpTo(RightParen))};
+    return {.form = Step::Form::Call, .name = name, .arguments = arena_.Copy(ParseListUpTo(opening, RightParen))};
 }
 
 Step ExpressionParser::ParseIndex() {
-    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
+    const Position opening = tokens_.Current().at;
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket, opening);
     Step step{.form = Step::Form::Index, .name = {.at = tokens_.Take().at}};
     if (tokens_.Accept(Colon)) step.slice = ast::Slice::UpTo;
     std::vector<Expression*> operands{ParseExpression()};
@@ -256,19 +259,19 @@ Step ExpressionParser::ParseIndex() {
     }
     if (step.slice == ast::Slice::Between || step.slice == ast::Slice::Counted) operands.push_back(ParseExpression());
     while (step.slice == ast::Slice::None && tokens_.Accept(Comma)) operands.push_back(ParseExpression());
-    tokens_.Expect(RightBracket);
+    tokens_.ExpectClosing(RightBracket, opening);
     step.arguments = arena_.Copy(operands);
     return step;
 }
 
-std::vector<Expression*> ExpressionParser::ParseListUpTo(TokenKind closing) {
-    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket);
+std::vector<Expression*> ExpressionParser::ParseListUpTo(Position opening, TokenKind closing) {
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Bracket, opening);
     std::vector<Expression*> list;
     if (tokens_.Accept(closing)) return list;
     do {
         list.push_back(ParseExpression());
     } while (tokens_.Accept(Comma));
-    tokens_.Expect(closing);
+    tokens_.ExpectClosing(closing, opening);
     return list;
 }
 

@@ -35,7 +35,8 @@ private:
     ast::Expression* ParseOperand();
     std::optional<ast::Value> AcceptLiteral();
     ast::Step ParseIndex();
-    std::vector<ast::Expression*> ParseListUpTo(TokenKind closing);
+    // After the opening bracket, which is at `opening`.
+    std::vector<ast::Expression*> ParseListUpTo(Position opening, TokenKind closing);
 
     void ParseNumberType(ast::Type& type);
     void ParseArrayType(ast::Type& type);

@@ -173,10 +173,11 @@ private:
     }
 
     std::span<ast::Parameter> ParseParameters() {
+        const Position opening = tokens_.Current().at;
         tokens_.Expect(LeftParen);
         if (tokens_.Accept(RightParen)) return {};
         const std::span parameters = ParseSeparated(Comma, [&] { return ParseParameter(); });
-        tokens_.Expect(RightParen);
+        tokens_.ExpectClosing(RightParen, opening);
         const auto gap = std::ranges::adjacent_find(parameters, [](const auto& left, const auto& right) {
             return left.default_value != nullptr && right.default_value == nullptr;
         });

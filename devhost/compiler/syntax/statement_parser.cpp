@@ -81,8 +81,8 @@ void StatementParser::ParseStatements(std::vector<ast::Statement*>& statements) 
     }
 }
 
-ast::Block StatementParser::ParseBlock(Enclosing enclosing) {
-    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Block);
+ast::Block StatementParser::ParseBlock(Enclosing enclosing, Position opening) {
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Block, opening);
     std::swap(enclosing_, enclosing);
     std::vector<ast::Statement*> statements;
     ParseStatements(statements);
@@ -92,13 +92,13 @@ ast::Block StatementParser::ParseBlock(Enclosing enclosing) {
 
 ast::Block StatementParser::ParseLoopBody(Position opening) {
     tokens_.ExpectEndOfStatement();
-    const ast::Block body = ParseBlock({.loop = true, .switch_case = false, .handler = enclosing_.handler});
+    const ast::Block body = ParseBlock({.loop = true, .switch_case = false, .handler = enclosing_.handler}, opening);
     ExpectEnd(opening);
     return body;
 }
 
-ast::Block StatementParser::ParseInlineBlock() {
-    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Block);
+ast::Block StatementParser::ParseInlineBlock(Position opening) {
+    const TokenStream::Nesting nesting(tokens_, TokenStream::Level::Block, opening);
     return arena_.Copy(std::vector{ParseStatement()});
 }
 
@@ -232,13 +232,13 @@ ast::If StatementParser::ParseIf(Position at) {
     Expression* condition = expressions_.ParseExpression();
     std::vector<ast::Branch> branches;
     if (tokens_.Accept(Key::Alors) && !tokens_.AtEndOfStatement()) {
-        branches.push_back({condition, ParseInlineBlock()});
-        if (tokens_.Accept(Key::Sinon)) branches.push_back({nullptr, ParseInlineBlock()});
+        branches.push_back({condition, ParseInlineBlock(at)});
+        if (tokens_.Accept(Key::Sinon)) branches.push_back({nullptr, ParseInlineBlock(at)});
         return {arena_.Copy(branches)};
     }
     while (true) {
         tokens_.ExpectEndOfStatement();
-        branches.push_back({condition, ParseBlock(enclosing_)});
+        branches.push_back({condition, ParseBlock(enclosing_, at)});
         if (condition == nullptr || !tokens_.Accept(Key::Sinon)) break;
         condition = tokens_.Accept(Key::Si) ? expressions_.ParseExpression() : nullptr;
         if (condition != nullptr) tokens_.Accept(Key::Alors);
@@ -259,7 +259,7 @@ ast::Switch StatementParser::ParseSwitch(Position at) {
         while (!has_default && (tests.empty() || AcceptComma())) tests.push_back(ParseCaseTest());
         if (!tokens_.Accept(Colon)) tokens_.ExpectEndOfStatement();
         const Enclosing enclosing{.loop = enclosing_.loop, .switch_case = true, .handler = enclosing_.handler};
-        cases.push_back({arena_.Copy(tests), ParseBlock(enclosing)});
+        cases.push_back({arena_.Copy(tests), ParseBlock(enclosing, at)});
     }
     ExpectEnd(at);
     return {selector, arena_.Copy(cases)};
@@ -339,11 +339,11 @@ ast::ForEach::Kind StatementParser::ParseForEachKind() {
 
 ast::Try StatementParser::ParseTry(Position at) {
     tokens_.ExpectEndOfStatement();
-    ast::Try block{ParseBlock(enclosing_)};
+    ast::Try block{ParseBlock(enclosing_, at)};
     if (!tokens_.AcceptPair(Key::Cas, Key::Exception)) tokens_.FailExpecting("CAS EXCEPTION");
     tokens_.Accept(Colon);
-    block.handler = ParseBlock({.loop = enclosing_.loop, .switch_case = enclosing_.switch_case, .handler = true});
-    if (tokens_.Accept(Key::Sinon)) block.otherwise = ParseBlock(enclosing_);
+    block.handler = ParseBlock({.loop = enclosing_.loop, .switch_case = enclosing_.switch_case, .handler = true}, at);
+    if (tokens_.Accept(Key::Sinon)) block.otherwise = ParseBlock(enclosing_, at);
     ExpectEnd(at);
     return block;
 }

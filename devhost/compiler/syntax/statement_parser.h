@@ -37,9 +37,9 @@ private:
 
     bool AtEndOfBlock() const;
     void ParseStatements(std::vector<ast::Statement*>& statements);
-    ast::Block ParseBlock(Enclosing enclosing);
+    ast::Block ParseBlock(Enclosing enclosing, Position opening);
     ast::Block ParseLoopBody(Position opening);
-    ast::Block ParseInlineBlock();
+    ast::Block ParseInlineBlock(Position opening);
     std::optional<ast::StatementCode> AcceptLabel();
     void ExpectEnd(Position opening);
 

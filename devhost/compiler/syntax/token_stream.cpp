@@ -47,6 +47,12 @@ void TokenStream::Expect(Key wanted) {
     if (!Accept(wanted)) FailExpecting(KeywordText(wanted));
 }
 
+void TokenStream::ExpectClosing(TokenKind closing, Position opening) {
+    if (Accept(closing)) return;
+    FailExpecting("the " + PunctuationText(closing) + " of line " + std::to_string(opening.line) + ", column " +
+                  std::to_string(opening.column));
+}
+
 ast::Name TokenStream::ExpectName() {
     if (current_.word && !AtName()) {
         throw CompileError{current_.at, Quoted(current_.text) + " is a reserved word, and cannot be a name"};
@@ -89,9 +95,10 @@ void TokenStream::FailExpecting(std::string_view what) const {
     throw CompileError{current_.at, "expected " + std::string(what) + ", found " + Describe(current_)};
 }
 
-TokenStream::Nesting::Nesting(TokenStream& tokens, Level level) : depth_(tokens.depths_[static_cast<int>(level)]) {
+TokenStream::Nesting::Nesting(TokenStream& tokens, Level level, Position opener)
+    : depth_(tokens.depths_[static_cast<int>(level)]) {
     const Limit& limit = kLimits[static_cast<int>(level)];
-    if (depth_ == limit.depth) throw CompileError{tokens.current_.at, limit.message};
+    if (depth_ == limit.depth) throw CompileError{opener, limit.message};
     ++depth_;
 }
 

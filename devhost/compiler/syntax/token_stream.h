@@ -35,6 +35,8 @@ public:
 
     void Expect(TokenKind wanted);
     void Expect(Key wanted);
+    // A missing closing bracket is named with the place of the one that it would close, which may be lines before.
+    void ExpectClosing(TokenKind closing, Position opening);
 
     bool AtName() const { return current_.word != nullptr && !IsReserved(current_.word->key); }
     // Says so when the current word is reserved.
@@ -63,10 +65,12 @@ public:
     static constexpr int kMostOperators = 500;
 
     // Counts one level of recursion for as long as it lives, and refuses one too many: 100 blocks, 100 brackets (a
-    // type inside a type counts as a bracket) or 500 operators, each inside the one before.
+    // type inside a type counts as a bracket) or 500 operators, each inside the one before. The refusal is at the
+    // opener, the statement of a block or the bracket itself, and else at the current token.
     class Nesting {
     public:
-        Nesting(TokenStream& tokens, Level level);
+        Nesting(TokenStream& tokens, Level level) : Nesting(tokens, level, tokens.current_.at) {}
+        Nesting(TokenStream& tokens, Level level, Position opener);
         Nesting(const Nesting&) = delete;
         ~Nesting() { --depth_; }
 

@@ -113,14 +113,15 @@ void ExpressionParser::ParseArrayType(ast::Type& type) {
     type.dynamic = type.node == NodeCode::TableauDynamique;
     if (type.dynamic && tokens_.AcceptSingular(Key::Dynamique)) return;
 
+    const Position opening = tokens_.Current().at;
     if (is_associative && tokens_.Accept(TokenKind::LeftParen)) {
-        type.arguments = arena_.Copy(ParseListUpTo(TokenKind::RightParen));
+        type.arguments = arena_.Copy(ParseListUpTo(opening, TokenKind::RightParen));
         if (type.arguments.size() > kMaxAssociativeOptions) {
             throw CompileError{type.arguments[kMaxAssociativeOptions]->at,
                                "an associative array has at most 4 options"};
         }
     } else if (!is_associative && tokens_.Accept(TokenKind::LeftBracket)) {
-        type.arguments = arena_.Copy(ParseListUpTo(TokenKind::RightBracket));
+        type.arguments = arena_.Copy(ParseListUpTo(opening, TokenKind::RightBracket));
         if (type.arguments.size() > kMaxDimensions) {
             throw CompileError{type.arguments[kMaxDimensions]->at, "an array has at most 10 dimensions"};
         }
@@ -133,8 +134,9 @@ void ExpressionParser::ParseArrayType(ast::Type& type) {
 void ExpressionParser::ParseNamedType(ast::Type& type, Key singular) {
     type.dynamic = tokens_.AcceptSingular(Key::Dynamique);
     if (type.dynamic && singular == Key::Objet) type.code = ZKINSTANCE;
+    const Position opening = tokens_.Current().at;
     if (!type.dynamic && tokens_.Accept(TokenKind::LeftParen)) {
-        type.arguments = arena_.Copy(ParseListUpTo(TokenKind::RightParen));
+        type.arguments = arena_.Copy(ParseListUpTo(opening, TokenKind::RightParen));
     }
 }
 
