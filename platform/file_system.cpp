@@ -127,6 +127,15 @@ int nRenomme(const std::string& sDestination, const std::string& sSource) {
     return nAppelSysteme([&] { return std::rename(sSource.c_str(), sDestination.c_str()); });
 }
 
+int nRenommeSansRemplacer(const std::string& sDestination, const std::string& sSource) {
+    const int nCode = nAppelSysteme(
+        [&] { return renameat2(AT_FDCWD, sSource.c_str(), AT_FDCWD, sDestination.c_str(), RENAME_NOREPLACE); });
+    if (nCode != EINVAL && nCode != ENOSYS) return nCode;
+    // A file system that cannot refuse to replace can still refuse a second name that already exists.
+    if (const int nLien = nAppelSysteme([&] { return link(sSource.c_str(), sDestination.c_str()); })) return nLien;
+    return nSupprimeFichier(sSource);
+}
+
 int nLitDossierCourant(std::string& sChemin) {
     return nAdopte(getcwd(nullptr, 0), sChemin);
 }

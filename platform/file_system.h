@@ -53,6 +53,9 @@ int nCreeDossierUnique(std::string& sChemin);
 int nSupprimeDossier(const std::string& sChemin);
 int nSupprimeFichier(const std::string& sChemin);
 int nRenomme(const std::string& sDestination, const std::string& sSource);  // replaces, in one step
+// In one step, where nothing stands yet: EEXIST when anything does, a link included. Of two processes that move a file
+// to the same new name, one wins and the other keeps its own.
+int nRenommeSansRemplacer(const std::string& sDestination, const std::string& sSource);
 
 int nLitDossierCourant(std::string& sChemin);
 std::string sDossierTemporaire();

@@ -7,6 +7,7 @@
 #include "android/messages.h"
 #include "android/settings/package_name.h"
 #include "android/signing/certificate.h"
+#include "android/signing/debug_key.h"
 #include "export/messages.h"
 #include "export/signing/key_store.h"
 #include "export/tools/judgement.h"
@@ -185,10 +186,13 @@ CCommande CChaineConstruction::CommandeAssemblage() {
 
 bool CChaineConstruction::bAssemble() {
     const CCommande apkbuilder = CommandeAssemblage();
+    // The tool would make a debug key of its own where there is none, and of exports that start together on a new
+    // profile each would sign with its own, of which one only stays in the store.
+    if (!m_bCleUtilisateur && !bAssureCleDeDebogage(m_Export)) return false;
+    const std::optional<std::int64_t> nDateCle = nDateModification(CleDeDebogage().sFichierCles);
     stSortieOutil sortie = Lance(apkbuilder);
     const auto bCleExpiree = [&] { return !m_bCleUtilisateur && sortie.bContient("Debug Certificate expired on"); };
-    // Without its store, the tool makes a new debug key.
-    if (bCleExpiree() && bSupprimeFichier(CleDeDebogage().sFichierCles)) sortie = Lance(apkbuilder);
+    if (bCleExpiree() && bRenouvelleCleDeDebogage(m_Export, nDateCle)) sortie = Lance(apkbuilder);
     return (bSansErreur(sortie) && !bCleExpiree()) || bEchec(apkbuilder, sortie);
 }
 

@@ -29,9 +29,13 @@ int nRefusRemplacement(const std::optional<stEtatFichier>& etat) {
     return etat->bRepertoire ? EISDIR : !etat->bOrdinaire || etat->bLectureSeule() ? EACCES : 0;
 }
 
+// Whether a file put in place may replace what stands there.
+enum class EPlace { Remplace, Libre };
+
 // A file written beside the one that it is to replace. Unless it is put in place, it disappears.
 class CFichierVoisin {
 public:
+    explicit CFichierVoisin(EPlace ePlace = EPlace::Remplace) : m_ePlace(ePlace) {}
     ~CFichierVoisin() {
         if (m_fichier.bEstOuvert()) systeme::nSupprimeFichier(m_sProvisoire);
     }
@@ -41,6 +45,7 @@ public:
         m_sDestination = sCheminNatif(sDestination);
         if (m_sDestination.empty()) return ENOENT;
         const std::optional<stEtatFichier> ancien = EtatSansSuivre(sDestination);
+        if (ancien && m_ePlace == EPlace::Libre) return EEXIST;
         if (const int nCode = nRefusRemplacement(ancien)) return nCode;
         m_nDroits = nDroits || !ancien || ancien->bLien ? nDroits : ancien->nDroits;
 
@@ -60,12 +65,14 @@ public:
         // Some file systems keep neither; the content matters more.
         if (m_nDroits) systeme::nFixeDroits(m_sProvisoire, *m_nDroits);
         if (nDate) systeme::nFixeDateModification(m_sProvisoire, *nDate);
-        const int nCode = systeme::nRenomme(m_sDestination, m_sProvisoire);
+        const int nCode = m_ePlace == EPlace::Remplace ? systeme::nRenomme(m_sDestination, m_sProvisoire)
+                                                       : systeme::nRenommeSansRemplacer(m_sDestination, m_sProvisoire);
         if (nCode == 0) m_fichier.Ferme();
         return nCode;
     }
 
 private:
+    const EPlace m_ePlace;
     CFichierSysteme m_fichier;
     std::string m_sDestination;
     std::string m_sProvisoire;
@@ -73,11 +80,11 @@ private:
 };
 
 // The copy has the rights and the date of its source.
-int nCopie(CTStringView sDestination, CTStringView sSource) {
+int nCopie(CTStringView sDestination, CTStringView sSource, EPlace ePlace = EPlace::Remplace) {
     constexpr size_t kTailleMorceau = 1 << 20;
     CFichierSysteme source;
     stEtatFichier etat;
-    CFichierVoisin copie;
+    CFichierVoisin copie(ePlace);
     int nCode = systeme::nLitEtat(sCheminNatif(sSource), etat);
     if (nCode == 0) nCode = source.nOuvre(sCheminNatif(sSource), EAcces::Lecture, EDisposition::OuvreExistant);
     if (nCode == 0) nCode = copie.nCree(sDestination, etat.nDroits);
@@ -91,10 +98,12 @@ int nCopie(CTStringView sDestination, CTStringView sSource) {
     return nCode;
 }
 
-int nDeplace(CTStringView sDestination, CTStringView sSource) {
-    int nCode = systeme::nRenomme(sCheminNatif(sDestination), sCheminNatif(sSource));
+int nDeplace(CTStringView sDestination, CTStringView sSource, EPlace ePlace = EPlace::Remplace) {
+    const std::string sNatif = sCheminNatif(sDestination);
+    int nCode = ePlace == EPlace::Remplace ? systeme::nRenomme(sNatif, sCheminNatif(sSource))
+                                           : systeme::nRenommeSansRemplacer(sNatif, sCheminNatif(sSource));
     if (nCode != EXDEV) return nCode;
-    nCode = nCopie(sDestination, sSource);
+    nCode = nCopie(sDestination, sSource, ePlace);
     return nCode == 0 ? systeme::nSupprimeFichier(sCheminNatif(sSource)) : nCode;
 }
 
@@ -130,6 +139,10 @@ bool bCreeNiveaux(CTStringView sChemin, bool bPrive, CErreurFacultative erreur) 
 
 bool bCheminExiste(CTStringView sChemin) {
     return Etat(sChemin).has_value();
+}
+
+bool bCheminOccupe(CTStringView sChemin) {
+    return EtatSansSuivre(sChemin).has_value();
 }
 
 bool bFichierExiste(CTStringView sChemin) {
@@ -240,7 +253,7 @@ bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CE
 }
 
 bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur) {
-    const int nCode = bCheminExiste(sDestination) ? EEXIST : nDeplace(sDestination, sSource);
+    const int nCode = nDeplace(sDestination, sSource, EPlace::Libre);
     return bRendCompteTransfert(erreur, nCode, msg::kFichierRenommage, sDestination, sSource);
 }
 
@@ -258,9 +271,14 @@ bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur) {
 }
 
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur) {
-    CTString sDebut;
-    if (!bRepertoireTemporaire(sDebut, erreur)) return false;
-    sDebut += sPrefixe;
+    CTString sTemporaire;
+    return bRepertoireTemporaire(sTemporaire, erreur) &&
+           bCreeRepertoireUniqueDans(sTemporaire, sPrefixe, sChemin, erreur);
+}
+
+bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTString& sChemin,
+                               CErreurFacultative erreur) {
+    const CTString sDebut = sJointChemin(sParent, sPrefixe);
     std::string sNatif = sCheminNatif(sDebut);
     if (!bRendCompte(erreur, systeme::nCreeDossierUnique(sNatif), sDebut, msg::kRepertoireCreation, sDebut))
         return false;

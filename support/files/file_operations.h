@@ -18,6 +18,8 @@ inline constexpr std::uint32_t kAttributRepertoire = 0x10;
 inline constexpr std::uint32_t kAttributNormal = 0x80;
 
 bool bCheminExiste(CTStringView sChemin);
+// Whether anything stands at the path, a link that leads nowhere included.
+bool bCheminOccupe(CTStringView sChemin);
 bool bFichierExiste(CTStringView sChemin);
 bool bRepertoireExiste(CTStringView sChemin, CErreurFacultative erreur = {});
 bool bEstExecutable(CTStringView sChemin);
@@ -47,7 +49,8 @@ bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacult
 bool bEcritFichierPrive(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
 bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
 bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
-// Refuses an existing destination.
+// Refuses an existing destination, a link included. The test and the move are one step: of two that move a file to the
+// same new name at once, one fails and keeps its own.
 bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
 
 bool bSupprimeFichier(CTStringView sChemin, CErreurFacultative erreur = {});  // not a read-only one
@@ -62,6 +65,9 @@ bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});
 bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur = {});
 // A new private folder below the temporary one, whose name starts with the prefix.
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur = {});
+// The same below the given folder, for what is to be moved beside it in one step.
+bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTString& sChemin,
+                               CErreurFacultative erreur = {});
 
 // The first name on the way down from a folder to a path inside it that is a symbolic link, so that a caller can refuse
 // to write through it; empty when there is none, or when the path lies elsewhere. The folder itself is taken as it is.

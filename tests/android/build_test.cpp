@@ -1,4 +1,6 @@
 // The project creation and the build chain, against scripted tools and the default templates. tests/e2e runs real ones.
+#include <filesystem>
+
 #include "android/manifest/description.h"
 #include "android/signing/certificate.h"
 #include "support/files/file_operations.h"
@@ -82,6 +84,7 @@ public:
     std::map<CTString, std::deque<ScriptedChild>> mishaps;  // what a tool does on its next runs, instead of working
     CTStringArray tools;                                    // in the order in which they ran
     std::map<CTString, CTString> lines;                     // their arguments, with "~" for the project's folder
+    std::function<void()> meanwhile;                        // what another export does while apkbuilder first runs
 
 private:
     static CTString NameOf(const CCommande& command) {
@@ -105,6 +108,7 @@ private:
             return {"id: 3 or \"a\"\nName: Android 4.4.2\nType: Platform\nAPI level: " + level_ + "\nSkins: a\n"};
         tools.push_back(tool);
         lines[tool] = sRemplace(sJoint(command.tabArguments, u" "), folder().Path(), u"~");
+        if (tool == u"apkbuilder" && meanwhile) std::exchange(meanwhile, nullptr)();
         if (auto& next = mishaps[tool]; !next.empty()) {
             const ScriptedChild child = next.front();
             next.pop_front();
@@ -118,6 +122,10 @@ private:
                                      u"res/anim/a.xml", u"src/com/a/b/VXLanceur.java", u"libs/keep"}) {
                 write(file, "");
             }
+        }
+        if (tool == u"keytool") {
+            const auto store = std::ranges::find(command.tabArguments, u"-keystore");
+            if (store != command.tabArguments.end()) bEcritFichier(store[1], "new");
         }
         if (tool == u"aapt R") write(u"gen/com/a/b/R.java", "\xE9");
         if (tool == u"javac") write(u"bin/classes/com/a/b/vxgen/GVXPEssai.class", "");
@@ -139,8 +147,13 @@ TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
     ScriptedBuild build;
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
 
-    EXPECT_THAT(build.tools,
-                ElementsAre(u"create", u"aapt R", u"javac", u"dx", u"aapt pack", u"apkbuilder", u"zipalign"));
+    EXPECT_THAT(build.tools, ElementsAre(u"create", u"aapt R", u"javac", u"dx", u"aapt pack", u"keytool", u"apkbuilder",
+                                         u"zipalign"));
+    // Made aside, and moved in.
+    EXPECT_THAT(build.lines[u"keytool"], HasText(u"-genkeypair -keystore "));
+    EXPECT_THAT(build.lines[u"keytool"], HasText(u"/.android/debug.keystore-"));
+    EXPECT_THAT(build.lines[u"keytool"], HasText(u"/debug.keystore -storepass:env "));
+    EXPECT_EQ(build.folder().Read(u"Exe/Essai.apk"), ArchiveOfEmptyEntries({"classes.dex"}, "aligned"));
     EXPECT_THAT(
         build.lines[u"create"],
         HasText(u"-s create project --target 3 --path ~/Android/Generation --activity VXLanceur --package com.a.b"));
@@ -156,6 +169,16 @@ TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
     }
     EXPECT_THAT(folder.ReadText(u"Android/Generation/AndroidManifest.xml"), HasText(u"versionCode=\"5\""));
     EXPECT_EQ(build->Parametres().nCodeVersion, 6u);
+
+    // The debug key is made once, and nothing is left beside it.
+    std::string store;
+    ASSERT_TRUE(bChargeFichierBinaire(CleDeDebogage().sFichierCles, store));
+    EXPECT_EQ(store, "new");
+    ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+    EXPECT_EQ(std::ranges::count(build.tools, u"keytool"), 1);
+    const auto profile =
+        std::filesystem::directory_iterator(sVersUtf8(sCheminSysteme(sDossierDe(CleDeDebogage().sFichierCles))));
+    EXPECT_EQ(std::distance(profile, {}), 1);
 }
 
 TEST(AndroidBuild, AnyToolThatFailsFailsTheBuildWithItsReport) {
@@ -171,8 +194,8 @@ TEST(AndroidBuild, AnyToolThatFailsFailsTheBuildWithItsReport) {
         {u"aapt pack", {"", 139}, u"code 139"},
         {u"apkbuilder", {"Exception in thread", 1}, u"Exception in thread"},
         {u"apkbuilder", {"Unable to open it"}, u"Unable to open it"},
-        {u"apkbuilder", {"Debug Certificate expired on Monday"}, u"expired on Monday"},  // and no store to renew
-        {u"zipalign", {}, u"Essai.apkzip"},                                              // says nothing, writes nothing
+        {u"keytool", {"keytool error: java.io.IOException", 1}, u"keytool error"},  // when it makes the debug key
+        {u"zipalign", {}, u"Essai.apkzip"},                                         // says nothing, writes nothing
     };
     for (const auto& [tool, mishap, report] : cases) {
         ScriptedBuild build;
@@ -195,9 +218,41 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
                      {u"dx", {{"WARNING: old\r\nclass"}}}};
 
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
-    EXPECT_FALSE(bFichierExiste(store));
-    EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), 2);
     EXPECT_EQ(build.folder().Read(u"Exe/Essai.apk"), ArchiveOfEmptyEntries({"classes.dex"}, "unaligned"));
+    const auto keytool = std::ranges::find(build.tools, u"keytool");
+    EXPECT_EQ(std::count(build.tools.begin(), keytool, u"apkbuilder"), 1);
+    EXPECT_EQ(std::count(keytool, build.tools.end(), u"apkbuilder"), 1);
+    std::string renewed;
+    EXPECT_TRUE(bChargeFichierBinaire(store, renewed));
+    EXPECT_EQ(renewed, "new");
+}
+
+TEST(AndroidBuild, KeepsADebugKeyThatAnotherExportRenewedAndFailsOnOneThatStaysExpired) {
+    const std::string expired = "Debug Certificate expired on Monday";
+    {
+        ScriptedBuild build;
+        const CTString store = CleDeDebogage().sFichierCles;
+        ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
+        build.meanwhile = [&] { ASSERT_TRUE(bEcritFichier(store, "renewed by another")); };
+        build.mishaps = {{u"apkbuilder", {{expired, 1}}}};
+        ASSERT_TRUE(build.Export()) << *build->pGetErreur();
+        EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), 2);
+        EXPECT_EQ(std::ranges::count(build.tools, u"keytool"), 0);
+        std::string kept;
+        EXPECT_TRUE(bChargeFichierBinaire(store, kept));
+        EXPECT_EQ(kept, "renewed by another");
+    }
+    for (const bool read_only : {false, true}) {
+        ScriptedBuild build;
+        const CTString store = CleDeDebogage().sFichierCles;
+        ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
+        ASSERT_TRUE(!read_only || bFixeAttributs(store, kAttributLectureSeule));
+        build.mishaps = {{u"apkbuilder", {{expired, 1}, {expired, 1}}}};
+        EXPECT_FALSE(build.Export());
+        EXPECT_THAT(build.Errors(), HasText(u"expired on Monday"));
+        EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), read_only ? 1 : 2);
+        EXPECT_FALSE(build.folder().Has(u"Exe/Essai.apk"));
+    }
 }
 
 TEST(AndroidBuild, ControlsBringTheirLibraries) {

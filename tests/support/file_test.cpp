@@ -1,10 +1,13 @@
 #include <cerrno>
 #include <filesystem>
+#include <future>
+#include <latch>
 
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/text/format.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/temp_folder.h"
 
@@ -45,6 +48,43 @@ TEST(Files, AreReplacedWholeOrNotAtAll) {
     EXPECT_TRUE(error.bEstVide());
     EXPECT_EQ(folder.Read(u"été.txt"), "copied");
     EXPECT_EQ(Names(folder.Path()), u"été.txt");
+}
+
+// Exports that start together each make a file aside and move it to a name that only one of them may take.
+TEST(Files, ANewNameIsTakenOnceAndNeverThroughALink) {
+    constexpr int kRounds = 20;
+    constexpr int kMovers = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        const TempFolder folder;
+        const CTString taken = folder.Path(u"taken");
+        std::latch start(kMovers);
+        std::vector<std::future<bool>> movers;
+        for (int n = 0; n < kMovers; ++n) {
+            const CTString source = folder.Write(Formate(u"aside{0}", n), "mine " + std::to_string(n));
+            movers.push_back(std::async(std::launch::async, [&, source] {
+                start.arrive_and_wait();
+                return bRenommeFichier(taken, source);
+            }));
+        }
+        std::vector<int> winners;
+        for (int n = 0; n < kMovers; ++n) {
+            if (movers[n].get()) winners.push_back(n);
+        }
+        ASSERT_EQ(winners.size(), 1u) << "round " << round;
+        EXPECT_EQ(folder.Read(u"taken"), "mine " + std::to_string(winners[0]));
+        for (int n = 0; n < kMovers; ++n) {
+            if (n == winners[0]) continue;
+            EXPECT_EQ(folder.Read(Formate(u"aside{0}", n)), "mine " + std::to_string(n));
+        }
+    }
+
+    const TempFolder folder(Files{{u"source", "kept"}});
+    fs::create_symlink("nowhere", sVersUtf8(folder.Path(u"link")));
+    CXError error;
+    EXPECT_FALSE(bRenommeFichier(folder.Path(u"link"), folder.Path(u"source"), error));
+    EXPECT_EQ(error.nGetCodeSysteme(), EEXIST);
+    EXPECT_TRUE(fs::is_symlink(sVersUtf8(folder.Path(u"link"))));
+    EXPECT_EQ(folder.Read(u"source"), "kept");
 }
 
 TEST(Files, ReadOnlyHoldsForEveryUser) {

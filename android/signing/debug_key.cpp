@@ -1,0 +1,56 @@
+#include "android/signing/debug_key.h"
+
+#include "android/exporter.h"
+#include "android/signing/certificate.h"
+#include "export/messages.h"
+#include "support/files/file_operations.h"
+#include "support/files/path.h"
+
+namespace vxjava {
+namespace {
+
+// What every SDK puts in a debug certificate.
+constexpr CTStringView kNomDistinctifDebogage = u"CN=Android Debug,O=Android,C=US";
+constexpr CTStringView kValiditeJours = u"10000";
+
+bool bCreeAPart(CExportAndroid& exporteur, const stAccesCle& cle, CTStringView sFichier) {
+    CCommande commande(exporteur.Jdk().OutilCle().sProgramme());
+    commande.Ajoute({u"-genkeypair", u"-keystore"}).AjouteChemin(sFichier);
+    commande.Ajoute({u"-storepass", cle.sMotDePasse, u"-alias", cle.sNomCle, u"-keypass", cle.sMotDePasse});
+    commande.Ajoute({u"-keyalg", u"RSA", u"-validity", kValiditeJours, u"-dname", kNomDistinctifDebogage});
+    // A key tool that exits with 0 has not always made the store: that one is then missing.
+    return exporteur.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle()) &&
+           exporteur.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(sFichier, erreur); });
+}
+
+}  // namespace
+
+bool bAssureCleDeDebogage(CExportAndroid& exporteur) {
+    const stAccesCle cle = CleDeDebogage();
+    if (bCheminOccupe(cle.sFichierCles)) return true;
+
+    const CTString sProfil = sDossierDe(cle.sFichierCles);
+    CTString sAPart;
+    if (!exporteur.Erreurs().bTente([&](CXError& erreur) {
+            return bCreeRepertoire(sProfil, erreur) &&
+                   bCreeRepertoireUniqueDans(sProfil, sFichierDe(cle.sFichierCles) + u'-', sAPart, erreur);
+        })) {
+        return false;
+    }
+    const CTString sNeuf = sJointChemin(sAPart, sFichierDe(cle.sFichierCles));
+    const bool bEnPlace = bCreeAPart(exporteur, cle, sNeuf) && exporteur.Erreurs().bTente([&](CXError& erreur) {
+        // When another export was first, its store is the one that signs.
+        return bRenommeFichier(cle.sFichierCles, sNeuf, erreur) || bCheminOccupe(cle.sFichierCles);
+    });
+    bSupprimeRepertoire(sAPart);
+    return bEnPlace;
+}
+
+bool bRenouvelleCleDeDebogage(CExportAndroid& exporteur, std::optional<std::int64_t> nDateExpiree) {
+    const CTString sFichier = CleDeDebogage().sFichierCles;
+    const bool bToujoursExpiree = nDateExpiree && nDateModification(sFichier) == nDateExpiree;
+    if (bToujoursExpiree && !bSupprimeFichier(sFichier)) return false;
+    return bAssureCleDeDebogage(exporteur);
+}
+
+}  // namespace vxjava
