@@ -60,7 +60,7 @@ public:
 // The texts that are gathered while the project class is written.
 struct stTextesProjet {
     CTexteCode EnregistrementsFenetres;
-    CTexteCode Initialisation;  // the call of the project's own initialisation code
+    CTexteCode Initialisation;  // stays empty: the framework runs the project's initialisation code itself
     CTexteCode Terminaison;     // the call of its closing code
 };
 

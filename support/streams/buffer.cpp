@@ -150,39 +150,33 @@ void CVXBuffer::FermeBlocLu(const stBlocLu& bloc) {
     if (bValide()) PositionneA(bloc.nFin);
 }
 
-// Only a string that is there moves the cursor. Damaged is one that begins with the start tag but is cut or does not
-// agree with itself.
-CVXBuffer::EChaineMarquee CVXBuffer::eLitChaineMarquee(bool bFormeCourte, std::string_view& sTexte) {
-    using enum EChaineMarquee;
+// Only a string that is there moves the cursor. Bytes that begin with the start tag but are cut, or do not agree with
+// themselves, are no tagged string: they may be a text of another form.
+bool CVXBuffer::bLitChaineMarquee(bool bFormeCourte, std::string_view& sTexte) {
     if (bFormeCourte && sSuite().starts_with('\0')) {
         sTexte = sLitJusquAZero();
-        return Lue;
+        return true;
     }
 
     CLecteurBorne essai(sSuite());
-    if (essai.nLitU32() != kMarqueDebut) return Absente;
+    if (essai.nLitU32() != kMarqueDebut) return false;
     const std::uint32_t nTailleTotale = essai.nLitU32();
     const std::string_view sLu = essai.sLitJusquAZero();
-    if (essai.nLitU32() != kMarqueFin || !essai.bValide() || essai.nPosition() != nTailleTotale) return Abimee;
-    if (bFormeCourte && sLu.empty()) return Absente;  // that text has the short form
+    if (essai.nLitU32() != kMarqueFin || !essai.bValide() || essai.nPosition() != nTailleTotale) return false;
+    if (bFormeCourte && sLu.empty()) return false;  // that text has the short form
     m_nPosition += nTailleTotale;
     sTexte = sLu;
-    return Lue;
+    return true;
 }
 
 bool CVXBuffer::bLitChaineMode(CTString& sTexte, EModeChaine eMode, unsigned nPageDeCodes) {
     using enum EModeChaine;
     if (eMode != Ansi && eMode != Utf8) {
-        std::string_view sUtf8;
-        const EChaineMarquee eTrouvee = eLitChaineMarquee(eMode != MarqueeStricte, sUtf8);
-        if (eTrouvee == EChaineMarquee::Lue) {
+        if (std::string_view sUtf8; bLitChaineMarquee(eMode != MarqueeStricte, sUtf8)) {
             sTexte = sDepuisUtf8(sUtf8);
             return true;
         }
-        if (eMode == Marquee || eMode == MarqueeStricte) {
-            if (eTrouvee == EChaineMarquee::Abimee) Invalide();
-            return false;
-        }
+        if (eMode == Marquee || eMode == MarqueeStricte) return false;
     }
     const std::string_view sOctets = sLitJusquAZero();
     if (bValide()) sTexte = sDepuisPage(sOctets, eMode == Utf8 ? kPageUtf8 : nPageDeCodes);
@@ -209,7 +203,7 @@ bool CVXBuffer::bLitTexteAnsi(std::string& sTexte) {
 
 void CVXBuffer::PasseTexte() {
     std::string_view sTexte;
-    if (eLitChaineMarquee(true, sTexte) != EChaineMarquee::Lue) sLitJusquAZero();
+    if (!bLitChaineMarquee(true, sTexte)) sLitJusquAZero();
 }
 
 }  // namespace vxjava

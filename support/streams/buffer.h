@@ -125,8 +125,9 @@ public:
     CTString sLitChaine();  // in the stream's own mode
     // A failed read leaves the text unchanged, and fails the stream.
     CVXBuffer& LitChaine(CTString& sTexte);
-    // A failed read leaves the text unchanged. When a mode that wants a tagged string finds none, the answer is false
-    // and the cursor stays, so that another mode can be tried; a cut or inconsistent tagged string fails the stream.
+    // A failed read leaves the text unchanged. When a mode that wants a tagged string finds none, the answer is false,
+    // the cursor stays and the stream stays readable, so that another mode can be tried. Bytes that begin with the
+    // start tag but are cut or disagree with themselves are no tagged string.
     bool bLitChaineMode(CTString& sTexte, EModeChaine eMode, unsigned nPageDeCodes = 1252);
     bool bLitChaineUtf8(CTString& sTexte) { return bLitChaineMode(sTexte, EModeChaine::Utf8); }
     bool bLitTexteAnsi(std::string& sTexte);
@@ -137,8 +138,6 @@ private:
         std::size_t nFin;
         std::size_t nFinEnglobant;
     };
-    // What stands at the cursor where a tagged string is looked for.
-    enum class EChaineMarquee { Lue, Absente, Abimee };
 
     template <typename T>
     CVXBuffer& Range(T& destination, std::uint32_t nValeur) {
@@ -148,7 +147,7 @@ private:
 
     std::string_view sOctetsJusquA(std::uint64_t nFin) override;
     bool bDecode();
-    EChaineMarquee eLitChaineMarquee(bool bFormeCourte, std::string_view& sTexte);
+    bool bLitChaineMarquee(bool bFormeCourte, std::string_view& sTexte);
     stBlocLu OuvreBlocLu();
     void FermeBlocLu(const stBlocLu& bloc);
 

@@ -117,6 +117,26 @@ TEST(Language, LocalsThatEndWithTheirBlockAreDeclaredInIt) {
     EXPECT_EQ(RunProgram(u"java", {u"-jar", indented}).output, "129 131\n");
 }
 
+// The body of POUR TOUT reads its element through the loop: only the element's own name is rewritten, not a literal
+// that holds it, nor a longer name that ends with it.
+TEST(Language, ALoopRewritesItsElementAlone) {
+    const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
+                              {u"project.zk", "P()\n"},
+                              {u"collections/C.zk",
+                               "PROCEDURE P()\n"
+                               "t est un tableau d'entiers\n"
+                               "TableauAjoute(t, 5)\n"
+                               "vVX_x est un entier = 7\n"
+                               "POUR TOUT x DE t\n"
+                               "  Trace(\"vVX_x\", x, vVX_x)\n"
+                               "FIN\n"
+                               "FIN\n"}});
+    const CTString archive = project.Path(u"Essai.jar");
+    const Outcome exported = ExportApplication(project.Path(), archive);
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "vVX_x 5 7\n");
+}
+
 TEST(Language, AutomatismsFrameTheirRoutine) {
     const auto Project = [](std::string_view automatisms) {
         return TempFolder({{u"project.json", R"({"name": "Auto", "automatisms": {)" + std::string(automatisms) + "}}"},

@@ -52,5 +52,25 @@ TEST(Reachability, EveryConstructInsideEveryOtherCompiles) {
     EXPECT_TRUE(project.Has(u"Essai.jar"));
 }
 
+// A function that the desktop does not have fails its statement, which raises its error where it stood. After one
+// failure only the code after FIN still runs, and there a second failure is a comment.
+TEST(Reachability, FailedStatementsAroundFinCompile) {
+    constexpr CTStringView kBodies[] = {
+        u"ToastAffiche(a)\nFIN:\nToastAffiche(a)\na++",
+        u"a++\nFIN:\nToastAffiche(a)\nToastAffiche(a)\nRENVOYER a",
+        u"ToastAffiche(a)\nRENVOYER 1\nFIN:\nToastAffiche(a)\nRENVOYER 2",
+        u"ToastAffiche(a)\nCAS EXCEPTION:\nToastAffiche(a)\nFIN:\nToastAffiche(a)\nSI a ALORS RENVOYER 3\nRENVOYER a",
+        u"SI a ALORS RENVOYER 0\nFIN:\nToastAffiche(a)\nBOUCLE\nToastAffiche(a)\nFIN",
+    };
+    CTString code;
+    int count = 0;
+    for (const CTStringView body : kBodies) AjouteFormate(code, u"PROCEDURE P{0}(a)\n{1}\nFIN\n", count++, body);
+
+    const TempFolder project({{u"project.json", R"({"name": "Essai"})"}, {u"collections/C.zk", sVersUtf8(code)}});
+    const Outcome exported = ExportApplication(project.Path(), project.Path(u"Essai.jar"));
+    EXPECT_EQ(exported.status, 0) << exported;
+    EXPECT_TRUE(project.Has(u"Essai.jar"));
+}
+
 }  // namespace
 }  // namespace vxjava

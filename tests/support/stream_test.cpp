@@ -92,17 +92,40 @@ TEST(Buffer, AMissingTaggedStringLetsTheCallerTryAnotherMode) {
     EXPECT_EQ(text, u"");
     EXPECT_EQ(stream.nReste(), 0u);
 
-    // A cut tagged string, and one whose end tag is wrong, are damage.
-    for (const char* damaged : {"FF CE 88 F1 10 00 00 00 61 62", "FF CE 88 F1 0E 00 00 00 61 00 FE ED 98 00"}) {
-        CVXBuffer broken(Hex(damaged));
-        EXPECT_FALSE(broken.bLitChaineMode(text, Marquee));
-        EXPECT_FALSE(broken.bValide()) << damaged;
-    }
     // A chain of reads cannot be asked each time: there, a missing string fails the stream.
     CVXBuffer chained(Hex("80 E9 00"));
     chained.FixeModeChaine(Marquee);
     chained.LitChaine(text);
     EXPECT_FALSE(chained.bValide());
+}
+
+// Bytes that begin with the start tag but do not agree with themselves are no tagged string: the modes that want one
+// answer no and leave the stream as it was, and mode 0 reads them as an 8-bit text.
+TEST(Buffer, AnInconsistentTaggedStringIsNoTaggedString) {
+    using enum EModeChaine;
+    const std::pair<const char*, const char*> cases[] = {
+        {"FF CE 88 F1 0E 00 00 00 61 00 FE ED 98 00", "wrong end tag"},
+        {"FF CE 88 F1 0F 00 00 00 61 00 FE ED 98 E1", "size past the end tag"},
+        {"FF CE 88 F1 10 00 00 00 61 00 62 00 FE ED 98 E1", "a zero byte inside the text"},
+        {"FF CE 88 F1 10 00 00 00 61 62 63", "cut in its text"},
+        {"FF CE 88 F1 7F 00 00 00 61 62 63 00 FE ED 98 E1", "size past the end of the stream"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        CVXBuffer stream(Hex(bytes));
+        CTString text = u"kept";
+        for (const EModeChaine mode : {Marquee, MarqueeStricte}) {
+            EXPECT_FALSE(stream.bLitChaineMode(text, mode)) << fault;
+            EXPECT_TRUE(stream.bValide()) << fault;
+            EXPECT_EQ(stream.nPosition(), 0u) << fault;
+        }
+        EXPECT_EQ(text, u"kept") << fault;
+        // Up to the first zero byte, which follows the low byte of the size.
+        CTString expected = u"ÿÎˆñ";
+        expected.push_back(static_cast<char16_t>(Hex(bytes)[4]));
+        EXPECT_TRUE(stream.bLitChaineMode(text, MarqueeOuAnsi)) << fault;
+        EXPECT_EQ(text, expected) << fault;
+        EXPECT_EQ(stream.nPosition(), 6u) << fault;
+    }
 }
 
 TEST(Buffer, ABlockHoldsItsFieldsAndTheBlocksInsideIt) {

@@ -58,19 +58,24 @@ TEST(CodeText, AppendsBlocksAtTheCurrentLevel) {
     const struct {
         int level;
         CTStringView block, expected;
+        int level_after;
     } cases[] = {
-        {1, u"{\r\n\tx;\r\n}\r\n", u"a\r\n\t{\r\n\t\tx;\r\n\t}\r\n\t"},
-        {1, u"x;", u"a\r\n\tx;\r\n\t"},
-        {3, u"\t\tx\r\n\t\t\ty\r\n", u"a\r\n\t\t\tx\r\n\t\t\t\ty\r\n\t\r\n\t"},
-        {1, u"\t\tx\r\n", u"\ta\r\n\t\t\r\n\t\tx\r\n\r\n"},
-        {2, u"}", u"a\r\n\t}\r\n\t"},
+        {1, u"{\r\n\tx;\r\n}\r\n", u"a\r\n\t{\r\n\t\tx;\r\n\t}\r\n\t", 1},
+        {1, u"x;", u"a\r\n\tx;\r\n\t", 1},
+        // TABs below the level count towards it.
+        {3, u"\t\tx\r\n\t\t\ty\r\n", u"a\r\n\t\t\tx\r\n\t\t\t\ty\r\n\t\r\n\t", 1},
+        // TABs that reach the level place the block, which ends at the depth where it began, at its own level.
+        {1, u"\t\tx\r\n", u"\ta\r\n\t\t\r\n\t\tx\r\n\r\n\t\t", 0},
+        {2, u"\t\tx\r\n\ty\r\n", u"a\r\n\t\tx\r\n\ty\r\n\r\n\t\t", 0},
+        {2, u"}", u"a\r\n\t}\r\n\t", 1},
     };
-    for (const auto& [level, block, expected] : cases) {
+    for (const auto& [level, block, expected, level_after] : cases) {
         CTexteCode text;
         for (int i = 0; i < level; ++i) text.Indente();
         text.Ligne(u"a");
         text.AjouteBlocIndente(Text(block));
         EXPECT_EQ(text.sTexte(), expected);
+        EXPECT_EQ(text.nNiveau(), level_after) << sVersUtf8(block);
     }
     // A closing brace takes back the TAB in front of it at level 0 too.
     CTexteCode text = Text(u"a\r\n\t");

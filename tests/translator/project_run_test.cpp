@@ -39,8 +39,9 @@ TEST(ProjectRun, TerminatesElementsInTheReverseOfTheirInitialisation) {
     const CTString project = result.Class(u"GVXPEssai");
     EXPECT_THAT(project, HasText(u"GVXPEssai.ms_Project.term();\nGVXCPB.term();\nGVXCPA.term();\n"));
     EXPECT_THAT(project, HasText(u"\npublic void initProjet()\n{"));
-    // The project's own initialisation runs last, once its collections and classes are ready.
-    EXPECT_THAT(project, HasText(u"GVXCPA.init();\nGVXCPB.init();\nGVXPEssai.ms_Project.initProjet();\n}"));
+    // The framework runs the project's own initialisation once its collections and classes are ready.
+    EXPECT_THAT(project, HasText(u"GVXCPA.init();\nGVXCPB.init();\n}"));
+    EXPECT_THAT(project, Not(HasText(u".initProjet();")));
     EXPECT_EQ(nCompteOccurrences(project, u"static public VXObjet vVX_total"), 1u);
     EXPECT_THAT(result.Class(u"GVXCPA"), HasText(u"static public void init()\n{"));
     EXPECT_THAT(result.Class(u"GVXCPVide"), Not(HasText(u"init()")));

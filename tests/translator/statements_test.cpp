@@ -205,6 +205,10 @@ TEST(Statements, AFailedStatementRaisesItsErrorAndSilencesItsBlock) {
     EXPECT_THAT(JavaWithFailures(u"m--\nCAS ERREUR:\nn++\nCAS EXCEPTION:\nn++\nFIN:\nm++"),
                 HasText(u"FAIL; } catch(VXErreurNonFatale e) { // vVX_n.opInc(); } "
                         u"catch(VXException exception) { // vVX_n.opInc(); } finally { vVX_m.opInc();"));
+    // There a failed statement runs, and raises its error, unless another one failed before it.
+    EXPECT_THAT(JavaWithFailures(u"n++\nFIN:\nm--\nn++\nm--\nn++"),
+                HasText(u"finally { FAIL; vVX_n.opInc(); // FAIL; vVX_n.opInc(); }"));
+    EXPECT_THAT(JavaWithFailures(u"m--\nFIN:\nm--\nn++"), HasText(u"FAIL; } finally { // FAIL; vVX_n.opInc(); }"));
     EXPECT_THAT(JavaOf(u"BOUCLE; s = \"VXErreurManager.erreurGeneration\"; FIN", kVariables),
                 Not(HasText(u"// while")));
 }

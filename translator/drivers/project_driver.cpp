@@ -175,9 +175,9 @@ void CGenereProjet::GenereClasseProjet(stTextesProjet& textes) {
 }
 
 void CGenereProjet::GenereTraitementsProjet(const CElementOuvert& element, stTextesProjet& textes) {
-    if (const auto sAppel = element.sGenereCodeElement(kDeclarationProjet, m_Gen.Projet().sAcces)) {
-        textes.Initialisation.Ligne(*sAppel);
-    }
+    // The framework calls initProjet() itself once the collections and classes are ready, so only the closing code
+    // needs a call.
+    element.sGenereCodeElement(kDeclarationProjet, m_Gen.Projet().sAcces);
     if (const auto sAppel = element.sGenereCodeElement(kTerminaisonProjet, m_Gen.Projet().sAcces)) {
         textes.Terminaison.Ligne(*sAppel);
     }

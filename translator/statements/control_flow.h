@@ -60,7 +60,7 @@ public:
     // How many exception blocks around it have a SINON part.
     int m_nSinonsException = 0;
 
-    // Past the FIN label, whose statements all run even when one of them could not be translated.
+    // Past the FIN label, whose statements still run after one that could not be translated.
     bool m_bFinVue = false;
     bool m_bRetourVu = false;
     bool m_bRenvoyerVu = false;

@@ -72,7 +72,8 @@ void CGenereInstructions::AjouteInstruction(stBloc& bloc, const UstInstruction& 
     GenereInstruction(instruction);
 
     const bool bEchec = info.bEnErreur();
-    const bool bEnCommentaire = bloc.bInaccessible || (bloc.bApresEchec && !flux.m_bFinVue);
+    // Past FIN the statements still run after a failed one, but a failed one after another is only a comment.
+    const bool bEnCommentaire = bloc.bInaccessible || (bloc.bApresEchec && (bEchec || !flux.m_bFinVue));
     const bool bAnnonce = std::exchange(flux.m_bAnnonceCodeInaccessible, false);
     if (bEchec || bEnCommentaire) flux.Annule(marque);
     if (bEchec) {

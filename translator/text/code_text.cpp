@@ -196,7 +196,16 @@ void CTexteCode::AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulatio
     if (!m_bIndentation) return AjouteTexteCode(bloc, bFinLigne);
 
     const int nRetrait = bAjusteTabulations ? static_cast<int>(nTabulationsInitiales(bloc.m_sTexte)) : 0;
-    if (nRetrait > m_nNiveau) DecaleIndentation(nRetrait - m_nNiveau);
+    if (nRetrait > 0 && nRetrait >= m_nNiveau) {
+        // TABs that reach the level place the block themselves: it goes in as it stands, its line end still at the
+        // depth where it began, and the text goes on at the block's own level.
+        if (nRetrait > m_nNiveau) DecaleIndentation(nRetrait - m_nNiveau);
+        SupprimeTabulationsFinales(m_nNiveau);
+        m_sTexte += bloc.m_sTexte;
+        if (bFinLigne) Ligne();
+        m_nNiveau = bloc.m_nNiveau;
+        return;
+    }
     const bool bFermeUnBloc = bloc.m_sTexte.starts_with(u'}');
     const int nNiveauxRendus = bFermeUnBloc ? std::min(m_nNiveau, 1) : nRetrait;
     m_nNiveau -= nNiveauxRendus;
@@ -204,7 +213,7 @@ void CTexteCode::AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulatio
     SupprimeTabulationsFinales(bFermeUnBloc ? 1 : nNiveauxRendus);
 
     const bool bLigneOuverte = !bloc.bEstVide() && !bloc.m_sTexte.ends_with(kFinLigne);
-    // A block placed by its own TABs, or at level 0, gets its line end even when it ends with one.
+    // A block that begins with TABs, or one at level 0, gets its line end even when it ends with one.
     const bool bTermineLaLigne = bFinLigne && (bLigneOuverte || m_nNiveau == 0 || nRetrait > 0);
     AjouteLignes(bloc.m_sTexte);
     if (bLigneOuverte) m_nNiveau += bloc.m_nNiveau;

@@ -2,6 +2,7 @@ package fr.brimlow.vxjava.android;
 
 import android.content.Context;
 import android.content.Intent;
+import fr.brimlow.vxjava.core.VXProjet;
 import fr.brimlow.vxjava.framework.ihm.VXFenetreWidget;
 
 /** Receives the updates of a home-screen widget. */
@@ -12,6 +13,8 @@ public abstract class VXWidgetProvider extends android.content.BroadcastReceiver
 
     @Override public void onReceive(Context context, Intent intent) {
         creerProjet();
+        // A widget starts the project without its launcher.
+        VXProjet.start();
         getFenetre().trtMiseAJourWidget();
     }
 }

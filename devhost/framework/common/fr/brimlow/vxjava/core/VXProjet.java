@@ -9,14 +9,27 @@ public abstract class VXProjet extends Routines {
     private static VXProjet running;
 
     private final Map<String, VXObjet> named = new HashMap<>();
+    private boolean initialisationIsDue = true;
     private boolean terminationIsDue = true;
 
     public void initialiserProjet(String name, String identification, String[] arguments) { running = this; }
 
-    /** The project's declaration code, which the generated initialisation calls when the project has some. */
+    /** The project's declaration code, which the generated class overrides when the project has some. */
     public void initProjet() {}
 
+    /**
+     * Runs the project's declaration code, once, where the project starts: after the generated initialisation has
+     * readied its collections and classes.
+     */
+    public static void start() {
+        VXProjet project = running;
+        if (project == null || !project.initialisationIsDue) return;
+        project.initialisationIsDue = false;
+        project.initProjet();
+    }
+
     public void lancerProjet(String firstWindow) {
+        start();
         if (firstWindow != null) throw VXErreurManager.unavailable("Opening the window " + firstWindow);
         close();
     }
