@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/code_pages.h"
@@ -57,10 +58,17 @@ bool bTientDansUnInt(int64_t n) {
     return n == static_cast<int32_t>(n);
 }
 
-// javac refuses a string constant of more bytes than this in the modified UTF-8 of the class file.
+// javac refuses a string constant of more bytes than this in the modified UTF-8 of the class file, and one of more
+// UTF-16 units than the other, whatever its bytes.
 constexpr std::size_t kOctetsMaxConstante = 65535;
+constexpr std::size_t kUnitesMaxConstante = 65534;
 // A unit takes at most three of those bytes, so a text this short always fits.
 constexpr std::size_t kUnitesToujoursAdmises = kOctetsMaxConstante / 3;
+static_assert(kUnitesToujoursAdmises <= kUnitesMaxConstante);
+// javac walks a chain of calls by recursion, and its stack gives out after some 1,000 links; a method holds 64 KB of
+// code, six bytes a link, and a class 65,535 constants, two a piece. No chain of the join is longer than this, and each
+// takes a method and a class of its own.
+constexpr std::size_t kMaillonsParChaine = 64;
 
 constexpr std::size_t nOctetsUtf8Modifie(char16_t c) {
     return c == 0 ? 2 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
@@ -77,7 +85,7 @@ std::vector<CTStringView> tabMorceauxConstants(CTStringView sTexte) {
             const std::size_t nTaille = bPaire ? 2 : 1;
             const std::size_t nOctetsCaractere =
                 nOctetsUtf8Modifie(sTexte[nUnites]) + (bPaire ? nOctetsUtf8Modifie(sTexte[nUnites + 1]) : 0);
-            if (nOctets + nOctetsCaractere > kOctetsMaxConstante) break;
+            if (nOctets + nOctetsCaractere > kOctetsMaxConstante || nUnites + nTaille > kUnitesMaxConstante) break;
             nOctets += nOctetsCaractere;
             nUnites += nTaille;
         }
@@ -111,6 +119,31 @@ void AjouteLitteral(CTString& sLitteral, CTStringView sTexte) {
     sLitteral += u'"';
 }
 
+// The pieces joined at run time: javac would fold a sum of literals back into one constant that is too long. A chain
+// of more links than a method should hold is made of chains, each in a method of a class of its own, as deep as it
+// takes.
+void AjouteJointure(CTString& sJava, std::span<const CTStringView> tabMorceaux) {
+    if (tabMorceaux.size() == 1) {
+        AjouteLitteral(sJava, tabMorceaux.front());
+        return;
+    }
+    std::size_t nParMaillon = 1;
+    while (tabMorceaux.size() > nParMaillon * kMaillonsParChaine) nParMaillon *= kMaillonsParChaine;
+    sJava += u"new StringBuilder(";
+    for (std::size_t nDebut = 0; nDebut < tabMorceaux.size(); nDebut += nParMaillon) {
+        if (nDebut > 0) sJava += u").append(";
+        const auto tabMaillon = tabMorceaux.subspan(nDebut, std::min(nParMaillon, tabMorceaux.size() - nDebut));
+        if (tabMaillon.size() == 1) {
+            AjouteLitteral(sJava, tabMaillon.front());
+            continue;
+        }
+        sJava += u"new Object(){ public String toString(){ return ";
+        AjouteJointure(sJava, tabMaillon);
+        sJava += u"; } }.toString()";
+    }
+    sJava += u").toString()";
+}
+
 }  // namespace
 
 CTString ChaineLitteraleJava(CTStringView sTexte) {
@@ -121,17 +154,7 @@ CTString ChaineLitteraleJava(CTStringView sTexte) {
         return sLitteral;
     }
     const std::vector<CTStringView> tabMorceaux = tabMorceauxConstants(sTexte);
-    if (tabMorceaux.size() == 1) {
-        AjouteLitteral(sLitteral, sTexte);
-        return sLitteral;
-    }
-    // Joined at run time: javac would fold a sum of literals back into one constant that is too long.
-    sLitteral += u"new StringBuilder(";
-    for (const CTStringView sMorceau : tabMorceaux) {
-        if (sMorceau.data() != sTexte.data()) sLitteral += u").append(";
-        AjouteLitteral(sLitteral, sMorceau);
-    }
-    sLitteral += u").toString()";
+    AjouteJointure(sLitteral, tabMorceaux);
     return sLitteral;
 }
 
