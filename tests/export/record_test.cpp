@@ -5,6 +5,7 @@
 namespace vxjava {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -123,20 +124,29 @@ TEST(DesktopRecord, EveryEarlierVersionIsReadToItsLastByte) {
 
 TEST(DesktopRecord, NoPasswordIsStoredInTheClearAndOnlyItsOwnerReadsItBack) {
     CVXBuffer record = CurrentRecord(19, u"", u"plain-old");
-    {
-        Desktop owner;
-        ASSERT_TRUE(owner->vbSetPropriete(&record, EProprieteExport::OptionsSignature, CAny(u"-keypass typed-in a.jar"),
-                                          nullptr));
-        EXPECT_THAT(record.sOctets(), Not(HasSubstr("plain-old")));
-        EXPECT_THAT(record.sOctets(), Not(HasSubstr("typed-in")));
+    Desktop owner;
+    ASSERT_TRUE(owner->vbSetPropriete(&record, EProprieteExport::OptionsSignature, CAny(u"-keypass typed-in a.jar"),
+                                      nullptr));
+    EXPECT_THAT(record.sOctets(), Not(HasSubstr("plain-old")));
+    EXPECT_THAT(record.sOctets(), Not(HasSubstr("typed-in")));
+    const auto expect_owners = [&] {
         ASSERT_TRUE(owner.Load(&record));
         EXPECT_EQ(owner->ParametresJava().sMotDePasseFichierCles, u"plain-old");
         EXPECT_EQ(owner->ParametresJava().sOptionsSignature, u"-keypass typed-in a.jar");
-    }
+    };
+    expect_owners();
+
+    // Another user cannot read them, signs with none of them, and keeps them for their owner when writing the record.
     Desktop stranger;
     ASSERT_TRUE(stranger.Load(&record));
-    EXPECT_EQ(stranger->ParametresJava().sMotDePasseCle, u"");
-    EXPECT_THAT(stranger.warnings(), HasText(u"saisi de nouveau"));
+    EXPECT_EQ(stranger->ParametresJava().sMotDePasseFichierCles, u"");
+    EXPECT_EQ(stranger->ParametresJava().sOptionsSignature, u"");
+    EXPECT_FALSE(stranger->Signature().bGenereFichierCles());
+    EXPECT_THAT(GetTexteErreurs(stranger.TakeError()),
+                AllOf(HasText(u"enregistrés par un autre utilisateur"), HasText(u"dans le plan 8 de l'assistant")));
+    ASSERT_TRUE(stranger->vbSetPropriete(&record, EProprieteExport::Description, CAny(u"theirs"), nullptr));
+    expect_owners();
+    EXPECT_EQ(owner->Identite().sDescription, u"theirs");
 }
 
 TEST(DesktopRecord, ADamagedOneIsRefusedAndNeverOverwritten) {

@@ -1,0 +1,143 @@
+// A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
+// program or reaches outside the project is used by the other only once confirmed, and is never lost.
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/files/path.h"
+#include "tests/harness/places.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class ReceivedProject : public testing::Test {
+protected:
+    ReceivedProject() {
+        project_.Write(u"project.json", R"({"name": "Bonjour", "version": "1.2.0.0"})");
+        project_.Write(u"project.zk", R"(Trace("bonjour"))");
+        // The colleague's own archive tool: the JDK's, which leaves a marker.
+        const std::string real_jar = RunProgram(u"sh", {u"-c", u"command -v jar"}).output;
+        const CTString archiver = outside_.Write(u"tools/jar", "#!/bin/sh\ntouch '" + sVersUtf8(marker_) +
+                                                                   "'\nexec '" +
+                                                                   real_jar.substr(0, real_jar.find('\n')) +
+                                                                   "' \"$@\"\n");
+        std::filesystem::permissions(sVersUtf8(archiver), std::filesystem::perms::owner_all);
+        outside_.Write(u"id_rsa", "private key");
+    }
+
+    // `vxhost export` as one user; a script goes through the wizard.
+    Outcome Export(const TempFolder& user, std::string_view script = {}) {
+        CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project_.Path(), u"--target", u"application"});
+        if (!script.empty()) vxhost.Ajoute({u"--script", user.Write(u"export.script", script)});
+        vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+        return RunProgram(vxhost);
+    }
+
+    std::string Listing(const CTString& archive) { return RunProgram(u"jar", {u"tf", archive}).output; }
+
+    TempFolder project_, outside_, colleague_, me_;
+    const CTString marker_ = outside_.Path(u"archived");
+    const CTString their_archive_ = outside_.Path(u"Bonjour.jar");
+    const CTString my_archive_ = project_.Path(u"Exe/Bonjour.jar");
+};
+
+// Every page of the wizard, as it shows the settings, then Finish.
+constexpr std::string_view kFinish = R"(click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 18
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+
+TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnlyOnceConfirmed) {
+    const std::string colleague_script = R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+set NOMPHYSIQUE )" + sVersUtf8(their_archive_) + R"(
+set SOCIETE Nord
+click SUIVANT
+click SUIVANT
+add TABLE_AutreJAR )" + sVersUtf8(outside_.Path(u"id_rsa")) +
+                                         R"( 2
+click SUIVANT
+expect page 18
+click BTN_OptionsCompilation
+select SEL_Personnalise 2
+set SAI_OptionCompilation "-encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g -Xlint:none"
+click OK
+select ComboCreationArchive 2
+click BTN_OuvreArchiveur
+set gsArchiveurSelectionne )" + sVersUtf8(outside_.Path(u"tools/jar")) +
+                                         R"(
+click BTN_FermeArchiveur
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+    const Outcome theirs = Export(colleague_, colleague_script);
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_TRUE(outside_.Has(u"archived"));
+    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+    const std::string their_build = outside_.Read(u"Bonjour.jar");
+    std::filesystem::remove(sVersUtf8(marker_));
+    std::filesystem::remove(sVersUtf8(outside_.Path(u"Bonjour.bat")));
+
+    // Mine builds with the defaults, in the project, and writes or packs nothing outside it.
+    const Outcome mine = Export(me_);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_FALSE(outside_.Has(u"archived"));
+    EXPECT_EQ(outside_.Read(u"Bonjour.jar"), their_build);
+    EXPECT_FALSE(outside_.Has(u"Bonjour.bat"));
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", my_archive_}).output, "bonjour\n");
+    EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
+    EXPECT_THAT(mine.output,
+                AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
+                      HasSubstr(" - Fichier généré : " + sVersUtf8(their_archive_)),
+                      HasSubstr(" - Fichier à intégrer : " + sVersUtf8(outside_.Path(u"id_rsa"))),
+                      HasSubstr(" - Options de compilation : -encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g "
+                                "-Xlint:none"),
+                      HasSubstr(" - Outil de création d'archive : " + sVersUtf8(outside_.Path(u"tools/jar"))),
+                      HasSubstr("terminez l'assistant de génération sur ce poste"),
+                      HasSubstr("vxhost confirm " + sVersUtf8(project_.Path()))));
+    for (const CTString& value : {their_archive_, outside_.Path(u"id_rsa"), outside_.Path(u"tools/jar"),
+                                  CTString(u"-source 1.5 -target 1.5 -g -Xlint:none")}) {
+        EXPECT_THAT(project_.Read(u".vxhost/java.settings"), HasSubstr(sVersUtf8(value)));
+    }
+
+    // The colleague's next export uses them all again.
+    std::filesystem::remove(sVersUtf8(their_archive_));
+    const Outcome again = Export(colleague_);
+    ASSERT_EQ(again.status, 0) << again;
+    EXPECT_THAT(again.output, Not(HasSubstr("autre poste")));
+    EXPECT_TRUE(outside_.Has(u"archived"));
+    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+    std::filesystem::remove(sVersUtf8(marker_));
+
+    // Once I finish the wizard, which shows them, mine uses them too, and so does my next export.
+    const Outcome confirmed = Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
+                                              sVersUtf8(their_archive_) + "\n" + std::string(kFinish));
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_TRUE(outside_.Has(u"archived"));
+    std::filesystem::remove(sVersUtf8(marker_));
+    const Outcome next = Export(me_);
+    ASSERT_EQ(next.status, 0) << next;
+    EXPECT_THAT(next.output, Not(HasSubstr("autre poste")));
+    EXPECT_TRUE(outside_.Has(u"archived"));
+    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+}
+
+}  // namespace
+}  // namespace vxjava
