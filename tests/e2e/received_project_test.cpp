@@ -139,5 +139,102 @@ answer Terminer
     EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
 }
 
+// The same for an Android record: a key store and a file to pack outside the project. The colleague's passwords are
+// sealed for them alone, so my export cannot sign with their store until I type them; it still keeps them for them.
+class ReceivedAndroidProject : public testing::Test {
+protected:
+    ReceivedAndroidProject() {
+        project_.CopyFrom(InSourceTree(u"tests/e2e/android_wizard"));
+        outside_.Write(u"notes.txt", "team notes");
+    }
+
+    Outcome Export(const TempFolder& user, std::string_view script = {}) {
+        CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project_.Path(), u"--target", u"android"});
+        if (!script.empty()) vxhost.Ajoute({u"--script", user.Write(u"export.script", script)});
+        vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+        return RunProgram(vxhost);
+    }
+
+    std::string Entries() { return RunProgram(u"aapt", {u"list", project_.Path(u"Exe/Carnet.apk")}).output; }
+    std::string Signer() {
+        return RunProgram(u"apksigner", {u"verify", u"--print-certs", project_.Path(u"Exe/Carnet.apk")}).output;
+    }
+
+    TempFolder project_, outside_, colleague_, me_;
+    const CTString store_ = outside_.Path(u"team.jks");
+};
+
+// Up to the last page of the settings, which builds without installing.
+constexpr std::string_view kAndroidFinish = R"(click SUIVANT
+click SUIVANT
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 16
+untick Int_Copie
+click TERMINER
+answer Terminer
+)";
+
+TEST_F(ReceivedAndroidProject, TheColleaguesKeyStoreAndFilesStayStoredAndAreUsedHereOnlyOnceConfirmed) {
+    const std::string colleague_script = R"(expect page 2
+set SAI_Package org.example.carnet
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 6
+select Sel_Signature 1
+click BTN_CreerFichierSignature
+set SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) + R"(
+set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
+set SAISIE_KEY_PWD_Creation secret1
+click OK
+click SUIVANT
+expect page 8
+add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
+                                         " 1 raw 0\n" + std::string(kAndroidFinish);
+    const Outcome theirs = Export(colleague_, colleague_script);
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    const std::string their_signer = Signer();
+    const std::string their_store = outside_.Read(u"team.jks");
+    std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
+
+    const Outcome mine = Export(me_);
+    EXPECT_EQ(mine.status, 2) << mine;
+    EXPECT_THAT(mine.output,
+                AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
+                      HasSubstr(" - Fichier de clés : " + sVersUtf8(store_)),
+                      HasSubstr(" - Fichier de l'utilisateur à intégrer : " + sVersUtf8(outside_.Path(u"notes.txt"))),
+                      HasSubstr("enregistrés par un autre utilisateur"), HasSubstr("dans le plan 6 de l'assistant"),
+                      Not(HasSubstr("supprimez"))));
+    EXPECT_EQ(outside_.Read(u"team.jks"), their_store);
+    EXPECT_THAT(project_.Read(u".vxhost/android.settings"), HasSubstr(sVersUtf8(store_)));
+
+    // The colleague still signs with their store and passwords, and packs the file.
+    const Outcome again = Export(colleague_);
+    ASSERT_EQ(again.status, 0) << again;
+    EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    EXPECT_EQ(Signer(), their_signer);
+    std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
+
+    // Finishing the wizard, where I type the passwords, confirms what it shows.
+    const Outcome confirmed = Export(me_, R"(expect page 2
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 6
+expect SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) + R"(
+set SAISIE_FICHIER_DE_CLE_PWD secret1
+set SAISIE_KEY_PWD secret1
+click SUIVANT
+expect page 8
+)" + std::string(kAndroidFinish));
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, Not(HasSubstr("autre poste")));
+    EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    EXPECT_EQ(Signer(), their_signer);
+}
+
 }  // namespace
 }  // namespace vxjava
