@@ -153,7 +153,8 @@ void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     const bool bCopie = valeurs.bEcarte() && !m_Parametres.AnciensFichiers;
     if (bCopie) m_Parametres.AnciensFichiers = ListeFichiersUtilisateur(m_Parametres, false);
     if (!m_Parametres.AnciensFichiers) tabDuProjet = ListeFichiersUtilisateur(m_Parametres, false);
-    std::vector<CFichierUtilisateur>& tabFichiers = m_Parametres.AnciensFichiers ? *m_Parametres.AnciensFichiers : tabDuProjet;
+    std::vector<CFichierUtilisateur>& tabFichiers =
+        m_Parametres.AnciensFichiers ? *m_Parametres.AnciensFichiers : tabDuProjet;
     const size_t nAvant = tabFichiers.size();
     valeurs.Fichiers<CFichierUtilisateur>(
         msg::kValeurFichierUtilisateur(), tabFichiers,

@@ -15,8 +15,8 @@
 #include "export/run/identity.h"
 #include "export/run/output.h"
 #include "export/run/progress.h"
-#include "export/run/received_settings.h"
 #include "export/run/project_lock.h"
+#include "export/run/received_settings.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
 

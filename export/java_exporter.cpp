@@ -88,7 +88,8 @@ void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     Outil(msg::kValeurCompilateur, m_Jdk.Compilateur(), java.sCompilateur);
     Options(msg::kValeurOptionsCompilation, java.sOptionsCompilation, {m_Jdk.pszGetOptionsCompilationParDefaut()});
     Outil(msg::kValeurOutilExtraction, m_Jdk.OutilExtraction(), java.sOutilExtraction);
-    Options(msg::kValeurOptionsExtraction, java.sOptionsExtraction, {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
+    Options(msg::kValeurOptionsExtraction, java.sOptionsExtraction,
+            {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
     Outil(msg::kValeurOutilCle, m_Jdk.OutilCle(), java.sOutilCle);
     Options(msg::kValeurCommandeCle, java.sCommandeCle,
             {m_Signature.ConstruitCommandeGenKey(true), m_Signature.ConstruitCommandeGenKey(false)});

@@ -104,8 +104,8 @@ void EcritSignature(CVXBuffer& flux, const stParametresJava& java, const stReper
                     CErreursExport& erreurs) {
     const stScellesIllisibles& illisibles = java.Illisibles;
     flux.EcritChaine(java.sOutilCle);
-    flux.EcritChaine(sStockeOuIllisible(sOptionsStockees(java.sCommandeCle, erreurs), java.sCommandeCle,
-                                        illisibles.sCommandeCle));
+    flux.EcritChaine(
+        sStockeOuIllisible(sOptionsStockees(java.sCommandeCle, erreurs), java.sCommandeCle, illisibles.sCommandeCle));
     flux.EcritChaine(repertoires.RendRelatifAuProjet(java.sFichierCles));
     flux.EcritChaine(sStockeOuIllisible(sMotDePasseStocke(java.sMotDePasseFichierCles, erreurs),
                                         java.sMotDePasseFichierCles, illisibles.sMotDePasseFichierCles));

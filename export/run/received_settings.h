@@ -19,7 +19,7 @@ class CValeursEcartees {
 public:
     struct stEcart {
         CTString sNom;
-        CTString sValeur;               // as it is shown: passwords masked
+        CTString sValeur;                // as it is shown: passwords masked
         std::function<void()> restaure;  // puts the stored value back, unless the run changed it since
     };
 

@@ -307,9 +307,9 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerA
     const Outcome exported = Export(u"application");
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_FALSE(home.Has(u"ran"));
-    EXPECT_THAT(exported.output, HasSubstr(" - Options de compilation : " +
-                                           sVersUtf8(exporter->Jdk().pszGetOptionsCompilationParDefaut()) + ' ' +
-                                           sVersUtf8(agent)));
+    EXPECT_THAT(exported.output,
+                HasSubstr(" - Options de compilation : " +
+                          sVersUtf8(exporter->Jdk().pszGetOptionsCompilationParDefaut()) + ' ' + sVersUtf8(agent)));
     EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
@@ -365,8 +365,7 @@ TEST_F(DesktopExport, ReceivedSettingsWriteAndPackNothingOutsideTheProjectAndSta
     const CTString wrapper = home.Write(u"tools/javac", "#!/bin/sh\ntouch '" + sVersUtf8(marker) + "'\nexec '" +
                                                             sVersUtf8(RealTools()) + "javac' \"$@\"\n");
     // The framework runs with the java beside the compiler.
-    const CTString java =
-        home.Write(u"tools/java", "#!/bin/sh\nexec '" + sVersUtf8(RealTools()) + "java' \"$@\"\n");
+    const CTString java = home.Write(u"tools/java", "#!/bin/sh\nexec '" + sVersUtf8(RealTools()) + "java' \"$@\"\n");
     for (const CTString& tool : {wrapper, java}) {
         std::filesystem::permissions(sVersUtf8(tool), std::filesystem::perms::owner_all);
     }
@@ -419,6 +418,33 @@ TEST_F(DesktopExport, ReceivedSettingsWriteAndPackNothingOutsideTheProjectAndSta
     EXPECT_EQ(Java(theirs).output, "bonjour\n");
     EXPECT_THAT(RunProgram(u"jar", {u"tf", theirs}).output, HasSubstr("id_rsa"));
     expect_stored();
+}
+
+TEST_F(DesktopExport, AFileToPackFromOutsideTheProjectIsLeftOutOfAReceivedProjectsArchive) {
+    const TempFolder elsewhere;
+    const CTString secret = elsewhere.Write(u"id_rsa", "private key");
+    exporter->Bureau().Parametres().tabAutresFichiers = {secret, home.Write(u"doc/readme.txt", "read me")};
+    SaveSettings();
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    const std::string entries = RunProgram(u"jar", {u"tf", archive}).output;
+    EXPECT_THAT(entries, AllOf(Not(HasSubstr("id_rsa")), HasSubstr("readme.txt")));
+    EXPECT_THAT(exported.output, HasSubstr(" - Fichier à intégrer : " + sVersUtf8(secret)));
+    EXPECT_THAT(exported.output, Not(HasSubstr("readme.txt")));
+}
+
+TEST_F(DesktopExport, AnUnreadableListOfConfirmationsIsSaidSoAndConfirmsNothing) {
+    exporter->ParametresJava().sOptionsCompilation = u"-g";
+    SaveSettings();
+    const CTString confirmations =
+        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/Confirmations.txt");
+    ASSERT_TRUE(bCreeRepertoire(confirmations));
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, AllOf(HasSubstr("Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <" +
+                                                 sVersUtf8(confirmations) + ">"),
+                                       HasSubstr(" - Options de compilation : -g\n"), Not(HasSubstr("autre poste"))));
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {

@@ -17,6 +17,14 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
+// `vxhost export` as one user, whose folder that user's script is written to; a script goes through the wizard.
+Outcome ExportAs(const TempFolder& user, const CTString& project, CTStringView target, std::string_view script) {
+    CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project, u"--target", CTString(target)});
+    if (!script.empty()) vxhost.Ajoute({u"--script", user.Write(u"export.script", script)});
+    vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+    return RunProgram(vxhost);
+}
+
 class ReceivedProject : public testing::Test {
 protected:
     ReceivedProject() {
@@ -24,20 +32,15 @@ protected:
         project_.Write(u"project.zk", R"(Trace("bonjour"))");
         // The colleague's own archive tool: the JDK's, which leaves a marker.
         const std::string real_jar = RunProgram(u"sh", {u"-c", u"command -v jar"}).output;
-        const CTString archiver = outside_.Write(u"tools/jar", "#!/bin/sh\ntouch '" + sVersUtf8(marker_) +
-                                                                   "'\nexec '" +
-                                                                   real_jar.substr(0, real_jar.find('\n')) +
-                                                                   "' \"$@\"\n");
+        const CTString archiver =
+            outside_.Write(u"tools/jar", "#!/bin/sh\ntouch '" + sVersUtf8(marker_) + "'\nexec '" +
+                                             real_jar.substr(0, real_jar.find('\n')) + "' \"$@\"\n");
         std::filesystem::permissions(sVersUtf8(archiver), std::filesystem::perms::owner_all);
         outside_.Write(u"id_rsa", "private key");
     }
 
-    // `vxhost export` as one user; a script goes through the wizard.
     Outcome Export(const TempFolder& user, std::string_view script = {}) {
-        CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project_.Path(), u"--target", u"application"});
-        if (!script.empty()) vxhost.Ajoute({u"--script", user.Write(u"export.script", script)});
-        vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
-        return RunProgram(vxhost);
+        return ExportAs(user, project_.Path(), u"application", script);
     }
 
     std::string Listing(const CTString& archive) { return RunProgram(u"jar", {u"tf", archive}).output; }
@@ -65,7 +68,8 @@ select SELTYPEGENERATION 1
 click SUIVANT
 select SELTYPEARCHIVE 1
 click SUIVANT
-set NOMPHYSIQUE )" + sVersUtf8(their_archive_) + R"(
+set NOMPHYSIQUE )" + sVersUtf8(their_archive_) +
+                                         R"(
 set SOCIETE Nord
 click SUIVANT
 click SUIVANT
@@ -127,9 +131,11 @@ answer Terminer
     std::filesystem::remove(sVersUtf8(marker_));
 
     // Once I finish the wizard, which shows them, mine uses them too, and so does my next export.
-    const Outcome confirmed = Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
-                                              sVersUtf8(their_archive_) + "\n" + std::string(kFinish));
+    const Outcome confirmed =
+        Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
+                        sVersUtf8(their_archive_) + "\n" + std::string(kFinish));
     ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, Not(HasSubstr("autre poste")));
     EXPECT_TRUE(outside_.Has(u"archived"));
     std::filesystem::remove(sVersUtf8(marker_));
     const Outcome next = Export(me_);
@@ -149,10 +155,7 @@ protected:
     }
 
     Outcome Export(const TempFolder& user, std::string_view script = {}) {
-        CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project_.Path(), u"--target", u"android"});
-        if (!script.empty()) vxhost.Ajoute({u"--script", user.Write(u"export.script", script)});
-        vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
-        return RunProgram(vxhost);
+        return ExportAs(user, project_.Path(), u"android", script);
     }
 
     std::string Entries() { return RunProgram(u"aapt", {u"list", project_.Path(u"Exe/Carnet.apk")}).output; }
@@ -185,7 +188,8 @@ click SUIVANT
 expect page 6
 select Sel_Signature 1
 click BTN_CreerFichierSignature
-set SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) + R"(
+set SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) +
+                                         R"(
 set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
 set SAISIE_KEY_PWD_Creation secret1
 click OK
@@ -224,7 +228,8 @@ click SUIVANT
 click SUIVANT
 click SUIVANT
 expect page 6
-expect SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) + R"(
+expect SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) +
+                                              R"(
 set SAISIE_FICHIER_DE_CLE_PWD secret1
 set SAISIE_KEY_PWD secret1
 click SUIVANT

@@ -124,19 +124,26 @@ TEST(DesktopRecord, EveryEarlierVersionIsReadToItsLastByte) {
 
 TEST(DesktopRecord, NoPasswordIsStoredInTheClearAndOnlyItsOwnerReadsItBack) {
     CVXBuffer record = CurrentRecord(19, u"", u"plain-old");
-    Desktop owner;
-    ASSERT_TRUE(owner->vbSetPropriete(&record, EProprieteExport::OptionsSignature, CAny(u"-keypass typed-in a.jar"),
-                                      nullptr));
-    EXPECT_THAT(record.sOctets(), Not(HasSubstr("plain-old")));
-    EXPECT_THAT(record.sOctets(), Not(HasSubstr("typed-in")));
-    const auto expect_owners = [&] {
+    {
+        Desktop owner;
+        ASSERT_TRUE(owner->vbSetPropriete(&record, EProprieteExport::OptionsSignature, CAny(u"-keypass typed-in a.jar"),
+                                          nullptr));
+        EXPECT_THAT(record.sOctets(), Not(HasSubstr("plain-old")));
+        EXPECT_THAT(record.sOctets(), Not(HasSubstr("typed-in")));
         ASSERT_TRUE(owner.Load(&record));
         EXPECT_EQ(owner->ParametresJava().sMotDePasseFichierCles, u"plain-old");
         EXPECT_EQ(owner->ParametresJava().sOptionsSignature, u"-keypass typed-in a.jar");
+    }
+    // Another user cannot read them, signs with none of them, and writes them back for their owner as they were.
+    const auto sealed_parts = [](const std::string& bytes) {
+        std::vector<std::string> parts;
+        for (size_t at = bytes.find("\x01VXP1:"); at != std::string::npos; at = bytes.find("\x01VXP1:", at + 1)) {
+            parts.push_back(bytes.substr(at, bytes.find('\0', at) - at));
+        }
+        return parts;
     };
-    expect_owners();
-
-    // Another user cannot read them, signs with none of them, and keeps them for their owner when writing the record.
+    const std::vector<std::string> sealed = sealed_parts(record.sOctets());
+    ASSERT_EQ(sealed.size(), 3u);
     Desktop stranger;
     ASSERT_TRUE(stranger.Load(&record));
     EXPECT_EQ(stranger->ParametresJava().sMotDePasseFichierCles, u"");
@@ -144,9 +151,8 @@ TEST(DesktopRecord, NoPasswordIsStoredInTheClearAndOnlyItsOwnerReadsItBack) {
     EXPECT_FALSE(stranger->Signature().bGenereFichierCles());
     EXPECT_THAT(GetTexteErreurs(stranger.TakeError()),
                 AllOf(HasText(u"enregistrés par un autre utilisateur"), HasText(u"dans le plan 8 de l'assistant")));
-    ASSERT_TRUE(stranger->vbSetPropriete(&record, EProprieteExport::Description, CAny(u"theirs"), nullptr));
-    expect_owners();
-    EXPECT_EQ(owner->Identite().sDescription, u"theirs");
+    ASSERT_TRUE(stranger->vbSetPropriete(&record, EProprieteExport::Description, CAny(u""), nullptr));
+    EXPECT_EQ(sealed_parts(record.sOctets()), sealed);
 }
 
 TEST(DesktopRecord, ADamagedOneIsRefusedAndNeverOverwritten) {

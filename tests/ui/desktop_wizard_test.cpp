@@ -1,6 +1,5 @@
 #include "tests/ui/desktop_test.h"
 
-
 namespace vxjava {
 namespace {
 
