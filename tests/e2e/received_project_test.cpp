@@ -121,28 +121,23 @@ answer Terminer
         EXPECT_THAT(project_.Read(u".vxhost/java.settings"), HasSubstr(sVersUtf8(value)));
     }
 
+    // An export that uses them all: their archive tool, their archive, their file.
+    const auto expect_all_used = [&](const Outcome& outcome) {
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("autre poste")));
+        EXPECT_TRUE(outside_.Has(u"archived"));
+        EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+        std::filesystem::remove(sVersUtf8(marker_));
+        std::filesystem::remove(sVersUtf8(their_archive_));
+    };
     // The colleague's next export uses them all again.
     std::filesystem::remove(sVersUtf8(their_archive_));
-    const Outcome again = Export(colleague_);
-    ASSERT_EQ(again.status, 0) << again;
-    EXPECT_THAT(again.output, Not(HasSubstr("autre poste")));
-    EXPECT_TRUE(outside_.Has(u"archived"));
-    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
-    std::filesystem::remove(sVersUtf8(marker_));
+    expect_all_used(Export(colleague_));
 
     // Once I finish the wizard, which shows them, mine uses them too, and so does my next export.
-    const Outcome confirmed =
-        Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
-                        sVersUtf8(their_archive_) + "\n" + std::string(kFinish));
-    ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, Not(HasSubstr("autre poste")));
-    EXPECT_TRUE(outside_.Has(u"archived"));
-    std::filesystem::remove(sVersUtf8(marker_));
-    const Outcome next = Export(me_);
-    ASSERT_EQ(next.status, 0) << next;
-    EXPECT_THAT(next.output, Not(HasSubstr("autre poste")));
-    EXPECT_TRUE(outside_.Has(u"archived"));
-    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+    expect_all_used(Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
+                                    sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
+    expect_all_used(Export(me_));
 }
 
 // The same for an Android record: a key store and a file to pack outside the project. The colleague's passwords are
