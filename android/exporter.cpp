@@ -11,6 +11,7 @@
 #include "android/sdk/components.h"
 #include "android/settings/record.h"
 #include "android/settings/translation.h"
+#include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/generation_parameters.h"
@@ -130,11 +131,36 @@ bool CExportAndroid::bChargeParametres(CVXBuffer& parametres) {
 
 bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
     if (!pGetProjetCourant()) return false;
+    RestaureValeursEcartees();
     EcritParametresAndroid(*this, parametres);
+    ConfirmeSiChoisi();
     m_Sdk.MemoriseRepertoire();
     m_Options.MemoriseCheminSDKAdMob();
     AnnonceSauvegarde(avis);
     return true;
+}
+
+// The user's libraries and files ship in the package. Those of the project are listed by the IDE: to leave one out
+// for a run, the run takes its own copy of the list, which the record never holds.
+void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
+    CExportJavaBase::ParcourtValeursRestreintes(valeurs);
+    const stRepertoires& repertoires = Repertoires();
+    const auto sAffiche = [&](const CTString& sChemin) { return repertoires.RendRelatifAuProjet(sChemin); };
+    const auto bAdmis = [&](const CTString& sChemin) { return repertoires.bDansLeProjet(sChemin); };
+    valeurs.Fichiers<CTString>(msg::kValeurArchiveAIntegrer(), m_Parametres.tabArchives, sAffiche, bAdmis);
+
+    std::vector<CFichierUtilisateur> tabDuProjet;
+    const bool bCopie = valeurs.bEcarte() && !m_Parametres.AnciensFichiers;
+    if (bCopie) m_Parametres.AnciensFichiers = ListeFichiersUtilisateur(m_Parametres, false);
+    if (!m_Parametres.AnciensFichiers) tabDuProjet = ListeFichiersUtilisateur(m_Parametres, false);
+    std::vector<CFichierUtilisateur>& tabFichiers =
+        m_Parametres.AnciensFichiers ? *m_Parametres.AnciensFichiers : tabDuProjet;
+    const size_t nAvant = tabFichiers.size();
+    valeurs.Fichiers<CFichierUtilisateur>(
+        msg::kValeurFichierUtilisateur(), tabFichiers,
+        [&](const CFichierUtilisateur& fichier) { return sAffiche(fichier.sSource); },
+        [&](const CFichierUtilisateur& fichier) { return bAdmis(fichier.sSource); });
+    if (bCopie && tabFichiers.size() == nAvant) m_Parametres.AnciensFichiers.reset();
 }
 
 void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte) {

@@ -40,6 +40,7 @@ public:
     bool bInitialise(IHoteCode& hoteCode) override;
     void AfficheErreurs() override;
     std::optional<int> nGetValiditeCleJours() override;
+    int nPlanFichierCles() const override { return 6; }
 
     IExportAndroid* pExportAndroid() override;
     void PrepareFichiersAnalyse() override;
@@ -66,6 +67,7 @@ private:
 
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
+    void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
     void AppliqueParametresGeneration(IContexteGeneration& contexte) override;
     void AjouteDependances(CTStringArray& tabFichiers) override;
     bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur) override;

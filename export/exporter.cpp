@@ -59,10 +59,14 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
+    m_eConfiance = EConfiance::NonConfirme;
+    m_bRecu = m_bEcartFait = false;
+    m_Ecartees.Oublie();
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
         if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);
     }
+    m_SortieParDefaut = m_Sortie;
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "export/run/output.h"
 #include "export/run/progress.h"
 #include "export/run/project_lock.h"
+#include "export/run/received_settings.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
 
@@ -101,6 +102,12 @@ public:
     bool vbGetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, CAny& valeur) override;
     bool vbSetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, const CAny& valeur,
                         IRecepteurSortie* pRecepteur) override;
+    bool bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabConfirmees) override;
+
+    // The wizard's Finish: this user confirms the restricted values that it shows, and the run uses them all.
+    void ConfirmeValeursAffichees();
+    // Those that this run set aside; empty once they are put back for the record to be written.
+    const CValeursEcartees& ValeursEcartees() const { return m_Ecartees; }
 
 protected:
     // Who hears of the output path and version when the settings are written.
@@ -147,6 +154,18 @@ protected:
     virtual RefPropriete Propriete(EProprieteExport ePropriete);
     virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
     virtual bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur);
+    // Every value of the settings that names a program, gives a tool its options or names a place outside the
+    // project, in one order, each with whether a received record may use it as it is.
+    virtual void ParcourtValeursRestreintes(CValeursDuRecord& /*valeurs*/) {}
+    // Once the settings are read, before the IDE's own overrides: is this record one that this user wrote or
+    // confirmed? One that is not is received, and the run sets aside its restricted values that are not admitted.
+    void EvalueConfiance();
+    // For bSauveParametres, around the writing: the record gets back what the run set aside; and what is written is
+    // confirmed as this user's own choice when nothing received and unconfirmed is left in it.
+    void RestaureValeursEcartees() { m_Ecartees.Restaure(); }
+    void ConfirmeSiChoisi();
+    const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
+    void RemplaceSortie(const stSortie& sortie) { m_Sortie = sortie; }
     virtual void ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession);
     virtual void ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession);
 
@@ -178,6 +197,8 @@ private:
     bool bEnchaineEtapes(HFenetre hParent, CTStringView sElement);
     bool bEcritFichiersGeneres();
     void AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal);
+    CValeursDuRecord Releve();
+    void EcarteValeursRecues();
 
     const stPlateforme& m_Plateforme;
     IDialoguesExport& m_Dialogues;
@@ -193,6 +214,12 @@ private:
     CLanceurOutils m_Outils{*this};
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
     CVerrouProjet m_VerrouProjet;  // from the first change to the work folders to the end of the run
+    stSortie m_SortieParDefaut;
+    EConfiance m_eConfiance = EConfiance::NonConfirme;
+    CXError m_RaisonIllisible;  // why the user's confirmations could not be read
+    bool m_bRecu = false;       // received, with values that are not admitted, and not confirmed
+    bool m_bEcartFait = false;
+    CValeursEcartees m_Ecartees;
 };
 
 }  // namespace vxjava

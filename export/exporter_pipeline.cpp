@@ -24,6 +24,7 @@ bool CExportGen::bGenereEtCompile(HFenetre hParent, CTStringView sElement) {
 }
 
 bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
+    EcarteValeursRecues();
     const auto bProjet = [&](CGenereCodeSourceGen& generateur) {
         return generateur.bGenereProjet(true, hParent, sElement);
     };

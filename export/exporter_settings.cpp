@@ -1,9 +1,11 @@
 // The entry points that read or change the settings without generating anything.
 #include "export/exporter.h"
 
+#include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
 #include "hostapi/project.h"
+#include "hostapi/system.h"
 #include "support/text/format.h"
 
 namespace vxjava {
@@ -11,6 +13,10 @@ namespace {
 
 constexpr int kMessageCheminSortie = 50000;
 constexpr int kMessageDescription = 50001;
+
+CTString sRepertoireProfil() {
+    return pGetApplicationHote()->Systeme().sGetRepertoireProfil();
+}
 
 bool bTraductionInstallee() {
     const IEnvironnementIDE& ide = *pGetEnvironnementIDE();
@@ -96,6 +102,64 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
         if (message->nNumero == kMessageCheminSortie) bSetCheminSortie(message->sTexte);
         if (message->nNumero == kMessageDescription) m_Identite.sDescription = message->sTexte;
     }
+}
+
+// Restricted values.
+
+CValeursDuRecord CExportGen::Releve() {
+    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Releve, m_Plateforme.sNom);
+    ParcourtValeursRestreintes(valeurs);
+    return valeurs;
+}
+
+void CExportGen::EvalueConfiance() {
+    const CValeursDuRecord valeurs = Releve();
+    m_RaisonIllisible = {};
+    m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), m_RaisonIllisible);
+    m_bRecu = m_eConfiance != EConfiance::Confirme && valeurs.nNonAdmises() > 0;
+}
+
+void CExportGen::ConfirmeValeursAffichees() {
+    m_Erreurs.Facultatif([&] {
+        m_Erreurs.bTente(
+            [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), Releve().Releve().sEmpreinte(), erreur); });
+    });
+    m_bRecu = false;
+}
+
+void CExportGen::ConfirmeSiChoisi() {
+    const CValeursDuRecord valeurs = Releve();
+    if (m_bRecu && valeurs.nNonAdmises() > 0) return;
+    // Failing only means that the next export asks for the confirmation again.
+    bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte());
+}
+
+// Once a run, before anything is generated: only then, so that a wizard first shows the values as they are stored.
+void CExportGen::EcarteValeursRecues() {
+    if (!m_bRecu || std::exchange(m_bEcartFait, true)) return;
+    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, &m_Ecartees);
+    ParcourtValeursRestreintes(valeurs);
+    if (m_Ecartees.bVide()) return;
+    if (m_eConfiance == EConfiance::Illisible) {
+        m_Erreurs.Avertit(msg::kConfirmationsIllisibles, sFichierConfirmations(sRepertoireProfil()),
+                          GetTexteErreurs(m_RaisonIllisible), m_Ecartees.sListe(), m_Repertoires.sAccueil);
+    } else {
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, m_Ecartees.sListe(), m_Repertoires.sAccueil);
+    }
+}
+
+bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabConfirmees) {
+    TraceEntree(u"Confirmation des paramètres restreints", u"bConfirmeParametres");
+    tabConfirmees.clear();
+    return SansException(false, [&] {
+        if (!bOuvreParametres(pParametres)) return false;
+        const CValeursDuRecord valeurs = Releve();
+        for (const auto& [sNom, sValeur] : valeurs.Releve().Valeurs()) {
+            if (!sValeur.empty()) tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sValeur));
+        }
+        return m_Erreurs.bTente(
+            [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
+    });
 }
 
 bool CExportGen::vbGetPropriete(CVXBuffer* pParametres, EProprieteExport ePropriete, CAny& valeur) {

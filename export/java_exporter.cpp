@@ -2,6 +2,7 @@
 
 #include "export/framework/database_access.h"
 #include "export/generated/generator_link.h"
+#include "export/jdk/adaptation.h"
 #include "export/messages.h"
 #include "hostapi/generation_parameters.h"
 #include "hostapi/project.h"
@@ -48,6 +49,7 @@ CGenereCodeSourceGen* CExportJavaBase::pGetGenerateurGenerique() {
 
 bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
     m_ParametresJava = {};
+    m_bSortieImposee = false;
     m_Jdk.OublieJdkTrouves();
     if (!CExportGen::bInitGeneration(eType)) return false;
     m_nAccesBaseDeDonnees = CalculeAccesBaseDeDonnees(pGetProjetCourant()->Donnees());
@@ -56,8 +58,6 @@ bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
 
 // Without the framework's description the sources would lack their imports.
 bool CExportJavaBase::bPrepareGeneration() {
-    // The settings are read by other entry points too, which would write them back without what is set aside here.
-    EcarteOutilsInconnus();
     const CTString sDescription = m_Framework.Emplacement().sRepDescription;
     if (!m_pGenerateur->bOuvreDescriptionFramework(sDescription)) {
         return Erreurs().bEchec(msg::kDescriptionFrameworkIllisible, sDescription);
@@ -65,8 +65,38 @@ bool CExportJavaBase::bPrepareGeneration() {
     return CExportGen::bPrepareGeneration();
 }
 
-void CExportJavaBase::EcarteOutilsInconnus() {
-    m_Jdk.EcarteOutilsInconnus();
+// A tool of a JDK found, default options and a key store in the project are admitted; so is the output in the
+// project, whose folder an export empties of what it made before.
+void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
+    stParametresJava& java = m_ParametresJava;
+    const auto Outil = [&](const CMessage& nom, CChoixOutil choix, CTString& sChoix) {
+        valeurs.Texte(nom(), sChoix, sChoix, choix.bParDefaut());
+    };
+    const auto Options = [&](const CMessage& nom, CTString& sOptions, std::initializer_list<CTString> tabDefauts) {
+        const bool bParDefaut = sOptions.empty() || std::ranges::find(tabDefauts, sOptions) != tabDefauts.end();
+        valeurs.Texte(nom(), sOptions, sOptionsSansSecrets(sOptions), bParDefaut);
+    };
+
+    const stSortie sortie = Sortie();
+    valeurs.Autre(
+        msg::kValeurSortie(), Repertoires().RendRelatifAuProjet(sortie.sChemin),
+        sortie.sChemin.empty() || m_bSortieImposee || Repertoires().bDansLeProjet(sortie.sChemin),
+        [this] { RemplaceSortie(SortieParDefaut()); },
+        [this, sortie] {
+            if (Sortie().sChemin == SortieParDefaut().sChemin) RemplaceSortie(sortie);
+        });
+    Outil(msg::kValeurCompilateur, m_Jdk.Compilateur(), java.sCompilateur);
+    Options(msg::kValeurOptionsCompilation, java.sOptionsCompilation, {m_Jdk.pszGetOptionsCompilationParDefaut()});
+    Outil(msg::kValeurOutilExtraction, m_Jdk.OutilExtraction(), java.sOutilExtraction);
+    Options(msg::kValeurOptionsExtraction, java.sOptionsExtraction,
+            {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
+    Outil(msg::kValeurOutilCle, m_Jdk.OutilCle(), java.sOutilCle);
+    Options(msg::kValeurCommandeCle, java.sCommandeCle,
+            {m_Signature.ConstruitCommandeGenKey(true), m_Signature.ConstruitCommandeGenKey(false)});
+    valeurs.Texte(msg::kValeurFichierCles(), java.sFichierCles, Repertoires().RendRelatifAuProjet(java.sFichierCles),
+                  java.sFichierCles.empty() || Repertoires().bDansLeProjet(java.sFichierCles));
+    Outil(msg::kValeurOutilSignature, m_Jdk.OutilSignature(), java.sOutilSignature);
+    Options(msg::kValeurOptionsSignature, java.sOptionsSignature, {m_Signature.pszGetOptionsSignatureParDefaut()});
 }
 
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {
@@ -91,6 +121,7 @@ bool CExportJavaBase::bSetSociete(CTStringView sSociete) {
 }
 
 void CExportJavaBase::AppliqueContexteGeneration() {
+    EvalueConfiance();
     if (IContexteGeneration* pContexte = pGetApplicationHote()->pGetContexteGeneration()) {
         AppliqueParametresGeneration(*pContexte);
     }
@@ -105,6 +136,8 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
     if (imposes.sDescription) identite.sDescription = *imposes.sDescription;
     if (imposes.nDrapeauVersion) identite.bDrapeauVersion = *imposes.nDrapeauVersion == 1;
     if (const auto& sNom = imposes.sNomSortie) {
+        // This user's own command.
+        m_bSortieImposee = true;
         const CTString sActuel = Sortie().sChemin;
         StockeCheminSortie(sDossierDe(*sNom).empty() ? sDossierDe(sActuel) + *sNom + sExtensionDe(sActuel) : *sNom);
     }

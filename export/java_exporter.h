@@ -37,6 +37,8 @@ public:
     bool bSetSociete(CTStringView sSociete) override;
     bool bEstSigneParLaSociete();
     virtual std::optional<int> nGetValiditeCleJours() { return std::nullopt; }
+    // The wizard's page where the key store and its passwords are typed.
+    virtual int nPlanFichierCles() const = 0;
 
     // What the generator asks of the platform.
     virtual IExportAndroid* pExportAndroid() { return nullptr; }
@@ -51,11 +53,10 @@ protected:
     // Leaves the archive in Repertoires().sArchive, from where it is copied to the output.
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
-    // Before a run that may start tools: a tool of the stored settings that is not known on this machine gives way to
-    // the JDK found (CChoixOutil::EcarteSiInconnu).
-    virtual void EcarteOutilsInconnus();
+    void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
 
-    // For bChargeParametres to call last: lets what the IDE imposes override what was read.
+    // For bChargeParametres to call last: tells whether the record is received, then lets what the IDE imposes
+    // override what was read.
     void AppliqueContexteGeneration();
     virtual void AppliqueParametresGeneration(IContexteGeneration& contexte);
     void AjouteFichiersAnalyse(bool bDescription, bool bPartieExecutable);
@@ -73,6 +74,7 @@ private:
     CSignature m_Signature{*this};
     CFramework m_Framework{*this};
     std::uint32_t m_nAccesBaseDeDonnees = 0;
+    bool m_bSortieImposee = false;  // by the IDE, for this run
     std::unique_ptr<IExportJava> m_pLien;
     std::unique_ptr<CGenereCodeSourceJava> m_pGenerateur;
 };

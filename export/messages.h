@@ -20,24 +20,44 @@ inline const CMessage kParametresIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres de génération du projet sont illisibles : ils sont endommagés, ou ont été enregistrés par une "
     u"version plus récente."};
-inline const CMessage kOutilInconnu{
+inline const CMessage kParametresRecusEcartes{
     CMessage::kSansNumero,
-    u"L'outil <%1!s!> que nomment les paramètres du projet n'est l'outil d'aucun JDK installé, et n'a pas été choisi "
-    u"sur ce poste : il n'est pas lancé, et <%2!s!> le remplace. Choisissez-le dans l'assistant s'il est sûr."};
-inline const CMessage kOptionsInconnues{
+    u"Ces paramètres du projet viennent d'un autre poste, ou d'un autre utilisateur, et n'ont pas été confirmés "
+    u"ici : cette génération ne les utilise pas et prend à leur place les valeurs par défaut, et un fichier à "
+    u"intégrer hors du projet est laissé de côté. Ils restent enregistrés dans le projet.%1!s!\n"
+    u"Pour les utiliser, terminez l'assistant de génération sur ce poste, qui confirme les paramètres qu'il affiche, "
+    u"ou confirmez les paramètres du projet tels qu'ils sont avec « vxhost confirm %2!s! »."};
+inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,
-    u"L'option <%1!s!> que les paramètres du projet donnent à <%2!s!> lui ferait lancer un autre code ou lire d'autres "
-    u"options, et n'a pas été saisie sur ce poste : ses options par défaut la remplacent. Saisissez-la dans "
-    u"l'assistant si elle est sûre."};
-inline const CMessage kFichierClesInconnu{
+    u"Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <%1!s!> : %2!s!\n"
+    u"Ces paramètres du projet ne sont donc pas utilisés par cette génération, qui prend à leur place les valeurs "
+    u"par défaut, et un fichier à intégrer hors du projet est laissé de côté. Ils restent enregistrés dans le "
+    u"projet.%3!s!\n"
+    u"Rendez ce fichier lisible, puis terminez l'assistant de génération sur ce poste ou lancez "
+    u"« vxhost confirm %4!s! »."};
+
+// The names of the restricted values, in the warning above and in what a confirmation lists.
+inline const CMessage kValeurCompilateur{CMessage::kSansNumero, u"Compilateur"};
+inline const CMessage kValeurOptionsCompilation{CMessage::kSansNumero, u"Options de compilation"};
+inline const CMessage kValeurOutilArchive{CMessage::kSansNumero, u"Outil de création d'archive"};
+inline const CMessage kValeurOptionsArchive{CMessage::kSansNumero, u"Options de l'outil de création d'archive"};
+inline const CMessage kValeurOutilExtraction{CMessage::kSansNumero, u"Outil d'extraction d'archive"};
+inline const CMessage kValeurOptionsExtraction{CMessage::kSansNumero, u"Options de l'outil d'extraction d'archive"};
+inline const CMessage kValeurOutilCle{CMessage::kSansNumero, u"Outil de création de clé"};
+inline const CMessage kValeurCommandeCle{CMessage::kSansNumero, u"Options de l'outil de création de clé"};
+inline const CMessage kValeurFichierCles{CMessage::kSansNumero, u"Fichier de clés"};
+inline const CMessage kValeurOutilSignature{CMessage::kSansNumero, u"Outil de signature"};
+inline const CMessage kValeurOptionsSignature{CMessage::kSansNumero, u"Options de l'outil de signature"};
+inline const CMessage kValeurSortie{CMessage::kSansNumero, u"Fichier généré"};
+inline const CMessage kValeurRepertoireDeploiement{CMessage::kSansNumero, u"Répertoire de déploiement"};
+inline const CMessage kValeurArchiveAIntegrer{CMessage::kSansNumero, u"Archive à intégrer"};
+inline const CMessage kValeurFichierAIntegrer{CMessage::kSansNumero, u"Fichier à intégrer"};
+inline const CMessage kValeurFichierUtilisateur{CMessage::kSansNumero, u"Fichier de l'utilisateur à intégrer"};
+inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     CMessage::kSansNumero,
-    u"Le fichier de clés <%1!s!> que nomment les paramètres du projet est hors du projet, n'existe pas et n'a pas été "
-    u"choisi sur ce poste : il n'est pas créé, et <%2!s!> le remplace. Choisissez-le dans l'assistant s'il est sûr."};
-inline const CMessage kOptionsNonSaisies{
-    CMessage::kSansNumero,
-    u"Les options <%1!s!> que les paramètres du projet donnent à <%2!s!> pourraient lui faire écrire hors du "
-    u"projet, et n'ont pas été saisies sur ce poste : ses options par défaut les remplacent. Saisissez-les dans "
-    u"l'assistant si elles sont sûres."};
+    u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "
+    u"être lus sur ce poste : ils restent enregistrés tels quels. Saisissez-les dans le plan %1!d! de l'assistant "
+    u"pour signer avec le fichier de clés <%2!s!>."};
 inline const CMessage kClasseNonCompilee{
     CMessage::kSansNumero,
     u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};
@@ -111,14 +131,11 @@ inline const CMessage kCauseSignature{
     u"Solutions possibles : \n"
     u" - Vérifiez les paramètres de la ligne de commande de l’outil de signature.\n"
     u" - Vérifiez que les mots de passe du fichier de clé et le mot de passe de la clé sont corrects.\n"
-    u" - Générez un nouveau fichier de clé (supprimez le fichier de clé existant).\n"
+    u" - Vérifiez que le fichier de clé est celui qui contient la clé indiquée.\n"
     u"(Consultez l’erreur retournée ci-dessous pour déterminer quelle correction effectuer)."};
 inline const CMessage kNomCleAvecTiret{CMessage::kSansNumero,
                                        u"Le nom de clé '%1!s!' ne peut pas commencer par un tiret."};
 inline const CMessage kMotDePasseNonProtege{CMessage::kSansNumero,
                                             u"Un mot de passe n'a pas pu être protégé : il n'a pas été enregistré."};
-inline const CMessage kMotDePasseIllisible{
-    CMessage::kSansNumero,
-    u"Un mot de passe de signature a été enregistré par un autre utilisateur : il doit être saisi de nouveau."};
 
 }  // namespace vxjava::msg

@@ -142,7 +142,7 @@ void CEnregistrementAndroid::LitFormatCourant(uint32_t nVersion) {
     m_Flux.LitChaine(m_Identite.version.sForcee).LitU32(m_Identite.bDrapeauVersion);
     m_Identite.version.sTexte = m_Identite.version.sForcee;
     m_Flux.LitChaine(m_Java.sCompilateur).LitChaine(m_Java.sOptionsCompilation);
-    LitSignature(m_Flux, m_Java, m_Repertoires, m_Export.Erreurs());
+    LitSignature(m_Flux, m_Java, m_Repertoires);
     if (nVersion < kFichiersDansLeProjet) {
         m_Flux.LitListe(m_Android.AnciensFichiers.emplace(), [&] {
             return CFichierUtilisateur{sLitChemin(), m_Flux.sLitChaine()};
@@ -187,7 +187,7 @@ void CEnregistrementAndroid::LitAncienFormat(uint32_t nVersion) {
     PasseTextes(1);
     m_Flux.LitChaine(m_Java.sCompilateur).LitChaine(m_Java.sOptionsCompilation);
     PasseTextes(kTextesDesOutilsDuBureau);
-    LitSignature(m_Flux, m_Java, m_Repertoires, m_Export.Erreurs());
+    LitSignature(m_Flux, m_Java, m_Repertoires);
     m_Flux.nLitU32();
     LitAncienneListeFichiers(m_Flux.sLitChaine());
 }

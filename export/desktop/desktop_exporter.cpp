@@ -5,7 +5,6 @@
 #include "export/desktop/messages.h"
 #include "export/desktop/record.h"
 #include "export/framework/native_runtime.h"
-#include "export/jdk/chosen_tools.h"
 #include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
@@ -75,7 +74,9 @@ bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {
 }
 
 bool CExportJavaDesktop::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
+    RestaureValeursEcartees();
     EcritParametresBureau(*this, parametres);
+    ConfirmeSiChoisi();
     AnnonceSauvegarde(avis);
     return true;
 }
@@ -118,18 +119,26 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
     bSetTargetType(anciens.eType);
 }
 
-void CExportJavaDesktop::EcarteOutilsInconnus() {
-    CExportJavaBase::EcarteOutilsInconnus();
-    m_Bureau.OutilArchive().EcarteSiInconnu(m_Bureau.Parametres().sOptionsArchive);
-    // A signed export makes the store when it is missing.
-    CTString& sFichierCles = ParametresJava().sFichierCles;
-    if (sFichierCles.empty() || bFichierExiste(sFichierCles) ||
-        bEstCheminRelatif(Repertoires().RendRelatifAuProjet(sFichierCles)) ||
-        bFichierClesChoisiSurCePoste(sFichierCles)) {
-        return;
-    }
-    const CTString sInconnu = std::exchange(sFichierCles, {});
-    Erreurs().Avertit(msg::kFichierClesInconnu, sInconnu, Signature().pszGetFichierCles());
+// A deployment folder is written to; archives and files to pack are copied into what ships.
+void CExportJavaDesktop::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
+    CExportJavaBase::ParcourtValeursRestreintes(valeurs);
+    stParametresBureau& bureau = m_Bureau.Parametres();
+    const stRepertoires& repertoires = Repertoires();
+    valeurs.Texte(msg::kValeurOutilArchive(), bureau.sOutilArchive, bureau.sOutilArchive,
+                  m_Bureau.OutilArchive().bParDefaut());
+    valeurs.Texte(msg::kValeurOptionsArchive(), bureau.sOptionsArchive, bureau.sOptionsArchive,
+                  bureau.sOptionsArchive.empty() || bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut());
+    valeurs.Texte(msg::kValeurRepertoireDeploiement(), bureau.sRepertoireDeploiement,
+                  repertoires.RendRelatifAuProjet(bureau.sRepertoireDeploiement),
+                  bureau.sRepertoireDeploiement.empty() || repertoires.bDansLeProjet(bureau.sRepertoireDeploiement));
+    valeurs.Fichiers<CJarUtilisateur>(
+        msg::kValeurArchiveAIntegrer(), bureau.tabJarUtilisateur,
+        [&](const CJarUtilisateur& jar) { return repertoires.RendRelatifAuProjet(jar.sChemin); },
+        [&](const CJarUtilisateur& jar) { return repertoires.bDansLeProjet(jar.sChemin); });
+    valeurs.Fichiers<CTString>(
+        msg::kValeurFichierAIntegrer(), bureau.tabAutresFichiers,
+        [&](const CTString& sFichier) { return repertoires.RendRelatifAuProjet(sFichier); },
+        [&](const CTString& sFichier) { return repertoires.bDansLeProjet(sFichier); });
 }
 
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {

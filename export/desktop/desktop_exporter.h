@@ -31,7 +31,8 @@ private:
     bool bPrepareProjetCible(HFenetre hParent) override;
     bool GenereArchive() override;
     bool bTermineArchive() override;
-    void EcarteOutilsInconnus() override;
+    void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    int nPlanFichierCles() const override { return 8; }
     bool bAvecEtapeFinale() override { return nAccesBaseDeDonnees() != 0; }
     bool bFinaliseExport() override;
 

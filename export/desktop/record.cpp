@@ -143,7 +143,7 @@ void CEnregistrementBureau::PasseTextes(int nTextes) {
 
 void CEnregistrementBureau::LitOutils() {
     LitTextes({&m_Java.sOutilExtraction, &m_Java.sOptionsExtraction});
-    LitSignature(m_Flux, m_Java, m_Export.Repertoires(), m_Erreurs);
+    LitSignature(m_Flux, m_Java, m_Export.Repertoires());
 }
 
 // One file a line: its path, a tab, and "2" for an archive that ships apart. An empty line ends the list.

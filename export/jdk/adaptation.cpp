@@ -148,4 +148,16 @@ bool bEstOptionMotDePasse(CTStringView sOption) {
     return bParmi(sOption, {u"-storepass", u"-keypass", u"-new"});
 }
 
+CTString sOptionsSansSecrets(CTStringView sOptions) {
+    constexpr CTStringView kMotDePasseMasque = u"********";
+    CTString sLigne;
+    bool bSecret = false;
+    for (const CTString& sArgument : DecoupeLigneCommande(sOptions)) {
+        if (!sLigne.empty()) sLigne += u' ';
+        sLigne += bSecret ? CTString(kMotDePasseMasque) : sCiteArgument(sArgument);
+        bSecret = bEstOptionMotDePasse(sArgument);
+    }
+    return sLigne;
+}
+
 }  // namespace vxjava

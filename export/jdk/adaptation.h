@@ -28,5 +28,7 @@ CTString sArgumentFichier(CTStringView sNom);
 
 // Whether an option is followed by a password.
 bool bEstOptionMotDePasse(CTStringView sOption);
+// The options with the value of each password masked: what messages may show.
+CTString sOptionsSansSecrets(CTStringView sOptions);
 
 }  // namespace vxjava

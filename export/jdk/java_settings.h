@@ -6,6 +6,18 @@
 
 namespace vxjava {
 
+// The stored form of what another user sealed and this user cannot unseal. While the value itself stays empty, it is
+// written back as it was, so that its owner keeps it.
+struct stScellesIllisibles {
+    CTString sCommandeCle;
+    CTString sMotDePasseFichierCles;
+    CTString sMotDePasseCle;
+    CTString sOptionsSignature;
+
+    bool bMotDePasse() const { return !sMotDePasseFichierCles.empty() || !sMotDePasseCle.empty(); }
+    bool operator==(const stScellesIllisibles&) const = default;
+};
+
 struct stParametresJava {
     CTString sNiveauJava;
     CTString sCompilateur;
@@ -20,7 +32,13 @@ struct stParametresJava {
     CTString sMotDePasseCle;
     CTString sOutilSignature;
     CTString sOptionsSignature;
+    stScellesIllisibles Illisibles;
 
+    // A password that was stored by another user and that this user has not typed again.
+    bool bMotDePasseIllisible() const {
+        return (sMotDePasseFichierCles.empty() && !Illisibles.sMotDePasseFichierCles.empty()) ||
+               (sMotDePasseCle.empty() && !Illisibles.sMotDePasseCle.empty());
+    }
     bool operator==(const stParametresJava&) const = default;
 };
 

@@ -1,7 +1,6 @@
 #include "export/jdk/tools.h"
 
 #include "export/jdk/adaptation.h"
-#include "export/jdk/chosen_tools.h"
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "export/run/ide_settings.h"
@@ -62,31 +61,12 @@ bool CChoixOutil::bSet(CTStringView sChemin) {
     return bVerifie();
 }
 
-bool CChoixOutil::bChoisit(CTStringView sChemin) {
-    if (!bSet(sChemin)) return false;
-    if (!m_sChoix.empty()) MemoriseOutilChoisi(m_sChoix);
-    return true;
-}
-
-void CChoixOutil::EcarteSiInconnu(CTString& sOptions) {
-    if (!sOptions.empty() && !bOptionsChoisiesSurCePoste(sOptions)) {
-        if (const CTString sOption = sOptionChargeantDuCode(sOptions); !sOption.empty()) {
-            m_Jdk.m_Erreurs.Avertit(msg::kOptionsInconnues, sOption, sProgramme());
-        } else {
-            m_Jdk.m_Erreurs.Avertit(msg::kOptionsNonSaisies, sOptionsSansSecrets(sOptions), sProgramme());
-        }
-        sOptions.clear();
-    }
-    if (m_sChoix.empty()) return;
+bool CChoixOutil::bParDefaut() const {
+    if (m_sChoix.empty()) return true;
     const CTString sInstalle = sProgrammeInstalle(m_sChoix);
     // The tool's bare name is what runs anyway when no JDK is found: the one on the system's search path.
-    if (sInstalle == sProgrammeInstalle(sNomOutil(m_Role.eOutil))) return;
-    const bool bDUnJdk =
-        std::ranges::any_of(Trouves(), [&](const CTString& sTrouve) { return bMemeFichier(sTrouve, sInstalle); });
-    if (bDUnJdk || bOutilChoisiSurCePoste(m_sChoix)) return;
-    const CTString sInconnu = std::exchange(m_sChoix, {});
-    m_Jdk.m_Erreurs.Avertit(msg::kOutilInconnu, sInconnu, sProgramme());
-    sOptions.clear();
+    if (sInstalle == sProgrammeInstalle(sNomOutil(m_Role.eOutil))) return true;
+    return std::ranges::any_of(Trouves(), [&](const CTString& sTrouve) { return bMemeFichier(sTrouve, sInstalle); });
 }
 
 bool CChoixOutil::bVerifie() const {
@@ -119,13 +99,6 @@ CChoixOutil COutilsJdk::OutilSignature() {
 
 CChoixOutil COutilsJdk::OutilArchive(CTString& sChoix) {
     return {*this, kArchivage, sChoix};
-}
-
-void COutilsJdk::EcarteOutilsInconnus() {
-    Compilateur().EcarteSiInconnu(m_Parametres.sOptionsCompilation);
-    OutilExtraction().EcarteSiInconnu(m_Parametres.sOptionsExtraction);
-    OutilCle().EcarteSiInconnu(m_Parametres.sCommandeCle);
-    OutilSignature().EcarteSiInconnu(m_Parametres.sOptionsSignature);
 }
 
 stJdkTrouves& COutilsJdk::Trouves() {

@@ -28,12 +28,8 @@ public:
     bool bSet(CTStringView sChemin);  // an empty path goes back to the default, which must exist
     bool bVerifie() const;            // there is a tool, and it exists
 
-    // The user's choice is remembered on this machine, so that a stored setting may name it again. A value taken
-    // over from older settings is not the user's choice.
-    bool bChoisit(CTStringView sChemin);
-    // A stored tool that is neither of a JDK found nor chosen on this machine gives way to the default, with a
-    // warning that says why. Its options were written for it, and go with it.
-    void EcarteSiInconnu(CTString& sOptions);
+    // Empty, the tool's bare name, or a tool of a JDK installed on this machine: a received record may name it.
+    bool bParDefaut() const;
 
 private:
     COutilsJdk& m_Jdk;
@@ -73,9 +69,6 @@ public:
     void SetOptionsExtraction(CTStringView sOptions);
 
     void OublieJdkTrouves() { m_Trouves.reset(); }
-
-    // CChoixOutil::EcarteSiInconnu for each tool of these settings, with its options.
-    void EcarteOutilsInconnus();
 
 private:
     friend class CChoixOutil;

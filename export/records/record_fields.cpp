@@ -83,31 +83,51 @@ CTString sOptionsStockees(CTStringView sOptions, CErreursExport& erreurs) {
     return bCiteUnMotDePasse(sOptions) ? sMotDePasseStocke(sOptions, erreurs) : CTString(sOptions);
 }
 
-CTString sTexteEnClair(CTStringView sStocke, CErreursExport& erreurs) {
+CTString sTexteEnClair(CTStringView sStocke, CTString& sIllisible) {
+    sIllisible.clear();
     if (!sStocke.starts_with(kMarqueProtege)) return CTString(sStocke);
     if (auto sClair = pGetApplicationHote()->Systeme().Deprotege(sStocke.substr(kMarqueProtege.size()))) return *sClair;
-    erreurs.Avertit(msg::kMotDePasseIllisible);
+    sIllisible = sStocke;
     return {};
 }
 
-void EcritSignature(CVXBuffer& flux, const stParametresJava& java, const stRepertoires& repertoires,
-                    CErreursExport& erreurs) {
-    flux.EcritChaine(java.sOutilCle).EcritChaine(sOptionsStockees(java.sCommandeCle, erreurs));
-    flux.EcritChaine(repertoires.RendRelatifAuProjet(java.sFichierCles));
-    flux.EcritChaine(sMotDePasseStocke(java.sMotDePasseFichierCles, erreurs));
-    flux.EcritChaine(java.sNomCle).EcritChaine(sMotDePasseStocke(java.sMotDePasseCle, erreurs));
-    flux.EcritChaine(java.sOutilSignature).EcritChaine(sOptionsStockees(java.sOptionsSignature, erreurs));
+namespace {
+
+// What this user typed, else what another user sealed, as it was.
+CTString sStockeOuIllisible(const CTString& sStocke, const CTString& sValeur, const CTString& sIllisible) {
+    return sValeur.empty() && !sIllisible.empty() ? sIllisible : sStocke;
 }
 
-void LitSignature(CVXBuffer& flux, stParametresJava& java, const stRepertoires& repertoires, CErreursExport& erreurs) {
+}  // namespace
+
+void EcritSignature(CVXBuffer& flux, const stParametresJava& java, const stRepertoires& repertoires,
+                    CErreursExport& erreurs) {
+    const stScellesIllisibles& illisibles = java.Illisibles;
+    flux.EcritChaine(java.sOutilCle);
+    flux.EcritChaine(
+        sStockeOuIllisible(sOptionsStockees(java.sCommandeCle, erreurs), java.sCommandeCle, illisibles.sCommandeCle));
+    flux.EcritChaine(repertoires.RendRelatifAuProjet(java.sFichierCles));
+    flux.EcritChaine(sStockeOuIllisible(sMotDePasseStocke(java.sMotDePasseFichierCles, erreurs),
+                                        java.sMotDePasseFichierCles, illisibles.sMotDePasseFichierCles));
+    flux.EcritChaine(java.sNomCle);
+    flux.EcritChaine(sStockeOuIllisible(sMotDePasseStocke(java.sMotDePasseCle, erreurs), java.sMotDePasseCle,
+                                        illisibles.sMotDePasseCle));
+    flux.EcritChaine(java.sOutilSignature);
+    flux.EcritChaine(sStockeOuIllisible(sOptionsStockees(java.sOptionsSignature, erreurs), java.sOptionsSignature,
+                                        illisibles.sOptionsSignature));
+}
+
+// What another user sealed is said only where it is needed: when the key is used (CSignature).
+void LitSignature(CVXBuffer& flux, stParametresJava& java, const stRepertoires& repertoires) {
+    stScellesIllisibles& illisibles = java.Illisibles;
     java.sOutilCle = flux.sLitChaine();
-    java.sCommandeCle = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sCommandeCle = sTexteEnClair(flux.sLitChaine(), illisibles.sCommandeCle);
     java.sFichierCles = repertoires.RendAbsoluDepuisProjet(flux.sLitChaine());
-    java.sMotDePasseFichierCles = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sMotDePasseFichierCles = sTexteEnClair(flux.sLitChaine(), illisibles.sMotDePasseFichierCles);
     java.sNomCle = flux.sLitChaine();
-    java.sMotDePasseCle = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sMotDePasseCle = sTexteEnClair(flux.sLitChaine(), illisibles.sMotDePasseCle);
     java.sOutilSignature = flux.sLitChaine();
-    java.sOptionsSignature = sTexteEnClair(flux.sLitChaine(), erreurs);
+    java.sOptionsSignature = sTexteEnClair(flux.sLitChaine(), illisibles.sOptionsSignature);
 }
 
 CTString sConvertitAnciennesOptions(CTStringView sOptions, CTStringView sArchiveFramework) {

@@ -33,13 +33,15 @@ void LitNumerosVersion(CVXBuffer& flux, stVersion& version);
 CTString sMotDePasseStocke(CTStringView sMotDePasse, CErreursExport& erreurs);
 // The stored form of a tool's options: protected as a whole when they spell out a password.
 CTString sOptionsStockees(CTStringView sOptions, CErreursExport& erreurs);
-// The reverse of both. A text that an earlier version stored in the clear is answered as it is.
-CTString sTexteEnClair(CTStringView sStocke, CErreursExport& erreurs);
+// The reverse of both. A text that an earlier version stored in the clear is answered as it is. One that this user
+// cannot unseal is empty, and leaves its stored form in sIllisible.
+CTString sTexteEnClair(CTStringView sStocke, CTString& sIllisible);
 
 // The key tool and its options, the store and its password, the key and its password, the signer and its options.
+// What another user sealed is kept in java.Illisibles, and written back as it was.
 void EcritSignature(CVXBuffer& flux, const stParametresJava& java, const stRepertoires& repertoires,
                     CErreursExport& erreurs);
-void LitSignature(CVXBuffer& flux, stParametresJava& java, const stRepertoires& repertoires, CErreursExport& erreurs);
+void LitSignature(CVXBuffer& flux, stParametresJava& java, const stRepertoires& repertoires);
 
 // Compiler options from before sources were UTF-16 and the level 1.5.
 CTString sConvertitAnciennesOptions(CTStringView sOptions, CTStringView sArchiveFramework);

@@ -73,6 +73,11 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
     return bDansLeProjet ? sRelatif : CTString(sChemin);
 }
 
+bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
+    const CTString sRelatif = RendRelatifAuProjet(RendAbsoluDepuisProjet(sChemin));
+    return !sRelatif.empty() && bEstCheminRelatif(sRelatif) && !sRelatif.starts_with(u"..");
+}
+
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {
     tabChemins.push_back(sDossierDe(sChemin).empty() ? sJointChemin(sAccueil, sChemin) : CTString(sChemin));
 }

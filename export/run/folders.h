@@ -28,6 +28,8 @@ struct stRepertoires {
     // Each leaves alone a path that it does not apply to, an empty one included.
     CTString RendAbsoluDepuisProjet(CTStringView sChemin) const;
     CTString RendRelatifAuProjet(CTStringView sChemin) const;
+    // Relative to the project folder, or absolute below it.
+    bool bDansLeProjet(CTStringView sChemin) const;
     // Appends a path, taking a bare file name to lie in the home folder.
     void AjouteCheminComplet(CTStringView sChemin, std::vector<CTString>& tabChemins) const;
 };

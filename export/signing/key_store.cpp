@@ -212,8 +212,14 @@ void CSignature::SetOptionsSignature(CTStringView sOptions) {
     Choisit(m_Export.ParametresJava().sOptionsSignature, sOptions, pszGetOptionsSignatureParDefaut());
 }
 
+bool CSignature::bMotsDePasseLisibles() const {
+    return !m_Export.ParametresJava().bMotDePasseIllisible() ||
+           m_Export.Erreurs().bEchec(msg::kMotsDePasseDUnAutreUtilisateur, m_Export.nPlanFichierCles(),
+                                     pszGetFichierCles());
+}
+
 bool CSignature::bGenereFichierCles() {
-    if (!bVerifieNomCle(pszGetNomCle())) return false;
+    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles()) return false;
     CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
     commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
     commande.sDossier = m_Export.Repertoires().sCompilation;
@@ -231,7 +237,7 @@ bool CSignature::bGenereFichierCles() {
 }
 
 bool CSignature::bSigneArchive() {
-    if (!bVerifieNomCle(pszGetNomCle())) return false;
+    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles()) return false;
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
     commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature), Valeurs());
     commande.sDossier = m_Export.Repertoires().sArchive;

@@ -55,6 +55,8 @@ public:
 
 private:
     bool bVerifieNomCle(CTStringView sNom) const;
+    // The default passwords would not open a store that another user's passwords protect.
+    bool bMotsDePasseLisibles() const;
     // Runs the key tool on the store with one value replaced; answers its output when that holds the marker.
     std::optional<CTString> Essaie(CTStringView sOperation, const stSubstitution& candidat,
                                    std::string_view sMarqueDeRefus) const;

@@ -1,6 +1,5 @@
 #include "android/settings/record.h"
 
-#include "export/jdk/chosen_tools.h"
 #include "export/records/record_fields.h"
 #include "support/values/any.h"
 #include "tests/harness/android_export.h"
@@ -167,9 +166,6 @@ TEST_F(AndroidRecord, KeepsEverySettingWithRelativePathsAndNoReadablePassword) {
 }
 
 TEST_F(AndroidRecord, EveryVersionIsRead) {
-    // The options of these records were typed on this machine.
-    MemoriseOptionsChoisies(u"-g");
-    MemoriseOptionsChoisies(u"-x");
     for (uint32_t version = 1; version <= 28; ++version) {
         SCOPED_TRACE(version);
         const auto since = [&]<class T>(uint32_t first, T value, std::type_identity_t<T> before) {

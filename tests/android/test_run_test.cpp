@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "devhost/android/device_bench.h"
-#include "export/jdk/chosen_tools.h"
 #include "tests/harness/android_export.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/window_test.h"
@@ -48,8 +47,10 @@ TEST(TestRun, OffersTheWizardForWhatItCannotBuildOrFind) {
 TEST(TestRun, FailsWithItsBuildWhetherOrNotTheWizardRanIt) {
     AndroidExport android({{u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"}});
     android->ParametresJava().sOptionsCompilation = u"-nonsense";
-    MemoriseOptionsChoisies(u"-nonsense");
     CVXBuffer settings = android.Record();
+    CTStringArray confirmed;  // as this user typed them
+    CVXBuffer copy = settings;
+    ASSERT_TRUE(android->bConfirmeParametres(&copy, confirmed));
     const auto fails = [&] { EXPECT_EQ(android->eGoSimulateur(&settings, 0, {}), Echec); };
     PlayScript(android, "expect window ResultatCreationAndroid\nexpect Saisie_Erreurs contains -nonsense\nclick OK",
                fails);

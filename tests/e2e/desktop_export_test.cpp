@@ -3,7 +3,6 @@
 #include <future>
 
 #include "export/desktop/record.h"
-#include "export/jdk/chosen_tools.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -28,12 +27,25 @@ protected:
         home.Write(u"project.zk", R"(Trace("bonjour"))");
     }
 
-    // Stores what was set on `exporter` as the project's settings.
-    void SaveSettings() {
+    // Stores what was set on `exporter` as the project's settings: received, unless this user confirmed them.
+    void SaveSettings(bool confirmed = false, bool keep_output = false) {
         CVXBuffer settings;
-        exporter->StockeCheminSortie(u"Bonjour");
+        if (!keep_output) exporter->StockeCheminSortie(u"Bonjour");
         EcritParametresBureau(*exporter, settings);
         home.Write(u".vxhost/java.settings", settings.sOctets());
+        if (confirmed) Confirm();
+    }
+    // As `vxhost confirm` does, for the user whose folder the exports share.
+    void Confirm() {
+        CVXBuffer settings(home.Read(u".vxhost/java.settings"));
+        CTStringArray confirmed;
+        ASSERT_TRUE(exporter->bConfirmeParametres(&settings, confirmed));
+    }
+    // The settings as the last export left them.
+    stParametresJava StoredJava() {
+        CVXBuffer settings(home.Read(u".vxhost/java.settings"));
+        EXPECT_TRUE(exporter.Load(&settings));
+        return exporter->ParametresJava();
     }
 
     Outcome Export(CTStringView target, const CTStringArray& more = {}) {
@@ -155,13 +167,7 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     expect_no_password(signed_well);
 
     exporter->ParametresJava().sOptionsSignature = u"-keystore {keystore} -storepass wrong-s3cret Bonjour.jar Bonjour";
-    MemoriseOptionsChoisies(exporter->ParametresJava().sOptionsSignature);
-    CTString typed;
-    ASSERT_TRUE(bChargeFichierTexte(
-        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/OptionsChoisies.txt"),
-        typed));
-    EXPECT_THAT(typed, AllOf(HasText(u"Bonjour.jar"), Not(HasText(u"s3cret"))));
-    SaveSettings();
+    SaveSettings(/*confirmed=*/true);
     const Outcome refused = Export(u"applet", keep);
     EXPECT_EQ(refused.status, kFailed);
     EXPECT_THAT(refused.output, HasSubstr("Cause : Echec de la signature"));
@@ -276,13 +282,11 @@ TEST_F(DesktopExport, AProgramThatReceivedSettingsNameDoesNotRunAndTheJdkFoundBu
     const Outcome exported = Export(u"applet");
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_FALSE(home.Has(u"ran"));
-    for (const std::string tool : {"javac", "jar", "keytool"}) {
-        EXPECT_THAT(exported.output, HasSubstr("L'outil </bin/sh> que nomment les paramètres du projet n'est l'outil "
-                                               "d'aucun JDK installé, et n'a pas été choisi sur ce poste : il n'est "
-                                               "pas lancé, et <" +
-                                               jdk + tool + "> le remplace."));
+    for (const std::string name : {"Compilateur", "Outil de création de clé", "Outil de création d'archive"}) {
+        EXPECT_THAT(exported.output, HasSubstr(" - " + name + " : /bin/sh\n"));
     }
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
+    EXPECT_EQ(StoredJava().sCompilateur, u"/bin/sh");
 }
 
 TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerAreLeftOut) {
@@ -303,7 +307,9 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldLoadCodeIntoTheCompilerA
     const Outcome exported = Export(u"application");
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_FALSE(home.Has(u"ran"));
-    EXPECT_THAT(exported.output, HasSubstr("L'option <" + sVersUtf8(agent) + "> que les paramètres du projet donnent"));
+    EXPECT_THAT(exported.output,
+                HasSubstr(" - Options de compilation : " +
+                          sVersUtf8(exporter->Jdk().pszGetOptionsCompilationParDefaut()) + ' ' + sVersUtf8(agent)));
     EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
@@ -325,34 +331,120 @@ TEST_F(DesktopExport, OptionsOfReceivedSettingsThatWouldWriteOutsideTheProjectGi
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_TRUE(std::filesystem::is_empty(sVersUtf8(elsewhere.Path())));
     EXPECT_THAT(Verify(archive), HasSubstr("jar verified."));
-    const std::string jdk = sVersUtf8(RealTools());
-    for (const std::string tool : {"javac", "jar", "keytool", "jarsigner"}) {
-        EXPECT_THAT(exported.output, HasSubstr("> que les paramètres du projet donnent à <" + jdk + tool +
-                                               "> pourraient lui faire écrire hors du projet, et n'ont pas été saisies "
-                                               "sur ce poste : ses options par défaut les remplacent."));
+    for (const std::string name : {"Options de compilation", "Options de l'outil de création de clé",
+                                   "Options de l'outil de signature", "Options de l'outil de création d'archive"}) {
+        EXPECT_THAT(exported.output, HasSubstr(" - " + name + " : "));
     }
-    EXPECT_THAT(exported.output, HasSubstr("Les options <" + sVersUtf8(compiler_options) + "> que"));
-    EXPECT_THAT(exported.output,
-                HasSubstr("Le fichier de clés <" + sVersUtf8(elsewhere.Path(u"new.jks")) +
-                          "> que nomment les paramètres du projet est hors du projet, n'existe pas et n'a pas été "
-                          "choisi sur ce poste : il n'est pas créé, et <" +
-                          sVersUtf8(home.Path(u"Bonjour.jks")) + "> le remplace."));
+    EXPECT_THAT(exported.output, AllOf(Not(HasSubstr("pourraient")), Not(HasSubstr("sûr")),
+                                       HasSubstr(" - Fichier de clés : " + sVersUtf8(elsewhere.Path(u"new.jks")))));
 
-    // Typed in the wizard on this machine, the same options are the user's own.
-    MemoriseOptionsChoisies(compiler_options);
-    SaveSettings();
+    // Confirmed on this machine, the same options are the user's own.
+    SaveSettings(/*confirmed=*/true);
     const Outcome typed = Export(u"application");
     EXPECT_TRUE(elsewhere.Has(u"classes/GVXPBonjour.class")) << typed;
-    EXPECT_THAT(typed.output, Not(HasSubstr(sVersUtf8(compiler_options) + "> que")));
+    EXPECT_THAT(typed.output, Not(HasSubstr("Options de compilation :")));
 
-    // So is a new key store chosen there.
+    // So is a new key store.
     java.sOptionsCompilation.clear();
-    MemoriseFichierClesChoisi(elsewhere.Path(u"new.jks"));
-    SaveSettings();
+    java.sCommandeCle.clear();
+    java.sOptionsSignature.clear();
+    exporter->Bureau().Parametres().sOptionsArchive.clear();
+    SaveSettings(/*confirmed=*/true);
     const Outcome chosen = Export(u"applet");
     ASSERT_EQ(chosen.status, 0) << chosen;
     EXPECT_TRUE(elsewhere.Has(u"new.jks"));
-    EXPECT_THAT(chosen.output, Not(HasSubstr("Le fichier de clés")));
+    EXPECT_THAT(chosen.output, Not(HasSubstr("Fichier de clés")));
+}
+
+// A colleague's settings: an archive and a file to pack outside the project, a compiler of their own and options.
+TEST_F(DesktopExport, ReceivedSettingsWriteAndPackNothingOutsideTheProjectAndStayStoredUntilConfirmed) {
+    const TempFolder elsewhere;
+    const CTString theirs = elsewhere.Write(u"notes.txt", "my notes");
+    const CTString secret = elsewhere.Write(u"id_rsa", "private key");
+    const CTString marker = elsewhere.Path(u"compiled");
+    const CTString wrapper = home.Write(u"tools/javac", "#!/bin/sh\ntouch '" + sVersUtf8(marker) + "'\nexec '" +
+                                                            sVersUtf8(RealTools()) + "javac' \"$@\"\n");
+    // The framework runs with the java beside the compiler.
+    const CTString java = home.Write(u"tools/java", "#!/bin/sh\nexec '" + sVersUtf8(RealTools()) + "java' \"$@\"\n");
+    for (const CTString& tool : {wrapper, java}) {
+        std::filesystem::permissions(sVersUtf8(tool), std::filesystem::perms::owner_all);
+    }
+    exporter->StockeCheminSortie(theirs);
+    exporter->ParametresJava().sCompilateur = wrapper;
+    // The sources are in UTF-16.
+    const CTString options = exporter->Jdk().pszGetOptionsCompilationParDefaut() + u" -g -Xlint:none";
+    exporter->ParametresJava().sOptionsCompilation = options;
+    exporter->Bureau().Parametres().tabAutresFichiers = {secret};
+    SaveSettings(/*confirmed=*/false, /*keep_output=*/true);
+    const auto expect_stored = [&] {
+        const stParametresJava stored = StoredJava();
+        EXPECT_EQ(stored.sCompilateur, wrapper);
+        EXPECT_EQ(stored.sOptionsCompilation, options);
+        EXPECT_EQ(exporter->Sortie().sChemin, theirs);
+        EXPECT_EQ(exporter->Bureau().Parametres().tabAutresFichiers, CTStringArray{secret});
+    };
+
+    const Outcome mine = Export(u"application");
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_EQ(elsewhere.Read(u"notes.txt"), "my notes");
+    EXPECT_FALSE(elsewhere.Has(u"notes.bat"));
+    EXPECT_FALSE(elsewhere.Has(u"compiled"));
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+    EXPECT_THAT(RunProgram(u"jar", {u"tf", archive}).output, Not(HasSubstr("id_rsa")));
+    // One warning, which the list of warnings also shows as its first line.
+    const std::string warning = "viennent d'un autre poste";
+    EXPECT_THAT(mine.output, Not(HasSubstr("Sous-erreur n°2")));
+    EXPECT_THAT(mine.output, AllOf(HasSubstr(warning), HasSubstr(" - Compilateur : " + sVersUtf8(wrapper)),
+                                   HasSubstr(" - Options de compilation : " + sVersUtf8(options)),
+                                   HasSubstr(" - Fichier généré : " + sVersUtf8(theirs)),
+                                   HasSubstr(" - Fichier à intégrer : " + sVersUtf8(secret)),
+                                   HasSubstr("vxhost confirm " + sVersUtf8(home.Path()))));
+    expect_stored();
+
+    // Nor when the build fails.
+    ReplaceTool(u"jar", "exit 3");
+    const Outcome failed = Export(u"application");
+    EXPECT_EQ(failed.status, kFailed) << failed;
+    EXPECT_EQ(elsewhere.Read(u"notes.txt"), "my notes");
+    expect_stored();
+    environment.clear();
+
+    // Confirmed, they are all used.
+    Confirm();
+    const Outcome confirmed = Export(u"application");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, Not(HasSubstr(warning)));
+    EXPECT_TRUE(elsewhere.Has(u"compiled"));
+    EXPECT_EQ(Java(theirs).output, "bonjour\n");
+    EXPECT_THAT(RunProgram(u"jar", {u"tf", theirs}).output, HasSubstr("id_rsa"));
+    expect_stored();
+}
+
+TEST_F(DesktopExport, AFileToPackFromOutsideTheProjectIsLeftOutOfAReceivedProjectsArchive) {
+    const TempFolder elsewhere;
+    const CTString secret = elsewhere.Write(u"id_rsa", "private key");
+    exporter->Bureau().Parametres().tabAutresFichiers = {secret, home.Write(u"doc/readme.txt", "read me")};
+    SaveSettings();
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    const std::string entries = RunProgram(u"jar", {u"tf", archive}).output;
+    EXPECT_THAT(entries, AllOf(Not(HasSubstr("id_rsa")), HasSubstr("readme.txt")));
+    EXPECT_THAT(exported.output, HasSubstr(" - Fichier à intégrer : " + sVersUtf8(secret)));
+    EXPECT_THAT(exported.output, Not(HasSubstr("readme.txt")));
+}
+
+TEST_F(DesktopExport, AnUnreadableListOfConfirmationsIsSaidSoAndConfirmsNothing) {
+    exporter->ParametresJava().sOptionsCompilation = u"-g";
+    SaveSettings();
+    const CTString confirmations =
+        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/Confirmations.txt");
+    ASSERT_TRUE(bCreeRepertoire(confirmations));
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, AllOf(HasSubstr("Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <" +
+                                                 sVersUtf8(confirmations) + ">"),
+                                       HasSubstr(" - Options de compilation : -g\n"), Not(HasSubstr("autre poste"))));
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
 
 TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {

@@ -1,5 +1,4 @@
 #include "export/jdk/adaptation.h"
-#include "export/jdk/chosen_tools.h"
 #include "hostapi/application.h"
 #include "hostapi/system.h"
 #include "support/files/file_operations.h"
@@ -9,9 +8,7 @@
 namespace vxjava {
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::Not;
 
 TEST(Adaptation, MakesTheStoredOptionsWorkOnTheInstalledJdk) {
     using enum EOutilJdk;
@@ -107,69 +104,27 @@ TEST(Tools, AChoiceMustExistAndIsForgottenWhenItIsTheDefault) {
     EXPECT_EQ(desktop->ParametresJava().sOutilExtraction, u"");
 }
 
-TEST(Tools, AStoredToolIsKeptWhenItIsOfAJdkFoundOrWasChosenOnThisMachine) {
-    Desktop desktop(Files{{u"mine/javac", ""}, {u"theirs/javac", ""}});
+// What a received record may name without a confirmation: the bare name runs what the search path finds, as it
+// does without a JDK; another bare name could be a shell.
+TEST(Tools, AToolCountsAsTheDefaultWhenItIsOfAJdkFound) {
+    Desktop desktop(Files{{u"theirs/javac", ""}});
     COutilsJdk& jdk = desktop->Jdk();
     const CTString found = jdk.Compilateur().sParDefaut();
     ASSERT_FALSE(found.empty());
-    const CTString mine = desktop.folder().Path(u"mine/javac");
-    const CTString theirs = desktop.folder().Path(u"theirs/javac");
-    ASSERT_TRUE(jdk.Compilateur().bChoisit(mine));
-    EXPECT_TRUE(jdk.OutilSignature().bSet(theirs));  // taken over, not chosen
-    MemoriseOptionsChoisies(u"-g");
-
-    // The bare name runs what the search path finds, as it does without a JDK; another bare name could be a shell.
-    const std::pair<CTString, bool> cases[] = {
-        {found, true}, {mine, true}, {u"javac.exe", true}, {theirs, false}, {u"sh", false}};
-    for (const auto& [stored, kept] : cases) {
-        desktop->ParametresJava() = {.sCompilateur = stored, .sOptionsCompilation = u"-g"};
-        jdk.EcarteOutilsInconnus();
-        EXPECT_EQ(desktop->ParametresJava().sCompilateur, kept ? stored : u"") << sVersUtf8(stored);
-        EXPECT_EQ(desktop->ParametresJava().sOptionsCompilation, kept ? u"-g" : u"");
-        EXPECT_EQ(jdk.Compilateur().sProgramme(), kept ? stored : found);
-        EXPECT_EQ(bContient(desktop.warnings(), Concatene(u"<", stored, u">")), !kept);
+    const std::pair<CTString, bool> cases[] = {{u"", true},
+                                               {found, true},
+                                               {u"javac.exe", true},
+                                               {desktop.folder().Path(u"theirs/javac"), false},
+                                               {u"sh", false}};
+    for (const auto& [stored, admitted] : cases) {
+        desktop->ParametresJava().sCompilateur = stored;
+        EXPECT_EQ(jdk.Compilateur().bParDefaut(), admitted) << sVersUtf8(stored);
     }
 }
 
-TEST(Tools, StoredOptionsAreKeptOnlyWhenTypedOnThisMachine) {
-    Desktop desktop;
-    COutilsJdk& jdk = desktop->Jdk();
-    // What the warning names: the option that would run other code, else all of them, passwords masked.
-    const std::pair<CTString, CTString> cases[] = {
-        {u"-g -d /elsewhere", u"-g -d /elsewhere"},
-        {u"-signedjar /elsewhere/a.jar -storepass s3cret a.jar",
-         u"-signedjar /elsewhere/a.jar -storepass ******** a.jar"},
-        {u"-g -J-javaagent:agent.jar", u"-J-javaagent:agent.jar"},
-        {u"-g \"@more options\"", u"@more options"},
-        {u"-Xplugin:Trace", u"-Xplugin:Trace"},
-        {u"-providerPath p.jar -providerClass Provider", u"-providerPath"},
-        {u"-addprovider Name", u"-addprovider"},
-        {u"-altsigner Signer", u"-altsigner"},
-    };
-    for (const auto& [stored, named] : cases) {
-        for (CTString stParametresJava::*options :
-             {&stParametresJava::sOptionsCompilation, &stParametresJava::sOptionsSignature}) {
-            desktop->ParametresJava() = {};
-            desktop->ParametresJava().*options = stored;
-            jdk.EcarteOutilsInconnus();
-            EXPECT_EQ(desktop->ParametresJava().*options, u"") << sVersUtf8(stored);
-            EXPECT_TRUE(bContient(desktop.warnings(), Concatene(u"<", named, u">"))) << sVersUtf8(stored);
-            EXPECT_FALSE(bContient(desktop.warnings(), u"s3cret"));
-        }
-    }
-
-    // A password changes neither what runs nor where it writes, and is not kept in the list.
-    MemoriseOptionsChoisies(u"-J-Xmx1g");
-    MemoriseOptionsChoisies(u"-genkey -keystore other.jks -storepass typed-s3cret");
-    for (const CTString typed : {u"-J-Xmx1g", u"-genkey -keystore other.jks -storepass changed"}) {
-        desktop->ParametresJava() = {.sCommandeCle = typed};
-        jdk.EcarteOutilsInconnus();
-        EXPECT_EQ(desktop->ParametresJava().sCommandeCle, typed);
-    }
-    CTString list;
-    ASSERT_TRUE(bChargeFichierTexte(
-        sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava/OptionsChoisies.txt"), list));
-    EXPECT_THAT(list, AllOf(HasText(u"other.jks"), Not(HasText(u"s3cret"))));
+TEST(Tools, OptionsAreShownWithTheirPasswordsMasked) {
+    EXPECT_EQ(sOptionsSansSecrets(u"-signedjar \"a b.jar\" -storepass s3cret -keypass x a.jar"),
+              u"-signedjar \"a b.jar\" -storepass ******** -keypass ******** a.jar");
 }
 
 TEST(Tools, TheDefaultOptionsFollowTheLevelWhoseChangeDropsTheUsersOwn) {

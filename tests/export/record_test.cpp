@@ -5,6 +5,7 @@
 namespace vxjava {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -133,10 +134,25 @@ TEST(DesktopRecord, NoPasswordIsStoredInTheClearAndOnlyItsOwnerReadsItBack) {
         EXPECT_EQ(owner->ParametresJava().sMotDePasseFichierCles, u"plain-old");
         EXPECT_EQ(owner->ParametresJava().sOptionsSignature, u"-keypass typed-in a.jar");
     }
+    // Another user cannot read them, signs with none of them, and writes them back for their owner as they were.
+    const auto sealed_parts = [](const std::string& bytes) {
+        std::vector<std::string> parts;
+        for (size_t at = bytes.find("\x01VXP1:"); at != std::string::npos; at = bytes.find("\x01VXP1:", at + 1)) {
+            parts.push_back(bytes.substr(at, bytes.find('\0', at) - at));
+        }
+        return parts;
+    };
+    const std::vector<std::string> sealed = sealed_parts(record.sOctets());
+    ASSERT_EQ(sealed.size(), 3u);
     Desktop stranger;
     ASSERT_TRUE(stranger.Load(&record));
-    EXPECT_EQ(stranger->ParametresJava().sMotDePasseCle, u"");
-    EXPECT_THAT(stranger.warnings(), HasText(u"saisi de nouveau"));
+    EXPECT_EQ(stranger->ParametresJava().sMotDePasseFichierCles, u"");
+    EXPECT_EQ(stranger->ParametresJava().sOptionsSignature, u"");
+    EXPECT_FALSE(stranger->Signature().bGenereFichierCles());
+    EXPECT_THAT(GetTexteErreurs(stranger.TakeError()),
+                AllOf(HasText(u"enregistrés par un autre utilisateur"), HasText(u"dans le plan 8 de l'assistant")));
+    ASSERT_TRUE(stranger->vbSetPropriete(&record, EProprieteExport::Description, CAny(u""), nullptr));
+    EXPECT_EQ(sealed_parts(record.sOctets()), sealed);
 }
 
 TEST(DesktopRecord, ADamagedOneIsRefusedAndNeverOverwritten) {

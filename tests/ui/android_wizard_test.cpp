@@ -283,8 +283,6 @@ TEST(AndroidWizard, OwnKeyIsCheckedAndItsSignerSurvivesTheFinalStore) {
         expect page 17
         click TERMINER)");
     EXPECT_TRUE(wizard.settings.bSigneAvecCleUtilisateur());
-    // Typed here, they are kept when the settings are read again, though they reach the signer's virtual machine.
-    wizard->Jdk().EcarteOutilsInconnus();
     EXPECT_EQ(wizard->ParametresJava().sOptionsSignature, u"-verbose -J-Duser.language=fr");
 }
 

@@ -1,7 +1,5 @@
 #include "tests/ui/desktop_test.h"
 
-#include "export/jdk/chosen_tools.h"
-
 namespace vxjava {
 namespace {
 
@@ -106,16 +104,6 @@ TEST_F(DesktopWizardTest, NewCompanyMayBringANewKeyStore) {
         click SUIVANT
         expect SAISIE_FICHIER_DE_CLE contains Sud.jks
         click FERME)");
-}
-
-TEST_F(DesktopWizardTest, AKeyStoreTypedInTheWizardIsOneChosenOnThisMachine) {
-    const TempFolder elsewhere;
-    const CTString store = elsewhere.Path(u"new.jks");
-    exporter().bSetTargetType(ETypeGeneration::Applet);
-    EXPECT_FALSE(bFichierClesChoisiSurCePoste(store));
-    Export(Walk({3, 4}) + "set SOCIETE Nord\n" + Walk({5, 7, 8}) + "set SAISIE_FICHIER_DE_CLE " + sVersUtf8(store) +
-           "\n" + Walk({18}) + "click FERME");
-    EXPECT_TRUE(bFichierClesChoisiSurCePoste(store));
 }
 
 TEST_F(DesktopWizardTest, ToolPanelsStoreQuietlyAndFinishReportsWhatTheyRefused) {

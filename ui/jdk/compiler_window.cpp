@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "export/java_exporter.h"
-#include "export/jdk/chosen_tools.h"
 #include "hostapi/windows/controls.h"
 #include "hostapi/windows/lists.h"
 #include "ui/wizard/refusal.h"
@@ -79,13 +78,11 @@ void CFenOptionCompilJava::OnOptionsParDefaut() {
 
 void CFenOptionCompilJava::OnOK() {
     COutilsJdk& jdk = m_Export.Jdk();
-    if (!jdk.Compilateur().bChoisit(LitTexteSelection(kCompilateurs))) return AfficheRefus(m_Export);
+    if (!jdk.Compilateur().bSet(LitTexteSelection(kCompilateurs))) return AfficheRefus(m_Export);
 
     if (bParNiveau()) jdk.SetNiveauJava(LitTexteSelection(kNiveau));
     // An option line left from before would win over the level, even an unchanged one.
-    const CTString sOptions = bParNiveau() ? CTString() : LitValeurElement(kOptions);
-    jdk.SetOptionsCompilation(sOptions);
-    MemoriseOptionsChoisies(sOptions);
+    jdk.SetOptionsCompilation(bParNiveau() ? CTString() : LitValeurElement(kOptions));
     CVXDialogPilot::OnOK();
 }
 

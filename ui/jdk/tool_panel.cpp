@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "export/desktop/desktop_exporter.h"
-#include "export/jdk/chosen_tools.h"
 #include "hostapi/windows/controls.h"
 
 namespace vxjava {
@@ -57,11 +56,9 @@ bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
     };
     // A default that the user left alone must not be stored as it was before the other settings changed.
     ActualiseOptions();
-    if (!m_Outil().bChoisit(sChoix(m_Elements.sSelectionne))) return false;
+    if (!m_Outil().bSet(sChoix(m_Elements.sSelectionne))) return false;
     for (const stOption& option : m_tabOptions) {
-        const CTString sTexte = sChoix(option.sVariable);
-        if (sTexte != option.Valeur()) option.Fixe(sTexte);
-        MemoriseOptionsChoisies(sTexte);
+        if (const CTString sTexte = sChoix(option.sVariable); sTexte != option.Valeur()) option.Fixe(sTexte);
     }
     Initialise();
     return true;

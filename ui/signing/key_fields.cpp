@@ -1,6 +1,5 @@
 #include "ui/signing/key_fields.h"
 
-#include "export/jdk/chosen_tools.h"
 #include "export/signing/key_store.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
@@ -32,12 +31,8 @@ bool bEnregistreCles(const stCles& champs, CSignature& signature, EFichierCles e
         return (signature.*bSet)(LitValeurElement(sChamp), bStrict) || bPoursuit(sChamp);
     };
     const bool bVerifie = eFichier != EFichierCles::Nouveau;
-    if (signature.bSetFichierCles(LitValeurElement(champs.sFichier), eFichier == EFichierCles::Existant)) {
-        MemoriseFichierClesChoisi(signature.pszGetFichierCles());
-    } else if (!bPoursuit(champs.sFichier)) {
-        return false;
-    }
-    return bEnregistre(champs.sMotDePasseFichier, &CSignature::bSetMotDePasseFichierCles, bVerifie) &&
+    return bEnregistre(champs.sFichier, &CSignature::bSetFichierCles, eFichier == EFichierCles::Existant) &&
+           bEnregistre(champs.sMotDePasseFichier, &CSignature::bSetMotDePasseFichierCles, bVerifie) &&
            bEnregistre(champs.sNom, &CSignature::bSetNomCle, bVerifie) &&
            bEnregistre(champs.sMotDePasse, &CSignature::bSetMotDePasseCle, bVerifie);
 }

@@ -121,8 +121,10 @@ bool CAssExeGen::bValideEtiquetage(int nPlan) {
     return !m_pEtiquetage || m_pEtiquetage->bValide() || bRetourneAuPlan(nPlan);
 }
 
+// Finish confirms what the wizard shows, received values included: the user has seen them on this machine.
 bool CAssExeGen::bGenere(CTStringView sElement) {
     OublieRefus(m_Export);
+    m_Export.ConfirmeValeursAffichees();
     const bool bReussi = m_Export.bGenereAvecCompilation(nHandleFenetreCourante(), sElement);
     m_Issue.sErreurs = bReussi ? CTString() : GetTexteErreurs(m_Export.Erreurs().Erreur());
     if (!bReussi && m_Issue.sErreurs.empty())

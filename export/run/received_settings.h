@@ -1,0 +1,98 @@
+// The restricted values of a settings record (see support/trust/confirmations.h) and what one run sets aside of them.
+//
+// An exporter walks its restricted values once through CValeursDuRecord, in one order: to take their digest, to list
+// them for a confirmation, to count those that a received record could not use, or to set those aside for the run.
+// A value is "admitted" when it is its default, or stays in the project: a received record may use it as it is. One
+// that is not is replaced for the run only; a file to pack from outside is left out. CValeursEcartees then puts each
+// back before the record is written, unless the run changed it, so that nothing stored is lost.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "support/trust/confirmations.h"
+
+namespace vxjava {
+
+// What one run set aside, to put back before the settings are written and to name in the run's warning.
+class CValeursEcartees {
+public:
+    struct stEcart {
+        CTString sNom;
+        CTString sValeur;                // as it is shown: passwords masked
+        std::function<void()> restaure;  // puts the stored value back, unless the run changed it since
+    };
+
+    bool bVide() const { return m_tabEcarts.empty(); }
+    const std::vector<stEcart>& Ecarts() const { return m_tabEcarts; }
+    void Ajoute(stEcart ecart) { m_tabEcarts.push_back(std::move(ecart)); }
+    void Oublie() { m_tabEcarts.clear(); }
+
+    // Once: the record is written with what was stored, and the run keeps what it used.
+    void Restaure();
+
+    // " - name : value", one a line.
+    CTString sListe() const;
+
+private:
+    std::vector<stEcart> m_tabEcarts;
+};
+
+class CValeursDuRecord {
+public:
+    enum class EMode {
+        Releve,  // only notes each value
+        Ecarte,  // also sets aside those that are not admitted
+    };
+
+    CValeursDuRecord(EMode eMode, CTStringView sSorte, CValeursEcartees* pEcartees = nullptr)
+        : m_eMode(eMode), m_Releve(sSorte), m_pEcartees(pEcartees) {}
+
+    // A text: a tool, its options, a folder. sAffichee is how it is shown and digested (relative to the project,
+    // passwords masked); sRemplacement takes its place when it is set aside.
+    void Texte(CTStringView sNom, CTString& sValeur, CTStringView sAffichee, bool bAdmise, CTString sRemplacement = {});
+
+    // A value that the exporter replaces itself: ecarte() sets it aside, restaure() puts it back.
+    void Autre(CTStringView sNom, CTStringView sAffichee, bool bAdmise, const std::function<void()>& ecarte,
+               std::function<void()> restaure);
+
+    // Files to pack: those that are not admitted are left out for the run. A list that the run changed is kept
+    // as the run left it.
+    template <class Element>
+    void Fichiers(CTStringView sNom, std::vector<Element>& tabFichiers,
+                  const std::function<CTString(const Element&)>& sAffiche,
+                  const std::function<bool(const Element&)>& bAdmis) {
+        std::vector<Element> tabGardes;
+        for (const Element& fichier : tabFichiers) {
+            const bool bAdmise = bAdmis(fichier);
+            Note(sNom, sAffiche(fichier), bAdmise);
+            if (bAdmise || m_eMode != EMode::Ecarte) {
+                tabGardes.push_back(fichier);
+            } else if (m_pEcartees) {
+                m_pEcartees->Ajoute({CTString(sNom), sAffiche(fichier), {}});
+            }
+        }
+        if (m_eMode != EMode::Ecarte || tabGardes.size() == tabFichiers.size()) return;
+        std::vector<Element> tabStockes = std::exchange(tabFichiers, tabGardes);
+        if (m_pEcartees) {
+            m_pEcartees->Ajoute({{}, {}, [&tabFichiers, tabGardes, tabStockes] {
+                                     if (tabFichiers == tabGardes) tabFichiers = tabStockes;
+                                 }});
+        }
+    }
+
+    bool bEcarte() const { return m_eMode == EMode::Ecarte; }
+    const CValeursRestreintes& Releve() const { return m_Releve; }
+    // Those that a received record may not use until it is confirmed.
+    size_t nNonAdmises() const { return m_nNonAdmises; }
+
+private:
+    void Note(CTStringView sNom, CTStringView sAffichee, bool bAdmise);
+
+    EMode m_eMode;
+    CValeursRestreintes m_Releve;
+    CValeursEcartees* m_pEcartees;
+    size_t m_nNonAdmises = 0;
+};
+
+}  // namespace vxjava

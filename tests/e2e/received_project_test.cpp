@@ -1,0 +1,240 @@
+// A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
+// program or reaches outside the project is used by the other only once confirmed, and is never lost.
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/files/path.h"
+#include "tests/harness/places.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// `vxhost export` as one user, whose folder that user's script is written to; a script goes through the wizard.
+Outcome ExportAs(const TempFolder& user, const CTString& project, CTStringView target, std::string_view script) {
+    CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project, u"--target", CTString(target)});
+    if (!script.empty()) vxhost.Ajoute({u"--script", user.Write(u"export.script", script)});
+    vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+    return RunProgram(vxhost);
+}
+
+class ReceivedProject : public testing::Test {
+protected:
+    ReceivedProject() {
+        project_.Write(u"project.json", R"({"name": "Bonjour", "version": "1.2.0.0"})");
+        project_.Write(u"project.zk", R"(Trace("bonjour"))");
+        // The colleague's own archive tool: the JDK's, which leaves a marker.
+        const std::string real_jar = RunProgram(u"sh", {u"-c", u"command -v jar"}).output;
+        const CTString archiver =
+            outside_.Write(u"tools/jar", "#!/bin/sh\ntouch '" + sVersUtf8(marker_) + "'\nexec '" +
+                                             real_jar.substr(0, real_jar.find('\n')) + "' \"$@\"\n");
+        std::filesystem::permissions(sVersUtf8(archiver), std::filesystem::perms::owner_all);
+        outside_.Write(u"id_rsa", "private key");
+    }
+
+    Outcome Export(const TempFolder& user, std::string_view script = {}) {
+        return ExportAs(user, project_.Path(), u"application", script);
+    }
+
+    std::string Listing(const CTString& archive) { return RunProgram(u"jar", {u"tf", archive}).output; }
+
+    TempFolder project_, outside_, colleague_, me_;
+    const CTString marker_ = outside_.Path(u"archived");
+    const CTString their_archive_ = outside_.Path(u"Bonjour.jar");
+    const CTString my_archive_ = project_.Path(u"Exe/Bonjour.jar");
+};
+
+// Every page of the wizard, as it shows the settings, then Finish.
+constexpr std::string_view kFinish = R"(click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 18
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+
+TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnlyOnceConfirmed) {
+    const std::string colleague_script = R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+set NOMPHYSIQUE )" + sVersUtf8(their_archive_) +
+                                         R"(
+set SOCIETE Nord
+click SUIVANT
+click SUIVANT
+add TABLE_AutreJAR )" + sVersUtf8(outside_.Path(u"id_rsa")) +
+                                         R"( 2
+click SUIVANT
+expect page 18
+click BTN_OptionsCompilation
+select SEL_Personnalise 2
+set SAI_OptionCompilation "-encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g -Xlint:none"
+click OK
+select ComboCreationArchive 2
+click BTN_OuvreArchiveur
+set gsArchiveurSelectionne )" + sVersUtf8(outside_.Path(u"tools/jar")) +
+                                         R"(
+click BTN_FermeArchiveur
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+    const Outcome theirs = Export(colleague_, colleague_script);
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_TRUE(outside_.Has(u"archived"));
+    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+    const std::string their_build = outside_.Read(u"Bonjour.jar");
+    std::filesystem::remove(sVersUtf8(marker_));
+    std::filesystem::remove(sVersUtf8(outside_.Path(u"Bonjour.bat")));
+
+    // Mine builds with the defaults, in the project, and writes or packs nothing outside it.
+    const Outcome mine = Export(me_);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_FALSE(outside_.Has(u"archived"));
+    EXPECT_EQ(outside_.Read(u"Bonjour.jar"), their_build);
+    EXPECT_FALSE(outside_.Has(u"Bonjour.bat"));
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", my_archive_}).output, "bonjour\n");
+    EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
+    EXPECT_THAT(mine.output,
+                AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
+                      HasSubstr(" - Fichier généré : " + sVersUtf8(their_archive_)),
+                      HasSubstr(" - Fichier à intégrer : " + sVersUtf8(outside_.Path(u"id_rsa"))),
+                      HasSubstr(" - Options de compilation : -encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g "
+                                "-Xlint:none"),
+                      HasSubstr(" - Outil de création d'archive : " + sVersUtf8(outside_.Path(u"tools/jar"))),
+                      HasSubstr("terminez l'assistant de génération sur ce poste"),
+                      HasSubstr("vxhost confirm " + sVersUtf8(project_.Path()))));
+    for (const CTString& value : {their_archive_, outside_.Path(u"id_rsa"), outside_.Path(u"tools/jar"),
+                                  CTString(u"-source 1.5 -target 1.5 -g -Xlint:none")}) {
+        EXPECT_THAT(project_.Read(u".vxhost/java.settings"), HasSubstr(sVersUtf8(value)));
+    }
+
+    // An export that uses them all: their archive tool, their archive, their file.
+    const auto expect_all_used = [&](const Outcome& outcome) {
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("autre poste")));
+        EXPECT_TRUE(outside_.Has(u"archived"));
+        EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+        std::filesystem::remove(sVersUtf8(marker_));
+        std::filesystem::remove(sVersUtf8(their_archive_));
+    };
+    // The colleague's next export uses them all again.
+    std::filesystem::remove(sVersUtf8(their_archive_));
+    expect_all_used(Export(colleague_));
+
+    // Once I finish the wizard, which shows them, mine uses them too, and so does my next export.
+    expect_all_used(Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
+                                    sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
+    expect_all_used(Export(me_));
+}
+
+// The same for an Android record: a key store and a file to pack outside the project. The colleague's passwords are
+// sealed for them alone, so my export cannot sign with their store until I type them; it still keeps them for them.
+class ReceivedAndroidProject : public testing::Test {
+protected:
+    ReceivedAndroidProject() {
+        project_.CopyFrom(InSourceTree(u"tests/e2e/android_wizard"));
+        outside_.Write(u"notes.txt", "team notes");
+    }
+
+    Outcome Export(const TempFolder& user, std::string_view script = {}) {
+        return ExportAs(user, project_.Path(), u"android", script);
+    }
+
+    std::string Entries() { return RunProgram(u"aapt", {u"list", project_.Path(u"Exe/Carnet.apk")}).output; }
+    std::string Signer() {
+        return RunProgram(u"apksigner", {u"verify", u"--print-certs", project_.Path(u"Exe/Carnet.apk")}).output;
+    }
+
+    TempFolder project_, outside_, colleague_, me_;
+    const CTString store_ = outside_.Path(u"team.jks");
+};
+
+// Up to the last page of the settings, which builds without installing.
+constexpr std::string_view kAndroidFinish = R"(click SUIVANT
+click SUIVANT
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 16
+untick Int_Copie
+click TERMINER
+answer Terminer
+)";
+
+TEST_F(ReceivedAndroidProject, TheColleaguesKeyStoreAndFilesStayStoredAndAreUsedHereOnlyOnceConfirmed) {
+    const std::string colleague_script = R"(expect page 2
+set SAI_Package org.example.carnet
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 6
+select Sel_Signature 1
+click BTN_CreerFichierSignature
+set SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) +
+                                         R"(
+set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
+set SAISIE_KEY_PWD_Creation secret1
+click OK
+click SUIVANT
+expect page 8
+add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
+                                         " 1 raw 0\n" + std::string(kAndroidFinish);
+    const Outcome theirs = Export(colleague_, colleague_script);
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    const std::string their_signer = Signer();
+    const std::string their_store = outside_.Read(u"team.jks");
+    std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
+
+    const Outcome mine = Export(me_);
+    EXPECT_EQ(mine.status, 2) << mine;
+    EXPECT_THAT(mine.output,
+                AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
+                      HasSubstr(" - Fichier de clés : " + sVersUtf8(store_)),
+                      HasSubstr(" - Fichier de l'utilisateur à intégrer : " + sVersUtf8(outside_.Path(u"notes.txt"))),
+                      HasSubstr("enregistrés par un autre utilisateur"), HasSubstr("dans le plan 6 de l'assistant"),
+                      Not(HasSubstr("supprimez"))));
+    EXPECT_EQ(outside_.Read(u"team.jks"), their_store);
+    EXPECT_THAT(project_.Read(u".vxhost/android.settings"), HasSubstr(sVersUtf8(store_)));
+
+    // The colleague still signs with their store and passwords, and packs the file.
+    const Outcome again = Export(colleague_);
+    ASSERT_EQ(again.status, 0) << again;
+    EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    EXPECT_EQ(Signer(), their_signer);
+    std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
+
+    // Finishing the wizard, where I type the passwords, confirms what it shows.
+    const Outcome confirmed = Export(me_, R"(expect page 2
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 6
+expect SAISIE_FICHIER_DE_CLE )" + sVersUtf8(store_) +
+                                              R"(
+set SAISIE_FICHIER_DE_CLE_PWD secret1
+set SAISIE_KEY_PWD secret1
+click SUIVANT
+expect page 8
+)" + std::string(kAndroidFinish));
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, Not(HasSubstr("autre poste")));
+    EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    EXPECT_EQ(Signer(), their_signer);
+}
+
+}  // namespace
+}  // namespace vxjava
