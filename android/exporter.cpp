@@ -163,6 +163,22 @@ void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     if (bCopie && tabFichiers.size() == nAvant) m_Parametres.AnciensFichiers.reset();
 }
 
+// This user's debug key signs in place of a key store set aside: the project's own store would want the passwords
+// that were typed with the other one, on another machine.
+void CExportAndroid::EcarteFichierCles() {
+    CExportJavaBase::EcarteFichierCles();
+    m_eSignatureEcartee = m_Parametres.eSignature;
+    if (m_Parametres.bSigneAvecCleUtilisateur()) m_Parametres.eSignature = EModeSignature::CleDeDebogage;
+}
+
+void CExportAndroid::RestaureFichierCles(const CTString& sStocke) {
+    if (const auto eStockee = std::exchange(m_eSignatureEcartee, std::nullopt);
+        eStockee && ParametresJava().sFichierCles.empty() && m_Parametres.eSignature == EModeSignature::CleDeDebogage) {
+        m_Parametres.eSignature = *eStockee;
+    }
+    CExportJavaBase::RestaureFichierCles(sStocke);
+}
+
 void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte) {
     CExportJavaBase::AppliqueParametresGeneration(contexte);
     const stParametresGeneration& imposes = contexte.Parametres();

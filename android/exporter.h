@@ -3,6 +3,8 @@
 // It is a facade. The settings are plain data, and each other concern is a small class reached from here.
 #pragma once
 
+#include <optional>
+
 #include "android/dialogs.h"
 #include "android/requirements.h"
 #include "android/sdk/sdk.h"
@@ -68,6 +70,8 @@ private:
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
     void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    void EcarteFichierCles() override;
+    void RestaureFichierCles(const CTString& sStocke) override;
     void AppliqueParametresGeneration(IContexteGeneration& contexte) override;
     void AjouteDependances(CTStringArray& tabFichiers) override;
     bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur) override;
@@ -86,6 +90,8 @@ private:
 
     IDialoguesAndroid& m_DialoguesAndroid;
     stParametresAndroid m_Parametres;
+    // The signature chosen with a key store that this run set aside.
+    std::optional<EModeSignature> m_eSignatureEcartee;
     COptionsAndroid m_Options{*this};
     CSdkAndroid m_Sdk{*this};
     CBesoinsProjet m_Besoins{*this};

@@ -93,10 +93,22 @@ void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     Outil(msg::kValeurOutilCle, m_Jdk.OutilCle(), java.sOutilCle);
     Options(msg::kValeurCommandeCle, java.sCommandeCle,
             {m_Signature.ConstruitCommandeGenKey(true), m_Signature.ConstruitCommandeGenKey(false)});
-    valeurs.Texte(msg::kValeurFichierCles(), java.sFichierCles, Repertoires().RendRelatifAuProjet(java.sFichierCles),
-                  java.sFichierCles.empty() || Repertoires().bDansLeProjet(java.sFichierCles));
+    const CTString sFichierCles = java.sFichierCles;
+    valeurs.Autre(
+        msg::kValeurFichierCles(), Repertoires().RendRelatifAuProjet(sFichierCles),
+        sFichierCles.empty() || Repertoires().bDansLeProjet(sFichierCles), [this] { EcarteFichierCles(); },
+        [this, sFichierCles] { RestaureFichierCles(sFichierCles); });
     Outil(msg::kValeurOutilSignature, m_Jdk.OutilSignature(), java.sOutilSignature);
     Options(msg::kValeurOptionsSignature, java.sOptionsSignature, {m_Signature.pszGetOptionsSignatureParDefaut()});
+}
+
+// The project's own key store takes the place of one set aside.
+void CExportJavaBase::EcarteFichierCles() {
+    m_ParametresJava.sFichierCles.clear();
+}
+
+void CExportJavaBase::RestaureFichierCles(const CTString& sStocke) {
+    if (m_ParametresJava.sFichierCles.empty()) m_ParametresJava.sFichierCles = sStocke;
 }
 
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {

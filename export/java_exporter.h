@@ -54,6 +54,9 @@ protected:
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
     void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    // A key store that a received record names outside the project is set aside for the run, then put back.
+    virtual void EcarteFichierCles();
+    virtual void RestaureFichierCles(const CTString& sStocke);
 
     // For bChargeParametres to call last: tells whether the record is received, then lets what the IDE imposes
     // override what was read.

@@ -199,14 +199,18 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
     const std::string their_store = outside_.Read(u"team.jks");
     std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
 
+    // My export signs with my own debug key, and packs nothing from outside.
     const Outcome mine = Export(me_);
-    EXPECT_EQ(mine.status, 2) << mine;
+    ASSERT_EQ(mine.status, 0) << mine;
     EXPECT_THAT(mine.output,
                 AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
                       HasSubstr(" - Fichier de clés : " + sVersUtf8(store_)),
                       HasSubstr(" - Fichier de l'utilisateur à intégrer : " + sVersUtf8(outside_.Path(u"notes.txt"))),
-                      HasSubstr("enregistrés par un autre utilisateur"), HasSubstr("dans le plan 6 de l'assistant"),
                       Not(HasSubstr("supprimez"))));
+    EXPECT_THAT(Entries(), Not(HasSubstr("res/raw/notes")));
+    EXPECT_THAT(RunProgram(u"keytool", {u"-printcert", u"-jarfile", project_.Path(u"Exe/Carnet.apk")}).output,
+                HasSubstr("CN=Android Debug"));
+    EXPECT_TRUE(me_.Has(u"vxhost/.android/debug.keystore"));
     EXPECT_EQ(outside_.Read(u"team.jks"), their_store);
     EXPECT_THAT(project_.Read(u".vxhost/android.settings"), HasSubstr(sVersUtf8(store_)));
 
