@@ -11,9 +11,10 @@ using namespace vxjava;
 Ide::Ide(const IdeOptions& options, std::ostream& log)
     : mode_(options.mode),
       console_(log, options.verbose),
+      received_(options.user_folder),
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
-    if (mode_ == EModeHote::Android) project_.OpenPlatform(options.user_folder, console_);
+    if (mode_ == EModeHote::Android) project_.OpenPlatform(received_);
     code_ = std::make_unique<zelkan::CodeHost>(
         ReadCode(), [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); },
         project_.description().Boolean("localsEndWithBlock"));
