@@ -80,19 +80,6 @@ protected:
 };
 
 TEST_F(ReceivedProject, UsesTheSdkAndTheOutsideFilesThatItNamesOnlyOnceThisUserConfirmedThem) {
-    const Outcome confirmed = As(colleague_, u"confirm");
-    ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, HasSubstr(Confirmed() + "These values are confirmed for this user"));
-    const Outcome theirs = As(colleague_, u"export");
-    ASSERT_EQ(theirs.status, 0) << theirs;
-    EXPECT_THAT(theirs.output, Not(HasSubstr("warning")));
-    EXPECT_EQ(Used(), std::pair(true, true));
-
-    const auto stored = Stored();
-    const Outcome mine = As(me_, u"export");
-    ASSERT_EQ(mine.status, 0) << mine;
-    EXPECT_EQ(Used(), std::pair(false, false));
-    EXPECT_EQ(Stored(), stored);
     const std::string warning = sVersUtf8(
         Formate(u"warning: {0}: this run sets aside what the project names that could run a program or reach outside "
                 u"its folder, since the project comes from another machine and this user has not confirmed it:\n"
@@ -101,10 +88,26 @@ TEST_F(ReceivedProject, UsesTheSdkAndTheOutsideFilesThatItNamesOnlyOnceThisUserC
                 u"To use them, confirm them for this user: vxhost confirm {0}\n",
                 folder_.Path(u"app"), folder_.Path(u"theirs/notes.txt"), folder_.Path(u"theirs/sdk"),
                 InBuildTree(u"data/android-sdk")));
-    EXPECT_THAT(mine.output, HasSubstr(warning));
-    EXPECT_EQ(mine.output.find("warning"), mine.output.rfind("warning")) << mine;
+    const auto ExpectSetAside = [&] {
+        const auto stored = Stored();
+        const Outcome mine = As(me_, u"export");
+        ASSERT_EQ(mine.status, 0) << mine;
+        EXPECT_EQ(Used(), std::pair(false, false));
+        EXPECT_EQ(Stored(), stored);
+        EXPECT_THAT(mine.output, HasSubstr(warning));
+        EXPECT_EQ(mine.output.find("warning"), mine.output.rfind("warning")) << mine;
+    };
 
-    // Mine did not take them away from the colleague.
+    // The colleague confirms what they named, and uses it; that confirms nothing for me.
+    const Outcome confirmed = As(colleague_, u"confirm");
+    EXPECT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr(Confirmed() + "These values are confirmed for this user"));
+    const Outcome theirs = As(colleague_, u"export");
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    EXPECT_THAT(theirs.output, Not(HasSubstr("warning")));
+    EXPECT_EQ(Used(), std::pair(true, true));
+    ExpectSetAside();
+    // Nor did mine take anything away from the colleague.
     ASSERT_EQ(As(colleague_, u"export").status, 0);
     EXPECT_EQ(Used(), std::pair(true, true));
 
