@@ -37,7 +37,8 @@ public:
         runtime::Script& script = ide_.Dialogues().script();
         if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
         std::optional<DeviceBench> devices;
-        if (platform() == EPlateforme::Android && (request_.command == Command::Export || request_.command == Command::Run)) {
+        if (platform() == EPlateforme::Android &&
+            (request_.command == Command::Export || request_.command == Command::Run)) {
             devices.emplace(ide_);
         }
         const ExitStatus status = RunCommand();
@@ -112,33 +113,38 @@ private:
     }
 
     // What the project names outside its settings, then what each exporter finds in its stored settings, as an export
-    // would hand them over.
+    // would hand them over. Each line is shown once what it shows is confirmed.
     ExitStatus Confirm() {
         ReceivedValues& received = ide_.received();
+        received.ConfirmAll();
         CTStringArray confirmed;
         for (const RestrictedValue& value : received.values()) {
             confirmed.push_back(Formate(u"{0}: {1}", value.name, value.value));
         }
-        received.ConfirmAll();
+        Show(confirmed);
+        bool any = !confirmed.empty();
         for (const EPlateforme each : {EPlateforme::Java, EPlateforme::Android}) {
             StoredSettings settings(ide_.project(), each);
             if (settings.stream()->bEstVide()) continue;
             IGenereLangage& exporter = attachment_.Exporter(each);
             const std::string before = settings.stream()->sOctets();
-            CTStringArray values;
-            if (!exporter.bConfirmeParametres(settings.stream(), values)) {
-                for (const CXError* error : {exporter.pGetAvertissements(), exporter.pGetErreur()}) {
-                    if (!error->bEstVide()) ide_.console().PrintOnce(error->sFormate());
-                }
+            confirmed.clear();
+            if (!exporter.bConfirmeParametres(settings.stream(), confirmed)) {
+                Report(exporter, false);
                 throw Failure(Formate(u"{0}: these settings could not be confirmed", settings.path()));
             }
-            confirmed.insert(confirmed.end(), values.begin(), values.end());
+            Show(confirmed);
+            any = any || !confirmed.empty();
             if (settings.stream()->sOctets() != before) settings.Save();
         }
-        for (const CTString& line : confirmed) out_ << sVersUtf8(line) << '\n';
-        out_ << (confirmed.empty() ? "Nothing to confirm: this project names no program and no place outside its folder.\n"
-                                   : "These values are confirmed for this user: the exports of this project use them.\n");
+        out_ << (any ? "These values are confirmed for this user: the exports of this project use them.\n"
+                     : "Nothing to confirm: this project names no program and no place outside its folder.\n");
         return ExitStatus::Done;
+    }
+
+    void Show(const CTStringArray& lines) {
+        for (const CTString& line : lines) out_ << sVersUtf8(line) << '\n';
+        out_.flush();
     }
 
     // The host keeps its settings, device records and changes inside the project: a project received from someone else
@@ -160,8 +166,10 @@ private:
         return request_.ide.mode == EModeHote::Android ? EPlateforme::Android : EPlateforme::Java;
     }
 
-    ExitStatus Report(bool succeeded) {
-        for (const CXError* error : {exporter_.pGetAvertissements(), exporter_.pGetErreur()}) {
+    ExitStatus Report(bool succeeded) { return Report(exporter_, succeeded); }
+
+    ExitStatus Report(IGenereLangage& exporter, bool succeeded) {
+        for (const CXError* error : {exporter.pGetAvertissements(), exporter.pGetErreur()}) {
             if (!error->bEstVide()) ide_.console().PrintOnce(error->sFormate());
         }
         return succeeded ? ExitStatus::Done : ExitStatus::Failed;

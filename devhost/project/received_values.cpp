@@ -71,13 +71,15 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
 
     CTString warning =
         unreadable_.empty()
-            ? Formate(u"warning: {0}: this run sets aside what the project names that could run a program or reach "
-                      u"outside its folder, since the project comes from another machine and this user has not "
-                      u"confirmed it:",
-                      project_folder)
-            : Formate(u"warning: {0}: this run sets aside what the project names that could run a program or reach "
-                      u"outside its folder, since this user's confirmations cannot be read ({1}):",
-                      project_folder, unreadable_);
+            ? Formate(
+                  u"warning: {0}: this run sets aside what the project names that could run a program or reach "
+                  u"outside its folder, since the project comes from another machine and this user has not "
+                  u"confirmed it:",
+                  project_folder)
+            : Formate(
+                  u"warning: {0}: this run sets aside what the project names that could run a program or reach "
+                  u"outside its folder, since this user's confirmations cannot be read ({1}):",
+                  project_folder, unreadable_);
     for (const RestrictedValue& value : values_ | std::views::filter(set_aside)) {
         AjouteFormate(warning, u"\n  {0}: {1} ({2})", value.name, value.value, value.instead);
     }

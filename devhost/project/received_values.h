@@ -20,8 +20,8 @@ enum class Restricted { Sdk, File };
 
 struct RestrictedValue {
     Restricted kind;
-    CTString name;   // where the user finds it: "android.sdk" of project.json, or a file of the project's .vxhost/
-    CTString value;  // its real path
+    CTString name;     // where the user finds it: "android.sdk" of project.json, or a file of the project's .vxhost/
+    CTString value;    // its real path
     CTString instead;  // what a run does without it
     bool confirmed = false;
 };

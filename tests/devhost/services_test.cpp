@@ -205,8 +205,8 @@ TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserConfirmedIt) {
         const auto [opened, warning] = OpenedSdk(project, user);
         EXPECT_EQ(opened, sdk);
         if (said) {
-            EXPECT_THAT(warning, testing::HasSubstr(std::string("\n  ") + said + ": " + real +
-                                                    " (the IDE's own SDK <" + sVersUtf8(own) + "> builds"));
+            EXPECT_THAT(warning, testing::HasSubstr(std::string("\n  ") + said + ": " + real + " (the IDE's own SDK <" +
+                                                    sVersUtf8(own) + "> builds"));
             EXPECT_THAT(warning, testing::HasSubstr("comes from another machine"));
             EXPECT_THAT(warning, testing::EndsWith("\nTo use them, confirm them for this user: vxhost confirm P"));
             if (!memory.empty()) {
@@ -245,12 +245,14 @@ TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsI
     const TempFolder project({{u"files/help.txt", "h"}});
     std::filesystem::create_symlink(sVersUtf8(outside.Path(u"secret.txt")), sVersUtf8(project.Path(u"files/link.txt")));
     project.Write(u"project.json", R"({"name": "P", "android": {"files": [
-        {"path": "files/help.txt"}, {"path": "files/link.txt"}, {"path": ")" + sVersUtf8(outside.Path(u"secret.txt")) +
-                                       R"("}, {"path": ")" + sVersUtf8(outside.Path(u"missing.txt")) + R"("}]}})");
+        {"path": "files/help.txt"}, {"path": "files/link.txt"}, {"path": ")" +
+                                       sVersUtf8(outside.Path(u"secret.txt")) + R"("}, {"path": ")" +
+                                       sVersUtf8(outside.Path(u"missing.txt")) + R"("}]}})");
     const TempFolder user;
     const auto Open = [&](const TempFolder& who) {
         return std::make_unique<devhost::Ide>(
-            devhost::IdeOptions{.project_folder = project.Path(), .mode = EModeHote::Android, .user_folder = who.Path()},
+            devhost::IdeOptions{
+                .project_folder = project.Path(), .mode = EModeHote::Android, .user_folder = who.Path()},
             std::cerr);
     };
     {
@@ -260,9 +262,9 @@ TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsI
         EXPECT_FALSE(store.bEstInclus(outside.Path(u"secret.txt")));
         EXPECT_EQ(store.sLitProprietes(project.Path(u"files/link.txt")), "");
         const std::string warning = sVersUtf8(ide->received().Warning(u"P"));
-        EXPECT_THAT(warning, testing::HasSubstr("\n  android.files: " + sVersUtf8(devhost::RealPath(outside.Path(
-                                                                             u"secret.txt"))) +
-                                                    " (left out of the package)"));
+        EXPECT_THAT(warning, testing::HasSubstr(
+                                 "\n  android.files: " + sVersUtf8(devhost::RealPath(outside.Path(u"secret.txt"))) +
+                                 " (left out of the package)"));
         EXPECT_EQ(std::ranges::count(warning, '\n'), 2) << warning;  // the link and the path are one file
 
         // What the wizard adds is the user's choice, and the store saves the list whole.
@@ -272,8 +274,9 @@ TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsI
         store.Save();
     }
     const auto again = Open(user);
-    EXPECT_THAT(again->FichiersProjet().ListeFichiers(),
-                ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"missing.txt"), outside.Path(u"chosen.txt")));
+    EXPECT_THAT(
+        again->FichiersProjet().ListeFichiers(),
+        ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"missing.txt"), outside.Path(u"chosen.txt")));
     EXPECT_THAT(sVersUtf8(again->received().Warning(u"P")), testing::HasSubstr("  .vxhost/android.files: "));
 
     again->received().ConfirmAll();

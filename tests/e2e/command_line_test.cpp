@@ -16,7 +16,8 @@ void ExpectOneLineAndFailure(const Outcome& outcome, const std::string& part) {
 TEST(CommandLine, HelpExplainsEveryCommand) {
     const Outcome help = Vxhost({u"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"generate", "export", "run", "confirm", "--target", "webstart", "--set", "--script", "Exit status"}) {
+    for (const char* word :
+         {"generate", "export", "run", "confirm", "--target", "webstart", "--set", "--script", "Exit status"}) {
         EXPECT_THAT(help.output, HasSubstr(word));
     }
 }
@@ -40,7 +41,8 @@ TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
     EXPECT_EQ(nothing.output, "Nothing to confirm: this project names no program and no place outside its folder.\n");
 
     project.Write(u"project.json", R"({"name": "P", "android": {"sdk": ")" + sVersUtf8(outside.Path(u"sdk")) +
-                                       R"(", "files": [{"path": ")" + sVersUtf8(outside.Path(u"notes.txt")) + R"("}]}})");
+                                       R"(", "files": [{"path": ")" + sVersUtf8(outside.Path(u"notes.txt")) +
+                                       R"("}]}})");
     for (const CTStringView target : {u"application", u"android"}) {
         ASSERT_EQ(Vxhost({u"export", project.Path(), u"--target", CTString(target)}, as_user).status, 0);
     }
@@ -50,8 +52,9 @@ TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
     const std::string values = "android.files: " + sVersUtf8(outside.Path(u"notes.txt")) +
                                "\nandroid.sdk: " + sVersUtf8(outside.Path(u"sdk")) + "\n";
     EXPECT_TRUE(confirmed.output.starts_with(values)) << confirmed;
-    EXPECT_TRUE(confirmed.output.ends_with("\nThese values are confirmed for this user: the exports of this project "
-                                           "use them.\n"))
+    EXPECT_TRUE(
+        confirmed.output.ends_with("\nThese values are confirmed for this user: the exports of this project "
+                                   "use them.\n"))
         << confirmed;
     EXPECT_THAT(confirmed.output, testing::ContainsRegex("^([^\n]+: [^\n]*\n)+These values[^\n]*\n$"));
     EXPECT_EQ(Vxhost({u"confirm", project.Path()}, as_user).output, confirmed.output);  // once is enough
