@@ -21,7 +21,12 @@ constexpr CTStringView kKind = u"project";
 
 // One confirmation serves wherever the project stores the value.
 CTStringView DigestName(Restricted kind) {
-    return kind == Restricted::Sdk ? u"android.sdk" : u"android.files";
+    switch (kind) {
+        case Restricted::Sdk: return u"android.sdk";
+        case Restricted::KeyStore: return u"android.signing.keyStore";
+        case Restricted::File: return u"android.files";
+    }
+    return {};
 }
 
 std::string Digest(Restricted kind, CTStringView path) {

@@ -1,5 +1,5 @@
-// A project received from a colleague may name an Android SDK of theirs, whose tools are any program, and a file of
-// theirs to ship. Another user's export uses neither until that user confirmed them, and loses neither.
+// A project received from a colleague may name an Android SDK of theirs, whose tools are any program, a file of theirs
+// to ship and their key store. Another user's export uses none until that user confirmed them, and loses none.
 #include <filesystem>
 #include <map>
 
@@ -45,7 +45,7 @@ protected:
         if (arguments.front() == u"export") {
             arguments.insert(arguments.end(), {u"--target", u"android", u"--set", u"KeepSourceFiles=1"});
         }
-        return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", user.Path()}});
+        return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", user.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
     }
 
     // Whether the export ran the colleague's aapt and packed their file, which the package and its work folder show.
@@ -60,6 +60,16 @@ protected:
         EXPECT_FALSE(work.empty());
         EXPECT_EQ(packed, std::ranges::any_of(work, [](const CTString& name) { return name.starts_with(u"notes"); }));
         return {ran, packed};
+    }
+
+    // Who signed the package.
+    std::string Signer() const {
+        const Outcome signer =
+            RunProgram(u"apksigner", {u"verify", u"--print-certs", folder_.Path(u"app/Exe/Compteur.apk")});
+        EXPECT_EQ(signer.status, 0) << signer;
+        const std::size_t name = signer.output.find("CN=");
+        return name == std::string::npos ? signer.output
+                                         : signer.output.substr(name, signer.output.find('\n', name) - name);
     }
 
     // project.json and what the host keeps beside the settings, whose version code each build counts up.
@@ -119,6 +129,33 @@ TEST_F(ReceivedProject, UsesTheSdkAndTheOutsideFilesThatItNamesOnlyOnceThisUserC
     ASSERT_EQ(trusted.status, 0) << trusted;
     EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
     EXPECT_EQ(Used(), std::pair(true, true));
+}
+
+// The key store that project.json names signs without the wizard; until confirmed, the debug key signs instead.
+TEST_F(ReceivedProject, SignsWithAKeyStoreOutsideTheProjectOnlyOnceThisUserConfirmedIt) {
+    const Outcome key = RunProgram(
+        u"keytool", {u"-genkeypair", u"-keystore", folder_.Path(u"theirs/key.jks"), u"-storetype", u"JKS",
+                     u"-storepass", u"sesame-1", u"-alias", u"theirs", u"-keyalg", u"RSA", u"-dname", u"CN=Colleague"});
+    ASSERT_EQ(key.status, 0) << key;
+    const CTString description = folder_.ReadText(u"app/project.json");
+    folder_.Write(u"app/project.json",
+                  sVersUtf8(sRemplace(description, uR"("permissions":)",
+                                      Formate(uR"("signing": {"keyStore": "{0}", "alias": "theirs"}, "permissions":)",
+                                              folder_.Path(u"theirs/key.jks")))));
+    const std::string line = sVersUtf8(Formate(u"android.signing.keyStore: {0}", folder_.Path(u"theirs/key.jks")));
+
+    const Outcome mine = As(me_, u"export");
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr("\n  " + line + " (the package is signed with the debug key instead)\n"));
+    EXPECT_EQ(Signer(), "CN=Android Debug, O=Android, C=US");
+
+    const Outcome confirmed = As(me_, u"confirm");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr(Confirmed() + line + "\nThese values"));
+    const Outcome trusted = As(me_, u"export");
+    ASSERT_EQ(trusted.status, 0) << trusted;
+    EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
+    EXPECT_EQ(Signer(), "CN=Colleague");
 }
 
 }  // namespace
