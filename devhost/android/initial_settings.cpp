@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "devhost/ide/environment.h"
-#include "support/files/path.h"
 #include "support/locale/multilingual_text.h"
 #include "support/streams/buffer.h"
 
@@ -196,8 +195,7 @@ bool AdmitsKeyStore(const Project& project, ReceivedValues& received) {
     const auto signing = Signing(project);
     if (!signing) return true;
     const CTString store = project.Resolve((*signing)["keyStore"].Text());
-    const CTString real = RealPath(store);
-    return real.empty() || bEstDansRepertoire(RealPath(project.folder()), real) ||
+    return !LiesOutside(project.folder(), store) ||
            received.Admits(Restricted::KeyStore, u"android.signing.keyStore", store,
                            u"the package is signed with the debug key instead");
 }

@@ -92,8 +92,9 @@ private:
         if (const CTString version = ide_.project().sGetVersion(); automatic && !version.empty()) {
             parameters.version = stVersion{.sTexte = version, .sForcee = version};
         }
-        if (automatic && platform() == EPlateforme::Android)
+        if (automatic && platform() == EPlateforme::Android) {
             parameters.signature = ImposedSignature(ide_.project(), ide_.received());
+        }
         if (automatic || parameters.sNomSortie) ide_.Impose(std::move(parameters));
     }
 

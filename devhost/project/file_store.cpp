@@ -68,21 +68,16 @@ bool FileStore::LoadChanges() {
 }
 
 // A file that is not there packs nothing, and one that is not included is not packed.
-bool FileStore::IsOutside(const File& file) const {
-    const CTString real = RealPath(file.path);
-    return !real.empty() && !bEstDansRepertoire(RealPath(project_.folder()), real);
-}
-
 void FileStore::SetAsideReceived(CTStringView origin) {
     for (File& file : files_) {
-        file.set_aside = file.included && IsOutside(file) &&
+        file.set_aside = file.included && LiesOutside(project_.folder(), file.path) &&
                          !received_.Admits(Restricted::File, origin, file.path, u"left out of the package");
     }
 }
 
 void FileStore::Choose(File& file) {
     file.set_aside = false;
-    if (IsOutside(file)) received_.Confirm(Restricted::File, file.path);
+    if (LiesOutside(project_.folder(), file.path)) received_.Confirm(Restricted::File, file.path);
 }
 
 void FileStore::FixeInclusion(CTStringView path, bool included) {

@@ -11,8 +11,7 @@ namespace devhost {
 
 class FileStore final : public vxjava::IFichiersProjet {
 public:
-    // Both throw a Failure. Save writes nothing unless something changed.
-    // The values must outlive the store.
+    // Both throw a Failure. Save writes nothing unless something changed. The values must outlive the store.
     FileStore(const Project& project, ReceivedValues& received);
     void Save();
 
@@ -34,7 +33,6 @@ private:
 
     const File* Find(CTStringView path) const;
     const File* Visible(CTStringView path) const;
-    bool IsOutside(const File& file) const;
     void SetAsideReceived(CTStringView origin);
     void Choose(File& file);
     File& Entry(CTStringView path);

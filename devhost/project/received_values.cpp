@@ -43,6 +43,11 @@ CTString RealPath(CTStringView path) {
     return error ? CTString() : sDepuisUtf8(real.native());
 }
 
+bool LiesOutside(CTStringView folder, CTStringView path) {
+    const CTString real = RealPath(path);
+    return !real.empty() && !bEstDansRepertoire(RealPath(folder), real);
+}
+
 bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView path, CTStringView instead) {
     const CTString real = RealPath(path);
     const auto known = std::ranges::find_if(

@@ -50,5 +50,7 @@ private:
 
 // The path with its links resolved; empty when nothing is there.
 CTString RealPath(CTStringView path);
+// Whether something is there, outside the folder by its path or through a link.
+bool LiesOutside(CTStringView folder, CTStringView path);
 
 }  // namespace devhost
