@@ -22,8 +22,8 @@ class ReceivedProject : public testing::Test {
 protected:
     ReceivedProject() {
         folder_.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
-        // The colleague's SDK is the stand-in's own, but for an aapt that leaves a marker.
         folder_.Write(u"theirs/notes.txt", "the colleague's notes");
+        // The colleague's SDK is the stand-in's own, but for an aapt that leaves a marker.
         EXPECT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), folder_.Path(u"theirs/sdk")}).status, 0);
         const CTString aapt = u"theirs/sdk/build-tools/19.1.0/aapt";
         EXPECT_TRUE(bSupprimeFichier(folder_.Path(aapt)));
