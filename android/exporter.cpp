@@ -149,18 +149,13 @@ void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     const auto bAdmis = [&](const CTString& sChemin) { return repertoires.bDansLeProjet(sChemin); };
     valeurs.Fichiers<CTString>(msg::kValeurArchiveAIntegrer(), m_Parametres.tabArchives, sAffiche, bAdmis);
 
-    std::vector<CFichierUtilisateur> tabDuProjet;
-    const bool bCopie = valeurs.bEcarte() && !m_Parametres.AnciensFichiers;
-    if (bCopie) m_Parametres.AnciensFichiers = ListeFichiersUtilisateur(m_Parametres, false);
-    if (!m_Parametres.AnciensFichiers) tabDuProjet = ListeFichiersUtilisateur(m_Parametres, false);
-    std::vector<CFichierUtilisateur>& tabFichiers =
-        m_Parametres.AnciensFichiers ? *m_Parametres.AnciensFichiers : tabDuProjet;
-    const size_t nAvant = tabFichiers.size();
+    // The project's own list of files is the IDE's, which tells itself what it lets a received project pack; an
+    // older record kept a list of its own.
+    if (!m_Parametres.AnciensFichiers) return;
     valeurs.Fichiers<CFichierUtilisateur>(
-        msg::kValeurFichierUtilisateur(), tabFichiers,
+        msg::kValeurFichierUtilisateur(), *m_Parametres.AnciensFichiers,
         [&](const CFichierUtilisateur& fichier) { return sAffiche(fichier.sSource); },
         [&](const CFichierUtilisateur& fichier) { return bAdmis(fichier.sSource); });
-    if (bCopie && tabFichiers.size() == nAvant) m_Parametres.AnciensFichiers.reset();
 }
 
 // This user's debug key signs in place of a key store set aside: the project's own store would want the passwords
@@ -184,6 +179,7 @@ void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte)
     const stParametresGeneration& imposes = contexte.Parametres();
     if (imposes.sNomPackage) m_Parametres.sPackage = *imposes.sNomPackage;
     if (const auto& cle = imposes.signature) {
+        m_bFichierClesImpose = !cle->bCleDeDebogage;
         m_Parametres.eSignature = cle->bCleDeDebogage ? EModeSignature::CleDeDebogage : EModeSignature::CleUtilisateur;
         if (!cle->bCleDeDebogage && !Signature().bVerifieSignature(cle->sFichierCles, cle->sMotDePasseFichierCles,
                                                                    cle->sNomCle, cle->sMotDePasseCle)) {

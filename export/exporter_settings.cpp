@@ -154,9 +154,9 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
     return SansException(false, [&] {
         if (!bOuvreParametres(pParametres)) return false;
         const CValeursDuRecord valeurs = Releve();
-        for (const auto& [sNom, sValeur] : valeurs.Releve().Valeurs()) {
-            if (!sValeur.empty()) tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sValeur));
-        }
+        // What the record could not use before; the rest needs no confirmation.
+        for (const auto& [sNom, sValeur] : valeurs.NonAdmises())
+            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sValeur));
         return m_Erreurs.bTente(
             [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
     });

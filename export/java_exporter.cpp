@@ -50,6 +50,7 @@ CGenereCodeSourceGen* CExportJavaBase::pGetGenerateurGenerique() {
 bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
     m_ParametresJava = {};
     m_bSortieImposee = false;
+    m_bFichierClesImpose = false;
     m_Jdk.OublieJdkTrouves();
     if (!CExportGen::bInitGeneration(eType)) return false;
     m_nAccesBaseDeDonnees = CalculeAccesBaseDeDonnees(pGetProjetCourant()->Donnees());
@@ -96,8 +97,8 @@ void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     const CTString sFichierCles = java.sFichierCles;
     valeurs.Autre(
         msg::kValeurFichierCles(), Repertoires().RendRelatifAuProjet(sFichierCles),
-        sFichierCles.empty() || Repertoires().bDansLeProjet(sFichierCles), [this] { EcarteFichierCles(); },
-        [this, sFichierCles] { RestaureFichierCles(sFichierCles); });
+        sFichierCles.empty() || m_bFichierClesImpose || Repertoires().bDansLeProjet(sFichierCles),
+        [this] { EcarteFichierCles(); }, [this, sFichierCles] { RestaureFichierCles(sFichierCles); });
     Outil(msg::kValeurOutilSignature, m_Jdk.OutilSignature(), java.sOutilSignature);
     Options(msg::kValeurOptionsSignature, java.sOptionsSignature, {m_Signature.pszGetOptionsSignatureParDefaut()});
 }

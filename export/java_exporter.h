@@ -58,6 +58,10 @@ protected:
     virtual void EcarteFichierCles();
     virtual void RestaureFichierCles(const CTString& sStocke);
 
+    // By the IDE, for this run: this user's own choices.
+    bool m_bSortieImposee = false;
+    bool m_bFichierClesImpose = false;
+
     // For bChargeParametres to call last: tells whether the record is received, then lets what the IDE imposes
     // override what was read.
     void AppliqueContexteGeneration();
@@ -77,7 +81,6 @@ private:
     CSignature m_Signature{*this};
     CFramework m_Framework{*this};
     std::uint32_t m_nAccesBaseDeDonnees = 0;
-    bool m_bSortieImposee = false;  // by the IDE, for this run
     std::unique_ptr<IExportJava> m_pLien;
     std::unique_ptr<CGenereCodeSourceJava> m_pGenerateur;
 };

@@ -179,12 +179,31 @@ stParametresGeneration ImposedNames(const Project& project) {
     return names;
 }
 
-std::optional<stSignatureImposee> ImposedSignature(const Project& project) {
+namespace {
+
+std::optional<Json> Signing(const Project& project) {
     const auto section = project.description().Find("android");
     const auto signing = section ? section->Find("signing") : std::nullopt;
-    if (!signing) return std::nullopt;
+    if (signing) signing->AllowOnly({"keyStore", "alias"});
+    return signing;
+}
 
-    signing->AllowOnly({"keyStore", "alias"});
+}  // namespace
+
+// A key store that is not there signs nothing: the export says that it is missing.
+bool AdmitsKeyStore(const Project& project, ReceivedValues& received) {
+    const auto signing = Signing(project);
+    if (!signing) return true;
+    const CTString store = project.Resolve((*signing)["keyStore"].Text());
+    return !LiesOutside(project.folder(), store) ||
+           received.Admits(Restricted::KeyStore, u"android.signing.keyStore", store,
+                           u"the package is signed with the debug key instead");
+}
+
+std::optional<stSignatureImposee> ImposedSignature(const Project& project, ReceivedValues& received) {
+    const auto signing = Signing(project);
+    if (!signing || !AdmitsKeyStore(project, received)) return std::nullopt;
+
     const CTString store_password = SecretVariable("VX_STORE_PASSWORD");
     if (store_password.empty()) signing->Fail(u"put the key store's password in the variable VX_STORE_PASSWORD");
     const CTString key_password = SecretVariable("VX_KEY_PASSWORD");

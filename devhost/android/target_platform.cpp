@@ -1,7 +1,5 @@
 #include "devhost/android/target_platform.h"
 
-#include <algorithm>
-
 #include "devhost/ide/environment.h"
 #include "devhost/project/project.h"
 #include "support/files/file_operations.h"
@@ -25,38 +23,19 @@ CTString OwnSdk() {
     return sJointChemin(InstallationFolder(), u"data/android-sdk");
 }
 
-CTString ChosenSdksFile(CTStringView user_folder) {
-    return sJointChemin(user_folder, u"android-sdks.txt");
-}
-
-// A folder that does not exist runs nothing: the export says that it is missing, which is what the user must know.
-bool IsTrusted(CTStringView user_folder, CTStringView sdk) {
-    return !bRepertoireExiste(sdk) || bMemeFichier(sdk, OwnSdk()) || IsChosenSdk(user_folder, sdk);
-}
-
 }  // namespace
 
-bool IsChosenSdk(CTStringView user_folder, CTStringView sdk) {
-    return std::ranges::any_of(LitListeDeLignes(ChosenSdksFile(user_folder)),
-                               [&](const CTString& chosen) { return bMemeFichier(chosen, sdk); });
-}
-
-void RememberChosenSdk(CTStringView user_folder, CTStringView sdk) {
-    if (sdk.empty() || IsChosenSdk(user_folder, sdk)) return;
-    AjouteALaListeDeLignes(ChosenSdksFile(user_folder), sCheminComplet(sdk));
-}
-
-TargetPlatform::TargetPlatform(const Project& project, CTString user_folder, Console& console)
-    : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), user_folder_(std::move(user_folder)) {
+TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
+    : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), received_(received) {
     CTString named;
     CTString origin;
-    if (bChargeFichierTexte(memory_, named)) origin = memory_;
+    if (bChargeFichierTexte(memory_, named)) origin = u".vxhost/android.sdk";
 
     const auto section = project.description().Find("android");
     if (section) {
         if (const auto sdk = section->Find("sdk")) {
             named = project.Resolve(sdk->Text());
-            origin = project.sGetFichier();
+            origin = u"android.sdk";
         }
         if (const auto screen = section->Find("screen")) {
             screen->AllowOnly({"width", "height", "density"});
@@ -68,20 +47,17 @@ TargetPlatform::TargetPlatform(const Project& project, CTString user_folder, Con
 
     sdk_ = OwnSdk();
     if (named.empty()) return;
-    if (IsTrusted(user_folder_, named)) {
+    // A folder that does not exist runs nothing: the export says that it is missing, which is what the user must know.
+    if (!bRepertoireExiste(named) || bMemeFichier(named, sdk_) ||
+        received_.Admits(Restricted::Sdk, origin, named,
+                         Formate(u"the IDE's own SDK <{0}> builds the package instead", sdk_))) {
         sdk_ = named;
-    } else {
-        console.Print(
-            Formate(u"warning: {0}: the Android SDK <{1}> is not used, since it was not chosen on this "
-                    u"machine and its tools could be any program; the IDE's own SDK <{2}> is used instead. "
-                    u"To build with it, choose it in the SDK field of the Android export wizard.",
-                    origin, named, sdk_));
     }
 }
 
 // Without the file, the next run only proposes the default again.
 void TargetPlatform::FixeRepertoireSDK(CTStringView folder) {
-    if (!bMemeFichier(folder, OwnSdk())) RememberChosenSdk(user_folder_, folder);
+    if (!bMemeFichier(folder, OwnSdk())) received_.Confirm(Restricted::Sdk, folder);
     if (bMemeFichier(folder, sdk_)) return;
     sdk_ = folder;
     if (bCreeRepertoire(sDossierDe(memory_))) bEcritFichier(memory_, sVersUtf8(sdk_));

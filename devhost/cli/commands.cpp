@@ -20,15 +20,27 @@ constexpr CTStringView kStoreFolder = u".vxhost";
 // One project, open in the IDE with the module attached.
 class Workbench {
 public:
-    Workbench(const Request& request, Ide& ide, const IModule& module)
-        : request_(request), ide_(ide), attachment_(module, ide_), exporter_(attachment_.Exporter(platform())) {}
+    Workbench(const Request& request, Ide& ide, const IModule& module, std::ostream& out)
+        : request_(request),
+          ide_(ide),
+          out_(out),
+          attachment_(module, ide_),
+          exporter_(attachment_.Exporter(platform())) {}
 
     ExitStatus Execute() {
         RefuseLinkedStore();
+        if (request_.command != Command::Confirm) {
+            if (const CTString warning = ide_.received().Warning(ide_.project().folder()); !warning.empty()) {
+                ide_.console().Print(warning);
+            }
+        }
         runtime::Script& script = ide_.Dialogues().script();
         if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
         std::optional<DeviceBench> devices;
-        if (platform() == EPlateforme::Android && request_.command != Command::Generate) devices.emplace(ide_);
+        if (platform() == EPlateforme::Android &&
+            (request_.command == Command::Export || request_.command == Command::Run)) {
+            devices.emplace(ide_);
+        }
         const ExitStatus status = RunCommand();
         ide_.FichiersProjet().Save();
         script.Finish();
@@ -41,6 +53,7 @@ private:
             case Command::Generate: return Generate();
             case Command::Export: return Export();
             case Command::Run: return Run();
+            case Command::Confirm: return Confirm();
         }
         return ExitStatus::Failed;
     }
@@ -79,7 +92,9 @@ private:
         if (const CTString version = ide_.project().sGetVersion(); automatic && !version.empty()) {
             parameters.version = stVersion{.sTexte = version, .sForcee = version};
         }
-        if (automatic && platform() == EPlateforme::Android) parameters.signature = ImposedSignature(ide_.project());
+        if (automatic && platform() == EPlateforme::Android) {
+            parameters.signature = ImposedSignature(ide_.project(), ide_.received());
+        }
         if (automatic || parameters.sNomSortie) ide_.Impose(std::move(parameters));
     }
 
@@ -97,6 +112,41 @@ private:
         const EStatutGo status = exporter_.eGoElement(settings.stream(), {}, 0, {}, 0);
         settings.Save();
         return Report(status == EStatutGo::Termine);
+    }
+
+    // What the project names outside its settings, then what each exporter finds in its stored settings, as an export
+    // would hand them over. Each line is shown once what it shows is confirmed.
+    ExitStatus Confirm() {
+        ReceivedValues& received = ide_.received();
+        received.ConfirmAll();
+        CTStringArray confirmed;
+        for (const RestrictedValue& value : received.values()) {
+            confirmed.push_back(Formate(u"{0}: {1}", value.name, value.value));
+        }
+        Show(confirmed);
+        bool any = !confirmed.empty();
+        for (const EPlateforme each : {EPlateforme::Java, EPlateforme::Android}) {
+            StoredSettings settings(ide_.project(), each);
+            if (settings.stream()->bEstVide()) continue;
+            IGenereLangage& exporter = attachment_.Exporter(each);
+            const std::string before = settings.stream()->sOctets();
+            confirmed.clear();
+            if (!exporter.bConfirmeParametres(settings.stream(), confirmed)) {
+                Report(exporter, false);
+                throw Failure(Formate(u"{0}: these settings could not be confirmed", settings.path()));
+            }
+            Show(confirmed);
+            any = any || !confirmed.empty();
+            if (settings.stream()->sOctets() != before) settings.Save();
+        }
+        out_ << (any ? "These values are confirmed for this user: the exports of this project use them.\n"
+                     : "Nothing to confirm: this project names no program and no place outside its folder.\n");
+        return ExitStatus::Done;
+    }
+
+    void Show(const CTStringArray& lines) {
+        for (const CTString& line : lines) out_ << sVersUtf8(line) << '\n';
+        out_.flush();
     }
 
     // The host keeps its settings, device records and changes inside the project: a project received from someone else
@@ -118,8 +168,10 @@ private:
         return request_.ide.mode == EModeHote::Android ? EPlateforme::Android : EPlateforme::Java;
     }
 
-    ExitStatus Report(bool succeeded) {
-        for (const CXError* error : {exporter_.pGetAvertissements(), exporter_.pGetErreur()}) {
+    ExitStatus Report(bool succeeded) { return Report(exporter_, succeeded); }
+
+    ExitStatus Report(IGenereLangage& exporter, bool succeeded) {
+        for (const CXError* error : {exporter.pGetAvertissements(), exporter.pGetErreur()}) {
             if (!error->bEstVide()) ide_.console().PrintOnce(error->sFormate());
         }
         return succeeded ? ExitStatus::Done : ExitStatus::Failed;
@@ -127,6 +179,7 @@ private:
 
     const Request& request_;
     Ide& ide_;
+    std::ostream& out_;
     Attachment attachment_;
     IGenereLangage& exporter_;
 };
@@ -144,7 +197,7 @@ IdeOptions Options(const Request& request) {
 // back much faster than its destructors would. Held here, where anyone could read it, it does not count as a leak.
 const Ide* g_open_project = nullptr;
 
-ExitStatus Execute(const Request& request, const IModule& module, std::ostream& log) {
+ExitStatus Execute(const Request& request, const IModule& module, std::ostream& out, std::ostream& log) {
     auto* ide = new Ide(Options(request), log);
     g_open_project = ide;
     // No thread of the project outlives the command, however it ends.
@@ -153,7 +206,7 @@ ExitStatus Execute(const Request& request, const IModule& module, std::ostream& 
         Ide& ide;
     } stops{*ide};
     // The module detaches when the workbench goes, as before any exit.
-    return Workbench(request, *ide, module).Execute();
+    return Workbench(request, *ide, module, out).Execute();
 }
 
 }  // namespace devhost

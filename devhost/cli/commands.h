@@ -8,7 +8,7 @@
 
 namespace devhost {
 
-enum class Command { Generate, Export, Run };
+enum class Command { Generate, Export, Run, Confirm };
 
 enum class ExitStatus { Done = 0, LeftWithoutGenerating = 1, Failed = 2 };
 
@@ -21,7 +21,7 @@ struct Request {
 };
 
 // Opens the project, attaches the module, and carries the request out; the project stays open until the process
-// ends. Throws a Failure. Called once.
-ExitStatus Execute(const Request& request, const vxjava::IModule& module, std::ostream& log);
+// ends. What a command shows as its result goes to out, the rest to log. Throws a Failure. Called once.
+ExitStatus Execute(const Request& request, const vxjava::IModule& module, std::ostream& out, std::ostream& log);
 
 }  // namespace devhost

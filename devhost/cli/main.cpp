@@ -41,6 +41,10 @@ public:
         AddScript(build);
 
         AddScript(AddCommand(Command::Run, "run", "Android test run: build, install and start the application"));
+
+        AddCommand(Command::Confirm, "confirm",
+                   "Confirm for this user, as they stand, what the project and its export settings name that could run "
+                   "a program or reach outside its folder, so that exports use it; show each value");
     }
 
     // No request when the command line only asked for help.
@@ -51,8 +55,11 @@ public:
             std::cout << app_.help("", CLI::AppFormatMode::All);
             return std::nullopt;
         }
-        if (app_.get_subcommands().empty()) throw CLI::RequiredError("A command (generate, export or run)");
-        if (request_.command == Command::Run) request_.target = ETypeGeneration::Android;
+        if (app_.get_subcommands().empty()) throw CLI::RequiredError("A command (generate, export, run or confirm)");
+        // A confirmation looks at the Android SDK as well.
+        if (request_.command == Command::Run || request_.command == Command::Confirm) {
+            request_.target = ETypeGeneration::Android;
+        }
         if (request_.target == ETypeGeneration::Android) request_.ide.mode = EModeHote::Android;
         return request_;
     }
@@ -110,7 +117,7 @@ ExitStatus Main(int argc, char** argv) {
     try {
         InstallHostServices();
         const auto request = CommandLine().Parse(argc, argv);
-        return request ? Execute(*request, *LoadModule(), std::cerr) : ExitStatus::Done;
+        return request ? Execute(*request, *LoadModule(), std::cout, std::cerr) : ExitStatus::Done;
     } catch (const CLI::ParseError& error) {
         std::cerr << "vxhost: " << error.what() << " (see vxhost --help)\n";
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "devhost/ide/ide.h"
 
+#include "devhost/android/initial_settings.h"
 #include "devhost/compiler/code_host.h"
 #include "devhost/compiler/project_sources.h"
 #include "devhost/ide/components.h"
@@ -11,9 +12,13 @@ using namespace vxjava;
 Ide::Ide(const IdeOptions& options, std::ostream& log)
     : mode_(options.mode),
       console_(log, options.verbose),
+      received_(options.user_folder),
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
-    if (mode_ == EModeHote::Android) project_.OpenPlatform(options.user_folder, console_);
+    if (mode_ == EModeHote::Android) {
+        project_.OpenPlatform(received_);
+        AdmitsKeyStore(project_, received_);
+    }
     code_ = std::make_unique<zelkan::CodeHost>(
         ReadCode(), [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); },
         project_.description().Boolean("localsEndWithBlock"));

@@ -11,6 +11,7 @@
 #include "devhost/ide/image_service.h"
 #include "devhost/project/file_store.h"
 #include "devhost/project/project.h"
+#include "devhost/project/received_values.h"
 #include "devhost/queries/query.h"
 #include "devhost/runtime/dialog_services.h"
 #include "devhost/windows/window_store.h"
@@ -39,6 +40,8 @@ public:
 
     Console& console() { return console_; }
     Project& project() { return project_; }
+    // What the project names that needs this user's confirmation, and what this run set aside of it.
+    ReceivedValues& received() { return received_; }
 
     // What the IDE is.
     CTString sGetNomProduit() const override { return u"Ostrane"; }
@@ -100,6 +103,7 @@ public:
 private:
     vxjava::EModeHote mode_;
     Console console_;
+    ReceivedValues received_;
     Environment environment_;
     System system_{environment_.sGetRepertoire(vxjava::kRepertoirePersonnel), console_};
     Translation translation_;
@@ -107,7 +111,7 @@ private:
     CodeEditor editor_;
     ImageService images_{environment_.sGetRepertoire(vxjava::kRepertoireDonnees)};
     Project project_;
-    FileStore files_{project_};
+    FileStore files_{project_, received_};
     WindowStore windows_{project_};
     FilterRegistry filters_;
     QueryStore queries_{project_};

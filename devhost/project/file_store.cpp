@@ -35,7 +35,7 @@ std::string ReadCounted(CVXBuffer& stream) {
 
 }  // namespace
 
-FileStore::FileStore(const Project& project) : project_(project) {
+FileStore::FileStore(const Project& project, ReceivedValues& received) : project_(project), received_(received) {
     if (const auto android = project.description().Find("android")) {
         for (const Json& file : android->Items("files")) {
             file.AllowOnly({"path", "type", "device"});
@@ -45,13 +45,14 @@ FileStore::FileStore(const Project& project) : project_(project) {
         }
     }
     listed_ = Encode();
-    LoadChanges();
+    const bool changed = LoadChanges();
     saved_ = Encode();
+    SetAsideReceived(changed ? kChangesFile : u"android.files");
 }
 
-void FileStore::LoadChanges() {
+bool FileStore::LoadChanges() {
     const CTString path = project_.Resolve(kChangesFile);
-    if (!bCheminExiste(path)) return;
+    if (!bCheminExiste(path)) return false;
     std::string bytes;
     if (CXError error; !bChargeFichierBinaire(path, bytes, error)) throw Failure(path, error);
 
@@ -63,6 +64,26 @@ void FileStore::LoadChanges() {
     }
     if (!stream.bValide()) throw Failure(path + u": this file is damaged");
     if (is_current) files_ = std::move(files);
+    return is_current;
+}
+
+// A file that is not there packs nothing, and one that is not included is not packed.
+void FileStore::SetAsideReceived(CTStringView origin) {
+    for (File& file : files_) {
+        file.set_aside = file.included && LiesOutside(project_.folder(), file.path) &&
+                         !received_.Admits(Restricted::File, origin, file.path, u"left out of the package");
+    }
+}
+
+void FileStore::Choose(File& file) {
+    file.set_aside = false;
+    if (LiesOutside(project_.folder(), file.path)) received_.Confirm(Restricted::File, file.path);
+}
+
+void FileStore::FixeInclusion(CTStringView path, bool included) {
+    File& file = Entry(path);
+    file.included = included;
+    if (included) Choose(file);
 }
 
 // Paths are relative, so that the project can be moved.
@@ -94,23 +115,30 @@ void FileStore::Save() {
 std::vector<CTString> FileStore::ListeFichiers() const {
     std::vector<CTString> paths;
     paths.reserve(files_.size());
-    for (const File& file : files_) paths.push_back(file.path);
+    for (const File& file : files_) {
+        if (!file.set_aside) paths.push_back(file.path);
+    }
     return paths;
 }
 
 bool FileStore::bEstInclus(CTStringView path) const {
-    const File* file = Find(path);
+    const File* file = Visible(path);
     return file && file->included;
 }
 
 std::string FileStore::sLitProprietes(CTStringView path) const {
-    const File* file = Find(path);
+    const File* file = Visible(path);
     return file ? file->record : std::string();
 }
 
 const FileStore::File* FileStore::Find(CTStringView path) const {
     const auto file = std::ranges::find(files_, project_.Resolve(path), &File::path);
     return file == files_.end() ? nullptr : &*file;
+}
+
+const FileStore::File* FileStore::Visible(CTStringView path) const {
+    const File* file = Find(path);
+    return file && !file->set_aside ? file : nullptr;
 }
 
 FileStore::File& FileStore::Entry(CTStringView path) {

@@ -56,10 +56,8 @@ public:
     void FixeVersion(CTStringView version) override { version_ = version; }
     vxjava::stDonneesProjet Donnees() const override { return data_; }
     TargetPlatform* pGetPlateforme() override { return platform_ ? &*platform_ : nullptr; }
-    // For an Android project: its SDK is trusted from what the user chose on this machine. Throws a Failure.
-    void OpenPlatform(CTString user_folder, Console& console) {
-        platform_.emplace(*this, std::move(user_folder), console);
-    }
+    // For an Android project. Throws a Failure.
+    void OpenPlatform(ReceivedValues& received) { platform_.emplace(*this, received); }
     // There is no file manager to show a folder in, and no store of backups.
     bool bOuvreRepertoireGeneration() override { return false; }
     void Sauvegarde() override {}

@@ -21,7 +21,7 @@ CTString CValeursEcartees::sListe() const {
 
 void CValeursDuRecord::Note(CTStringView sNom, CTStringView sAffichee, bool bAdmise) {
     m_Releve.Ajoute(sNom, sAffichee);
-    if (!bAdmise) ++m_nNonAdmises;
+    if (!bAdmise) m_tabNonAdmises.emplace_back(sNom, sAffichee);
 }
 
 void CValeursDuRecord::Texte(CTStringView sNom, CTString& sValeur, CTStringView sAffichee, bool bAdmise,

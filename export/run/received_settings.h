@@ -83,8 +83,9 @@ public:
 
     bool bEcarte() const { return m_eMode == EMode::Ecarte; }
     const CValeursRestreintes& Releve() const { return m_Releve; }
-    // Those that a received record may not use until it is confirmed.
-    size_t nNonAdmises() const { return m_nNonAdmises; }
+    // Those that a received record may not use until it is confirmed, as they are shown.
+    size_t nNonAdmises() const { return m_tabNonAdmises.size(); }
+    const std::vector<std::pair<CTString, CTString>>& NonAdmises() const { return m_tabNonAdmises; }
 
 private:
     void Note(CTStringView sNom, CTStringView sAffichee, bool bAdmise);
@@ -92,7 +93,7 @@ private:
     EMode m_eMode;
     CValeursRestreintes m_Releve;
     CValeursEcartees* m_pEcartees;
-    size_t m_nNonAdmises = 0;
+    std::vector<std::pair<CTString, CTString>> m_tabNonAdmises;
 };
 
 }  // namespace vxjava

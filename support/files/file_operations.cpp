@@ -202,22 +202,6 @@ bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultat
     return bLu;
 }
 
-CTStringArray LitListeDeLignes(CTStringView sChemin) {
-    CTString sTexte;
-    CTStringArray tabLignes;
-    if (!bChargeFichierTexte(sChemin, sTexte)) return tabLignes;
-    for (CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
-    }
-    return tabLignes;
-}
-
-void AjouteALaListeDeLignes(CTStringView sChemin, CTString sLigne) {
-    CTStringArray tabLignes = LitListeDeLignes(sChemin);
-    tabLignes.push_back(std::move(sLigne));
-    if (bCreeRepertoirePrive(sDossierDe(sChemin))) bEcritFichier(sChemin, sVersUtf8(sJoint(tabLignes, u"\n")));
-}
-
 namespace {
 
 bool bEcritFichierAvecDroits(CTStringView sChemin, std::string_view sOctets, std::optional<unsigned> nDroits,

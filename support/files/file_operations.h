@@ -36,12 +36,6 @@ bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, CErreurFa
 // The encoding is detected, as by sDecodeTexte().
 bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultative erreur = {});
 
-// A file of one entry a line, such as a list of what the user chose on this machine. A missing file is an empty list,
-// and blank lines are skipped.
-CTStringArray LitListeDeLignes(CTStringView sChemin);
-// Adds the line at the end, in a folder that only the user can enter. A failure only loses the line.
-void AjouteALaListeDeLignes(CTStringView sChemin, CTString sLigne);
-
 // These write beside the destination and rename, so that a failure leaves it as it was. They
 // refuse a read-only destination. A link in its place is replaced, and what it points at is left alone.
 bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});

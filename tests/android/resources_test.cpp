@@ -322,7 +322,7 @@ TEST_F(Resources, TheProjectKeepsTheListOfUserFiles) {
 
     devhost::FileStore& store = ide_.ide().FichiersProjet();
     store.Save();
-    const devhost::FileStore reopened(ide_.ide().project());
+    const devhost::FileStore reopened(ide_.ide().project(), ide_.ide().received());
     EXPECT_THAT(reopened.ListeFichiers(), ElementsAre(kept.sSource, gone.sSource, added.sSource));
     EXPECT_FALSE(reopened.bEstInclus(gone.sSource));
     EXPECT_EQ(reopened.sLitProprietes(added.sSource), store.sLitProprietes(added.sSource));

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "devhost/common/sha256.h"
@@ -172,44 +173,52 @@ TEST(Project, ListsItsElementsForThePlatform) {
     EXPECT_FALSE(project.bEstExclu(u"a"));
 }
 
-// The SDK folder that an Android project opens with, and what the IDE said of it.
+// The SDK folder that an Android project opens with, and the warning of what its run set aside.
 std::pair<CTString, std::string> OpenedSdk(const TempFolder& project, const TempFolder& user) {
     std::ostringstream log;
     devhost::Ide ide({.project_folder = project.Path(), .mode = EModeHote::Android, .user_folder = user.Path()}, log);
-    return {ide.project().pGetPlateforme()->sGetRepertoireSDK(), log.str()};
+    EXPECT_EQ(log.str(), "");
+    return {ide.project().pGetPlateforme()->sGetRepertoireSDK(), sVersUtf8(ide.received().Warning(u"P"))};
 }
 
-TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserChoseItOnThisMachine) {
+TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserConfirmedIt) {
     const TempFolder project({{u"sdk/tools/source.properties", "Pkg.Revision=22\n"}});
     const TempFolder user;
     const CTString own = sCheminComplet(InBuildTree(u"data/android-sdk")), bundled = project.Path(u"sdk");
+    const std::string real = sVersUtf8(devhost::RealPath(bundled));
     const struct {
         std::string description, memory;
         CTString sdk;
-        const char* said;  // by a warning, of where the folder came from
+        const char* said;  // by the warning, of where the folder came from
     } cases[] = {
-        {R"({"name": "P", "android": {"sdk": "sdk"}})", "", own, "project.json"},
-        {R"({"name": "P"})", sVersUtf8(bundled), own, "android.sdk"},
-        {R"({"name": "P", "android": {"sdk": "./sdk/"}})", sVersUtf8(own), own, "project.json"},
+        {R"({"name": "P", "android": {"sdk": "sdk"}})", "", own, "android.sdk"},
+        {R"({"name": "P"})", sVersUtf8(bundled), own, ".vxhost/android.sdk"},
+        {R"({"name": "P", "android": {"sdk": "./sdk/"}})", sVersUtf8(own), own, "android.sdk"},
         {R"({"name": "P", "android": {"sdk": "missing"}})", "", project.Path(u"missing"), nullptr},
+        {R"({"name": "P", "android": {"sdk": ")" + sVersUtf8(own) + R"(/"}})", "", own, nullptr},
         {R"({"name": "P"})", "", own, nullptr},
     };
     for (const auto& [description, memory, sdk, said] : cases) {
         SCOPED_TRACE(description + " " + memory);
         project.Write(u"project.json", description);
         if (!memory.empty()) project.Write(u".vxhost/android.sdk", memory);
-        const auto [opened, log] = OpenedSdk(project, user);
+        const auto [opened, warning] = OpenedSdk(project, user);
         EXPECT_EQ(opened, sdk);
         if (said) {
-            EXPECT_THAT(log, testing::ContainsRegex(std::string("warning: .*") + said + ": the Android SDK <" +
-                                                    sVersUtf8(bundled) + "/?> is not used"));
+            EXPECT_THAT(warning, testing::HasSubstr(std::string("\n  ") + said + ": " + real + " (the IDE's own SDK <" +
+                                                    sVersUtf8(own) + "> builds"));
+            EXPECT_THAT(warning, testing::HasSubstr("comes from another machine"));
+            EXPECT_THAT(warning, testing::EndsWith("\nTo use them, confirm them for this user: vxhost confirm P"));
+            if (!memory.empty()) {
+                EXPECT_EQ(project.Read(u".vxhost/android.sdk"), memory);
+            }
         } else {
-            EXPECT_EQ(log, "");
+            EXPECT_EQ(warning, "");
         }
         bSupprimeRepertoire(project.Path(u".vxhost"));
     }
 
-    // What the wizard chooses is trusted on this machine, and only there.
+    // What the wizard chooses is confirmed for this user, and only for them, wherever the project names it.
     project.Write(u"project.json", R"({"name": "P", "android": {"sdk": "sdk"}})");
     {
         std::ostringstream log;
@@ -221,6 +230,58 @@ TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserChoseItOnThisMachine) 
     EXPECT_EQ(OpenedSdk(project, TempFolder()).first, own);
     project.Write(u"project.json", R"({"name": "P"})");
     EXPECT_EQ(OpenedSdk(project, user), std::pair(bundled + u"/", std::string()));  // its last choice
+
+    // Confirmations that cannot be read confirm nothing, and the warning says why.
+    const TempFolder unreadable({{u"VXJava/Confirmations.txt/x", ""}});
+    const auto [opened, warning] = OpenedSdk(project, unreadable);
+    EXPECT_EQ(opened, own);
+    EXPECT_THAT(warning, testing::HasSubstr("since this user's confirmations cannot be read ("));
+}
+
+// Files to pack that lie outside the project, by their path or through a link, wait for the user's confirmation;
+// the store keeps them meanwhile.
+TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsIt) {
+    const TempFolder outside({{u"secret.txt", "s"}, {u"chosen.txt", "c"}});
+    const TempFolder project({{u"files/help.txt", "h"}});
+    std::filesystem::create_symlink(sVersUtf8(outside.Path(u"secret.txt")), sVersUtf8(project.Path(u"files/link.txt")));
+    project.Write(u"project.json", R"({"name": "P", "android": {"files": [
+        {"path": "files/help.txt"}, {"path": "files/link.txt"}, {"path": ")" +
+                                       sVersUtf8(outside.Path(u"secret.txt")) + R"("}, {"path": ")" +
+                                       sVersUtf8(outside.Path(u"missing.txt")) + R"("}]}})");
+    const TempFolder user;
+    const auto Open = [&](const TempFolder& who) {
+        return std::make_unique<devhost::Ide>(
+            devhost::IdeOptions{
+                .project_folder = project.Path(), .mode = EModeHote::Android, .user_folder = who.Path()},
+            std::cerr);
+    };
+    {
+        const auto ide = Open(user);
+        devhost::FileStore& store = ide->FichiersProjet();
+        EXPECT_THAT(store.ListeFichiers(), ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"missing.txt")));
+        EXPECT_FALSE(store.bEstInclus(outside.Path(u"secret.txt")));
+        EXPECT_EQ(store.sLitProprietes(project.Path(u"files/link.txt")), "");
+        const std::string warning = sVersUtf8(ide->received().Warning(u"P"));
+        EXPECT_THAT(warning, testing::HasSubstr(
+                                 "\n  android.files: " + sVersUtf8(devhost::RealPath(outside.Path(u"secret.txt"))) +
+                                 " (left out of the package)"));
+        EXPECT_EQ(std::ranges::count(warning, '\n'), 2) << warning;  // the link and the path are one file
+
+        // What the wizard adds is the user's choice, and the store saves the list whole.
+        store.AjouteFichier(outside.Path(u"chosen.txt"));
+        store.FixeInclusion(outside.Path(u"chosen.txt"), true);
+        store.FixeInclusion(project.Path(u"files/help.txt"), false);
+        store.Save();
+    }
+    const auto again = Open(user);
+    EXPECT_THAT(
+        again->FichiersProjet().ListeFichiers(),
+        ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"missing.txt"), outside.Path(u"chosen.txt")));
+    EXPECT_THAT(sVersUtf8(again->received().Warning(u"P")), testing::HasSubstr("  .vxhost/android.files: "));
+
+    again->received().ConfirmAll();
+    EXPECT_EQ(Open(user)->FichiersProjet().ListeFichiers().size(), 5u);
+    EXPECT_EQ(Open(TempFolder())->FichiersProjet().ListeFichiers().size(), 2u);
 }
 
 TEST(Project, KeepsEachPlatformsSettings) {

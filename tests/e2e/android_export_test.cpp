@@ -156,7 +156,8 @@ TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
     }
 }
 
-// A received project can bring an "SDK" whose tools are any program: its folder is used once the user has chosen it.
+// A received project can bring an "SDK" whose tools are any program: its folder is used once the user has chosen it,
+// in the wizard or with vxhost confirm.
 TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {
     ASSERT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), folder_.Path(In(u"sdk"))}).status, 0);
     const CTString aapt = In(u"sdk/build-tools/19.1.0/aapt");
@@ -169,16 +170,16 @@ TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {
     const Outcome refused = Export();
     ASSERT_EQ(refused.status, 0) << refused;
     EXPECT_FALSE(folder_.Has(u"ran"));
-    ExpectAll(refused.output, {"warning: .*project.json: the Android SDK <.*/sdk> is not used, since it was not chosen "
-                               "on this machine",
-                               "own SDK <.*data/android-sdk> is used", "choose it in the SDK field"});
+    ExpectAll(refused.output, {"warning: .*: this run sets aside .* comes from another machine",
+                               "\n  android.sdk: .*/sdk \\(the IDE's own SDK <.*data/android-sdk> builds",
+                               "\nTo use them, confirm them for this user: vxhost confirm .*"});
     EXPECT_THAT(folder_.ReadText(In(u"Android/Trace.log")), Not(HasText(In(u"sdk"))));
 
     ChooseSdk(VxhostUserFolder(), folder_.Path(In(u"sdk")));
     const Outcome chosen = Export();
     ASSERT_EQ(chosen.status, 0) << chosen;
     EXPECT_EQ(folder_.Read(u"ran"), "ran\n");
-    EXPECT_THAT(chosen.output, Not(HasSubstr("is not used")));
+    EXPECT_THAT(chosen.output, Not(HasSubstr("sets aside")));
     ExpectAlignedAndSignedBy("Android Debug");
 }
 

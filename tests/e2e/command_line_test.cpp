@@ -16,7 +16,8 @@ void ExpectOneLineAndFailure(const Outcome& outcome, const std::string& part) {
 TEST(CommandLine, HelpExplainsEveryCommand) {
     const Outcome help = Vxhost({u"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"generate", "export", "run", "--target", "webstart", "--set", "--script", "Exit status"}) {
+    for (const char* word :
+         {"generate", "export", "run", "confirm", "--target", "webstart", "--set", "--script", "Exit status"}) {
         EXPECT_THAT(help.output, HasSubstr(word));
     }
 }
@@ -27,6 +28,42 @@ TEST(CommandLine, RefusesBadArgumentsInOneLine) {
     ExpectOneLineAndFailure(Vxhost({u"export", u"p", u"--target", u"ios"}), "ios");
     ExpectOneLineAndFailure(Vxhost({u"run", u"p", u"--set", u"Name"}), "NAME=VALUE");
     ExpectOneLineAndFailure(Vxhost({u"export", u"nowhere", u"--target", u"application"}), "nowhere/project.json");
+}
+
+// What the module lists of the stored settings comes between the project's own values and the last line.
+TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
+    const TempFolder outside({{u"sdk/tools/source.properties", "Pkg.Revision=22"}, {u"notes.txt", "n"}});
+    const TempFolder project(Files{{u"project.json", R"({"name": "P"})"}});
+    const TempFolder user;
+    const std::vector<stVariableEnvironnement> as_user = {{u"XDG_DATA_HOME", user.Path()}};
+    const Outcome nothing = Vxhost({u"confirm", project.Path()}, as_user);
+    EXPECT_EQ(nothing.status, 0) << nothing;
+    EXPECT_EQ(nothing.output, "Nothing to confirm: this project names no program and no place outside its folder.\n");
+
+    project.Write(u"project.json", R"({"name": "P", "android": {"sdk": ")" + sVersUtf8(outside.Path(u"sdk")) +
+                                       R"(", "files": [{"path": ")" + sVersUtf8(outside.Path(u"notes.txt")) +
+                                       R"("}]}})");
+    for (const CTStringView target : {u"application", u"android"}) {
+        ASSERT_EQ(Vxhost({u"export", project.Path(), u"--target", CTString(target)}, as_user).status, 0);
+    }
+    ASSERT_TRUE(project.Has(u".vxhost/java.settings"));
+    const Outcome confirmed = Vxhost({u"confirm", project.Path()}, as_user);
+    EXPECT_EQ(confirmed.status, 0) << confirmed;
+    const std::string values = "android.files: " + sVersUtf8(outside.Path(u"notes.txt")) +
+                               "\nandroid.sdk: " + sVersUtf8(outside.Path(u"sdk")) + "\n";
+    EXPECT_TRUE(confirmed.output.starts_with(values)) << confirmed;
+    EXPECT_TRUE(
+        confirmed.output.ends_with("\nThese values are confirmed for this user: the exports of this project "
+                                   "use them.\n"))
+        << confirmed;
+    EXPECT_THAT(confirmed.output, testing::ContainsRegex("^([^\n]+: [^\n]*\n)+These values[^\n]*\n$"));
+    EXPECT_EQ(Vxhost({u"confirm", project.Path()}, as_user).output, confirmed.output);  // once is enough
+
+    const TempFolder unreadable({{u"vxhost/VXJava/Confirmations.txt/x", ""}});
+    const Outcome failed = Vxhost({u"confirm", project.Path()}, {{u"XDG_DATA_HOME", unreadable.Path()}});
+    EXPECT_EQ(failed.status, 2) << failed;
+    EXPECT_THAT(failed.output, HasSubstr("vxhost/VXJava/Confirmations.txt: "));
+    EXPECT_THAT(failed.output, testing::Not(HasSubstr("These values")));
 }
 
 TEST(CommandLine, NamesThePlaceOfAMistakeInTheProject) {

@@ -25,6 +25,13 @@ Outcome ExportAs(const TempFolder& user, const CTString& project, CTStringView t
     return RunProgram(vxhost);
 }
 
+// `vxhost confirm` as one user.
+Outcome ConfirmAs(const TempFolder& user, const CTString& project) {
+    CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"confirm", project});
+    vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+    return RunProgram(vxhost);
+}
+
 class ReceivedProject : public testing::Test {
 protected:
     ReceivedProject() {
@@ -199,14 +206,15 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
     const std::string their_store = outside_.Read(u"team.jks");
     std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
 
-    // My export signs with my own debug key, and packs nothing from outside.
+    // My export signs with my own debug key, and packs nothing from outside: the module sets aside the key store
+    // of its record, and the IDE the file of its project.
     const Outcome mine = Export(me_);
     ASSERT_EQ(mine.status, 0) << mine;
-    EXPECT_THAT(mine.output,
-                AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
-                      HasSubstr(" - Fichier de clés : " + sVersUtf8(store_)),
-                      HasSubstr(" - Fichier de l'utilisateur à intégrer : " + sVersUtf8(outside_.Path(u"notes.txt"))),
-                      Not(HasSubstr("supprimez"))));
+    EXPECT_THAT(mine.output, AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
+                                   HasSubstr(" - Fichier de clés : " + sVersUtf8(store_)),
+                                   HasSubstr("android.files: " + sVersUtf8(outside_.Path(u"notes.txt")) +
+                                             " (left out of the package)"),
+                                   Not(HasSubstr("supprimez"))));
     EXPECT_THAT(Entries(), Not(HasSubstr("res/raw/notes")));
     EXPECT_THAT(RunProgram(u"keytool", {u"-printcert", u"-jarfile", project_.Path(u"Exe/Carnet.apk")}).output,
                 HasSubstr("CN=Android Debug"));
@@ -221,7 +229,8 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
     EXPECT_EQ(Signer(), their_signer);
     std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
 
-    // Finishing the wizard, where I type the passwords, confirms what it shows.
+    // Finishing the wizard, where I type the passwords, confirms what it shows: the key store. The file, which the
+    // IDE kept from the wizard, waits for the IDE's own confirmation.
     const Outcome confirmed = Export(me_, R"(expect page 2
 click SUIVANT
 click SUIVANT
@@ -235,7 +244,16 @@ click SUIVANT
 expect page 8
 )" + std::string(kAndroidFinish));
     ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, Not(HasSubstr("autre poste")));
+    EXPECT_THAT(confirmed.output, AllOf(Not(HasSubstr("autre poste")), HasSubstr("left out of the package")));
+    EXPECT_THAT(Entries(), Not(HasSubstr("res/raw/notes")));
+    EXPECT_EQ(Signer(), their_signer);
+
+    const Outcome confirm = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirm.status, 0) << confirm;
+    EXPECT_THAT(confirm.output, HasSubstr("android.files: " + sVersUtf8(outside_.Path(u"notes.txt"))));
+    const Outcome both = Export(me_);
+    ASSERT_EQ(both.status, 0) << both;
+    EXPECT_THAT(both.output, Not(HasSubstr("warning:")));
     EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
     EXPECT_EQ(Signer(), their_signer);
 }

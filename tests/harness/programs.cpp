@@ -1,5 +1,6 @@
 #include "tests/harness/programs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -54,7 +55,10 @@ CTString VxhostUserFolder() {
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment) {
     CCommande command(InBuildTree(u"bin/vxhost"), std::move(arguments));
     command.tabEnvironnement = std::move(environment);
-    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())});
+    if (std::ranges::none_of(command.tabEnvironnement,
+                             [](const auto& variable) { return variable.sNom == u"XDG_DATA_HOME"; })) {
+        command.tabEnvironnement.push_back({u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())});
+    }
     return RunProgram(command);
 }
 

@@ -21,7 +21,8 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 // Waits a few seconds for a process to end; a zombie that nobody has collected yet has ended.
 bool HasEnded(int pid);
 
-// The built vxhost, with a user folder that lasts as long as the test program.
+// The built vxhost, with a user folder that lasts as long as the test program, unless the environment gives
+// XDG_DATA_HOME.
 CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 

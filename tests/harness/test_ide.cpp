@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/harness/printers.h"
+
 namespace vxjava {
 namespace {
 
@@ -35,8 +37,8 @@ const IModule& LinkedModule() {
 }
 
 void ChooseSdk(CTStringView user_folder, CTStringView sdk) {
-    devhost::RememberChosenSdk(user_folder, sdk);
-    ASSERT_TRUE(devhost::IsChosenSdk(user_folder, sdk));
+    CXError error;
+    ASSERT_TRUE(devhost::ReceivedValues(CTString(user_folder)).Confirm(devhost::Restricted::Sdk, sdk, error)) << error;
 }
 
 TestIde::TestIde(const Files& files, devhost::IdeOptions options, CTStringView chosen_sdk)

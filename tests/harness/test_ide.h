@@ -13,8 +13,8 @@ namespace vxjava {
 // The entry points of the module that is linked in.
 const IModule& LinkedModule();
 
-// Records an Android SDK folder in the user's folder as one that the user chose, as the Android wizard does. Without
-// that, the stand-in IDE does not build with an SDK that a project names.
+// Confirms an Android SDK folder for the user, as choosing it in the Android wizard does. Without that, the stand-in
+// IDE does not build with an SDK that a project names.
 void ChooseSdk(CTStringView user_folder, CTStringView sdk);
 
 class TestIde {

@@ -1,0 +1,100 @@
+#include "devhost/project/received_values.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
+
+#include "devhost/common/failure.h"
+#include "support/errors/error.h"
+#include "support/files/path.h"
+#include "support/text/format.h"
+#include "support/trust/confirmations.h"
+
+namespace devhost {
+
+using namespace vxjava;
+
+namespace {
+
+// The kind of the stand-in's own values among the digests that the user confirmed.
+constexpr CTStringView kKind = u"project";
+
+// One confirmation serves wherever the project stores the value.
+CTStringView DigestName(Restricted kind) {
+    switch (kind) {
+        case Restricted::Sdk: return u"android.sdk";
+        case Restricted::KeyStore: return u"android.signing.keyStore";
+        case Restricted::File: return u"android.files";
+    }
+    return {};
+}
+
+std::string Digest(Restricted kind, CTStringView path) {
+    CValeursRestreintes values(kKind);
+    values.Ajoute(DigestName(kind), path);
+    return values.sEmpreinte();
+}
+
+}  // namespace
+
+CTString RealPath(CTStringView path) {
+    std::error_code error;
+    const auto real = std::filesystem::canonical(sVersUtf8(sCheminSysteme(path)), error);
+    return error ? CTString() : sDepuisUtf8(real.native());
+}
+
+bool LiesOutside(CTStringView folder, CTStringView path) {
+    const CTString real = RealPath(path);
+    return !real.empty() && !bEstDansRepertoire(RealPath(folder), real);
+}
+
+bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView path, CTStringView instead) {
+    const CTString real = RealPath(path);
+    const auto known = std::ranges::find_if(
+        values_, [&](const RestrictedValue& value) { return value.kind == kind && value.value == real; });
+    if (known != values_.end()) return known->confirmed;
+
+    CXError error;
+    const EConfiance trust = eLitConfiance(user_folder_, Digest(kind, real), error);
+    if (trust == EConfiance::Illisible && unreadable_.empty()) unreadable_ = error.sFormate();
+    values_.push_back({kind, CTString(name), real, CTString(instead), trust == EConfiance::Confirme});
+    return values_.back().confirmed;
+}
+
+bool ReceivedValues::Confirm(Restricted kind, CTStringView path, CErreurFacultative error) {
+    const CTString real = RealPath(path);
+    return !real.empty() && bConfirme(user_folder_, Digest(kind, real), error);
+}
+
+void ReceivedValues::ConfirmAll() {
+    for (RestrictedValue& value : values_) {
+        if (CXError error; !bConfirme(user_folder_, Digest(value.kind, value.value), error)) {
+            throw Failure(sFichierConfirmations(user_folder_), error);
+        }
+        value.confirmed = true;
+    }
+}
+
+CTString ReceivedValues::Warning(CTStringView project_folder) const {
+    const auto set_aside = [](const RestrictedValue& value) { return !value.confirmed; };
+    if (std::ranges::none_of(values_, set_aside)) return {};
+
+    CTString warning =
+        unreadable_.empty()
+            ? Formate(
+                  u"warning: {0}: this run sets aside what the project names that could run a program or reach "
+                  u"outside its folder, since the project comes from another machine and this user has not "
+                  u"confirmed it:",
+                  project_folder)
+            : Formate(
+                  u"warning: {0}: this run sets aside what the project names that could run a program or reach "
+                  u"outside its folder, since this user's confirmations cannot be read ({1}):",
+                  project_folder, unreadable_);
+    for (const RestrictedValue& value : values_ | std::views::filter(set_aside)) {
+        AjouteFormate(warning, u"\n  {0}: {1} ({2})", value.name, value.value, value.instead);
+    }
+    AjouteFormate(warning, u"\nTo use them, confirm them for this user: vxhost confirm {0}", project_folder);
+    return warning;
+}
+
+}  // namespace devhost

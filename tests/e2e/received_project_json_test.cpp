@@ -1,0 +1,162 @@
+// A project received from a colleague may name an Android SDK of theirs, whose tools are any program, a file of theirs
+// to ship and their key store. Another user's export uses none until that user confirmed them, and loses none.
+#include <filesystem>
+#include <map>
+
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
+#include "support/text/format.h"
+#include "tests/harness/places.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class ReceivedProjectJson : public testing::Test {
+protected:
+    ReceivedProjectJson() {
+        folder_.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
+        folder_.Write(u"theirs/notes.txt", "the colleague's notes");
+        // The colleague's SDK is the stand-in's own, but for an aapt that leaves a marker.
+        EXPECT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), folder_.Path(u"theirs/sdk")}).status, 0);
+        const CTString aapt = u"theirs/sdk/build-tools/19.1.0/aapt";
+        EXPECT_TRUE(bSupprimeFichier(folder_.Path(aapt)));
+        const CTString script = folder_.Write(
+            aapt, sVersUtf8(Formate(u"#!/bin/sh\necho ran > '{0}'\nexec aapt \"$@\"\n", folder_.Path(u"ran"))));
+        std::filesystem::permissions(sVersUtf8(script), std::filesystem::perms::owner_all);
+
+        const CTString description = folder_.ReadText(u"app/project.json");
+        const CTString files = uR"("files": [)";
+        EXPECT_THAT(description, HasText(files));
+        folder_.Write(u"app/project.json",
+                      sVersUtf8(sRemplace(description, files,
+                                          Formate(uR"("sdk": "{0}", {1}{"path": "{2}"}, )", folder_.Path(u"theirs/sdk"),
+                                                  files, folder_.Path(u"theirs/notes.txt")))));
+    }
+
+    Outcome As(const TempFolder& user, CTString command) {
+        std::vector<CTString> arguments = {std::move(command), folder_.Path(u"app")};
+        if (arguments.front() == u"export") {
+            arguments.insert(arguments.end(), {u"--target", u"android", u"--set", u"KeepSourceFiles=1"});
+        }
+        return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", user.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    }
+
+    // Whether the export ran the colleague's aapt and packed their file, which the package and its work folder show.
+    std::pair<bool, bool> Used() {
+        const bool ran = folder_.Has(u"ran");
+        bSupprimeFichier(folder_.Path(u"ran"));
+        const Outcome listed = RunProgram(u"aapt", {u"list", folder_.Path(u"app/Exe/Compteur.apk")});
+        EXPECT_EQ(listed.status, 0) << listed;
+        EXPECT_THAT(listed.output, HasSubstr("res/raw/help_"));  // a file of the project is packed all the same
+        const bool packed = listed.output.find("res/raw/notes_") != std::string::npos;
+        const std::vector<CTString> work = ListeNomsFichiers(folder_.Path(u"app/Android/Generation/res/raw"), u"*");
+        EXPECT_FALSE(work.empty());
+        EXPECT_EQ(packed, std::ranges::any_of(work, [](const CTString& name) { return name.starts_with(u"notes"); }));
+        return {ran, packed};
+    }
+
+    // Who signed the package.
+    std::string Signer() const {
+        const Outcome signer =
+            RunProgram(u"apksigner", {u"verify", u"--print-certs", folder_.Path(u"app/Exe/Compteur.apk")});
+        EXPECT_EQ(signer.status, 0) << signer;
+        const std::size_t name = signer.output.find("CN=");
+        return name == std::string::npos ? signer.output
+                                         : signer.output.substr(name, signer.output.find('\n', name) - name);
+    }
+
+    // project.json and what the host keeps beside the settings, whose version code each build counts up.
+    std::map<CTString, std::string> Stored() const {
+        std::map<CTString, std::string> stored{{u"project.json", folder_.Read(u"app/project.json")}};
+        for (const CTString& name : ListeNomsFichiers(folder_.Path(u"app/.vxhost"), u"*")) {
+            if (name != u"android.settings") stored[name] = folder_.Read(Concatene(u"app/.vxhost/", name));
+        }
+        return stored;
+    }
+
+    std::string Confirmed() const {
+        return sVersUtf8(Formate(u"android.files: {0}\nandroid.sdk: {1}\n", folder_.Path(u"theirs/notes.txt"),
+                                 folder_.Path(u"theirs/sdk")));
+    }
+
+    TempFolder folder_, colleague_, me_;
+};
+
+TEST_F(ReceivedProjectJson, UsesTheSdkAndTheOutsideFilesThatItNamesOnlyOnceThisUserConfirmedThem) {
+    const std::string warning = sVersUtf8(
+        Formate(u"warning: {0}: this run sets aside what the project names that could run a program or reach outside "
+                u"its folder, since the project comes from another machine and this user has not confirmed it:\n"
+                u"  android.files: {1} (left out of the package)\n"
+                u"  android.sdk: {2} (the IDE's own SDK <{3}> builds the package instead)\n"
+                u"To use them, confirm them for this user: vxhost confirm {0}\n",
+                folder_.Path(u"app"), folder_.Path(u"theirs/notes.txt"), folder_.Path(u"theirs/sdk"),
+                InBuildTree(u"data/android-sdk")));
+    const auto ExpectSetAside = [&] {
+        const auto stored = Stored();
+        const Outcome mine = As(me_, u"export");
+        ASSERT_EQ(mine.status, 0) << mine;
+        EXPECT_EQ(Used(), std::pair(false, false));
+        EXPECT_EQ(Stored(), stored);
+        EXPECT_THAT(mine.output, HasSubstr(warning));
+        EXPECT_EQ(mine.output.find("warning"), mine.output.rfind("warning")) << mine;
+    };
+
+    // The colleague confirms what they named, and uses it; that confirms nothing for me.
+    const Outcome confirmed = As(colleague_, u"confirm");
+    EXPECT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr(Confirmed() + "These values are confirmed for this user"));
+    const Outcome theirs = As(colleague_, u"export");
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    EXPECT_THAT(theirs.output, Not(HasSubstr("warning")));
+    EXPECT_EQ(Used(), std::pair(true, true));
+    ExpectSetAside();
+    // Nor did mine take anything away from the colleague.
+    ASSERT_EQ(As(colleague_, u"export").status, 0);
+    EXPECT_EQ(Used(), std::pair(true, true));
+
+    const Outcome mine_confirmed = As(me_, u"confirm");
+    ASSERT_EQ(mine_confirmed.status, 0) << mine_confirmed;
+    EXPECT_THAT(mine_confirmed.output, HasSubstr(Confirmed()));
+    EXPECT_THAT(mine_confirmed.output, Not(HasSubstr("warning")));
+    const Outcome trusted = As(me_, u"export");
+    ASSERT_EQ(trusted.status, 0) << trusted;
+    EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
+    EXPECT_EQ(Used(), std::pair(true, true));
+}
+
+// The key store that project.json names signs without the wizard; until confirmed, the debug key signs instead.
+TEST_F(ReceivedProjectJson, SignsWithAKeyStoreOutsideTheProjectOnlyOnceThisUserConfirmedIt) {
+    const Outcome key = RunProgram(
+        u"keytool", {u"-genkeypair", u"-keystore", folder_.Path(u"theirs/key.jks"), u"-storetype", u"JKS",
+                     u"-storepass", u"sesame-1", u"-alias", u"theirs", u"-keyalg", u"RSA", u"-dname", u"CN=Colleague"});
+    ASSERT_EQ(key.status, 0) << key;
+    const CTString description = folder_.ReadText(u"app/project.json");
+    folder_.Write(u"app/project.json",
+                  sVersUtf8(sRemplace(description, uR"("permissions":)",
+                                      Formate(uR"("signing": {"keyStore": "{0}", "alias": "theirs"}, "permissions":)",
+                                              folder_.Path(u"theirs/key.jks")))));
+    const std::string line = sVersUtf8(Formate(u"android.signing.keyStore: {0}", folder_.Path(u"theirs/key.jks")));
+
+    const Outcome mine = As(me_, u"export");
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr("\n  " + line + " (the package is signed with the debug key instead)\n"));
+    EXPECT_EQ(Signer(), "CN=Android Debug, O=Android, C=US");
+
+    const Outcome confirmed = As(me_, u"confirm");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr(Confirmed() + line + "\nThese values"));
+    const Outcome trusted = As(me_, u"export");
+    ASSERT_EQ(trusted.status, 0) << trusted;
+    EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
+    EXPECT_EQ(Signer(), "CN=Colleague");
+}
+
+}  // namespace
+}  // namespace vxjava
