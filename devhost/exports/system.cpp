@@ -84,7 +84,7 @@ std::optional<std::string> System::UserKey() const {
         }
     }
     std::optional<std::string> key(std::in_place);
-    if (!bChargeFichierBinaire(path, *key) || key->size() != crypto_secretbox_KEYBYTES) key.reset();
+    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Reglages) || key->size() != crypto_secretbox_KEYBYTES) key.reset();
     return key;
 }
 

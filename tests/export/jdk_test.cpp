@@ -168,7 +168,8 @@ TEST(Tools, StoredOptionsAreKeptOnlyWhenTypedOnThisMachine) {
     }
     CTString list;
     ASSERT_TRUE(bChargeFichierTexte(
-        sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava/OptionsChoisies.txt"), list));
+        sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava/OptionsChoisies.txt"), list,
+        EGenreFichier::Reglages));
     EXPECT_THAT(list, AllOf(HasText(u"other.jks"), Not(HasText(u"s3cret"))));
 }
 
