@@ -25,6 +25,7 @@ public:
 
     ExitStatus Execute() {
         RefuseLinkedStore();
+        ide_.Systeme().CheckUserKey();
         runtime::Script& script = ide_.Dialogues().script();
         if (!request_.script.empty()) script.Load(runtime::ReadLines(sVersUtf8(request_.script)));
         std::optional<DeviceBench> devices;

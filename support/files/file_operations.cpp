@@ -185,6 +185,7 @@ bool bRendPrive(CTStringView sChemin, CErreurFacultative erreur) {
 bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, EGenreFichier eGenre,
                            CErreurFacultative erreur) {
     CDiskFile fichier;
+    sOctets.clear();
     const bool bLu = fichier.bOuvre(sChemin) && fichier.bLitTout(eGenre, sOctets);
     if (erreur) *erreur = fichier.erreur();
     return bLu;

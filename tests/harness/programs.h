@@ -1,6 +1,7 @@
 // Runs real programs. One that cannot be started fails the test.
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 
 #include "support/process/command.h"
@@ -24,6 +25,15 @@ bool HasEnded(int pid);
 // The built vxhost, with a user folder that lasts as long as the test program.
 CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
+
+// A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
+struct BoundedOutcome : Outcome {
+    bool timed_out = false;
+    long peak_kib = 0;  // the largest that vxhost itself grew
+};
+std::ostream& operator<<(std::ostream& out, const BoundedOutcome& outcome);
+BoundedOutcome VxhostWithin(std::chrono::seconds delay, std::vector<CTString> arguments,
+                            std::vector<stVariableEnvironnement> environment = {});
 
 // Builds with the JDK, in its own folder, an archive that declares an annotation processor that writes the marker file
 // once the compiler loads it. Checks first that the compiler does load it from a class path.
