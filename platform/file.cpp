@@ -24,9 +24,10 @@ static_assert(std::size(kLimites) == static_cast<std::size_t>(EGenreFichier::Cop
 // A file is never written through a link. Nothing waits for a pipe's other end or for a device: what is opened is
 // refused unless it is a regular file.
 int nOptionsOuverture(EAcces eAcces, EDisposition eDisposition) {
-    const int nOptions = O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (eAcces == EAcces::Lecture    ? O_RDONLY
-                                      : eAcces == EAcces::Ecriture ? O_WRONLY | O_NOFOLLOW
-                                                                   : O_RDWR | O_NOFOLLOW);
+    const int nOptions = O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                         (eAcces == EAcces::Lecture    ? O_RDONLY
+                          : eAcces == EAcces::Ecriture ? O_WRONLY | O_NOFOLLOW
+                                                       : O_RDWR | O_NOFOLLOW);
     switch (eDisposition) {
         case EDisposition::CreeNouveau: return nOptions | O_CREAT | O_EXCL;
         case EDisposition::CreeToujours: return nOptions | O_CREAT | O_TRUNC;

@@ -44,6 +44,8 @@ public:
                unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
+    // For a library that reads the open file itself.
+    int nDescripteur() const { return m_descripteur.nValeur(); }
 
     // Fewer bytes than asked only at the end of the file. Memory follows what is really read.
     int nLit(std::uint64_t nPosition, std::size_t nOctets, std::string& sOctets);

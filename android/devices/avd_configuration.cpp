@@ -75,7 +75,8 @@ stProprietesPeripherique LitConfigurationAVD(const stImageAVD& image, const CTab
     const CTStringView sDossier = image.sDossier;
     CTString sConfiguration, sDeclaration;
     bChargeFichierTexte(sJointChemin(sDossier, u"config.ini"), sConfiguration, EGenreFichier::Ordinaire);
-    bChargeFichierTexte(Concatene(sDossier.substr(0, sDossier.rfind(u".avd")), u".ini"), sDeclaration, EGenreFichier::Ordinaire);
+    bChargeFichierTexte(Concatene(sDossier.substr(0, sDossier.rfind(u".avd")), u".ini"), sDeclaration,
+                        EGenreFichier::Ordinaire);
     return AnalyseConfigurationAVD(sConfiguration, sDeclaration, targets);
 }
 

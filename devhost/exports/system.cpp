@@ -82,9 +82,10 @@ void System::CheckUserKey() const {
     std::string key;
     if (CXError error; !bChargeFichierBinaire(path, key, EGenreFichier::Reglages, error)) throw Failure(path, error);
     if (key.size() != crypto_secretbox_KEYBYTES) {
-        throw Failure(Formate(u"{0}: not a key of {1} bytes; the passwords that it sealed have to be typed again once "
-                              u"it is deleted",
-                              path, crypto_secretbox_KEYBYTES));
+        throw Failure(
+            Formate(u"{0}: not a key of {1} bytes; the passwords that it sealed have to be typed again once "
+                    u"it is deleted",
+                    path, crypto_secretbox_KEYBYTES));
     }
 }
 
@@ -100,7 +101,8 @@ std::optional<std::string> System::UserKey() const {
         }
     }
     std::optional<std::string> key(std::in_place);
-    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Reglages) || key->size() != crypto_secretbox_KEYBYTES) key.reset();
+    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Reglages) || key->size() != crypto_secretbox_KEYBYTES)
+        key.reset();
     return key;
 }
 

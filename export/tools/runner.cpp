@@ -6,8 +6,8 @@
 #include "export/tools/judgement.h"
 #include "platform/child_process.h"
 #include "platform/clock.h"
-#include "platform/file.h"
 #include "platform/code_pages.h"
+#include "platform/file.h"
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -97,7 +97,8 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 CTString stSortieOutil::sCompteRendu() const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
     CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
-    if (bSortieCoupee) sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
+    if (bSortieCoupee)
+        sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
     if (eFin == EFinOutil::DelaiDepasse) {
         const auto secondes = std::chrono::ceil<std::chrono::seconds>(delai).count();
         const CTString sArret = msg::kOutilArreteApresDelai(sOutil, secondes);

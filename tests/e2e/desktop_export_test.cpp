@@ -158,8 +158,8 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     MemoriseOptionsChoisies(exporter->ParametresJava().sOptionsSignature);
     CTString typed;
     ASSERT_TRUE(bChargeFichierTexte(
-        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/OptionsChoisies.txt"),
-        typed, EGenreFichier::Reglages));
+        sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/OptionsChoisies.txt"), typed,
+        EGenreFichier::Reglages));
     EXPECT_THAT(typed, AllOf(HasText(u"Bonjour.jar"), Not(HasText(u"s3cret"))));
     SaveSettings();
     const Outcome refused = Export(u"applet", keep);

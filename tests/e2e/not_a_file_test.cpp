@@ -44,9 +44,8 @@ TEST(NotAFile, StopsAnExportAtOnceWithTheFilesName) {
             }
             SCOPED_TRACE(sVersUtf8(path));
 
-            const BoundedOutcome outcome =
-                VxhostWithin(20s, {u"export", project.Path(), u"--target", u"application", u"--set",
-                                   u"Folder.Personnal=" + user.Path()});
+            const BoundedOutcome outcome = VxhostWithin(20s, {u"export", project.Path(), u"--target", u"application",
+                                                              u"--set", u"Folder.Personnal=" + user.Path()});
             EXPECT_FALSE(outcome.timed_out) << outcome;
             EXPECT_EQ(outcome.status, 2) << outcome;
             EXPECT_THAT(outcome.output,

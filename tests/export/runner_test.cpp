@@ -81,8 +81,8 @@ TEST(Runner, SaysThatItKeptOnlyTheStartOfWhatAToolWrote) {
         CCommande(u"sh", {u"-c", u"yes 'error: again' | head -c 20000000; exit 1"})));
     const CTString message = desktop.TakeError().sGetMessage();
     EXPECT_THAT(message, HasText(u"error: again\n"));
-    EXPECT_TRUE(message.ends_with(
-        u"\r\nL'outil a écrit plus de 16 Mo : la suite de ce qu'il a écrit n'a pas été gardée."));
+    EXPECT_TRUE(
+        message.ends_with(u"\r\nL'outil a écrit plus de 16 Mo : la suite de ce qu'il a écrit n'a pas été gardée."));
 }
 
 TEST(Runner, APasswordIsMaskedInTheOutputEvenWhenTheCommandShowsTheSameText) {

@@ -34,7 +34,7 @@ protected:
     }
 
     // Runs the operation on a thread of its own: one that waits for the pipe fails the test instead of hanging it, and
-    // is then let go by a writer that comes and goes.
+    // is then let go by readers and writers that come and go.
     template <typename Operation>
     void EndsAtOnce(CTStringView name, Operation operation) {
         auto ended = std::make_shared<std::promise<void>>();
@@ -45,9 +45,13 @@ protected:
         }).detach();
         if (done.wait_for(5s) == std::future_status::ready) return;
         ADD_FAILURE() << sVersUtf8(name) << ": still waiting after 5 s";
-        const int writer = open(sVersUtf8(folder.Path(u"pipe")).c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0) close(writer);
-        done.wait();
+        const std::string pipe = sVersUtf8(folder.Path(u"pipe"));
+        while (done.wait_for(10ms) != std::future_status::ready) {
+            const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            for (const int end : {open(pipe.c_str(), O_WRONLY | O_NONBLOCK), reader}) {
+                if (end >= 0) close(end);
+            }
+        }
     }
 
     const TempFolder folder;
@@ -148,10 +152,11 @@ TEST(FileLimits, AreReadUpToTheLimitOfTheirKindAndNotAByteMore) {
         bytes = "old";
         EXPECT_FALSE(bChargeFichierBinaire(path, bytes, kind, error));
         EXPECT_TRUE(bytes.empty());
-        EXPECT_THAT(error.sGetMessage(),
-                    HasText(Formate(u"Impossible de lire le fichier <{0}>.\r\nLe fichier <{0}> dépasse {1} Mo, la taille "
-                                    u"maximale d'un fichier de ce genre : il n'est pas lu.",
-                                    path, mebibytes)));
+        EXPECT_THAT(
+            error.sGetMessage(),
+            HasText(Formate(u"Impossible de lire le fichier <{0}>.\r\nLe fichier <{0}> dépasse {1} Mo, la taille "
+                            u"maximale d'un fichier de ce genre : il n'est pas lu.",
+                            path, mebibytes)));
         EXPECT_EQ(error.sGetMessageSysteme(),
                   Formate(u"Larger than {0} MiB, the limit for a file of its kind", mebibytes));
     }
