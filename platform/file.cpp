@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kLimites[] = {
     64 * kOctetsParMio,    // Ordinaire
-    16 * kOctetsParMio,    // Reglages
+    16 * kOctetsParMio,    // Parametres
     256 * kOctetsParMio,   // Code
     4096 * kOctetsParMio,  // Copie
 };

@@ -22,10 +22,10 @@ inline constexpr std::uint64_t kOctetsParMio = std::uint64_t{1} << 20;
 // What a file is read for, which sets how much of it may be read: a file of a project, of the user's folder or of a
 // tool is outside input, and none of its kind comes near its limit.
 enum class EGenreFichier : std::uint8_t {
-    Ordinaire,  // any other file read whole: 64 MiB
-    Reglages,   // stored settings, the user's lists, memories and keys: 16 MiB
-    Code,       // code, descriptions of projects, windows and queries, scripts, Java sources: 256 MiB
-    Copie,      // a file copied piece by piece, such as an image or another file to pack: 4 GiB
+    Ordinaire,   // any other file read whole: 64 MiB
+    Parametres,  // stored settings, the user's lists, memories and keys: 16 MiB
+    Code,        // code, descriptions of projects, windows and queries, scripts, Java sources: 256 MiB
+    Copie,       // a file copied piece by piece, such as an image or another file to pack: 4 GiB
 };
 std::uint64_t nLimiteLecture(EGenreFichier eGenre);
 

@@ -50,7 +50,7 @@ TargetPlatform::TargetPlatform(const Project& project, CTString user_folder, Con
     : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), user_folder_(std::move(user_folder)) {
     CTString named;
     CTString origin;
-    if (bChargeFichierTexte(memory_, named, EGenreFichier::Reglages)) origin = memory_;
+    if (bChargeFichierTexte(memory_, named, EGenreFichier::Parametres)) origin = memory_;
 
     const auto section = project.description().Find("android");
     if (section) {

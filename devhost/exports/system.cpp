@@ -80,7 +80,7 @@ void System::CheckUserKey() const {
     const CTString path = UserKeyFile();
     if (!bCheminExiste(path)) return;
     std::string key;
-    if (CXError error; !bChargeFichierBinaire(path, key, EGenreFichier::Reglages, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(path, key, EGenreFichier::Parametres, error)) throw Failure(path, error);
     if (key.size() != crypto_secretbox_KEYBYTES) {
         throw Failure(
             Formate(u"{0}: not a key of {1} bytes; the passwords that it sealed have to be typed again once "
@@ -101,7 +101,7 @@ std::optional<std::string> System::UserKey() const {
         }
     }
     std::optional<std::string> key(std::in_place);
-    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Reglages) || key->size() != crypto_secretbox_KEYBYTES)
+    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Parametres) || key->size() != crypto_secretbox_KEYBYTES)
         key.reset();
     return key;
 }

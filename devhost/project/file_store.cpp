@@ -53,7 +53,8 @@ void FileStore::LoadChanges() {
     const CTString path = project_.Resolve(kChangesFile);
     if (!bCheminExiste(path)) return;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Reglages, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error))
+        throw Failure(path, error);
 
     CVXBuffer stream(std::move(bytes));
     const bool is_current = ReadCounted(stream) == listed_;

@@ -201,7 +201,7 @@ bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, EGenreFichier e
 CTStringArray LitListeDeLignes(CTStringView sChemin) {
     CTString sTexte;
     CTStringArray tabLignes;
-    if (!bChargeFichierTexte(sChemin, sTexte, EGenreFichier::Reglages)) return tabLignes;
+    if (!bChargeFichierTexte(sChemin, sTexte, EGenreFichier::Parametres)) return tabLignes;
     for (CTStringView sLigne : DecoupeLignes(sTexte)) {
         if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
     }

@@ -159,7 +159,7 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     CTString typed;
     ASSERT_TRUE(bChargeFichierTexte(
         sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/OptionsChoisies.txt"), typed,
-        EGenreFichier::Reglages));
+        EGenreFichier::Parametres));
     EXPECT_THAT(typed, AllOf(HasText(u"Bonjour.jar"), Not(HasText(u"s3cret"))));
     SaveSettings();
     const Outcome refused = Export(u"applet", keep);

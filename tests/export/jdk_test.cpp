@@ -169,7 +169,7 @@ TEST(Tools, StoredOptionsAreKeptOnlyWhenTypedOnThisMachine) {
     CTString list;
     ASSERT_TRUE(bChargeFichierTexte(
         sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava/OptionsChoisies.txt"), list,
-        EGenreFichier::Reglages));
+        EGenreFichier::Parametres));
     EXPECT_THAT(list, AllOf(HasText(u"other.jks"), Not(HasText(u"s3cret"))));
 }
 

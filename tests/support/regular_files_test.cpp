@@ -75,7 +75,7 @@ TEST_F(NotAFile, IsNeitherReadWholeNorOpenedAsAStream) {
         EndsAtOnce(path, [&] {
             std::string bytes = "old";
             CXError error;
-            EXPECT_FALSE(bChargeFichierBinaire(path, bytes, EGenreFichier::Reglages, error)) << error;
+            EXPECT_FALSE(bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error)) << error;
             EXPECT_TRUE(bytes.empty());
             EXPECT_THAT(error.sGetMessage(), HasText(Concatene(u"Impossible d'ouvrir le fichier <", path, u">.")));
             EXPECT_EQ(error.sGetMessageSysteme(), cause);
@@ -131,17 +131,17 @@ CTString Sparse(const TempFolder& folder, CTStringView name, std::uint64_t size)
 
 TEST(FileLimits, AreReadUpToTheLimitOfTheirKindAndNotAByteMore) {
     const TempFolder folder;
-    const std::uint64_t limit = nLimiteLecture(EGenreFichier::Reglages);
+    const std::uint64_t limit = nLimiteLecture(EGenreFichier::Parametres);
     EXPECT_EQ(limit, 16u << 20);
     std::string bytes;
-    ASSERT_TRUE(bChargeFichierBinaire(Sparse(folder, u"at", limit), bytes, EGenreFichier::Reglages));
+    ASSERT_TRUE(bChargeFichierBinaire(Sparse(folder, u"at", limit), bytes, EGenreFichier::Parametres));
     EXPECT_EQ(bytes.size(), limit);
     // The next kind up takes what this one refuses.
     const CTString over = Sparse(folder, u"over", limit + 1);
     EXPECT_TRUE(bChargeFichierBinaire(over, bytes, EGenreFichier::Ordinaire));
 
     const std::pair<EGenreFichier, std::uint64_t> limits[] = {
-        {EGenreFichier::Reglages, 16},
+        {EGenreFichier::Parametres, 16},
         {EGenreFichier::Ordinaire, 64},
         {EGenreFichier::Code, 256},
     };
@@ -176,7 +176,7 @@ TEST(FileLimits, BoundACopyAndWhatAStreamReadsWhole) {
     CDiskFile stream;
     std::string bytes;
     ASSERT_TRUE(stream.bOuvre(u"/proc/self/status"));
-    EXPECT_TRUE(stream.bLitTout(EGenreFichier::Reglages, bytes));
+    EXPECT_TRUE(stream.bLitTout(EGenreFichier::Parametres, bytes));
     EXPECT_THAT(bytes, testing::HasSubstr("VmRSS"));
 }
 
