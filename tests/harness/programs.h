@@ -29,7 +29,7 @@ Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnem
 // A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
 struct BoundedOutcome : Outcome {
     bool timed_out = false;
-    long peak_kib = 0;  // the largest that vxhost itself grew
+    long peak_kib = 0;  // the largest resident size of vxhost, or of a tool that it waited for
 };
 std::ostream& operator<<(std::ostream& out, const BoundedOutcome& outcome);
 BoundedOutcome VxhostWithin(std::chrono::seconds delay, std::vector<CTString> arguments,
