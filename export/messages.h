@@ -83,6 +83,8 @@ inline const CMessage kErreurRetournee{25262, u"Erreur retournée :"};
 inline const CMessage kOutilEnEchec{CMessage::kSansNumero, u"L'outil s'est terminé avec le code %1!d!."};
 inline const CMessage kOutilArreteApresDelai{
     CMessage::kSansNumero, u"L'outil %1!s! a été arrêté : il ne s'était pas terminé au bout de %2!d! s."};
+inline const CMessage kSortieOutilCoupee{
+    CMessage::kSansNumero, u"L'outil a écrit plus de %1!d! Mo : la suite de ce qu'il a écrit n'a pas été gardée."};
 inline const CMessage kCompilationDuCode{25254, u"Compilation du code %1!s! généré"};
 
 #define VX_AIDE_JDK(OUTIL, PROGRAMME) \

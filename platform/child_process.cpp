@@ -150,7 +150,10 @@ bool CProcessusSysteme::bLit(std::string& sSortie, std::chrono::milliseconds del
         m_sortie.Ferme();
         return false;
     }
-    sSortie.append(sTampon, 0, nLus);
+    const std::size_t nGardes = std::min(static_cast<std::size_t>(nLus), kOctetsSortieGardes - m_nOctetsGardes);
+    m_bSortieCoupee = m_bSortieCoupee || nGardes < static_cast<std::size_t>(nLus);
+    m_nOctetsGardes += nGardes;
+    sSortie.append(sTampon, 0, nGardes);
     return true;
 }
 

@@ -22,6 +22,9 @@ struct stLancement {
     bool bDetache = false;
 };
 
+// What is kept of a child's output; the rest is read, so that the child never waits on a full pipe, and dropped.
+inline constexpr std::size_t kOctetsSortieGardes = 16 * 1024 * 1024;
+
 class CProcessusSysteme {
 public:
     CProcessusSysteme() = default;
@@ -32,8 +35,11 @@ public:
     // Once for each object. Answers 0, or the system's error code; a failure leaves no child.
     int nLance(const stLancement& lancement);
 
-    // Appends at most what the pipe can hold; false when nothing came within the delay.
+    // Appends at most what the pipe can hold, and nothing beyond kOctetsSortieGardes in all; false when nothing came
+    // within the delay.
     bool bLit(std::string& sSortie, std::chrono::milliseconds delai);
+    // Whether output was dropped past kOctetsSortieGardes.
+    bool bSortieCoupee() const { return m_bSortieCoupee; }
     bool bEcrit(std::string_view sOctets);
     void FermeEntree() { m_entree.Ferme(); }
 
@@ -49,6 +55,8 @@ private:
     std::optional<int> m_nCodeSortie;
     CDescripteur m_entree;
     CDescripteur m_sortie;
+    std::size_t m_nOctetsGardes = 0;
+    bool m_bSortieCoupee = false;
 };
 
 }  // namespace vxjava

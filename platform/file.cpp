@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/file_system.h"
 #include "platform/system_call.h"
@@ -12,11 +13,21 @@
 namespace vxjava {
 namespace {
 
-// A file is never written through a link.
+constexpr std::uint64_t kLimites[] = {
+    64 * kOctetsParMio,    // Ordinaire
+    16 * kOctetsParMio,    // Parametres
+    256 * kOctetsParMio,   // Code
+    4096 * kOctetsParMio,  // Copie
+};
+static_assert(std::size(kLimites) == static_cast<std::size_t>(EGenreFichier::Copie) + 1);
+
+// A file is never written through a link. Nothing waits for a pipe's other end or for a device: what is opened is
+// refused unless it is a regular file.
 int nOptionsOuverture(EAcces eAcces, EDisposition eDisposition) {
-    const int nOptions = O_CLOEXEC | (eAcces == EAcces::Lecture    ? O_RDONLY
-                                      : eAcces == EAcces::Ecriture ? O_WRONLY | O_NOFOLLOW
-                                                                   : O_RDWR | O_NOFOLLOW);
+    const int nOptions = O_CLOEXEC | O_NONBLOCK | O_NOCTTY |
+                         (eAcces == EAcces::Lecture    ? O_RDONLY
+                          : eAcces == EAcces::Ecriture ? O_WRONLY | O_NOFOLLOW
+                                                       : O_RDWR | O_NOFOLLOW);
     switch (eDisposition) {
         case EDisposition::CreeNouveau: return nOptions | O_CREAT | O_EXCL;
         case EDisposition::CreeToujours: return nOptions | O_CREAT | O_TRUNC;
@@ -32,6 +43,7 @@ int nRefusOuverture(const std::string& sCheminNatif, EAcces eAcces, int nOptions
     stEtatFichier etat;
     if (systeme::nLitEtat(sCheminNatif, etat) != 0) return 0;
     if (etat.bRepertoire) return EISDIR;
+    if (!etat.bOrdinaire && eAcces != EAcces::Ecriture) return kErreurPasFichierOrdinaire;
     return etat.bLectureSeule() && (eAcces != EAcces::Lecture || (nOptions & O_TRUNC)) ? EACCES : 0;
 }
 
@@ -44,7 +56,32 @@ int nEcarteLien(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDi
     return bCree ? systeme::nSupprimeFichier(sCheminNatif) : ELOOP;
 }
 
+// What is open is what counts, whatever the path named a moment before. Only a regular file is read; it is then
+// read and written without the option that spared the wait. Anything else may only be written, without waiting.
+int nVerifieOuvert(int nDescripteur, EAcces eAcces) {
+    struct stat etat {};
+    if (const int nCode = nAppelSysteme([&] { return fstat(nDescripteur, &etat); })) return nCode;
+    if (S_ISDIR(etat.st_mode)) return EISDIR;
+    if (!S_ISREG(etat.st_mode)) return eAcces == EAcces::Ecriture ? 0 : kErreurPasFichierOrdinaire;
+    const int nOptions = fcntl(nDescripteur, F_GETFL);
+    return nOptions < 0 ? errno : nAppelSysteme([&] { return fcntl(nDescripteur, F_SETFL, nOptions & ~O_NONBLOCK); });
+}
+
 }  // namespace
+
+std::uint64_t nLimiteLecture(EGenreFichier eGenre) {
+    return kLimites[static_cast<std::size_t>(eGenre)];
+}
+
+int nErreurTropGrand(EGenreFichier eGenre) {
+    return kErreurPasFichierOrdinaire + 1 + static_cast<int>(eGenre);
+}
+
+std::optional<EGenreFichier> GenreTropGrand(int nCode) {
+    const int nRang = nCode - nErreurTropGrand(EGenreFichier::Ordinaire);
+    if (nRang < 0 || nRang >= static_cast<int>(std::size(kLimites))) return std::nullopt;
+    return static_cast<EGenreFichier>(nRang);
+}
 
 int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                             unsigned nDroitsCreation) {
@@ -61,7 +98,12 @@ int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDis
     if (bNeuf && nCode == EEXIST) {
         if (const int nRefus = nRefusOuverture(sCheminNatif, eAcces, nOptions)) return nRefus;
     }
-    return nCode;
+    if (nCode != 0) return nCode;
+    if (const int nRefus = nVerifieOuvert(m_descripteur.nValeur(), eAcces)) {
+        Ferme();
+        return nRefus;
+    }
+    return 0;
 }
 
 int CFichierSysteme::nLit(std::uint64_t nPosition, std::size_t nOctets, std::string& sOctets) {
@@ -75,6 +117,19 @@ int CFichierSysteme::nLit(std::uint64_t nPosition, std::size_t nOctets, std::str
         sOctets.append(tampon, nLus);
     }
     return 0;
+}
+
+int CFichierSysteme::nLitTout(EGenreFichier eGenre, std::string& sOctets) {
+    sOctets.clear();
+    const std::uint64_t nLimite = nLimiteLecture(eGenre);
+    // The size that the system gives a regular file refuses most files at once; the read is bounded all the same,
+    // since some files of the system say 0 and hold more.
+    std::uint64_t nTaille = 0;
+    int nCode = nLitTaille(nTaille);
+    if (nCode == 0 && nTaille <= nLimite) nCode = nLit(0, nLimite + 1, sOctets);
+    if (nCode == 0 && nTaille <= nLimite && sOctets.size() <= nLimite) return 0;
+    std::string().swap(sOctets);
+    return nCode != 0 ? nCode : nErreurTropGrand(eGenre);
 }
 
 int CFichierSysteme::nEcrit(std::uint64_t nPosition, std::string_view sOctets) {

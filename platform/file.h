@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,17 +17,41 @@ enum class EAcces { Lecture, Ecriture, LectureEcriture };
 enum class EDisposition { CreeNouveau = 1, CreeToujours, OuvreExistant, OuvreToujours, TronqueExistant };
 enum class EVerrou { Aucun, Partage, Exclusif };
 
+inline constexpr std::uint64_t kOctetsParMio = std::uint64_t{1} << 20;
+
+// What a file is read for, which sets how much of it may be read: a file of a project, of the user's folder or of a
+// tool is outside input, and none of its kind comes near its limit.
+enum class EGenreFichier : std::uint8_t {
+    Ordinaire,   // any other file read whole: 64 MiB
+    Parametres,  // stored settings, the user's lists, memories and keys: 16 MiB
+    Code,        // code, descriptions of projects, windows and queries, scripts, Java sources: 256 MiB
+    Copie,       // a file copied piece by piece, such as an image or another file to pack: 4 GiB
+};
+std::uint64_t nLimiteLecture(EGenreFichier eGenre);
+
+// Codes of this layer's own, beyond those of the system, for what the system would do but the module refuses.
+inline constexpr int kErreurPasFichierOrdinaire = 0x10000;  // a pipe, a device or a socket
+// Each kind of file has a code of its own, so that the words of the code can give its limit.
+int nErreurTropGrand(EGenreFichier eGenre);
+std::optional<EGenreFichier> GenreTropGrand(int nCode);
+
 class CFichierSysteme {
 public:
-    // Refuses a folder, and writing to a file that its owner may not write. Never writes through a link: a disposition
-    // that makes the file replaces the link, and the others refuse it.
+    // Reads only a regular file; refuses a folder, and writing to a file that its owner may not write; never waits
+    // for a pipe or a device. Never writes through a link: a disposition that makes the file replaces the link, and the
+    // others refuse it.
     int nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
+    // For a library that reads the open file itself.
+    int nDescripteur() const { return m_descripteur.nValeur(); }
 
     // Fewer bytes than asked only at the end of the file. Memory follows what is really read.
     int nLit(std::uint64_t nPosition, std::size_t nOctets, std::string& sOctets);
+    // The whole file from its start. One that holds more than the limit of its kind fails with nErreurTropGrand(),
+    // having read one byte more than the limit at most.
+    int nLitTout(EGenreFichier eGenre, std::string& sOctets);
     int nEcrit(std::uint64_t nPosition, std::string_view sOctets);
     int nLitTaille(std::uint64_t& nTaille);
     int nFixeTaille(std::uint64_t nTaille);

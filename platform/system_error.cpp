@@ -4,10 +4,16 @@
 #include <system_error>
 
 #include "platform/code_pages.h"
+#include "platform/file.h"
 
 namespace vxjava {
 
 std::u16string sTexteErreurSysteme(int nCode) {
+    if (nCode == kErreurPasFichierOrdinaire) return u"Not a regular file, but a pipe, a device or a socket";
+    if (const auto eGenre = GenreTropGrand(nCode)) {
+        return sDepuisUtf8Ou1252("Larger than " + std::to_string(nLimiteLecture(*eGenre) / kOctetsParMio) +
+                                 " MiB, the limit for a file of its kind");
+    }
     return sDepuisUtf8Ou1252(std::generic_category().message(nCode));
 }
 

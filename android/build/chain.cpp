@@ -107,7 +107,7 @@ bool CChaineConstruction::bConvertitSourcesGeneres(CTStringView sDossier) {
     return std::ranges::all_of(ListeDossier(sDansLeProjet(sDossier), u"*.java"), [&](const stEntreeDossier& source) {
         return m_Export.Erreurs().bTente([&](CXError& erreur) {
             std::string octets;
-            return bChargeFichierBinaire(source.sChemin, octets, erreur) &&
+            return bChargeFichierBinaire(source.sChemin, octets, EGenreFichier::Code, erreur) &&
                    bEcritFichier(source.sChemin, sOctetsUtf16(sDepuis1252(octets)), erreur);
         });
     });

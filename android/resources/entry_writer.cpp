@@ -60,7 +60,7 @@ bool CEcrivainRessources::bEcritTelQuel(const CDependanceBase& entree) {
 bool CEcrivainRessources::bEcritAnalyse(const CDependanceBase& entree) {
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
     CTString sTexte;
-    const auto pDocument = pService && bChargeFichierTexte(entree.pszGetSource(), sTexte)
+    const auto pDocument = pService && bChargeFichierTexte(entree.pszGetSource(), sTexte, EGenreFichier::Ordinaire)
                                ? pService->pAnalyse(sVersUtf8(sTexte))
                                : nullptr;
     if (!pDocument) return m_Erreurs.bEchec(msg::kXMLIllisible, entree.pszGetSource());

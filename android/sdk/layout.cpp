@@ -14,7 +14,7 @@ constexpr CTStringView kDescriptionPaquet = u"source.properties";
 class CProprietes {
 public:
     CProprietes(CTStringView sDossier, CTStringView sFichier) {
-        bChargeFichierTexte(sJointChemin(sDossier, sFichier), m_sTexte);
+        bChargeFichierTexte(sJointChemin(sDossier, sFichier), m_sTexte, EGenreFichier::Ordinaire);
     }
 
     std::optional<CTStringView> Valeur(CTStringView sCle) const {

@@ -61,7 +61,7 @@ CTString EmpreinteCertificatMapsV1(CExportAndroid& exporteur, CErreurFacultative
     const CTString sFichier = sJointChemin(sDossier, u"certificat.der");
     sInterrogeCertificat(exporteur, {u"-exportcert", u"-file", sFichier}, erreur);
     std::string certificat;
-    bChargeFichierBinaire(sFichier, certificat);
+    bChargeFichierBinaire(sFichier, certificat, EGenreFichier::Ordinaire);
     bSupprimeRepertoire(sDossier);
     if (certificat.empty()) return {};
 

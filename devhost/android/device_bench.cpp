@@ -17,7 +17,7 @@ constexpr char kVariable[] = "VX_DEVICES";
 // Empty for a missing file.
 CTString Read(CTStringView folder, CTStringView name) {
     CTString text;
-    bChargeFichierTexte(sJointChemin(folder, name), text);
+    bChargeFichierTexte(sJointChemin(folder, name), text, EGenreFichier::Parametres);
     return text;
 }
 

@@ -29,7 +29,7 @@ TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
     : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), received_(received) {
     CTString named;
     CTString origin;
-    if (bChargeFichierTexte(memory_, named)) origin = u".vxhost/android.sdk";
+    if (bChargeFichierTexte(memory_, named, EGenreFichier::Parametres)) origin = u".vxhost/android.sdk";
 
     const auto section = project.description().Find("android");
     if (section) {

@@ -29,6 +29,7 @@ public:
 
     ExitStatus Execute() {
         RefuseLinkedStore();
+        ide_.Systeme().CheckUserKey();
         if (request_.command != Command::Confirm) {
             if (const CTString warning = ide_.received().Warning(ide_.project().folder()); !warning.empty()) {
                 ide_.console().Print(warning);

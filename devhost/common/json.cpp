@@ -67,7 +67,7 @@ CTString DescribeSyntaxError(std::string_view text, const Value::parse_error& er
 
 Json Json::Load(CTStringView path) {
     std::string text;
-    if (CXError error; !bChargeFichierBinaire(path, text, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(path, text, EGenreFichier::Code, error)) throw Failure(path, error);
     return Parse(text, path);
 }
 

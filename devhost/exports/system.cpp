@@ -72,9 +72,26 @@ bool System::bOuvreDocument(CTStringView path) {
     return true;
 }
 
+CTString System::UserKeyFile() const {
+    return sJointChemin(user_folder_, u"Keys/passwords.key");
+}
+
+void System::CheckUserKey() const {
+    const CTString path = UserKeyFile();
+    if (!bCheminExiste(path)) return;
+    std::string key;
+    if (CXError error; !bChargeFichierBinaire(path, key, EGenreFichier::Parametres, error)) throw Failure(path, error);
+    if (key.size() != crypto_secretbox_KEYBYTES) {
+        throw Failure(
+            Formate(u"{0}: not a key of {1} bytes; the passwords that it sealed have to be typed again once "
+                    u"it is deleted",
+                    path, crypto_secretbox_KEYBYTES));
+    }
+}
+
 std::optional<std::string> System::UserKey() const {
-    const CTString folder = sJointChemin(user_folder_, u"Keys");
-    const CTString path = sJointChemin(folder, u"passwords.key");
+    const CTString path = UserKeyFile();
+    const CTString folder = sDossierDe(path);
     if (sodium_init() < 0 || !bCreeRepertoirePrive(folder)) return std::nullopt;
     if (!bCheminExiste(path)) {
         // When two runs make a key at once, the second rename fails and both use the first.
@@ -84,7 +101,8 @@ std::optional<std::string> System::UserKey() const {
         }
     }
     std::optional<std::string> key(std::in_place);
-    if (!bChargeFichierBinaire(path, *key) || key->size() != crypto_secretbox_KEYBYTES) key.reset();
+    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Parametres) || key->size() != crypto_secretbox_KEYBYTES)
+        key.reset();
     return key;
 }
 

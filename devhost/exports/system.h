@@ -22,7 +22,12 @@ public:
     std::optional<CTString> Protege(CTStringView secret) override;
     std::optional<CTString> Deprotege(CTStringView sealed) override;
 
+    // Throws a Failure when the user's key is there but cannot serve. A command checks it before the module runs: the
+    // module would drop a stored password that it could not unseal, and store none that it could not seal.
+    void CheckUserKey() const;
+
 private:
+    CTString UserKeyFile() const;
     std::optional<std::string> UserKey() const;
 
     CTString user_folder_;

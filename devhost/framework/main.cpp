@@ -34,7 +34,7 @@ void Write(CTStringView path, std::string_view bytes) {
 
 std::string Read(CTStringView path) {
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(path, bytes, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Code, error)) throw Failure(path, error);
     return bytes;
 }
 

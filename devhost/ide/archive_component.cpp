@@ -1,8 +1,12 @@
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 
 #include "devhost/ide/components.h"
+#include "platform/file.h"
+#include "platform/file_system.h"
+#include "platform/system_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 
@@ -65,10 +69,18 @@ private:
 
 class Archives final : public IComposantArchive {
     std::unique_ptr<IArchiveHote> pOuvre(CTStringView path, CTString& reason) override {
-        int code = 0;
-        if (zip_t* zip = zip_open(sVersUtf8(sCheminSysteme(path)).c_str(), ZIP_RDONLY, &code)) {
+        // Opened as every file is, so that a pipe or a device is refused instead of waited for.
+        CFichierSysteme file;
+        if (const int refusal = file.nOuvre(sCheminNatif(path), EAcces::Lecture, EDisposition::OuvreExistant)) {
+            reason = Formate(u"{0}: {1}", path, sTexteErreurSysteme(refusal));
+            return nullptr;
+        }
+        int code = ZIP_ER_OPEN;
+        const int descriptor = dup(file.nDescripteur());
+        if (zip_t* zip = descriptor < 0 ? nullptr : zip_fdopen(descriptor, ZIP_RDONLY, &code)) {
             return std::make_unique<Archive>(zip);
         }
+        if (descriptor >= 0) close(descriptor);
         zip_error_t error;
         zip_error_init_with_code(&error, code);
         reason = Formate(u"{0}: {1}", path, sDepuisUtf8(zip_error_strerror(&error)));

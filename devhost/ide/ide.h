@@ -90,7 +90,7 @@ public:
     void Impose(vxjava::stParametresGeneration parameters) { context_.emplace(std::move(parameters), console_); }
     GenerationContext* pGetContexteGeneration() override { return context_ ? &*context_ : nullptr; }
     Translation* pGetServiceTraduction() override { return &translation_; }
-    vxjava::ISystemeHote& Systeme() override { return system_; }
+    System& Systeme() override { return system_; }
 
     // Components.
     CodeEditor* pGetServiceEditeur() override { return &editor_; }

@@ -20,7 +20,8 @@ static_assert(kChannels == STBI_rgb_alpha);
 
 std::optional<std::string> ReadFile(CTStringView path) {
     std::string bytes;
-    return bChargeFichierBinaire(path, bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+    return bChargeFichierBinaire(path, bytes, EGenreFichier::Ordinaire) ? std::optional(std::move(bytes))
+                                                                        : std::nullopt;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ public:
     std::optional<std::string> LitElement(CTStringView name) const override {
         for (const stEntreeDossier& file : files_) {
             std::string bytes;
-            if (bEgalSansCasse(file.sNom, name) && bChargeFichierBinaire(file.sChemin, bytes)) return bytes;
+            if (bEgalSansCasse(file.sNom, name) && bChargeFichierBinaire(file.sChemin, bytes, EGenreFichier::Ordinaire))
+                return bytes;
         }
         return std::nullopt;
     }

@@ -54,7 +54,8 @@ bool FileStore::LoadChanges() {
     const CTString path = project_.Resolve(kChangesFile);
     if (!bCheminExiste(path)) return false;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(path, bytes, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error))
+        throw Failure(path, error);
 
     CVXBuffer stream(std::move(bytes));
     const bool is_current = ReadCounted(stream) == listed_;

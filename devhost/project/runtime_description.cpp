@@ -39,7 +39,7 @@ stServiceWeb::stFichier ReadServiceFile(CTStringView folder, const Json& name) {
     const CTString path = sJointChemin(folder, name.Text());
     stServiceWeb::stFichier file{sFichierDe(path)};
     CXError error;
-    if (!bChargeFichierBinaire(path, file.Octets, error)) throw Failure(path, error);
+    if (!bChargeFichierBinaire(path, file.Octets, EGenreFichier::Code, error)) throw Failure(path, error);
     return file;
 }
 

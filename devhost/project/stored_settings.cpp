@@ -14,7 +14,8 @@ constexpr char16_t kInitialSuffix[] = u".initial";
 
 std::string Read(CTStringView path) {
     std::string bytes;
-    if (CXError error; bCheminExiste(path) && !bChargeFichierBinaire(path, bytes, error)) throw Failure(path, error);
+    if (CXError error; bCheminExiste(path) && !bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error))
+        throw Failure(path, error);
     return bytes;
 }
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "support/errors/error.h"
+#include "support/files/file_operations.h"
 
 namespace devhost::runtime {
 namespace {
@@ -63,11 +64,13 @@ std::vector<Line> SplitLines(std::string_view text, const std::string& origin) {
 }
 
 std::vector<Line> ReadLines(const std::string& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) throw Error(path + ": cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return SplitLines(text.str(), path);
+    std::string text;
+    if (vxjava::CXError error;
+        !vxjava::bChargeFichierBinaire(vxjava::sDepuisUtf8(path), text, vxjava::EGenreFichier::Code, error)) {
+        const std::string cause = vxjava::sVersUtf8(error.sGetMessageSysteme());
+        throw Error(path + ": " + (cause.empty() ? "cannot be read" : cause));
+    }
+    return SplitLines(text, path);
 }
 
 bool SameName(std::string_view a, std::string_view b) {

@@ -45,7 +45,8 @@ bool CCacheFramework::bOuvre(CTStringView sPlateforme, CTStringView sVersion) {
 
 bool CCacheFramework::bComplet() const {
     std::string sNotee;
-    return bChargeFichierBinaire(sFichierVersion(), sNotee) && sNotee == sVers1252(m_sVersion);
+    return bChargeFichierBinaire(sFichierVersion(), sNotee, EGenreFichier::Parametres) &&
+           sNotee == sVers1252(m_sVersion);
 }
 
 bool CCacheFramework::bRemplit(IArchiveHote& archive, CPileJauges& jauges) {

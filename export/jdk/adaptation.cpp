@@ -82,7 +82,8 @@ std::optional<int> nVersionJdk(CTStringView sProgramme) {
     if (!outil.bOuvre(sProgrammeInstalle(sProgramme))) return std::nullopt;
 
     CTString sDescription;
-    bChargeFichierTexte(sDossierDe(outil.CheminReel().value_or(u"")) + u"../release", sDescription);
+    bChargeFichierTexte(sDossierDe(outil.CheminReel().value_or(u"")) + u"../release", sDescription,
+                        EGenreFichier::Ordinaire);
     for (CTStringView sLigne : DecoupeLignes(sDescription)) {
         if (sLigne.starts_with(kCle)) return nNiveau(sLigne.substr(kCle.size()));
     }

@@ -4,8 +4,10 @@
 #include "export/jdk/adaptation.h"
 #include "export/messages.h"
 #include "export/tools/judgement.h"
+#include "platform/child_process.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
+#include "platform/file.h"
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -77,6 +79,7 @@ stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono
     } else {
         sortie.nCodeSortie = pProcessus->nAttend(sortie.sSortie);
     }
+    sortie.bSortieCoupee = pProcessus->bSortieCoupee();
     return sortie;
 }
 
@@ -93,7 +96,9 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 
 CTString stSortieOutil::sCompteRendu() const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
-    const CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
+    CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
+    if (bSortieCoupee)
+        sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
     if (eFin == EFinOutil::DelaiDepasse) {
         const auto secondes = std::chrono::ceil<std::chrono::seconds>(delai).count();
         const CTString sArret = msg::kOutilArreteApresDelai(sOutil, secondes);

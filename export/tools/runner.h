@@ -19,7 +19,8 @@ enum class EFinOutil { NonLance = 0, Termine = 1, DelaiDepasse = -1 };
 struct stSortieOutil {
     EFinOutil eFin = EFinOutil::NonLance;
     std::optional<int> nCodeSortie;  // none unless the tool ended by itself
-    std::string sSortie;             // standard output and standard error, merged
+    std::string sSortie;             // standard output and standard error, merged, as much as is kept of them
+    bool bSortieCoupee = false;      // the tool wrote more than is kept
     CXError erreurLancement;
     CTString sOutil;                     // the program's file name
     std::chrono::milliseconds delai{0};  // that it was given

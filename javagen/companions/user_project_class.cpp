@@ -114,7 +114,7 @@ void CClassesProjetUtilisateur::GenereEnteteUtilisateur() const {
 
 bool CClassesProjetUtilisateur::bFusionneClasseProjetUtilisateur(CTStringView sChemin, CXError& erreurFichier) const {
     std::string sOctets;
-    if (!bChargeFichierBinaire(sChemin, sOctets, erreurFichier)) return false;
+    if (!bChargeFichierBinaire(sChemin, sOctets, EGenreFichier::Code, erreurFichier)) return false;
     const CTexteCode bloc = Capture(m_Gen, [this] {
         Java().Indente();
         EcritBlocProtege();

@@ -78,6 +78,12 @@ bool CDiskFile::bLit(std::string& sOctets, std::size_t nOctets) {
     return false;
 }
 
+bool CDiskFile::bLitTout(EGenreFichier eGenre, std::string& sOctets) {
+    const int nCode = m_fichier.nLitTout(eGenre, sOctets);
+    m_nPosition = sOctets.size();
+    return bVerifie(nCode, msg::kFichierLecture);
+}
+
 bool CDiskFile::bPositionne(std::int64_t nDistance, EOrigine eOrigine) {
     std::uint64_t nBase = eOrigine == EOrigine::Courante ? m_nPosition : 0;
     int nCode = !bEstOuvert() ? EBADF : eOrigine == EOrigine::Fin ? m_fichier.nLitTaille(nBase) : 0;

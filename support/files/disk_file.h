@@ -11,7 +11,8 @@ class CMessage;
 
 class CDiskFile : public IXStream {
 public:
-    // Writing to a read-only file is refused.
+    // Only a regular file is read: anything else is refused, without waiting for it. Writing to a read-only file is
+    // refused.
     bool bOuvre(CTStringView sChemin, EAcces eAcces = EAcces::Lecture,
                 EDisposition eDisposition = EDisposition::OuvreExistant, bool* pbCree = nullptr);
     bool bRouvre(EAcces eAcces, EDisposition eDisposition);
@@ -27,6 +28,8 @@ public:
     bool bEcrit(std::string_view sOctets) override;
     bool bLitAuPlus(std::string& sOctets, std::size_t nOctets) override;
     bool bLit(std::string& sOctets, std::size_t nOctets) override;
+    // The whole file, from its start, if it holds no more than its kind allows.
+    bool bLitTout(EGenreFichier eGenre, std::string& sOctets);
     bool bPositionne(std::int64_t nDistance, EOrigine eOrigine = EOrigine::Debut) override;
     std::uint64_t nPosition() const override { return m_nPosition; }
     std::optional<std::uint64_t> nTaille() override;

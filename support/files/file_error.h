@@ -7,6 +7,10 @@
 
 namespace vxjava {
 
+// What the system would have done, but the module refuses to: a file that is not a regular one, or that is larger
+// than its kind allows, is named again with the reason.
+void AjouteRefus(CXError& erreur, int nCodeSysteme, CTStringView sChemin);
+
 // Empties the error when the system's code is 0, else fills it. Answers whether the code is 0.
 template <typename... Inserts>
 bool bRendCompte(CErreurFacultative erreur, int nCodeSysteme, CTStringView sChemin, const CMessage& message,
@@ -14,6 +18,7 @@ bool bRendCompte(CErreurFacultative erreur, int nCodeSysteme, CTStringView sChem
     if (erreur && nCodeSysteme == 0) erreur->Reinitialise();
     if (erreur && nCodeSysteme != 0) {
         erreur->FixeErreur(message, inserts...);
+        AjouteRefus(*erreur, nCodeSysteme, sChemin);
         erreur->FixeErreurSysteme(nCodeSysteme);
         erreur->AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sChemin);
     }

@@ -1,5 +1,6 @@
 #include "support/files/file_operations.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/file.h"
@@ -87,11 +88,17 @@ int nCopie(CTStringView sDestination, CTStringView sSource, EPlace ePlace = EPla
     CFichierVoisin copie(ePlace);
     int nCode = systeme::nLitEtat(sCheminNatif(sSource), etat);
     if (nCode == 0) nCode = source.nOuvre(sCheminNatif(sSource), EAcces::Lecture, EDisposition::OuvreExistant);
+    // The size that the file claims refuses it at once; what it really holds, as it comes.
+    const std::uint64_t nLimite = nLimiteLecture(EGenreFichier::Copie);
+    std::uint64_t nTaille = 0;
+    if (nCode == 0) nCode = source.nLitTaille(nTaille);
+    if (nCode == 0 && nTaille > nLimite) nCode = nErreurTropGrand(EGenreFichier::Copie);
     if (nCode == 0) nCode = copie.nCree(sDestination, etat.nDroits);
 
     std::string sMorceau;
     for (std::uint64_t nPosition = 0; nCode == 0; nPosition += sMorceau.size()) {
-        nCode = source.nLit(nPosition, kTailleMorceau, sMorceau);
+        if (nPosition > nLimite) return nErreurTropGrand(EGenreFichier::Copie);
+        nCode = source.nLit(nPosition, std::min<std::uint64_t>(kTailleMorceau, nLimite + 1 - nPosition), sMorceau);
         if (nCode == 0 && sMorceau.empty()) return copie.nMetEnPlace(etat.nDateModification);
         if (nCode == 0) nCode = copie.nEcrit(nPosition, sMorceau);
     }
@@ -188,16 +195,18 @@ bool bRendPrive(CTStringView sChemin, CErreurFacultative erreur) {
     return bChangeDroits(sChemin, kDroitsProprietaire, 0, kAttributNormal, erreur);
 }
 
-bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, CErreurFacultative erreur) {
+bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, EGenreFichier eGenre,
+                           CErreurFacultative erreur) {
     CDiskFile fichier;
-    const bool bLu = fichier.bOuvre(sChemin) && fichier.bLitAuPlus(sOctets, SIZE_MAX);
+    sOctets.clear();
+    const bool bLu = fichier.bOuvre(sChemin) && fichier.bLitTout(eGenre, sOctets);
     if (erreur) *erreur = fichier.erreur();
     return bLu;
 }
 
-bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultative erreur) {
+bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, EGenreFichier eGenre, CErreurFacultative erreur) {
     std::string sOctets;
-    const bool bLu = bChargeFichierBinaire(sChemin, sOctets, erreur);
+    const bool bLu = bChargeFichierBinaire(sChemin, sOctets, eGenre, erreur);
     sTexte = bLu ? sDecodeTexte(sOctets) : u"";
     return bLu;
 }

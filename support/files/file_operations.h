@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file.h"
 #include "support/errors/optional_error.h"
 #include "support/text/string.h"
 
@@ -32,10 +33,14 @@ bool bFixeAttributs(CTStringView sChemin, std::uint32_t nAttributs, CErreurFacul
 // Leaves the file to its owner alone.
 bool bRendPrive(CTStringView sChemin, CErreurFacultative erreur = {});
 
-bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, CErreurFacultative erreur = {});
+// A whole file, which must be a regular one, and hold no more than its kind allows: what is refused is refused at
+// once, whatever the file claims or holds.
+bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, EGenreFichier eGenre,
+                           CErreurFacultative erreur = {});
 // The encoding is detected, as by sDecodeTexte().
-bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, CErreurFacultative erreur = {});
+bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, EGenreFichier eGenre, CErreurFacultative erreur = {});
 
+// A copy reads its source piece by piece, up to the limit of EGenreFichier::Copie.
 // These write beside the destination and rename, so that a failure leaves it as it was. They
 // refuse a read-only destination. A link in its place is replaced, and what it points at is left alone.
 bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});

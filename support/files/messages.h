@@ -18,6 +18,14 @@ inline const CMessage kFichierBlocage{
 inline const CMessage kFichierDeblocage{
     28146, u"Impossible de débloquer le fichier <%1!s!> à l'offset <%2!d!> sur <%3!d!> octets."};
 
+inline const CMessage kFichierPasOrdinaire{
+    CMessage::kSansNumero,
+    u"Le fichier <%1!s!> n'est pas un fichier ordinaire, mais un tube, un périphérique ou une socket : il n'est ni lu "
+    u"ni écrit."};
+inline const CMessage kFichierTropGrand{
+    CMessage::kSansNumero,
+    u"Le fichier <%1!s!> dépasse %2!d! Mo, la taille maximale d'un fichier de ce genre : il n'est pas lu."};
+
 inline const CMessage kFichierSuppression{28123, u"Impossible de supprimer le fichier <%1!s!>."};
 inline const CMessage kFichierRenommage{28124, u"Impossible de renommer le fichier <%2!s!> en <%1!s!>."};
 inline const CMessage kFichierCopie{28125, u"Impossible de copier le fichier <%2!s!> vers <%1!s!>."};

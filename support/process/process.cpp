@@ -38,6 +38,7 @@ public:
     void FermeEntree() override { m_enfant.FermeEntree(); }
     std::optional<int> CodeSortie() override { return m_enfant.CodeSortie(); }
     void Termine() override { m_enfant.Termine(); }
+    bool bSortieCoupee() const override { return m_enfant.bSortieCoupee(); }
 
 private:
     CProcessusSysteme m_enfant;

@@ -27,6 +27,8 @@ public:
     virtual std::optional<int> CodeSortie() = 0;
     // Ends a running child, whose exit code is then 0.
     virtual void Termine() = 0;
+    // Whether the child wrote more than is kept of its output: the rest was read and dropped.
+    virtual bool bSortieCoupee() const { return false; }
 
     bool bEstTermine() { return CodeSortie().has_value(); }
     // Closes the child's input, collects its output until it ends, and answers its exit code.

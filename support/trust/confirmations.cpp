@@ -32,7 +32,7 @@ bool bLitEmpreintes(CTStringView sFichier, CTStringArray& tabEmpreintes, CErreur
     tabEmpreintes.clear();
     if (!bCheminExiste(sFichier)) return true;
     CTString sTexte;
-    if (!bChargeFichierTexte(sFichier, sTexte, erreur)) return false;
+    if (!bChargeFichierTexte(sFichier, sTexte, EGenreFichier::Parametres, erreur)) return false;
     for (const CTStringView sLigne : DecoupeLignes(sTexte)) {
         if (bEstEmpreinte(sLigne)) tabEmpreintes.emplace_back(sLigne);
     }

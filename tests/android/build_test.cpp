@@ -172,7 +172,7 @@ TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
 
     // The debug key is made once, and nothing is left beside it.
     std::string store;
-    ASSERT_TRUE(bChargeFichierBinaire(CleDeDebogage().sFichierCles, store));
+    ASSERT_TRUE(bChargeFichierBinaire(CleDeDebogage().sFichierCles, store, EGenreFichier::Parametres));
     EXPECT_EQ(store, "new");
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
     EXPECT_EQ(std::ranges::count(build.tools, u"keytool"), 1);
@@ -223,7 +223,7 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
     EXPECT_EQ(std::count(build.tools.begin(), keytool, u"apkbuilder"), 1);
     EXPECT_EQ(std::count(keytool, build.tools.end(), u"apkbuilder"), 1);
     std::string renewed;
-    EXPECT_TRUE(bChargeFichierBinaire(store, renewed));
+    EXPECT_TRUE(bChargeFichierBinaire(store, renewed, EGenreFichier::Parametres));
     EXPECT_EQ(renewed, "new");
 }
 
@@ -239,7 +239,7 @@ TEST(AndroidBuild, KeepsADebugKeyThatAnotherExportRenewedAndFailsOnOneThatStaysE
         EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), 2);
         EXPECT_EQ(std::ranges::count(build.tools, u"keytool"), 0);
         std::string kept;
-        EXPECT_TRUE(bChargeFichierBinaire(store, kept));
+        EXPECT_TRUE(bChargeFichierBinaire(store, kept, EGenreFichier::Parametres));
         EXPECT_EQ(kept, "renewed by another");
     }
     for (const bool read_only : {false, true}) {

@@ -39,6 +39,35 @@ TEST(System, SealsWithAKeyThatOnlyItsOwnerCanRead) {
     EXPECT_EQ(key.st_mode & 0777, 0600u);
 }
 
+TEST(System, AKeyThatCannotServeStopsTheCommand) {
+    const TempFolder folder;
+    std::ostringstream out;
+    devhost::Console console(out, false);
+    devhost::System system(folder.Path(), console);
+    EXPECT_NO_THROW(system.CheckUserKey());
+    ASSERT_TRUE(system.Protege(u"sesame"));
+    EXPECT_NO_THROW(system.CheckUserKey());
+    folder.Write(u"Keys/passwords.key", "short");
+    try {
+        system.CheckUserKey();
+        ADD_FAILURE() << "a key of 5 bytes was taken";
+    } catch (const devhost::Failure& failure) {
+        EXPECT_EQ(failure.what(), sVersUtf8(folder.Path(u"Keys/passwords.key")) +
+                                      ": not a key of 32 bytes; the passwords that it sealed have to be typed again "
+                                      "once it is deleted");
+    }
+}
+
+TEST(ArchiveComponent, RefusesAPipeInsteadOfWaitingForIt) {
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo(sVersUtf8(folder.Path(u"a.zip")).c_str(), 0600), 0);
+    CTString reason;
+    EXPECT_FALSE(devhost::ArchiveComponent().pOuvre(folder.Path(u"a.zip"), reason));
+    EXPECT_EQ(reason, folder.Path(u"a.zip") + u": Not a regular file, but a pipe, a device or a socket");
+    WriteArchive(folder.Path(u"b.zip"), {"entry"});
+    EXPECT_EQ(devhost::ArchiveComponent().pOuvre(folder.Path(u"b.zip"), reason)->nGetNombreEntrees(), 1u);
+}
+
 TEST(ArchiveComponent, ExtractsButNeverOutsideItsFolder) {
     const TempFolder folder;
     WriteArchive(folder.Path(u"a.zip"), {"sub/ok..txt", "../up", "sub\\..\\..\\up", "/absolute", "C:\\drive"});

@@ -21,7 +21,7 @@ struct Example {
 
 std::string ReadDocument(CTStringView relative) {
     std::string bytes;
-    EXPECT_TRUE(bChargeFichierBinaire(InSourceTree(relative), bytes)) << sVersUtf8(relative);
+    EXPECT_TRUE(bChargeFichierBinaire(InSourceTree(relative), bytes, EGenreFichier::Code)) << sVersUtf8(relative);
     return bytes;
 }
 

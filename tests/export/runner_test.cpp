@@ -75,6 +75,16 @@ TEST(Runner, ALongLineThatAToolQuotesIsCut) {
     EXPECT_LT(message.size(), 1600u);
 }
 
+TEST(Runner, SaysThatItKeptOnlyTheStartOfWhatAToolWrote) {
+    Desktop desktop;
+    EXPECT_FALSE(desktop->Outils().bExecuteCommande(
+        CCommande(u"sh", {u"-c", u"yes 'error: again' | head -c 20000000; exit 1"})));
+    const CTString message = desktop.TakeError().sGetMessage();
+    EXPECT_THAT(message, HasText(u"error: again\n"));
+    EXPECT_TRUE(
+        message.ends_with(u"\r\nL'outil a écrit plus de 16 Mo : la suite de ce qu'il a écrit n'a pas été gardée."));
+}
+
 TEST(Runner, APasswordIsMaskedInTheOutputEvenWhenTheCommandShowsTheSameText) {
     Desktop desktop;
     ScriptedLauncher launcher;

@@ -1,7 +1,15 @@
 #include "tests/harness/programs.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -60,6 +68,70 @@ Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnem
         command.tabEnvironnement.push_back({u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())});
     }
     return RunProgram(command);
+}
+
+std::ostream& operator<<(std::ostream& out, const BoundedOutcome& outcome) {
+    return out << static_cast<const Outcome&>(outcome) << (outcome.timed_out ? "\n(killed at its delay)" : "")
+               << "\npeak: " << outcome.peak_kib << " KiB";
+}
+
+BoundedOutcome VxhostWithin(std::chrono::seconds delay, std::vector<CTString> arguments,
+                            std::vector<stVariableEnvironnement> environment) {
+    const TempFolder work;
+    const std::string log = sVersUtf8(work.Path(u"output"));
+    std::vector<std::string> texts{sVersUtf8(InBuildTree(u"bin/vxhost"))};
+    for (const CTString& argument : arguments) texts.push_back(sVersUtf8(argument));
+    environment.push_back({u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())});
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("XDG_DATA_HOME=")) variables.emplace_back(*variable);
+    }
+    for (const stVariableEnvironnement& variable : environment) {
+        variables.push_back(sVersUtf8(variable.sNom) + "=" + sVersUtf8(variable.sValeur));
+    }
+    const auto pointers = [](std::vector<std::string>& from) {
+        std::vector<char*> to;
+        for (std::string& text : from) to.push_back(text.data());
+        to.push_back(nullptr);
+        return to;
+    };
+    std::vector<char*> argv = pointers(texts), envp = pointers(variables);
+
+    // In a group of its own, so that what it started goes with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int error = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    BoundedOutcome outcome;
+    if (error != 0) {
+        ADD_FAILURE() << "cannot start vxhost: " << std::strerror(error);
+        return outcome;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + delay;
+    int status = 0;
+    rusage usage{};
+    while (wait4(child, &status, WNOHANG, &usage) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            outcome.timed_out = true;
+            kill(-child, SIGKILL);
+            wait4(child, &status, 0, &usage);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    outcome.peak_kib = usage.ru_maxrss;
+    std::ifstream output(log, std::ios::binary);
+    outcome.output.assign(std::istreambuf_iterator<char>(output), {});
+    return outcome;
 }
 
 CTString ProcessorArchive(CTStringView folder, CTStringView marker) {

@@ -1,6 +1,7 @@
 // Runs real programs. One that cannot be started fails the test.
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 
 #include "support/process/command.h"
@@ -25,6 +26,15 @@ bool HasEnded(int pid);
 // XDG_DATA_HOME.
 CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
+
+// A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
+struct BoundedOutcome : Outcome {
+    bool timed_out = false;
+    long peak_kib = 0;  // the largest resident size of vxhost, or of a tool that it waited for
+};
+std::ostream& operator<<(std::ostream& out, const BoundedOutcome& outcome);
+BoundedOutcome VxhostWithin(std::chrono::seconds delay, std::vector<CTString> arguments,
+                            std::vector<stVariableEnvironnement> environment = {});
 
 // Builds with the JDK, in its own folder, an archive that declares an annotation processor that writes the marker file
 // once the compiler loads it. Checks first that the compiler does load it from a class path.

@@ -50,14 +50,14 @@ bool TempFolder::Has(CTStringView relative) const {
 std::string TempFolder::Read(CTStringView relative) const {
     std::string bytes;
     CXError error;
-    EXPECT_TRUE(bChargeFichierBinaire(Path(relative), bytes, error)) << error;
+    EXPECT_TRUE(bChargeFichierBinaire(Path(relative), bytes, EGenreFichier::Code, error)) << error;
     return bytes;
 }
 
 CTString TempFolder::ReadText(CTStringView relative) const {
     CTString text;
     CXError error;
-    EXPECT_TRUE(bChargeFichierTexte(Path(relative), text, error)) << error;
+    EXPECT_TRUE(bChargeFichierTexte(Path(relative), text, EGenreFichier::Code, error)) << error;
     return text;
 }
 

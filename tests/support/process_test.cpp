@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "platform/child_process.h"
 #include "platform/clock.h"
 #include "support/system/host_name.h"
 #include "tests/harness/printers.h"
@@ -64,6 +65,17 @@ TEST(Process, MergesAllOutputByteForByte) {
               std::pair(3, std::string("a\0bé; *", 8)));
     EXPECT_EQ(RunToEnd(Shell(u"head -c 1000000 /dev/zero")).second.size(), 1'000'000u);
     EXPECT_EQ(RunToEnd(Shell(u"kill -9 $$")).first, 137);
+}
+
+// The rest is read, so that the child ends, and dropped.
+TEST(Process, KeepsNoMoreOfAChildsOutputThanItsLimit) {
+    for (const std::size_t written : {kOctetsSortieGardes, kOctetsSortieGardes + 1, 3 * kOctetsSortieGardes}) {
+        const auto process = LanceurProcessus().pLance(Shell(u"head -c $1 /dev/zero").Ajoute(sDecimal(written)));
+        std::string output;
+        EXPECT_EQ(process->nAttend(output), 0);
+        EXPECT_EQ(output.size(), kOctetsSortieGardes);
+        EXPECT_EQ(process->bSortieCoupee(), written > kOctetsSortieGardes);
+    }
 }
 
 TEST(Process, AnExitCodeThatWasLostIsNoSuccess) {
