@@ -1,9 +1,10 @@
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
 
 #include <signal.h>
 
-#include "platform/process_groups.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -137,8 +138,19 @@ std::vector<int> PrintedPids(IProcessus& process, size_t count) {
     return pids;
 }
 
+// The start of a process that runs, as the system tells it in the 22nd field of its stat file.
+std::optional<std::string> StartOf(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text{std::istreambuf_iterator<char>(stat), {}};
+    if (text.empty() || text.substr(text.rfind(')')).starts_with(") Z")) return std::nullopt;
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field;
+    return field;
+}
+
 bool Runs(int pid) {
-    return nDebutProcessus(pid).has_value();
+    return StartOf(pid).has_value();
 }
 
 // A run that died left the groups of its tools in the lock. The next holder ends them, but never a process that only
@@ -155,14 +167,14 @@ TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
     const std::vector<int> pids = PrintedPids(*tool, 3);
     ASSERT_EQ(pids.size(), 3u);
     const int in_group = pids[0], detached = pids[1], leader = pids[2];
-    const std::string record = std::to_string(leader) + ' ' + std::to_string(*nDebutProcessus(leader)) + '\n';
+    const std::string record = std::to_string(leader) + ' ' + StartOf(leader).value_or("") + '\n';
     dead.Libere();
     EXPECT_THAT(folder.Read(u"Java.lock"), testing::HasSubstr("\n" + record));
 
     // Started without a lock: a record of its pid with another start, or of another start of the machine, is not its.
     const auto bystander = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
     const int other = PrintedPids(*bystander, 1).at(0);
-    const std::string others_start = std::to_string(*nDebutProcessus(other));
+    const std::string others_start = StartOf(other).value_or("");
     folder.Write(u"Java.lock", folder.Read(u"Java.lock") + std::to_string(other) + " 1\n");
 
     CVerrouProjet next;
