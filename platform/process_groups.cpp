@@ -40,32 +40,35 @@ bool bEstFini(const stEtatProcessus& etat) {
     return etat.cEtat == 'Z' || etat.cEtat == 'X';
 }
 
-std::vector<int> tabPids() {
-    std::vector<int> tabResultat;
+struct stProcessus {
+    int nPid = 0;
+    stEtatProcessus etat;
+};
+
+std::vector<stProcessus> tabProcessus() {
+    std::vector<stProcessus> tabResultat;
     DIR* pDossier = opendir("/proc");
     if (!pDossier) return tabResultat;
     while (const dirent* pEntree = readdir(pDossier)) {
         int nPid = 0;
         const std::string_view sNom(pEntree->d_name);
         const auto [pFin, erreur] = std::from_chars(sNom.data(), sNom.data() + sNom.size(), nPid);
-        if (erreur == std::errc() && pFin == sNom.data() + sNom.size() && nPid > 0) tabResultat.push_back(nPid);
+        if (erreur != std::errc() || pFin != sNom.data() + sNom.size() || nPid <= 0) continue;
+        if (const auto etat = LitEtat(nPid)) tabResultat.push_back({nPid, *etat});
     }
     closedir(pDossier);
     return tabResultat;
 }
 
-// The processes to end, or nothing when the group's pid is another process's now.
-std::optional<std::vector<int>> Membres(const stGroupeProcessus& groupe) {
+// The processes to end. A leader whose pid is another process's now makes the group nobody's.
+std::vector<int> Membres(const stGroupeProcessus& groupe, const std::vector<stProcessus>& tabTous) {
     std::vector<int> tabMembres;
-    if (const auto meneur = LitEtat(groupe.nGroupe)) {
-        if (meneur->nDebut != groupe.nDebut) return std::nullopt;
-        if (!bEstFini(*meneur)) tabMembres.push_back(groupe.nGroupe);
-    }
-    for (const int nPid : tabPids()) {
-        if (nPid == groupe.nGroupe) continue;
-        const auto etat = LitEtat(nPid);
-        if (etat && etat->nGroupe == groupe.nGroupe && etat->nDebut >= groupe.nDebut && !bEstFini(*etat)) {
-            tabMembres.push_back(nPid);
+    for (const stProcessus& processus : tabTous) {
+        const bool bMeneur = processus.nPid == groupe.nGroupe;
+        if (bMeneur && processus.etat.nDebut != groupe.nDebut) return {};
+        if (bEstFini(processus.etat)) continue;
+        if (bMeneur || (processus.etat.nGroupe == groupe.nGroupe && processus.etat.nDebut >= groupe.nDebut)) {
+            tabMembres.push_back(processus.nPid);
         }
     }
     return tabMembres;
@@ -85,18 +88,24 @@ std::optional<std::uint64_t> nDebutProcessus(int nPid) {
     return etat && !bEstFini(*etat) ? std::optional(etat->nDebut) : std::nullopt;
 }
 
-int nTermineGroupe(const stGroupeProcessus& groupe) {
+int nTermineGroupes(std::span<const stGroupeProcessus> tabGroupes) {
     constexpr int kEssais = 100;
     constexpr int kPauseMs = 10;
-    if (groupe.nGroupe <= 1) return 0;
     int nTermines = 0;
     for (int nEssai = 0; nEssai < kEssais; ++nEssai) {
-        const auto tabMembres = Membres(groupe);
-        if (!tabMembres || tabMembres->empty()) break;
-        // The group at once, so that no member forks out of it meanwhile; then those that left it.
-        kill(-groupe.nGroupe, SIGKILL);
-        for (const int nPid : *tabMembres) kill(nPid, SIGKILL);
-        if (nEssai == 0) nTermines = static_cast<int>(tabMembres->size());
+        const std::vector<stProcessus> tabTous = tabProcessus();
+        bool bReste = false;
+        for (const stGroupeProcessus& groupe : tabGroupes) {
+            if (groupe.nGroupe <= 1) continue;
+            const std::vector<int> tabMembres = Membres(groupe, tabTous);
+            if (tabMembres.empty()) continue;
+            bReste = true;
+            // The group at once, so that no member forks out of it meanwhile; then a leader that left it.
+            kill(-groupe.nGroupe, SIGKILL);
+            for (const int nPid : tabMembres) kill(nPid, SIGKILL);
+            if (nEssai == 0) nTermines += static_cast<int>(tabMembres.size());
+        }
+        if (!bReste) break;
         poll(nullptr, 0, kPauseMs);
     }
     return nTermines;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace vxjava {
@@ -21,9 +22,9 @@ std::string sIdentifiantDemarrage();
 // When the process started; nothing for a process that is gone, or has ended and waits to be collected.
 std::optional<std::uint64_t> nDebutProcessus(int nPid);
 
-// Ends the processes of the group that started no earlier than its leader, and the leader when it has left its group,
+// Ends the processes of each group that started no earlier than its leader, and the leader when it has left its group,
 // unless the pid now belongs to another process. A member that made a group of its own is out of reach. Returns once
 // none of them runs any more, or after a second; answers how many were ended.
-int nTermineGroupe(const stGroupeProcessus& groupe);
+int nTermineGroupes(std::span<const stGroupeProcessus> tabGroupes);
 
 }  // namespace vxjava

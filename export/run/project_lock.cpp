@@ -64,7 +64,7 @@ void CVerrouProjet::TermineRestes() {
     const std::string sDemarrage = sIdentifiantDemarrage();
     std::string sTexte;
     if (m_Fichier.bPositionne(0)) m_Fichier.bLitAuPlus(sTexte, kTailleMaxListe);
-    for (const stGroupeProcessus& groupe : GroupesListes(sTexte, sDemarrage)) nTermineGroupe(groupe);
+    nTermineGroupes(GroupesListes(sTexte, sDemarrage));
     if (m_Fichier.bFixeTaille(0)) m_Fichier.bEcrit(sDemarrage + '\n');
 }
 

@@ -249,13 +249,14 @@ TEST_F(DesktopExport, AToolThatSaysItSucceededWithoutDoingItsWorkOrAFailedCopyLe
 }
 
 // The IDE is killed while the compiler runs. The compiler's children live on, one of them in a session of its own, and
-// go on writing a class where they were for ten seconds: none of it reaches the next export, which ends those it can.
+// go on writing a class where they were for half a minute: none of it reaches the next export, which ends those it
+// can.
 TEST_F(DesktopExport, WhatAKilledExportLeftRunningReachesNothingOfTheNextOne) {
     const CTString marks = home.Path(u"killed");
     ReplaceTool(u"javac", sVersUtf8(Formate(uR"(PATH=/usr/bin:/bin
     if mkdir '{0}' 2>/dev/null; then
         for detach in '' setsid; do
-            $detach sh -c 'i=0; while [ $i -lt 100 ]; do echo stray >"$1/Stray.class"; sleep 0.1; i=$((i+1)); done' \
+            $detach sh -c 'i=0; while [ $i -lt 300 ]; do echo stray >"$1/Stray.class"; sleep 0.1; i=$((i+1)); done' \
                 - "$PWD" &
             echo $! >>'{0}/children'
         done
@@ -293,8 +294,9 @@ TEST_F(DesktopExport, WhatAKilledExportLeftRunningReachesNothingOfTheNextOne) {
     const Outcome next = Export(u"application");
     const bool escaped_ran = still_runs(children[1]);
     EXPECT_EQ(next.status, 0) << next;
-    EXPECT_THAT(RunProgram(u"jar", {u"tf", archive}).output,
-                AllOf(HasSubstr("GVXPBonjour.class"), Not(HasSubstr("Stray"))));
+    const std::string entries = RunProgram(u"jar", {u"tf", archive}).output;
+    EXPECT_THAT(entries, HasSubstr("GVXPBonjour.class"));
+    EXPECT_EQ(entries.find("Stray"), std::string::npos);
     EXPECT_EQ(Java(archive).output, "bonjour\n");
     EXPECT_FALSE(still_runs(children[0]));  // in the group of the compiler: ended
     EXPECT_TRUE(escaped_ran);               // out of reach, and harmless
