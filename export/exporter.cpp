@@ -49,6 +49,10 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     if (!pGetGenerateurGenerique()) return false;
     bSetTargetType(eType);
     m_Erreurs.Reinitialise();
+    if (m_Reglages.sDelaiOutilsRefuse) {
+        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, *m_Reglages.sDelaiOutilsRefuse,
+                          stReglagesIDE::kDelaiOutilsParDefaut.count());
+    }
 
     const IProjetHote* pProjet = pGetProjetCourant();
     if (!pProjet) return m_Erreurs.bEchec(msg::kAucunProjetOuvert);
@@ -75,7 +79,16 @@ bool CExportGen::bPrepareGeneration() {
     if (!m_Repertoires.sAccueil.empty() && !m_VerrouProjet.bPrend(m_Repertoires.sGeneration + u".lock", m_Erreurs)) {
         return false;
     }
-    return bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs);
+    if (!bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) return false;
+    if (m_Repertoires.bEnCoursDeRun()) {
+        // What the run reports names its files as they are once it has ended.
+        m_VerrouProjet.QuandLibere([this, sRun = m_Repertoires.sGeneration] {
+            PublieRepertoires(m_Repertoires, sRun);
+            m_Erreurs.RenommeChemin(sRun, m_Repertoires.sPublie);
+            m_Erreurs.RenommeChemin(CTString(sCheminSysteme(sRun)), sCheminSysteme(m_Repertoires.sPublie));
+        });
+    }
+    return true;
 }
 
 // A dot in the project's name does not start an extension.
@@ -213,8 +226,13 @@ void CExportGen::AfficheResultatInstallation(CTStringView sJournal) {
 }
 
 void CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal) {
-    m_Dialogues.AfficheResultat(
-        {CTString(sFenetre), m_Etat.sProjet, titre(), CTString(sJournal), m_Repertoires.sGeneration});
+    // Shown while the run is still on, of files that keep their names once it has ended.
+    CTString sTexte(sJournal);
+    if (m_Repertoires.bEnCoursDeRun()) {
+        sTexte = sRemplace(sTexte, m_Repertoires.sGeneration, m_Repertoires.sPublie);
+        sTexte = sRemplace(sTexte, sCheminSysteme(m_Repertoires.sGeneration), sCheminSysteme(m_Repertoires.sPublie));
+    }
+    m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte, m_Repertoires.sPublie});
 }
 
 bool CExportGen::bOuvreRepertoireGeneration() const {

@@ -204,9 +204,13 @@ bool CExportJavaBase::bConstruitEtCopieArchive() {
     if (const CTString sAnalyse = sFichierAnalyse(u".XDD"); !sAnalyse.empty() && !bFichierExiste(sAnalyse)) {
         return Erreurs().bEchec(EErreur::AnalyseTropAncienne, Plateforme().sNom);
     }
-    return Fichiers().bCreeRepertoireProjet() && GenereArchive() &&
-           Fichiers().bCreeDossier(Sortie().GetRepertoireSortie(Repertoires().sAccueil)) &&
-           Fichiers().bCopieFichierSiDifferent(sJointChemin(Repertoires().sArchive, sNomArchive()), Sortie().sChemin) &&
+    const CTString sDossierSortie = Sortie().GetRepertoireSortie(Repertoires().sAccueil);
+    if (!Fichiers().bCreeRepertoireProjet() || !GenereArchive() || !Fichiers().bCreeDossier(sDossierSortie))
+        return false;
+    // A run that was killed while it copied left its copy under a temporary name.
+    SupprimeProvisoiresAbandonnes(sDossierSortie);
+    SupprimeProvisoiresAbandonnes(pszGetRepertoireProjet());
+    return Fichiers().bCopieFichierSiDifferent(sJointChemin(Repertoires().sArchive, sNomArchive()), Sortie().sChemin) &&
            bTermineArchive();
 }
 

@@ -68,6 +68,15 @@ inline const CMessage kProjetEnCoursDeGeneration{
     CMessage::kSansNumero,
     u"Une autre génération de ce projet est en cours (le fichier <%1!s!> est verrouillé). Attendez qu'elle se "
     u"termine, puis recommencez."};
+inline const CMessage kVerrouInaccessible{
+    CMessage::kSansNumero,
+    u"Le fichier <%1!s!> est le verrou de ce projet : chaque génération le prend pour écarter les autres, et il n'a "
+    u"pas pu être ouvert. Ce doit être un fichier ordinaire que vous pouvez modifier : supprimez ou renommez ce qui "
+    u"porte ce nom, puis recommencez la génération."};
+inline const CMessage kDelaiOutilsRefuse{
+    CMessage::kSansNumero,
+    u"La valeur <%1!s!> du paramètre DelaiOutils est refusée : ce doit être un nombre entier de secondes, de 0 "
+    u"(aucune limite) à 2147483647. La durée par défaut de %2!d! s s'applique."};
 inline const CMessage kDescriptionFrameworkIllisible{
     CMessage::kSansNumero, u"Impossible d'ouvrir la description du framework dans le répertoire <%1!s!>."};
 inline const CMessage kQuestionFinGeneration{
@@ -85,6 +94,13 @@ inline const CMessage kOutilArreteApresDelai{
     CMessage::kSansNumero, u"L'outil %1!s! a été arrêté : il ne s'était pas terminé au bout de %2!d! s."};
 inline const CMessage kSortieOutilCoupee{
     CMessage::kSansNumero, u"L'outil a écrit plus de %1!d! Mo : la suite de ce qu'il a écrit n'a pas été gardée."};
+inline const CMessage kCauseDelaiOutils{
+    CMessage::kSansNumero,
+    u"Cause : L'outil %1!s! a été arrêté au bout de %2!d! s sans s'être terminé : c'est la durée maximale que le "
+    u"paramètre DelaiOutils de l'IDE accorde à un outil.\n\n"
+    u"Solutions possibles : \n"
+    u" - Vérifiez que l'outil n'attend pas une saisie, un réseau ou un fichier.\n"
+    u" - Augmentez DelaiOutils (en secondes, 0 pour aucune limite), puis recommencez."};
 inline const CMessage kCompilationDuCode{25254, u"Compilation du code %1!s! généré"};
 
 #define VX_AIDE_JDK(OUTIL, PROGRAMME) \

@@ -82,10 +82,17 @@ bool bIsole(bool bDetache, pid_t nParent) {
 
 // Runs between fork and exec, so it allocates nothing. Returns only on failure, with errno set.
 void Execute(const stLancement& lancement, pid_t nParent, char** ppszArguments, char** ppszEnvironnement, int nEntree,
-             int nSortie) {
+             int nSortie, int nFeuVert) {
     // A child may go on writing after we have stopped reading: its writes fail, and it lives on.
     signal(SIGPIPE, SIG_IGN);
     if (!bIsole(lancement.bDetache, nParent)) return;
+    if (nFeuVert >= 0) {
+        char cFeu = 0;
+        ssize_t nLus = 0;
+        while ((nLus = read(nFeuVert, &cFeu, 1)) < 0 && errno == EINTR) {
+        }
+        if (nLus != 1) _exit(EXIT_FAILURE);
+    }
     if (dup2(nEntree, STDIN_FILENO) < 0 || dup2(nSortie, STDOUT_FILENO) < 0 || dup2(nSortie, STDERR_FILENO) < 0) return;
     if (!lancement.sDossier.empty() && chdir(lancement.sDossier.c_str()) < 0) return;
     close_range(STDERR_FILENO + 1, UINT_MAX, CLOSE_RANGE_CLOEXEC);
@@ -102,8 +109,9 @@ CProcessusSysteme::~CProcessusSysteme() {
 int CProcessusSysteme::nLance(const stLancement& lancement) {
     std::erase_if(tabAbandonnes(), [](pid_t nPid) { return waitpid(nPid, nullptr, WNOHANG) != 0; });
 
-    stCanal entree, sortie, echec;
-    for (const int nCode : {entree.nOuvre(true), sortie.nOuvre(false), echec.nOuvre(false)}) {
+    stCanal entree, sortie, echec, feuVert;
+    for (const int nCode : {entree.nOuvre(true), sortie.nOuvre(false), echec.nOuvre(false),
+                            lancement.Annonce ? feuVert.nOuvre(false) : 0}) {
         if (nCode != 0) return nCode;
     }
     const std::vector<std::string> tabVariables = tabEnvironnementEnfant(lancement);
@@ -114,12 +122,20 @@ int CProcessusSysteme::nLance(const stLancement& lancement) {
     m_nPid = fork();
     if (m_nPid < 0) return errno;
     if (m_nPid == 0) {
+        // Else the wait for the parent's word would outlive the parent.
+        feuVert.ecriture.Ferme();
         Execute(lancement, nParent, tabArguments.data(), tabEnvironnement.data(), entree.lecture.nValeur(),
-                sortie.ecriture.nValeur());
+                sortie.ecriture.nValeur(), feuVert.lecture.bEstOuvert() ? feuVert.lecture.nValeur() : -1);
         const int nCode = errno;
         _exit(write(echec.ecriture.nValeur(), &nCode, sizeof nCode) < 0 ? EXIT_FAILURE : EXIT_SUCCESS);
     }
 
+    if (lancement.Annonce) {
+        lancement.Annonce(m_nPid);
+        constexpr char kFeuVert = 1;
+        nAppelSysteme([&] { return write(feuVert.ecriture.nValeur(), &kFeuVert, 1); });
+        feuVert.ecriture.Ferme();
+    }
     // A successful exec closes this pipe without a word.
     echec.ecriture.Ferme();
     int nCode = 0;

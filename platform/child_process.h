@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ struct stLancement {
     std::string sDossier;
     std::vector<std::pair<std::string, std::string>> tabEnvironnement;
     bool bDetache = false;
+    // Hears of the child before it runs anything of its program, which waits for the answer; a child whose parent
+    // ends meanwhile never runs it.
+    std::function<void(int nPid)> Annonce;
 };
 
 // What is kept of a child's output; the rest is read, so that the child never waits on a full pipe, and dropped.

@@ -22,6 +22,12 @@ public:
     void AjouteAvertissement(const CXError& erreur);
     void AjouteExceptionEnCours();  // from within a catch clause
     void Reinitialise();
+    // Errors and warnings name a path that has changed its name since by its new one.
+    void RenommeChemin(CTStringView sAncien, CTStringView sNouveau) {
+        AvantUsage();
+        m_Erreur.RemplaceDansTextes(sAncien, sNouveau);
+        m_Avertissements.RemplaceDansTextes(sAncien, sNouveau);
+    }
 
     // Runs whenever the errors are added to or taken, for work that is still under way to report its own first: the
     // list then reads as if it had been done in place. Empty stops it.

@@ -1,20 +1,82 @@
 #include "export/run/folders.h"
 
 #include <algorithm>
+#include <random>
 
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
 
 constexpr std::chrono::milliseconds kPauseAvantSecondEssai{1000};
+
+// A run's folder, and a generation folder set aside until it can be deleted: the platform's name, then one of these,
+// then as many hexadecimal digits.
+constexpr CTStringView kMarqueRun = u".run-";
+constexpr CTStringView kMarqueEcarte = u".old-";
+constexpr std::size_t kChiffresNom = 16;
+
+CTString sNomAleatoire(CTStringView sDebut, CTStringView sMarque) {
+    static std::mt19937_64 generateur{std::random_device{}()};
+    return Concatene(sDebut, sMarque, sHexa(generateur(), kChiffresNom));
+}
+
+bool bEstNomDeReste(CTStringView sNom, CTStringView sPlateforme) {
+    return std::ranges::any_of(std::array{kMarqueRun, kMarqueEcarte}, [&](CTStringView sMarque) {
+        const CTString sDebut = Concatene(sPlateforme, sMarque);
+        return sNom.size() == sDebut.size() + kChiffresNom && sNom.starts_with(sDebut) &&
+               std::ranges::all_of(sNom.substr(sDebut.size()),
+                                   [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+    });
+}
+
+// What earlier runs left, unless something still holds it: then a later run tries again.
+void SupprimeRestes(const stRepertoires& repertoires) {
+    const CTString sPlateforme = sFichierDe(repertoires.sPublie);
+    for (const stEntreeDossier& entree : ListeDossier(repertoires.sAccueil)) {
+        CXError ignoree;
+        if (entree.bRepertoire && !entree.bLien && bEstNomDeReste(entree.sNom, sPlateforme)) {
+            bSupprimeRepertoire(entree.sChemin, ignoree);
+        }
+    }
+}
+
+// Moves a folder to a new name, all but the way to the output. Unlike a deletion, this cannot be kept from
+// succeeding by a process that writes there.
+bool bEcarteSauf(CTStringView sRepertoire, CTStringView sVers, CTStringView sSortie, CXError& erreur) {
+    stEtatFichier etat;
+    if (systeme::nLitEtatSansSuivre(sCheminNatif(sRepertoire), etat) != 0) return true;
+    if (sSortie.empty() || !bEstDansRepertoire(sRepertoire, sSortie))
+        return bRenommeFichier(sVers, sRepertoire, erreur);
+    if (!bCreeRepertoire(sVers, erreur)) return false;
+    return std::ranges::all_of(ListeDossier(sRepertoire), [&](const stEntreeDossier& entree) {
+        const CTString sEntreeVers = sJointChemin(sVers, entree.sNom);
+        if (entree.bRepertoire && !entree.bLien) return bEcarteSauf(entree.sChemin, sEntreeVers, sSortie, erreur);
+        return bMemeFichier(entree.sChemin, sSortie) || bRenommeFichier(sEntreeVers, entree.sChemin, erreur);
+    });
+}
+
+// What is there already stays.
+void Fusionne(CTStringView sDe, CTStringView sVers) {
+    for (const stEntreeDossier& entree : ListeDossier(sDe)) {
+        const CTString sEntreeVers = sJointChemin(sVers, entree.sNom);
+        stEtatFichier etat;
+        if (systeme::nLitEtatSansSuivre(sCheminNatif(sEntreeVers), etat) != 0) {
+            bRenommeFichier(sEntreeVers, entree.sChemin);
+        } else if (etat.bRepertoire && entree.bRepertoire && !entree.bLien) {
+            Fusionne(entree.sChemin, sEntreeVers);
+        }
+    }
+}
 
 // Another program may hold a folder for a moment.
 template <class Operation>
@@ -24,17 +86,14 @@ bool bEnDeuxEssais(Operation bOperation) {
     return bOperation();
 }
 
-enum class EEpargne { Sortie, SortieEtVoisins };
-
-// Deletes a folder, except for the way down to the output.
-bool bSupprimeSauf(CTStringView sRepertoire, CTStringView sSortie, EEpargne eEpargne, CXError& erreur) {
+// Deletes a folder, except for the way down to the output and the files beside it.
+bool bSupprimeSauf(CTStringView sRepertoire, CTStringView sSortie, CXError& erreur) {
     if (!bCheminExiste(sRepertoire)) return true;
     if (sSortie.empty() || !bEstDansRepertoire(sRepertoire, sSortie)) return bSupprimeRepertoire(sRepertoire, erreur);
 
-    const bool bGardeLesFichiers =
-        eEpargne == EEpargne::SortieEtVoisins && bMemeFichier(sRepertoire, sDossierDe(sSortie));
+    const bool bGardeLesFichiers = bMemeFichier(sRepertoire, sDossierDe(sSortie));
     return std::ranges::all_of(ListeDossier(sRepertoire), [&](const stEntreeDossier& entree) {
-        if (entree.bRepertoire && !entree.bLien) return bSupprimeSauf(entree.sChemin, sSortie, eEpargne, erreur);
+        if (entree.bRepertoire && !entree.bLien) return bSupprimeSauf(entree.sChemin, sSortie, erreur);
         return bGardeLesFichiers || bMemeFichier(entree.sChemin, sSortie) ||
                bSupprimeFichierForce(entree.sChemin, erreur);
     });
@@ -58,7 +117,21 @@ stRepertoires stRepertoires::Calcule(CTStringView sAccueil, CTStringView sPlatef
     if (sAccueil.empty()) return {};
     const CTString sGeneration = sJointChemin(sAccueil, sPlateforme);
     const CTString sCompilation = sJointChemin(sGeneration, u"Compile");
-    return {CTString(sAccueil), sGeneration, sCompilation, sCompilation, sCompilation, sCompilation};
+    return {CTString(sAccueil), sGeneration, sCompilation, sCompilation, sCompilation, sCompilation, sGeneration};
+}
+
+stRepertoires stRepertoires::Deplaces(CTStringView sGenerationVoulue) const {
+    stRepertoires deplaces = *this;
+    for (CTString stRepertoires::*pChemin :
+         {&stRepertoires::sGeneration, &stRepertoires::sCompilation, &stRepertoires::sRessources,
+          &stRepertoires::sLibrairies, &stRepertoires::sArchive}) {
+        const CTString& sChemin = this->*pChemin;
+        if (!sGeneration.empty() && sChemin.starts_with(sGeneration) &&
+            (sChemin.size() == sGeneration.size() || bEstSeparateur(sChemin[sGeneration.size()]))) {
+            deplaces.*pChemin = Concatene(sGenerationVoulue, CTStringView(sChemin).substr(sGeneration.size()));
+        }
+    }
+    return deplaces;
 }
 
 CTString stRepertoires::RendAbsoluDepuisProjet(CTStringView sChemin) const {
@@ -87,26 +160,47 @@ CTString pszGetRepertoireProjet() {
     return pProjet && pProjet->bEstOuvert() ? pProjet->sGetRepertoireProjet() : CTString();
 }
 
-bool bPrepareRepertoires(const stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs) {
+bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs) {
     return erreurs.bTente([&](CXError& erreur) {
         if (repertoires.sAccueil.empty()) {
             erreur.FixeErreur(msg::kAucunProjetOuvert);
             return false;
         }
+        // A run that starts over leaves its previous folder to the removal of what earlier runs left.
+        if (repertoires.bEnCoursDeRun()) repertoires = repertoires.Deplaces(repertoires.sPublie);
         if (!bSansLienDansLeProjet(repertoires, sSortie, erreur)) return false;
-        if (bEnDeuxEssais([&] { return bSupprimeSauf(repertoires.sGeneration, sSortie, EEpargne::Sortie, erreur); }) &&
-            bEnDeuxEssais([&] { return bCreeRepertoire(repertoires.sCompilation, erreur); })) {
+        SupprimeRestes(repertoires);
+
+        const CTString sEcarte = sNomAleatoire(repertoires.sPublie, kMarqueEcarte);
+        CTString sRun;
+        const auto bCreeRun = [&] {
+            sRun = sNomAleatoire(repertoires.sPublie, kMarqueRun);
+            return bCreeRepertoireNouveau(sRun, erreur) && bCreeRepertoire(sJointChemin(sRun, u"Compile"), erreur);
+        };
+        if (bEnDeuxEssais([&] { return bEcarteSauf(repertoires.sPublie, sEcarte, sSortie, erreur); }) &&
+            bEnDeuxEssais(bCreeRun)) {
+            CXError ignoree;
+            bSupprimeRepertoire(sEcarte, ignoree);
+            repertoires = repertoires.Deplaces(sRun);
             return true;
         }
-        erreur.InsereMessage(msg::kEchecReinitialisationRepertoire, repertoires.sGeneration);
+        erreur.InsereMessage(msg::kEchecReinitialisationRepertoire, repertoires.sPublie);
         return false;
     });
 }
 
+void PublieRepertoires(stRepertoires& repertoires, CTStringView sRun) {
+    stEtatFichier etat;
+    if (!sRun.empty() && systeme::nLitEtatSansSuivre(sCheminNatif(sRun), etat) == 0) {
+        if (!bRenommeFichier(repertoires.sPublie, sRun)) Fusionne(sRun, repertoires.sPublie);
+        CXError ignoree;
+        if (bCheminExiste(sRun)) bSupprimeRepertoire(sRun, ignoree);
+    }
+    if (repertoires.sGeneration == sRun) repertoires = repertoires.Deplaces(repertoires.sPublie);
+}
+
 bool bSupprimeGeneration(const stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs) {
-    return erreurs.bTente([&](CXError& erreur) {
-        return bSupprimeSauf(repertoires.sGeneration, sSortie, EEpargne::SortieEtVoisins, erreur);
-    });
+    return erreurs.bTente([&](CXError& erreur) { return bSupprimeSauf(repertoires.sGeneration, sSortie, erreur); });
 }
 
 }  // namespace vxjava

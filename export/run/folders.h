@@ -1,9 +1,14 @@
 // The folders of an export.
 //
-//   <home>                      the Zelkan project; relative paths of the settings start here
-//   <home>\<platform>           the generation folder, wiped at the start of a run
-//   <home>\<platform>\Compile   the generated sources
-//   <project folder>            where the IDE wants results; the default folder of the output
+//   <home>                          the Zelkan project; relative paths of the settings start here
+//   <home>\<platform>               the generation folder, as a run leaves it
+//   <home>\<platform>\Compile       the generated sources
+//   <home>\<platform>.run-<random>  the generation folder while a run works in it
+//   <project folder>                where the IDE wants results; the default folder of the output
+//
+// A run works in a new folder with a name of its own, so that no process that an earlier run left, whatever it does,
+// knows its path or is inside it: a tool's children outlive a killed IDE and go on writing where they were. When the
+// run ends, what is left of its folder is moved to the usual name.
 #pragma once
 
 #include <vector>
@@ -21,9 +26,13 @@ struct stRepertoires {
     CTString sRessources;  // receives the generated-file table
     CTString sLibrairies;  // receives the framework
     CTString sArchive;     // where the build leaves its result
+    CTString sPublie;      // <home>\<platform>, which sGeneration is but during a run
 
     // Lays out the work folders of a platform, without touching the disk.
     static stRepertoires Calcule(CTStringView sAccueil, CTStringView sPlateforme);
+    // The same folders in another generation folder.
+    stRepertoires Deplaces(CTStringView sGenerationVoulue) const;
+    bool bEnCoursDeRun() const { return sGeneration != sPublie; }
 
     // Each leaves alone a path that it does not apply to, an empty one included.
     CTString RendAbsoluDepuisProjet(CTStringView sChemin) const;
@@ -36,9 +45,14 @@ struct stRepertoires {
 
 CTString pszGetRepertoireProjet();
 
-// Starts from an empty generation folder, trying each step twice. The previous output is spared when it
-// lies there.
-bool bPrepareRepertoires(const stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs);
+// Starts a run, under the project's lock: the folders of earlier runs are deleted where nothing holds them any more,
+// the generation folder is set aside, and the run gets a new one with its "Compile", where the folders then lie. The
+// previous output is spared when it lies in the generation folder; a step that fails is tried twice.
+bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs);
+
+// Ends the run of that folder: what is left there is moved to the generation folder (what lies there already stays),
+// and the folders lie there again.
+void PublieRepertoires(stRepertoires& repertoires, CTStringView sRun);
 
 // Deletes the generation folder, all but the output and the files beside it.
 bool bSupprimeGeneration(const stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs);

@@ -2,11 +2,13 @@
 
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
 
 constexpr CTStringView kSociete = u"Societe";
+constexpr CTStringView kDelaiOutils = u"DelaiOutils";
 
 constexpr std::pair<CTStringView, bool stReglagesIDE::*> kInterrupteurs[] = {
     {u"KeepSourceFiles", &stReglagesIDE::bKeepSourceFiles},
@@ -32,8 +34,14 @@ stReglagesIDE LitReglagesIDE() {
     for (const auto& [sNom, pInterrupteur] : kInterrupteurs) {
         if (const auto nValeur = ide.LitParametreEntier(sNom)) reglages.*pInterrupteur = *nValeur != 0;
     }
-    if (const auto nSecondes = ide.LitParametreEntier(u"DelaiOutils"); nSecondes && *nSecondes >= 0) {
+    // Any count of seconds that an integer setting holds; what is not one is told, and the default holds.
+    const auto nSecondes = ide.LitParametreEntier(kDelaiOutils);
+    if (nSecondes && *nSecondes >= 0) {
         reglages.delaiOutils = std::chrono::seconds(*nSecondes);
+    } else if (nSecondes) {
+        reglages.sDelaiOutilsRefuse = Formate(u"{0}", *nSecondes);
+    } else {
+        reglages.sDelaiOutilsRefuse = ide.LitParametreTexte(kDelaiOutils);
     }
     const int nModeInterne = ide.LitParametreEntier(u"xModeInterneJava").value_or(0);
     reglages.bSourcesAvecBom = (nModeInterne & kModeSourcesAvecBom) != 0;

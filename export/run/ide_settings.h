@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "support/text/string.h"
 
@@ -19,7 +20,9 @@ struct stReglagesIDE {
     bool bCompileDebug = false;
     bool bKeepLogCommande = false;
     // How long a tool may run before it is ended and its step fails; 0 for no limit.
-    std::chrono::seconds delaiOutils{3600};
+    static constexpr std::chrono::seconds kDelaiOutilsParDefaut{3600};
+    std::chrono::seconds delaiOutils = kDelaiOutilsParDefaut;
+    std::optional<CTString> sDelaiOutilsRefuse;  // what "DelaiOutils" held in its place, that every run warns of
 
     // The two bits of "xModeInterneJava".
     bool bSourcesAvecBom = false;

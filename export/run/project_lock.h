@@ -1,19 +1,37 @@
 // Keeps other processes out of a project's work folders while an export uses them. The lock is a file beside the
-// generation folder, which is wiped at the start of a run; the system drops it when the process ends.
+// generation folder; the system drops it when the process ends.
+//
+// The file also lists the process groups of the tools that the runs holding it started, each with the start of its
+// leader, so that a pid that the system gave again is not mistaken for one of them. A tool's own children outlive the
+// IDE when it is killed; the next run, once it holds the lock, ends what is left of those groups.
 #pragma once
 
+#include <functional>
+
 #include "support/files/disk_file.h"
+#include "support/process/process.h"
 
 namespace vxjava {
 
 class CErreursExport;
 
-class CVerrouProjet {
+class CVerrouProjet final : public ITemoinLancements {
 public:
+    CVerrouProjet() = default;
+    CVerrouProjet(const CVerrouProjet&) = delete;
+    CVerrouProjet& operator=(const CVerrouProjet&) = delete;
+    ~CVerrouProjet() override { Libere(); }
+
     // Answers at once: false, with the reason in the errors, when another export holds it. Taking it again on the
-    // same file is a no-op.
+    // same file is a no-op. Once taken, the tools that earlier runs left are ended, and those of this process are
+    // listed until it lets the lock go.
     bool bPrend(CTStringView sFichier, CErreursExport& erreurs);
     void Libere();
+    bool bEstPris() const { return m_Fichier.bEstOuvert(); }
+    // What the run does last, before the lock goes.
+    void QuandLibere(std::function<void()> Fin) { m_Fin = std::move(Fin); }
+
+    void ProcessusLance(int nPid) override;
 
     // Lets the lock go at the end of a scope, as the run that took it ends.
     class CFinDeRun {
@@ -28,7 +46,11 @@ public:
     };
 
 private:
+    void TermineRestes();
+
     CDiskFile m_Fichier;
+    ITemoinLancements* m_pTemoinPrecedent = nullptr;
+    std::function<void()> m_Fin;
 };
 
 }  // namespace vxjava

@@ -72,7 +72,10 @@ stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono
     if (!pProcessus) return sortie;
 
     sortie.eFin = EFinOutil::Termine;
-    if (surveillance.delai.count() == 0) surveillance.delai = limite;
+    if (surveillance.delai.count() == 0) {
+        surveillance.delai = limite;
+        sortie.bDelaiDesReglages = true;
+    }
     sortie.delai = surveillance.delai;
     if (surveillance.Rafraichit || surveillance.delai.count() > 0 || !surveillance.sAttendu.empty()) {
         Surveille(*pProcessus, surveillance, sortie);
@@ -100,8 +103,7 @@ CTString stSortieOutil::sCompteRendu() const {
     if (bSortieCoupee)
         sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
     if (eFin == EFinOutil::DelaiDepasse) {
-        const auto secondes = std::chrono::ceil<std::chrono::seconds>(delai).count();
-        const CTString sArret = msg::kOutilArreteApresDelai(sOutil, secondes);
+        const CTString sArret = msg::kOutilArreteApresDelai(sOutil, nSecondesAccordees());
         return sRogne(sTexte).empty() ? sArret : Concatene(sRogne(sTexte), kFinLigne, sArret);
     }
     const int nCode = nCodeSortie.value_or(0);
@@ -144,8 +146,12 @@ std::chrono::milliseconds CLanceurOutils::Limite() const {
     return m_Export.Reglages().delaiOutils;
 }
 
+// The step's own cause would blame its input, when only the time ran out.
 void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView sCause, const stSortieOutil& sortie) {
-    SignaleErreurOutilTexte(commande, sortie.sCompteRendu(), sCause);
+    const bool bDelaiDesReglages = sortie.eFin == EFinOutil::DelaiDepasse && sortie.bDelaiDesReglages;
+    SignaleErreurOutilTexte(
+        commande, sortie.sCompteRendu(),
+        bDelaiDesReglages ? msg::kCauseDelaiOutils(sortie.sOutil, sortie.nSecondesAccordees()) : CTString(sCause));
 }
 
 void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {

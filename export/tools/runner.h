@@ -24,9 +24,11 @@ struct stSortieOutil {
     CXError erreurLancement;
     CTString sOutil;                     // the program's file name
     std::chrono::milliseconds delai{0};  // that it was given
+    bool bDelaiDesReglages = false;      // the limit of "DelaiOutils", not one of the caller's
 
     bool bReussi() const { return nCodeSortie == 0; }
     CTString sCompteRendu() const;  // what the tool said or, failing that, what became of it
+    std::int64_t nSecondesAccordees() const { return std::chrono::ceil<std::chrono::seconds>(delai).count(); }
     bool bContient(std::string_view sMarque) const { return sSortie.find(sMarque) != std::string::npos; }
 };
 

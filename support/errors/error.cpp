@@ -57,6 +57,13 @@ void CXError::AjouteTexte(CTStringView sTexte) {
     AjouteALaLigne(m_sMessage, sTexte);
 }
 
+void CXError::RemplaceDansTextes(CTStringView sAncien, CTStringView sNouveau) {
+    if (sAncien.empty()) return;
+    for (CTString* pTexte : {&m_sMessage, &m_sDebug, &m_sTexteSysteme}) *pTexte = sRemplace(*pTexte, sAncien, sNouveau);
+    for (stInfo& info : m_tabInfos) info.sValeur = sRemplace(info.sValeur, sAncien, sNouveau);
+    for (CXError& sousErreur : m_tabSousErreurs) sousErreur.RemplaceDansTextes(sAncien, sNouveau);
+}
+
 void CXError::AjouteDebug(CTStringView sLigne) {
     AjouteALaLigne(m_sDebug, sLigne);
 }

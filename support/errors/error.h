@@ -134,6 +134,8 @@ public:
     // Becomes the other when empty, else takes it as a sub-error.
     void Cumule(CXError autre);
     void VideSousErreurs() { m_tabSousErreurs.clear(); }
+    // In every text, sub-errors included: for a path that has changed its name since.
+    void RemplaceDansTextes(CTStringView sAncien, CTStringView sNouveau);
 
     bool bEstVide() const { return m_eNiveau == ENiveauErreur::EL_NONE; }
     bool bEst(EErreur eErreur) const { return m_eErreur == eErreur; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "platform/file.h"
 #include "platform/file_system.h"
@@ -28,6 +29,17 @@ std::optional<stEtatFichier> EtatSansSuivre(CTStringView sChemin) {
 int nRefusRemplacement(const std::optional<stEtatFichier>& etat) {
     if (!etat || etat->bLien) return 0;
     return etat->bRepertoire ? EISDIR : !etat->bOrdinaire || etat->bLectureSeule() ? EACCES : 0;
+}
+
+constexpr std::string_view kDebutProvisoire = ".vx";
+constexpr std::string_view kFinProvisoire = ".tmp";
+
+// ".vx0.tmp", ".vx1.tmp"...
+bool bEstNomProvisoire(std::string_view sNom) {
+    if (!sNom.starts_with(kDebutProvisoire) || !sNom.ends_with(kFinProvisoire)) return false;
+    const std::string_view sNumero =
+        sNom.substr(kDebutProvisoire.size(), sNom.size() - kDebutProvisoire.size() - kFinProvisoire.size());
+    return !sNumero.empty() && std::ranges::all_of(sNumero, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Whether a file put in place may replace what stands there.
@@ -57,6 +69,8 @@ public:
             nCode = m_fichier.nOuvre(m_sProvisoire, EAcces::Ecriture, EDisposition::CreeNouveau,
                                      m_nDroits.value_or(kDroitsFichierNeuf));
         }
+        // Held until the file is in place or gone: see SupprimeProvisoiresAbandonnes().
+        if (nCode == 0) m_fichier.nVerrouille(EVerrou::Exclusif, 0, 0, false);
         return nCode;
     }
 
@@ -252,6 +266,36 @@ bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFac
 
 bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur) {
     return bCreeNiveaux(sChemin, false, erreur);
+}
+
+void SupprimeProvisoiresAbandonnes(CTStringView sDossier) {
+    // Between its creation and its lock, a file of a live writer is no older than this.
+    constexpr std::int64_t kAgeMinimalNs = 1'000'000'000;
+    const std::string sNatif = sCheminNatif(sDossier);
+    std::vector<std::string> tabNoms;
+    if (sNatif.empty() || systeme::nListeNoms(sNatif, tabNoms) != 0) return;
+    const std::int64_t nMaintenant =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    for (const std::string& sNom : tabNoms) {
+        if (!bEstNomProvisoire(sNom)) continue;
+        const std::string sChemin = sNatif + '/' + sNom;
+        stEtatFichier avant, apres;
+        CFichierSysteme fichier;
+        if (systeme::nLitEtatSansSuivre(sChemin, avant) != 0 || !avant.bOrdinaire ||
+            nMaintenant - avant.nDateModification < kAgeMinimalNs ||
+            fichier.nOuvre(sChemin, EAcces::LectureEcriture, EDisposition::OuvreExistant) != 0 ||
+            fichier.nVerrouille(EVerrou::Exclusif, 0, 0, false) != 0 ||
+            systeme::nLitEtatSansSuivre(sChemin, apres) != 0 || apres.identite != avant.identite) {
+            continue;
+        }
+        systeme::nSupprimeFichier(sChemin);
+    }
+}
+
+bool bCreeRepertoireNouveau(CTStringView sChemin, CErreurFacultative erreur) {
+    return bRendCompte(erreur, systeme::nCreeDossier(sCheminNatif(sChemin), false), sChemin, msg::kRepertoireCreation,
+                       sChemin);
 }
 
 bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur) {

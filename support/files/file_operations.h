@@ -53,6 +53,9 @@ bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CE
 bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
 
 bool bSupprimeFichier(CTStringView sChemin, CErreurFacultative erreur = {});  // not a read-only one
+// Deletes the files that the writers above left in a folder when their process was killed: those of their temporary
+// names that no live writer holds.
+void SupprimeProvisoiresAbandonnes(CTStringView sDossier);
 bool bSupprimeFichierForce(CTStringView sChemin, CErreurFacultative erreur = {});
 // True also when nothing matches or the folder is missing.
 bool bSupprimeFichiersMasque(CTStringView sDossier, CTStringView sMasque, bool bRecursif,
@@ -60,6 +63,8 @@ bool bSupprimeFichiersMasque(CTStringView sDossier, CTStringView sMasque, bool b
 
 // With its missing parents; an existing folder is accepted.
 bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});
+// Only when nothing has that name yet; its parent must exist.
+bool bCreeRepertoireNouveau(CTStringView sChemin, CErreurFacultative erreur = {});
 // The same for a folder that only the user can enter. Refuses a link, or another user's folder.
 bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur = {});
 // A new private folder below the temporary one, whose name starts with the prefix.

@@ -22,13 +22,19 @@ stLancement VersLancement(const CCommande& commande) {
     return lancement;
 }
 
+ITemoinLancements* g_pTemoin = nullptr;
+
 class CLanceProcessus final : public IProcessus {
 public:
     int nLance(const CCommande& commande) {
         // The system would silently cut the text there.
         if (commande.sDossier.find(u'\0') != kIntrouvable || commande.sLigneAffichee().find(u'\0') != kIntrouvable)
             return EINVAL;
-        return m_enfant.nLance(VersLancement(commande));
+        stLancement lancement = VersLancement(commande);
+        if (ITemoinLancements* pTemoin = g_pTemoin; pTemoin && !commande.bDetachee) {
+            lancement.Annonce = [pTemoin](int nPid) { pTemoin->ProcessusLance(nPid); };
+        }
+        return m_enfant.nLance(lancement);
     }
 
     bool bLitMorceau(std::string& sSortie, std::chrono::milliseconds delai) override {
@@ -69,6 +75,10 @@ int IProcessus::nAttend(std::string& sSortie) {
     // One read empties the pipe of what the child left there; anything later is someone else's.
     bLitMorceau(sSortie, 0ms);
     return *CodeSortie();
+}
+
+ITemoinLancements* pRemplaceTemoinLancements(ITemoinLancements* pTemoin) {
+    return std::exchange(g_pTemoin, pTemoin);
 }
 
 ILanceurProcessus& LanceurProcessus() {

@@ -43,6 +43,17 @@ public:
     virtual std::unique_ptr<IProcessus> pLance(const CCommande& commande, CErreurFacultative erreur = {}) = 0;
 };
 
+// Hears of every child that is to end with the module's process, before the child runs anything of its program, so
+// that what the child leads can be ended by a later process should this one die first.
+class ITemoinLancements {
+public:
+    virtual ~ITemoinLancements() = default;
+    virtual void ProcessusLance(int nPid) = 0;
+};
+
+// Null for none. Answers the previous one.
+ITemoinLancements* pRemplaceTemoinLancements(ITemoinLancements* pTemoin);
+
 // The launcher in use: the system's, unless another was put in its place.
 ILanceurProcessus& LanceurProcessus();
 // Null returns to the system's. Answers the previous replacement.

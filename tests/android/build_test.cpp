@@ -107,7 +107,10 @@ private:
         if (tool == u"list")
             return {"id: 3 or \"a\"\nName: Android 4.4.2\nType: Platform\nAPI level: " + level_ + "\nSkins: a\n"};
         tools.push_back(tool);
-        lines[tool] = sRemplace(sJoint(command.tabArguments, u" "), folder().Path(), u"~");
+        // The run works in a folder of its own, which becomes "Android" when it ends.
+        const CTString run = (*this)->Repertoires().sGeneration;
+        lines[tool] = sRemplace(sRemplace(sJoint(command.tabArguments, u" "), run, folder().Path(u"Android")),
+                                folder().Path(), u"~");
         if (tool == u"apkbuilder" && meanwhile) std::exchange(meanwhile, nullptr)();
         if (auto& next = mishaps[tool]; !next.empty()) {
             const ScriptedChild child = next.front();
@@ -115,7 +118,7 @@ private:
             return child;
         }
         const auto write = [&](CTStringView path, std::string_view bytes) {
-            folder().Write(Concatene(u"Android/Generation/", path), bytes);
+            folder().Write(Concatene(sFichierDe(run), u"/Generation/", path), bytes);
         };
         if (tool == u"create") {
             for (const auto* file : {u"res/layout/main.xml", u"res/drawable-hdpi/icon.png", u"res/values/themes.xml",

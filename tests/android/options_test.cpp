@@ -142,13 +142,13 @@ TEST(StringResources, LanguagesThatShareTheirLettersShareAFolder) {
 TEST(StringResources, AreEscapedAndAFileThatCannotBeWrittenIsLeftOut) {
     AndroidExport android({{u"project.json", R"({"name": "Essai", "languages": [1, 2, 3, 4],
         "android": {"name": {"1": "L'a \"b\" <c>", "2": "British", "3": "Deutsch", "4": "American"}}})"}});
-    android.folder().Write(u"Android/Generation/res/values-de", "a file in the way");
+    android.folder().Write(android.InRun(u"Generation/res/values-de"), "a file in the way");
 
     EXPECT_TRUE(GenereRessourcesChaines(*android));
     EXPECT_EQ(android.Errors(), u"");
     EXPECT_THAT(android.Warnings(), HasText(u"values-de"));
     const auto strings = [&](CTStringView folder) {
-        return android.folder().ReadText(Concatene(u"Android/Generation/res/", folder, u"/strings.xml"));
+        return android.folder().ReadText(android.InRun(Concatene(u"Generation/res/", folder, u"/strings.xml")));
     };
     EXPECT_THAT(strings(u"values"), HasText(uR"(<string name="app_name">L\'a \"b\" &lt;c&gt;</string>)"));
     EXPECT_THAT(strings(u"values"), Not(HasText(u"splashscreen")));
@@ -195,7 +195,7 @@ TEST(MapsKeys, BelongToOneCertificateAndOnePackage) {
     EXPECT_EQ(CleGoogleMapsCertificat(*android), u"new key");
     settings.sPackage = u"com.other";
     EXPECT_EQ(CleGoogleMapsCertificat(*android), u"");
-    EXPECT_THAT(android.folder().ReadText(u"Android/Trace.log"), Not(HasText(u"sesame-1")));
+    EXPECT_THAT(android.folder().ReadText(android.InRun(u"Trace.log")), Not(HasText(u"sesame-1")));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(SdkCommands, AValueStaysOneArgumentAndIsNotSearchedForMarks) {
     AndroidExport android({{folder + u"/platforms/kit kat/build.prop", Platform("19", "4.4.2")}});
     ASSERT_TRUE(android->Sdk().bSetRepertoireSDK(android.folder().Path(folder)));
     ASSERT_TRUE(android->Sdk().bSetPlateforme(u"Android 4.4.2", u"19"));
-    const CTString sdk = android.folder().Path(folder), project = android.folder().Path(u"Android/Generation");
+    const CTString sdk = android.folder().Path(folder), project = android.folder().Path(android.InRun(u"Generation"));
 
     const CCommande aapt = android->Sdk().Commande(EOutilSdk::AAPT_R, u"$RepBuildTools$ $RepAndroid$");
     EXPECT_EQ(aapt.sProgramme, sdk + u"/platforms/kit kat/tools/aapt");

@@ -1,11 +1,16 @@
 // The built vxhost exports through the loaded module; the real JDK builds and judges the result.
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <thread>
+
+#include <signal.h>
 
 #include "export/desktop/record.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/process/process.h"
 #include "support/streams/bounded_reader.h"
 #include "tests/export/fixture.h"
 #include "tests/harness/places.h"
@@ -48,12 +53,15 @@ protected:
         return exporter->ParametresJava();
     }
 
-    Outcome Export(CTStringView target, const CTStringArray& more = {}) {
+    CCommande ExportCommand(CTStringView target, const CTStringArray& more = {}) {
         CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project, u"--target", CTString(target)});
         vxhost.Ajoute({u"--set", u"Folder.Personnal=" + exporter.ide().Environnement().sGetRepertoire(u"Personnal")});
         vxhost.tabArguments.insert(vxhost.tabArguments.end(), more.begin(), more.end());
         vxhost.tabEnvironnement = environment;
-        return RunProgram(vxhost);
+        return vxhost;
+    }
+    Outcome Export(CTStringView target, const CTStringArray& more = {}) {
+        return RunProgram(ExportCommand(target, more));
     }
 
     // The folder of the real tools, with its final separator.
@@ -244,6 +252,76 @@ TEST_F(DesktopExport, AToolThatSaysItSucceededWithoutDoingItsWorkOrAFailedCopyLe
     EXPECT_EQ(not_copied.status, kFailed) << not_copied;
     EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
     EXPECT_EQ(home.Read(u"Exe/apart.jar"), "previous");
+}
+
+// The IDE is killed while the compiler runs. The compiler's children live on, one of them in a session of its own, and
+// go on writing a class where they were for half a minute: none of it reaches the next export, which ends those it
+// can.
+TEST_F(DesktopExport, WhatAKilledExportLeftRunningReachesNothingOfTheNextOne) {
+    const CTString marks = home.Path(u"killed");
+    ReplaceTool(u"javac", sVersUtf8(Formate(uR"(PATH=/usr/bin:/bin
+    if mkdir '{0}' 2>/dev/null; then
+        for detach in '' setsid; do
+            $detach sh -c 'i=0; while [ $i -lt 300 ]; do echo stray >"$1/Stray.class"; sleep 0.1; i=$((i+1)); done' \
+                - "$PWD" &
+            echo $! >>'{0}/children'
+        done
+        sleep 60
+    fi
+    exec '{1}javac' "$@")",
+                                            marks, RealTools())));
+    const auto killed = LanceurProcessus().pLance(ExportCommand(u"application"));
+    ASSERT_TRUE(killed);
+    std::vector<int> children;
+    for (int i = 0; i < 600 && children.size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        children.clear();
+        if (!home.Has(u"killed/children")) continue;
+        const CTString text = sDepuisUtf8(home.Read(u"killed/children"));
+        for (const CTStringView line : Decoupe(text, u"\n")) {
+            if (const auto pid = LitEntier(line)) children.push_back(static_cast<int>(*pid));
+        }
+    }
+    if (children.size() < 2u) {
+        std::string output;
+        killed->bLitMorceau(output, std::chrono::milliseconds(100));
+        ADD_FAILURE() << output;
+    }
+    ASSERT_EQ(children.size(), 2u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    killed->Termine();
+    const auto still_runs = [](int pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        const std::string text{std::istreambuf_iterator<char>(stat), {}};
+        return !text.empty() && !text.substr(text.rfind(')')).starts_with(") Z");
+    };
+    ASSERT_TRUE(still_runs(children[0]) && still_runs(children[1]));
+
+    const Outcome next = Export(u"application");
+    const bool escaped_ran = still_runs(children[1]);
+    EXPECT_EQ(next.status, 0) << next;
+    const std::string entries = RunProgram(u"jar", {u"tf", archive}).output;
+    EXPECT_THAT(entries, HasSubstr("GVXPBonjour.class"));
+    EXPECT_EQ(entries.find("Stray"), std::string::npos);
+    EXPECT_EQ(Java(archive).output, "bonjour\n");
+    EXPECT_FALSE(still_runs(children[0]));  // in the group of the compiler: ended
+    EXPECT_TRUE(escaped_ran);               // out of reach, and harmless
+    for (const int pid : children) kill(pid, SIGKILL);
+}
+
+// The temporary names of a copy that a killed export was making.
+TEST_F(DesktopExport, TheNextExportDeletesTheCopyThatAKilledOneLeftUnderATemporaryName) {
+    const CTString left = home.Write(u"Exe/.vx0.tmp", std::string(1 << 20, 'x'));
+    const CTString beside = home.Write(u"Exe/.vx1.tmp", "x");
+    const CTString mine = home.Write(u"Exe/notes.vx0.tmp", "mine");
+    for (const CTString& path : {left, beside, mine}) {
+        std::filesystem::last_write_time(sVersUtf8(path),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    }
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_FALSE(home.Has(u"Exe/.vx0.tmp") || home.Has(u"Exe/.vx1.tmp"));
+    EXPECT_EQ(home.Read(u"Exe/notes.vx0.tmp"), "mine");
 }
 
 TEST_F(DesktopExport, TwoExportsOfOneProjectAtOnceEndWellOrOneIsRefused) {

@@ -1,14 +1,23 @@
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
+
+#include <signal.h>
 
 #include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
 #include "tests/export/fixture.h"
+#include "tests/harness/programs.h"
 #include "tests/harness/scripted_system.h"
+#include "tests/harness/temp_folder.h"
 
 namespace vxjava {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 
 TEST(Output, IsCompletedFromTheProjectAndCheckedForItsType) {
@@ -68,8 +77,142 @@ TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
 
     desktop.ide().Impose({.sNomSortie = output});
     EXPECT_TRUE(desktop->pCommenceGeneration(&settings));
-    EXPECT_TRUE(home.Has(u"Java/Compile") && !home.Has(u"Java/out/App.bat"));
+    EXPECT_TRUE(bRepertoireExiste(desktop->Repertoires().sCompilation));
+    EXPECT_FALSE(home.Has(u"Java/out/App.bat"));
     EXPECT_EQ(home.Read(u"Java/out/App.jar"), "previous");
+}
+
+// No process of an earlier run knows the path of a run's folder, nor is inside it: its children may outlive the IDE.
+TEST(WorkFolders, EachRunWorksInANewFolderAndLeavesItUnderTheUsualName) {
+    const CTString earlier = u"Java.run-0123456789abcdef", set_aside = u"Java.old-00000000000000ff";
+    Desktop desktop(Files{{u"Java/Compile/Old.class", ""},
+                          {earlier + u"/Compile/Stray.class", ""},
+                          {set_aside + u"/x", ""},
+                          {u"Java.run-mine/notes.txt", "mine"},
+                          {u"Android.run-0123456789abcdef/x", "another platform's"}});
+    const TempFolder& home = desktop.folder();
+    CVXBuffer settings;
+    ASSERT_TRUE(desktop->pCommenceGeneration(&settings));
+    const CTString run = desktop->Repertoires().sGeneration;
+    EXPECT_TRUE(run.starts_with(home.Path(u"Java.run-"))) << sVersUtf8(run);
+    EXPECT_EQ(desktop->Repertoires().sCompilation, sJointChemin(run, u"Compile"));
+    EXPECT_FALSE(home.Has(u"Java") || home.Has(earlier) || home.Has(set_aside));
+    EXPECT_EQ(home.Read(u"Java.run-mine/notes.txt"), "mine");
+    EXPECT_TRUE(home.Has(u"Android.run-0123456789abcdef/x"));
+
+    // Another entry point of the same run starts over in yet another folder, and ends the run.
+    EXPECT_TRUE(desktop->bExporteCodeProjet()) << sVersUtf8(GetTexteErreurs(desktop.TakeError()));
+    EXPECT_FALSE(bCheminExiste(run));
+    EXPECT_TRUE(home.Has(u"Java/Compile"));
+    EXPECT_EQ(desktop->Repertoires().sCompilation, home.Path(u"Java/Compile"));
+    CTStringArray names;
+    for (const stEntreeDossier& entry : ListeDossier(home.Path())) names.push_back(entry.sNom);
+    EXPECT_THAT(names,
+                ElementsAre(u"Android.run-0123456789abcdef", u"Java", u"Java.lock", u"Java.run-mine", u"project.json"));
+}
+
+// The lock names the project's lock and what to do, besides the system's reason.
+TEST(WorkFolders, ALockThatCannotBeOpenedIsToldForWhatItIs) {
+    Desktop desktop(Files{{u"Java.lock/x", ""}});
+    CVXBuffer settings;
+    EXPECT_FALSE(desktop->pCommenceGeneration(&settings));
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()),
+                AllOf(HasText(u"Le fichier <" + desktop.folder().Path(u"Java.lock") +
+                              u"> est le verrou de ce projet : chaque génération le prend pour écarter les autres, "
+                              u"et il n'a pas pu être ouvert. Ce doit être un fichier ordinaire que vous pouvez "
+                              u"modifier : supprimez ou renommez ce qui porte ce nom, puis recommencez la génération."),
+                      HasText(u"Impossible d'ouvrir ou de créer le fichier"), HasText(u"Is a directory")));
+}
+
+// The pids of what `sh -c script` prints, one a line, once it has printed that many.
+std::vector<int> PrintedPids(IProcessus& process, size_t count) {
+    std::string output;
+    for (int i = 0; i < 500 && static_cast<size_t>(std::ranges::count(output, '\n')) < count; ++i) {
+        process.bLitMorceau(output, 10ms);
+    }
+    std::vector<int> pids;
+    const CTString text = sDepuisUtf8(output);
+    for (const CTStringView line : Decoupe(text, u"\n")) {
+        if (const auto pid = LitEntier(line)) pids.push_back(static_cast<int>(*pid));
+    }
+    return pids;
+}
+
+// The start of a process that runs, as the system tells it in the 22nd field of its stat file.
+std::optional<std::string> StartOf(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text{std::istreambuf_iterator<char>(stat), {}};
+    if (text.empty() || text.substr(text.rfind(')')).starts_with(") Z")) return std::nullopt;
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field;
+    return field;
+}
+
+bool Runs(int pid) {
+    return StartOf(pid).has_value();
+}
+
+// A run that died left the groups of its tools in the lock. The next holder ends them, but never a process that only
+// has the pid of one, nor one that a record of another start of the machine names.
+TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
+    const TempFolder folder;
+    const CTString lock = folder.Path(u"Java.lock");
+    CErreursExport errors;
+    CVerrouProjet dead;
+    ASSERT_TRUE(dead.bPrend(lock, errors));
+    const auto tool = LanceurProcessus().pLance(
+        CCommande(u"sh", {u"-c", u"sleep 60 & echo $!; setsid sleep 60 & echo $!; echo $$; exec sleep 60"}));
+    ASSERT_TRUE(tool);
+    const std::vector<int> pids = PrintedPids(*tool, 3);
+    ASSERT_EQ(pids.size(), 3u);
+    const int in_group = pids[0], detached = pids[1], leader = pids[2];
+    const std::string record = std::to_string(leader) + ' ' + StartOf(leader).value_or("") + '\n';
+    dead.Libere();
+    EXPECT_THAT(folder.Read(u"Java.lock"), testing::HasSubstr("\n" + record));
+
+    // Started without a lock: a record of its pid with another start, or of another start of the machine, is not its.
+    const auto bystander = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
+    const int other = PrintedPids(*bystander, 1).at(0);
+    const std::string others_start = StartOf(other).value_or("");
+    folder.Write(u"Java.lock", folder.Read(u"Java.lock") + std::to_string(other) + " 1\n");
+
+    CVerrouProjet next;
+    ASSERT_TRUE(next.bPrend(lock, errors));
+    EXPECT_TRUE(HasEnded(in_group));
+    EXPECT_TRUE(HasEnded(leader));
+    EXPECT_TRUE(Runs(detached));  // in a group of its own: out of reach
+    EXPECT_TRUE(Runs(other));
+    next.Libere();
+
+    folder.Write(u"Java.lock", "another start of the machine\n" + std::to_string(other) + ' ' + others_start + '\n');
+    ASSERT_TRUE(next.bPrend(lock, errors));
+    EXPECT_TRUE(Runs(other));
+    next.Libere();
+    kill(detached, SIGKILL);
+    bystander->Termine();
+}
+
+TEST(Settings, AToolLimitThatIsNoCountOfSecondsIsToldAndTheDefaultHolds) {
+    const struct {
+        CTStringView stored;
+        std::optional<std::chrono::seconds> kept;
+    } cases[] = {{u"-1", {}},         {u"abc", {}}, {u"1e9", {}}, {u"", {}},
+                 {u"2147483648", {}}, {u"0", 0s},   {u"7", 7s},   {u"2147483647", 2147483647s}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(sVersUtf8(expected.stored));
+        Desktop desktop({}, {{u"DelaiOutils", CTString(expected.stored)}});
+        EXPECT_EQ(desktop->Reglages().delaiOutils, expected.kept.value_or(3600s));
+        if (expected.kept) {
+            EXPECT_EQ(desktop.warnings(), u"");
+        } else {
+            EXPECT_THAT(desktop.warnings(),
+                        HasText(Concatene(u"La valeur <", expected.stored,
+                                          u"> du paramètre DelaiOutils est refusée : ce doit être "
+                                          u"un nombre entier de secondes, de 0 (aucune limite) à "
+                                          u"2147483647. La durée par défaut de 3600 s s'applique.")));
+        }
+    }
 }
 
 // An output reached through a link does not lead the wipe into the folder that the link points at.
@@ -89,12 +232,14 @@ TEST(WorkFolders, AreTriedTwiceAndNeverLaidOutWithoutAHome) {
     const ScriptedClock clock;
     const TempFolder folder(Files{{u"file", ""}});
     CErreursExport errors;
-    EXPECT_FALSE(bPrepareRepertoires(stRepertoires::Calcule(folder.Path(u"file"), u"Java"), {}, errors));
+    stRepertoires in_a_file = stRepertoires::Calcule(folder.Path(u"file"), u"Java");
+    EXPECT_FALSE(bPrepareRepertoires(in_a_file, {}, errors));
     EXPECT_THAT(errors.Erreur().sGetMessage(), HasText(u"Echec de la ré-initialisation du répertoire de compilation"));
     EXPECT_EQ(clock.elapsed, 1s);
 
     EXPECT_EQ(stRepertoires::Calcule(u"", u"Java").sGeneration, u"");
-    EXPECT_FALSE(bPrepareRepertoires(stRepertoires::Calcule(u"", u"Java"), {}, errors));
+    stRepertoires nowhere = stRepertoires::Calcule(u"", u"Java");
+    EXPECT_FALSE(bPrepareRepertoires(nowhere, {}, errors));
 }
 
 TEST(Wizard, ItsOutcomeDecidesTheStatusWhatIsShownAndWhetherTheSettingsAreKept) {

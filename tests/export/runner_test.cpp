@@ -1,3 +1,4 @@
+#include "export/desktop/messages.h"
 #include "export/tools/judgement.h"
 #include "support/streams/bounded_reader.h"
 #include "tests/export/fixture.h"
@@ -103,7 +104,10 @@ TEST(Runner, AToolThatHangsIsEndedAtTheLimitOfTheSettings) {
     ScriptedClock clock;
     ScriptedLauncher launcher;
     const auto runs = std::to_array<std::function<bool()>>({
-        [&] { return desktop->Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, CCommande(u"/jdk/bin/javac")); },
+        [&] {
+            return desktop->Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, CCommande(u"/jdk/bin/javac"),
+                                                      msg::kCauseCompilation(u"Java"));
+        },
         [&] { return desktop->Outils().bExecuteCommande(CCommande(u"/sdk/javac")); },
         [&] {
             const stSortieOutil sortie = desktop->Outils().LanceOutil(CCommande(u"javac"), {.sAttendu = "never"});
@@ -118,9 +122,17 @@ TEST(Runner, AToolThatHangsIsEndedAtTheLimitOfTheSettings) {
         EXPECT_FALSE(runs[run]());
         EXPECT_TRUE(launcher.launches[run].terminated);
         EXPECT_EQ(clock.elapsed, 5100ms);
-        EXPECT_THAT(sVersUtf8(desktop.TakeError().sGetMessage()),
-                    testing::EndsWith("compiling\r\nL'outil javac a été arrêté : il ne s'était pas terminé au bout "
-                                      "de 5 s."));
+        // The step's own cause would blame the Zelkan code.
+        const std::string message = sVersUtf8(desktop.TakeError().sGetMessage());
+        EXPECT_THAT(message, testing::HasSubstr("\r\n\r\nCause : L'outil javac a été arrêté au bout de 5 s sans s'être "
+                                                "terminé : c'est la durée maximale que le paramètre DelaiOutils de "
+                                                "l'IDE accorde à un outil.\r\n\r\nSolutions possibles : \r\n"
+                                                " - Vérifiez que l'outil n'attend pas une saisie, un réseau ou un "
+                                                "fichier.\r\n - Augmentez DelaiOutils (en secondes, 0 pour aucune "
+                                                "limite), puis recommencez.\r\n"));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("renvoyé une erreur")));
+        EXPECT_THAT(message, testing::EndsWith("compiling\r\nL'outil javac a été arrêté : il ne s'était pas terminé "
+                                               "au bout de 5 s."));
     }
 
     desktop->Reglages().delaiOutils = 0s;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "android/exporter.h"
+#include "support/files/path.h"
 #include "support/streams/buffer.h"
 #include "tests/harness/test_ide.h"
 
@@ -22,6 +23,11 @@ public:
     CVXBuffer Record();
     // The whole export without the wizard, on the settings as they are now.
     bool Build() { return exporter_.bGenereAvecCompilation(HFenetre::Aucune); }
+
+    // A path in the folder where the run works, from the project's folder, for folder().Write() and the like.
+    CTString InRun(CTStringView relative) {
+        return Concatene(sFichierDe(exporter_.Repertoires().sGeneration), u"/", relative);
+    }
 
     // The run's errors and warnings, as the user reads them.
     CTString Errors() { return GetTexteErreurs(*exporter_.pGetErreur()); }

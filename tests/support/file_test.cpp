@@ -3,6 +3,8 @@
 #include <future>
 #include <latch>
 
+#include "platform/file.h"
+#include "platform/file_system.h"
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
@@ -137,6 +139,32 @@ TEST(Files, AWriteReplacesALinkInItsPlaceAndNeverWhatItPointsAt) {
         EXPECT_FALSE(fs::is_symlink(sVersUtf8(folder.Path(name)))) << sVersUtf8(name);
         EXPECT_EQ(folder.Read(name), content);
     }
+}
+
+// A writer killed before it put its file in place leaves it under a temporary name; one that is alive holds it.
+TEST(Files, WhatAKilledWriterLeftBesideItsDestinationIsDeletedButNotWhatALiveOneWrites) {
+    const TempFolder folder({{u".vx0.tmp", "left"},
+                             {u".vx12.tmp", "left"},
+                             {u".vx1.tmp", "held"},
+                             {u".vx3.tmp", "new"},
+                             {u"a.vx0.tmp", "mine"},
+                             {u".vx.tmp", "mine"},
+                             {u".vxa.tmp", "mine"},
+                             {u"App.jar", "mine"}});
+    fs::create_directory(sVersUtf8(folder.Path(u".vx2.tmp")));
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (CTStringView name : {u".vx0.tmp", u".vx12.tmp", u".vx1.tmp", u"a.vx0.tmp", u".vx.tmp", u".vxa.tmp"}) {
+        fs::last_write_time(sVersUtf8(folder.Path(name)), an_hour_ago);
+    }
+    CFichierSysteme writer;
+    ASSERT_EQ(writer.nOuvre(sCheminNatif(folder.Path(u".vx1.tmp")), EAcces::Ecriture, EDisposition::OuvreExistant), 0);
+    ASSERT_EQ(writer.nVerrouille(EVerrou::Exclusif, 0, 0, false), 0);
+
+    SupprimeProvisoiresAbandonnes(folder.Path());
+    CTStringArray left;
+    for (const stEntreeDossier& entry : ListeDossier(folder.Path())) left.push_back(entry.sNom);
+    EXPECT_THAT(left, testing::UnorderedElementsAre(u".vx.tmp", u".vx1.tmp", u".vx2.tmp", u".vx3.tmp", u".vxa.tmp",
+                                                    u"App.jar", u"a.vx0.tmp"));
 }
 
 TEST(Files, SameMeansIdentity) {
