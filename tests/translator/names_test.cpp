@@ -21,6 +21,19 @@ TEST(Names, CleansIdentifiers) {
         {u"prixé", u"prixe"},
     };
     for (const auto& [name, identifier] : cases) EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
+    // javac takes no symbol, and aapt nothing beyond ASCII in a manifest's class names: what has a Latin spelling takes
+    // it, anything else "_" and its code, so that names in another script stay apart.
+    const std::pair<CTStringView, CTStringView> beyond_ascii[] = {
+        {u"Cœur", u"Coeur"},         {u"Œuvre", u"OEuvre"},         {u"Straße", u"Strasse"}, {u"Ørsted", u"Orsted"},
+        {u"Þing", u"THing"},         {u"Ĳssel", u"IJssel"},         {u"Année", u"Annee"},    {u"Æsir ðe", u"AEsir_de"},
+        {u"Emoji😀", u"Emoji_1F600"}, {u"Ω≈ç√", u"_3A9_2248c_221A"}, {u"Δ-Ж", u"_394__416"},  {u"µ", u"_B5"},
+    };
+    for (const auto& [name, identifier] : beyond_ascii) {
+        EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
+        EXPECT_EQ(Names::FormateNomClasse(name, Fenetre), u"GVXF" + CTString(identifier));
+    }
+    // What no compiler reads keeps its letters: the default key store was stored under that name.
+    EXPECT_EQ(Names::FormateNomLibre(u"Cœur 😀!"), u"Cœur_😀_");
     EXPECT_EQ(Names::FormateIdentifiant(CTString(300, u'a')).size(), 255u);
     EXPECT_EQ(Names::FormateIdentifiant(CTString(255, u'a') + u"é"), CTString(255, u'a'));
     EXPECT_EQ(Names::FormateIdentifiant(CTString(254, u'a') + u"é"), CTString(254, u'a') + u"e");
@@ -45,7 +58,7 @@ TEST(Names, PrefixesByKind) {
     // A procedure's name starts small, whatever its first letter.
     for (const auto& [name, method] : {std::pair<CTStringView, CTStringView>{u"$Total", u"fVX_sTotal"},
                                        {u"_Total", u"fVX__Total"},
-                                       {u"Δέλτα", u"fVX_δελτα"},
+                                       {u"Δέλτα", u"fVX__394_3B5_3BB_3C4_3B1"},
                                        {u"1er", u"fVX__er"}}) {
         EXPECT_EQ(Names::FormateNomTraitement(name), method);
     }

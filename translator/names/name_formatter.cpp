@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "hostapi/code/class_description.h"
+#include "platform/code_pages.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
 #include "support/values/type_codes.h"
@@ -36,6 +37,43 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
     }
     const bool bValide = c > 0xFF ? bEstCaractereIdentifiant(c) : bEstChiffre(c) || bEstLettreLatine(c);
     return bValide ? std::optional(c) : std::nullopt;
+}
+
+// The Latin spelling of the letters that accent removal leaves beyond ASCII.
+struct stLettreLatine {
+    char16_t c;
+    CTStringView sLatin;
+};
+constexpr stLettreLatine kLettresLatines[] = {
+    {u'ª', u"a"},  {u'º', u"o"}, {u'Æ', u"AE"}, {u'Ð', u"D"},  {u'Ø', u"O"},  {u'Þ', u"TH"}, {u'ß', u"ss"},
+    {u'æ', u"ae"}, {u'ð', u"d"}, {u'ø', u"o"},  {u'þ', u"th"}, {u'Đ', u"D"},  {u'đ', u"d"},  {u'Ħ', u"H"},
+    {u'ħ', u"h"},  {u'ı', u"i"}, {u'Ĳ', u"IJ"}, {u'ĳ', u"ij"}, {u'ĸ', u"q"},  {u'Ŀ', u"L"},  {u'ŀ', u"l"},
+    {u'Ł', u"L"},  {u'ł', u"l"}, {u'ŉ', u"n"},  {u'Ŋ', u"N"},  {u'ŋ', u"n"},  {u'Œ', u"OE"}, {u'œ', u"oe"},
+    {u'ſ', u"s"},  {u'ƀ', u"b"}, {u'Ƒ', u"F"},  {u'ƒ', u"f"},  {u'ẞ', u"SS"},
+};
+
+// javac takes the letters of every script in a name, but no symbol; aapt takes nothing beyond ASCII in the class
+// names of a manifest. So a unit beyond ASCII becomes its Latin spelling, or else "_" and its code in hexadecimal, a
+// surrogate pair one code, which keeps apart names written in another script.
+void AjouteEnAscii(CTString& sSortie, CTStringView sTexte) {
+    for (size_t n = 0; n < sTexte.size(); ++n) {
+        const char16_t c = sTexte[n];
+        if (bEstAscii(c)) {
+            sSortie += c;
+            continue;
+        }
+        const auto* pLatine = std::ranges::find(kLettresLatines, c, &stLettreLatine::c);
+        if (pLatine != std::ranges::end(kLettresLatines)) {
+            sSortie += pLatine->sLatin;
+            continue;
+        }
+        uint32_t nCode = c;
+        if (bEstDebutPaire(c) && n + 1 < sTexte.size() && sTexte[n + 1] >= 0xDC00 && sTexte[n + 1] < 0xE000) {
+            nCode = 0x10000 + ((nCode - 0xD800) << 10) + (sTexte[++n] - 0xDC00);
+        }
+        sSortie += u'_';
+        AjouteHexaMajuscule(sSortie, nCode);
+    }
 }
 
 // How many units at the front of a name stay as they are in its identifier. Most names are such already, all through.
@@ -84,8 +122,9 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
            eGenre == Requete;
 }
 
-// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy.
-void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
+// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy. Without bAscii,
+// letters of every script stay as they are.
+void AjouteIdentifiant(CTString& sSortie, CTStringView sNom, bool bAscii = true) {
     const size_t nTelQuel = nDebutIdentifiantAscii(sNom);
     sSortie += sNom.substr(0, nTelQuel);
     if (nTelQuel > 0 && nTelQuel == sNom.size()) return;
@@ -110,8 +149,13 @@ void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
         sSortie += u'_';
         return;
     }
-    const bool bAscii = std::ranges::all_of(sSuite, bEstAscii);
-    sSortie += bAscii ? sSuite : sSansAccents(sSuite);
+    if (std::ranges::all_of(sSuite, bEstAscii)) {
+        sSortie += sSuite;
+    } else if (bAscii) {
+        AjouteEnAscii(sSortie, sSansAccents(sSuite));
+    } else {
+        sSortie += sSansAccents(sSuite);
+    }
 }
 
 CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {}) {
@@ -127,6 +171,12 @@ CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringVie
 
 CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
     return sIdentifiantEntre({}, sNom);
+}
+
+CTString CFormatNameGen::FormateNomLibre(CTStringView sNom) {
+    CTString sResultat;
+    AjouteIdentifiant(sResultat, sNom, false);
+    return sResultat;
 }
 
 CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) {
@@ -147,15 +197,11 @@ void CFormatNameGen::AjouteNomVariable(CTString& sTexte, CTStringView sNom) {
 }
 
 CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
-    // The identifier starts with a small letter, which only the text service knows beyond ASCII.
+    // The identifier starts with a small letter; an identifier is all ASCII.
     constexpr CTStringView kPrefixe = u"fVX_";
     CTString sNomTraitement = sIdentifiantEntre(kPrefixe, sNom);
     char16_t& cPremier = sNomTraitement[kPrefixe.size()];
-    if (bEstMajuscule(cPremier)) {
-        cPremier = static_cast<char16_t>(cPremier - u'A' + u'a');
-    } else if (!bEstAscii(cPremier)) {
-        sNomTraitement.replace(kPrefixe.size(), 1, sMinuscules(CTStringView(&cPremier, 1)));
-    }
+    if (bEstMajuscule(cPremier)) cPremier = static_cast<char16_t>(cPremier - u'A' + u'a');
     return sNomTraitement;
 }
 

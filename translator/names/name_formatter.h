@@ -23,8 +23,13 @@ class CFormatNameGen {
 public:
     virtual ~CFormatNameGen() = default;
 
-    // Accents go, and every run of characters that an identifier cannot hold becomes one "_".
+    // Accents go, and every run of characters that an identifier cannot hold becomes one "_". What is left beyond
+    // ASCII is spelt in Latin ("oe" for "œ"), or else by its code ("_3A9" for "Ω"): javac and aapt take the result,
+    // and every name that the generated code or the manifest holds is made through it.
     static CTString FormateIdentifiant(CTStringView sNom);
+    // The same, where letters of every script stay as they are: for a name that no compiler reads and under which
+    // something was stored, as the default key store and its password are.
+    static CTString FormateNomLibre(CTStringView sNom);
     static CTString FormateNomClasse(CTStringView sNom, EGenreElement eGenre);
     // How generated code names a class to the framework: by default, as a string literal.
     virtual CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const;
