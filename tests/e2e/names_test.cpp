@@ -11,7 +11,8 @@ using testing::HasSubstr;
 
 struct NamedProject {
     const char* name;
-    const char* identifier;  // what the classes are named after
+    const char* desktop;  // what the classes are named after: javac takes letters of every script
+    const char* android;  // what aapt reads in the manifest is ASCII
 };
 
 void PrintTo(const NamedProject& project, std::ostream* out) {
@@ -36,8 +37,6 @@ protected:
                        folder_.Path(target == u"android" ? u"App.apk" : u"App.jar")});
     }
 
-    static std::string Identifier() { return GetParam().identifier; }
-
     TempFolder folder_;
 };
 
@@ -47,8 +46,9 @@ TEST_P(Names, BuildAnApplication) {
     const Outcome run = RunProgram(u"java", {u"-jar", folder_.Path(u"App.jar")});
     EXPECT_EQ(run.output, "ok\n") << run;
     const Outcome entries = RunProgram(u"jar", {u"tf", folder_.Path(u"App.jar")});
-    for (const std::string& entry : {"GVXP" + Identifier() + ".class", "GVXF" + Identifier() + ".class",
-                                     "GVXF" + Identifier() + "$GVX" + Identifier() + ".class"}) {
+    const std::string identifier = GetParam().desktop;
+    for (const std::string& entry : {"GVXP" + identifier + ".class", "GVXF" + identifier + ".class",
+                                     "GVXF" + identifier + "$GVX" + identifier + ".class"}) {
         EXPECT_THAT(entries.output, HasSubstr("\n" + entry + "\n")) << entries;
     }
 }
@@ -57,19 +57,23 @@ TEST_P(Names, BuildAnAndroidPackage) {
     const Outcome exported = Export(u"android");
     ASSERT_EQ(exported.status, 0) << exported;
     const CTString package = folder_.Path(u"App.apk");
+    const std::string identifier = GetParam().android;
     EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"badging", package}).output,
-                HasSubstr("launchable-activity: name='org.example.app.vxgen.GVXP" + Identifier() + "$VXLanceur'"));
+                HasSubstr("launchable-activity: name='org.example.app.vxgen.GVXP" + identifier + "$VXLanceur'"));
     EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"xmltree", package, u"AndroidManifest.xml"}).output,
-                HasSubstr("=\".vxgen.GVXF" + Identifier() + "$VXActiviteFenetre\""));
+                HasSubstr("=\".vxgen.GVXF" + identifier + "$VXActiviteFenetre\""));
 }
 
-// A plain name, and one whose accent goes, keep the names that they had; the others once failed in javac or aapt.
-INSTANTIATE_TEST_SUITE_P(AnyScript, Names,
-                         testing::Values(NamedProject{"Compteur", "Compteur"}, NamedProject{"Année", "Annee"},
-                                         NamedProject{"Emoji😀", "Emoji_1F600"}, NamedProject{"Ω≈ç√", "_3A9_2248c_221A"},
-                                         NamedProject{"Cœur", "Coeur"}, NamedProject{"Œuvre", "OEuvre"},
-                                         NamedProject{"Straße", "Strasse"}, NamedProject{"Ørsted", "Orsted"},
-                                         NamedProject{"Þing", "THing"}, NamedProject{"Ĳssel", "IJssel"}));
+// A plain name and one whose accent goes build everywhere; emoji and symbols once failed in javac, and what javac takes
+// beyond ASCII in aapt. On the desktop, a name that built keeps its classes' names.
+INSTANTIATE_TEST_SUITE_P(
+    AnyScript, Names,
+    testing::Values(NamedProject{"Compteur", "Compteur", "Compteur"}, NamedProject{"Année", "Annee", "Annee"},
+                    NamedProject{"Emoji😀", "Emoji_1F600", "Emoji_1F600"},
+                    NamedProject{"Ω≈ç√", "Ω_2248c_221A", "_3A9_2248c_221A"}, NamedProject{"Cœur", "Cœur", "Coeur"},
+                    NamedProject{"Œuvre", "Œuvre", "OEuvre"}, NamedProject{"Straße", "Straße", "Strasse"},
+                    NamedProject{"Ørsted", "Ørsted", "Orsted"}, NamedProject{"Þing", "Þing", "THing"},
+                    NamedProject{"Ĳssel", "Ĳssel", "IJssel"}));
 
 }  // namespace
 }  // namespace vxjava

@@ -10,6 +10,7 @@
 #include "support/text/format.h"
 #include "support/values/type_codes.h"
 #include "translator/expressions/literals.h"
+#include "translator/names/java_identifier_ranges.h"
 
 namespace vxjava {
 namespace {
@@ -19,6 +20,10 @@ using enum EGenreElement;
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
 constexpr CTStringView kPrefixeVariable = u"vVX_";
 constexpr CTStringView kPrefixeMembre = u"mVX_";
+
+// What a name may hold beyond ASCII once cleaned: all that the clean-up keeps (for a name that no compiler reads),
+// what javac takes, or nothing.
+enum class EFormeNom { Libre, Java, Ascii };
 
 bool bEstLettreLatine(char16_t c) {
     return bEstMajuscule(c) || bEstMinuscule(c) || c == u'ª' || c == u'µ' || c == u'º' ||
@@ -41,7 +46,7 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
 
 // The Latin spelling of the letters that accent removal leaves beyond ASCII.
 struct stLettreLatine {
-    char16_t c;
+    char32_t c;
     CTStringView sLatin;
 };
 constexpr stLettreLatine kLettresLatines[] = {
@@ -52,27 +57,52 @@ constexpr stLettreLatine kLettresLatines[] = {
     {u'ſ', u"s"},  {u'ƀ', u"b"}, {u'Ƒ', u"F"},  {u'ƒ', u"f"},  {u'ẞ', u"SS"},
 };
 
-// javac takes the letters of every script in a name, but no symbol; aapt takes nothing beyond ASCII in the class
-// names of a manifest. So a unit beyond ASCII becomes its Latin spelling, or else "_" and its code in hexadecimal, a
-// surrogate pair one code, which keeps apart names written in another script.
-void AjouteEnAscii(CTString& sSortie, CTStringView sTexte) {
-    for (size_t n = 0; n < sTexte.size(); ++n) {
-        const char16_t c = sTexte[n];
-        if (bEstAscii(c)) {
-            sSortie += c;
-            continue;
-        }
-        const auto* pLatine = std::ranges::find(kLettresLatines, c, &stLettreLatine::c);
-        if (pLatine != std::ranges::end(kLettresLatines)) {
+// The code point that starts at sTexte[n], and how many units it takes: a surrogate pair is one, a lone half is its
+// own.
+std::pair<char32_t, size_t> PointDeCode(CTStringView sTexte, size_t n) {
+    const char16_t c = sTexte[n];
+    if (bEstDebutPaire(c) && n + 1 < sTexte.size() && sTexte[n + 1] >= 0xDC00 && sTexte[n + 1] < 0xE000) {
+        return {0x10000 + ((char32_t{c} - 0xD800) << 10) + (sTexte[n + 1] - 0xDC00), 2};
+    }
+    return {c, 1};
+}
+
+// The row of the identifier table that holds a code point beyond ASCII, if any.
+const stPlageIdentifiantJava* pPlageJava(char32_t c) {
+    const auto* pPlage = std::ranges::lower_bound(kPlagesIdentifiantJava, c, {}, &stPlageIdentifiantJava::cDernier);
+    return pPlage != std::ranges::end(kPlagesIdentifiantJava) && pPlage->cPremier <= c ? pPlage : nullptr;
+}
+
+void AjouteCode(CTString& sSortie, char32_t c) {
+    sSortie += u'_';
+    AjouteHexaMajuscule(sSortie, c);
+}
+
+// What the clean-up leaves beyond ASCII, in the given form. javac takes the letters of every script, but no symbol,
+// emoji or lone surrogate: those become "_" and their code in hexadecimal, which keeps names apart. In ASCII, as aapt
+// needs it, a letter with a Latin spelling takes it, and anything else its code. bDebut: the text starts the
+// identifier, so its first character must be able to start one.
+void AjouteHorsAscii(CTString& sSortie, CTStringView sTexte, EFormeNom eForme, bool bDebut) {
+    for (size_t n = 0; n < sTexte.size();) {
+        const auto [c, nUnites] = PointDeCode(sTexte, n);
+        const bool bPremier = bDebut && n == 0;
+        const CTStringView sUnites = sTexte.substr(n, nUnites);
+        n += nUnites;
+        if (c < kPremierNonAscii) {
+            sSortie += sUnites;
+        } else if (eForme == EFormeNom::Java) {
+            const stPlageIdentifiantJava* pPlage = pPlageJava(c);
+            if (pPlage && (pPlage->bDebut || !bPremier)) {
+                sSortie += sUnites;
+            } else {
+                AjouteCode(sSortie, c);
+            }
+        } else if (const auto* pLatine = std::ranges::find(kLettresLatines, c, &stLettreLatine::c);
+                   pLatine != std::ranges::end(kLettresLatines)) {
             sSortie += pLatine->sLatin;
-            continue;
+        } else {
+            AjouteCode(sSortie, c);
         }
-        uint32_t nCode = c;
-        if (bEstDebutPaire(c) && n + 1 < sTexte.size() && sTexte[n + 1] >= 0xDC00 && sTexte[n + 1] < 0xE000) {
-            nCode = 0x10000 + ((nCode - 0xD800) << 10) + (sTexte[++n] - 0xDC00);
-        }
-        sSortie += u'_';
-        AjouteHexaMajuscule(sSortie, nCode);
     }
 }
 
@@ -122,9 +152,9 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
            eGenre == Requete;
 }
 
-// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy. Without bAscii,
-// letters of every script stay as they are.
-void AjouteIdentifiant(CTString& sSortie, CTStringView sNom, bool bAscii = true) {
+// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy. bDebut: nothing
+// stands before it in the identifier.
+void AjouteIdentifiant(CTString& sSortie, CTStringView sNom, EFormeNom eForme, bool bDebut) {
     const size_t nTelQuel = nDebutIdentifiantAscii(sNom);
     sSortie += sNom.substr(0, nTelQuel);
     if (nTelQuel > 0 && nTelQuel == sNom.size()) return;
@@ -151,20 +181,27 @@ void AjouteIdentifiant(CTString& sSortie, CTStringView sNom, bool bAscii = true)
     }
     if (std::ranges::all_of(sSuite, bEstAscii)) {
         sSortie += sSuite;
-    } else if (bAscii) {
-        AjouteEnAscii(sSortie, sSansAccents(sSuite));
-    } else {
+    } else if (eForme == EFormeNom::Libre) {
         sSortie += sSansAccents(sSuite);
+    } else {
+        AjouteHorsAscii(sSortie, sSansAccents(sSuite), eForme, bDebut && nTelQuel == 0);
     }
 }
 
-CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {}) {
+CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {},
+                           EFormeNom eForme = EFormeNom::Java) {
     CTString sResultat;
     sResultat.reserve(sPrefixe.size() + sNom.size() + sSuffixe.size());
     sResultat += sPrefixe;
-    AjouteIdentifiant(sResultat, sNom);
+    AjouteIdentifiant(sResultat, sNom, eForme, sPrefixe.empty());
     sResultat += sSuffixe;
     return sResultat;
+}
+
+// What aapt reads of an Android package: the project's class and its windows' classes (activities and widget
+// receivers) are named in its manifest, and a widget's resources after its window's class.
+bool bLuParAapt(EGenreElement eGenre) {
+    return eGenre == Projet || eGenre == Fenetre;
 }
 
 }  // namespace
@@ -174,13 +211,16 @@ CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
 }
 
 CTString CFormatNameGen::FormateNomLibre(CTStringView sNom) {
-    CTString sResultat;
-    AjouteIdentifiant(sResultat, sNom, false);
-    return sResultat;
+    return sIdentifiantEntre({}, sNom, {}, EFormeNom::Libre);
 }
 
-CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) {
-    return sIdentifiantEntre(sPrefixeClasse(eGenre), sNom);
+CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre, EPlateformeNoms ePlateforme) {
+    const bool bAscii = ePlateforme == EPlateformeNoms::Android && bLuParAapt(eGenre);
+    return sIdentifiantEntre(sPrefixeClasse(eGenre), sNom, {}, bAscii ? EFormeNom::Ascii : EFormeNom::Java);
+}
+
+CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) const {
+    return FormateNomClasse(sNom, eGenre, m_ePlateforme);
 }
 
 CTString CFormatNameGen::FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const {
@@ -193,15 +233,19 @@ CTString CFormatNameGen::FormateNomVariable(CTStringView sNom) {
 
 void CFormatNameGen::AjouteNomVariable(CTString& sTexte, CTStringView sNom) {
     sTexte += kPrefixeVariable;
-    AjouteIdentifiant(sTexte, sNom);
+    AjouteIdentifiant(sTexte, sNom, EFormeNom::Java, false);
 }
 
 CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
-    // The identifier starts with a small letter; an identifier is all ASCII.
+    // The identifier starts with a small letter, which only the text service knows beyond ASCII.
     constexpr CTStringView kPrefixe = u"fVX_";
     CTString sNomTraitement = sIdentifiantEntre(kPrefixe, sNom);
     char16_t& cPremier = sNomTraitement[kPrefixe.size()];
-    if (bEstMajuscule(cPremier)) cPremier = static_cast<char16_t>(cPremier - u'A' + u'a');
+    if (bEstMajuscule(cPremier)) {
+        cPremier = static_cast<char16_t>(cPremier - u'A' + u'a');
+    } else if (!bEstAscii(cPremier)) {
+        sNomTraitement.replace(kPrefixe.size(), 1, sMinuscules(CTStringView(&cPremier, 1)));
+    }
     return sNomTraitement;
 }
 
@@ -211,7 +255,7 @@ CTString CFormatNameGen::FormateNomMembre(CTStringView sNom) {
 
 void CFormatNameGen::AjouteNomMembre(CTString& sTexte, CTStringView sNom) {
     sTexte += kPrefixeMembre;
-    AjouteIdentifiant(sTexte, sNom);
+    AjouteIdentifiant(sTexte, sNom, EFormeNom::Java, false);
 }
 
 CTString CFormatNameGen::FormateNomSousMenu(CTStringView sNom, int nNiveau) {
