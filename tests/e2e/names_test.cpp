@@ -64,6 +64,24 @@ TEST_P(Names, BuildAnAndroidPackage) {
                 HasSubstr("=\".vxgen.GVXF" + identifier + "$VXActiviteFenetre\""));
 }
 
+// A home-screen widget's receiver is named in the manifest, and its layout and description after its class.
+TEST(Names, NameAWidgetInAscii) {
+    TempFolder folder;
+    folder.Write(u"project.json", R"({"name": "Horloge", "android": {"package": "org.example.app"}})");
+    folder.Write(u"project.zk", "Trace(\"ok\")\n");
+    folder.Write(u"windows/Principale.json", R"({"title": "T", "width": 200, "height": 100})");
+    folder.Write(u"windows/Œil.json",
+                 R"({"widget": true, "width": 200, "height": 100, "controls": [{"kind": "label", "name": "Œil",)"
+                 R"( "caption": "L", "x": 1, "y": 1, "width": 50, "height": 20}]})");
+    const Outcome exported =
+        Vxhost({u"export", folder.Path(), u"--target", u"android", u"--output", folder.Path(u"App.apk")});
+    ASSERT_EQ(exported.status, 0) << exported;
+    const Outcome manifest =
+        RunProgram(u"aapt", {u"dump", u"xmltree", folder.Path(u"App.apk"), u"AndroidManifest.xml"});
+    EXPECT_THAT(manifest.output, HasSubstr("=\".vxgen.GVXFOEil$WidgetProvider\"")) << manifest;
+    EXPECT_THAT(manifest.output, HasSubstr("=\".vxgen.GVXFOEil$ServiceWidget\"")) << manifest;
+}
+
 // A plain name and one whose accent goes build everywhere; emoji and symbols once failed in javac, and what javac takes
 // beyond ASCII in aapt. On the desktop, a name that built keeps its classes' names.
 INSTANTIATE_TEST_SUITE_P(
