@@ -116,14 +116,17 @@ TEST(JavaNames, KnowTheAdvancedTypesOfThePlatform) {
     EXPECT_EQ(client->sArgumentsConstruction(), uR"(null, "Port \"1\"")");
 }
 
+// An element's name, and what the generated code calls it.
+struct NamedElement {
+    EGenreElement kind;
+    CTStringView name, java;
+};
+
 // Names that javac took keep the generated names that they had, since native code written in the IDE calls them.
 TEST(JavaNames, KeepTheNamesThatBuiltBefore) {
     using enum EGenreElement;
     const CFormatNameJava names(kCibleBureau);
-    const struct {
-        EGenreElement kind;
-        CTStringView name, java;
-    } cases[] = {
+    const NamedElement cases[] = {
         {Traitement, u"Δέλτα", u"fVX_δελτα"},
         {Traitement, u"Привет мир", u"fVX_привет_мир"},
         {Variable, u"Ζωή", u"vVX_Ζωη"},
@@ -154,10 +157,7 @@ TEST(JavaNames, KeepTheNamesThatBuiltBefore) {
 TEST(JavaNames, NameInAsciiWhatAaptReads) {
     using enum EGenreElement;
     const CFormatNameJava android(kCiblesAndroid);
-    const struct {
-        EGenreElement kind;
-        CTStringView name, java;
-    } cases[] = {
+    const NamedElement cases[] = {
         {Projet, u"Cœur", u"GVXPCoeur"},         {Projet, u"Œuvre", u"GVXPOEuvre"},
         {Fenetre, u"Straße", u"GVXFStrasse"},    {Fenetre, u"Ørsted", u"GVXFOrsted"},
         {Projet, u"Þing", u"GVXPTHing"},         {Fenetre, u"Ĳssel", u"GVXFIJssel"},
