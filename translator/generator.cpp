@@ -45,8 +45,7 @@ bool CGenereCodeSourceGen::bGenereCollection(CTStringView sNom, EModeGeneration 
 void CGenereCodeSourceGen::InitialiseGeneration(bool bComplet) {
     if (bComplet) {
         m_stOptions = m_Export.stOptions();
-        const CTString sNomClasse =
-            CFormatNameGen::FormateNomClasse(m_Export.Projet().sGetNom(), EGenreElement::Projet);
+        const CTString sNomClasse = Noms().FormateNomClasse(m_Export.Projet().sGetNom(), EGenreElement::Projet);
         m_stProjet = {.sNomClasse = sNomClasse,
                       .sAcces = sNomClasse + u".ms_Project",
                       .nLongueurMaxNom = kLongueurMaxChemin - static_cast<int>(m_Export.sDossierSources().size()),

@@ -129,7 +129,8 @@ bool CChaineConstruction::bCompile() {
     javac.Ajoute({u"src\\" + m_sCheminPackage + u"\\vxgen\\*.java", u"-classpath", sClassPath()});
     // A compiler that exits with 0 has not always done its work, and the package would replace a good one.
     const CTString sClasse =
-        CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet) + u".class";
+        CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet, EPlateformeNoms::Android) +
+        u".class";
     const CTString sCompilee = sDansLeProjet(u"bin\\classes\\" + m_sCheminPackage + u"\\vxgen\\" + sClasse);
     return m_Export.Fichiers().bCreeDossier(sDansLeProjet(u"bin\\classes")) &&
            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac) &&

@@ -74,9 +74,9 @@ private:
     bool bDemarreApplication() {
         m_Attente.Annonce(msg::kLancementApplication);
         // The backslash keeps the dollar sign from the device's shell.
-        const CTString sActivite =
-            Formate(uR"({0}/.vxgen.{1}\$VXLanceur)", m_sPackage,
-                    CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet));
+        const CTString sActivite = Formate(
+            uR"({0}/.vxgen.{1}\$VXLanceur)", m_sPackage,
+            CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet, EPlateformeNoms::Android));
         const CCommande commande = Adb(
             {u"wait-for-device", u"shell", u"am", u"start", u"-a", u"android.intent.action.MAIN", u"-n", sActivite});
         const stSortieOutil sortie = Lance(commande, kDelaiDemarrage);

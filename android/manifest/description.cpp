@@ -27,7 +27,8 @@ void DecritCarte(CExportAndroid& exporteur, stDescriptionManifeste& description)
 void DecritFenetres(CExportAndroid& exporteur, stDescriptionManifeste& description) {
     for (const auto& [sNom, fenetre] : exporteur.pGetGenerateur()->Fenetres().Infos()) {
         if (fenetre.eGenre != EGenreElement::Fenetre) continue;
-        const CTString sClasse = CFormatNameGen::FormateNomClasse(fenetre.sNom, EGenreElement::Fenetre);
+        const CTString sClasse =
+            CFormatNameGen::FormateNomClasse(fenetre.sNom, EGenreElement::Fenetre, EPlateformeNoms::Android);
         if (fenetre.bWidget) {
             const CTString sFichier = CExportXMLWidget::sGetNomFichierDescription(fenetre.sNom);
             description.tabWidgets.push_back(
@@ -71,7 +72,8 @@ stDescriptionManifeste DecritManifeste(CExportAndroid& exporteur) {
         .bDebogage = exporteur.Reglages().bCompileDebug,
         .bDemarrageAuBoot = android.bDemarrageAuBoot,
         .tabPermissions = declarations.tabPermissions,
-        .sClasseProjet = CFormatNameGen::FormateNomClasse(exporteur.Etat().sProjet, EGenreElement::Projet),
+        .sClasseProjet =
+            CFormatNameGen::FormateNomClasse(exporteur.Etat().sProjet, EGenreElement::Projet, EPlateformeNoms::Android),
         .bAvecLanceur = !(android.bWidgetSeul && exporteur.Besoins().bProjetWidgetUniquement()),
         .eOrientationLanceur = EOrientation{exporteur.pGetGenerateur()->ProjetJava().nOrientation},
     };

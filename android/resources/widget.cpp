@@ -58,7 +58,9 @@ std::unique_ptr<IDocumentXML> pAnalyse(CTStringView sTexte) {
 }
 
 CTString sNomFichier(CTStringView sPrefixe, CTStringView sNomFenetre) {
-    return Concatene(sPrefixe, CFormatNameGen::FormateNomClasse(sNomFenetre, EGenreElement::Fenetre), u".xml");
+    return Concatene(sPrefixe,
+                     CFormatNameGen::FormateNomClasse(sNomFenetre, EGenreElement::Fenetre, EPlateformeNoms::Android),
+                     u".xml");
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ CCommande COptionsBureau::CommandeArchive() {
 }
 
 CTString COptionsBureau::sClasseProjet() const {
-    return CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet);
+    return CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Projet, EPlateformeNoms::Bureau);
 }
 
 CTString COptionsBureau::sClasseApplet() const {
-    return CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Applet);
+    return CFormatNameGen::FormateNomClasse(m_Export.Etat().sProjet, EGenreElement::Applet, EPlateformeNoms::Bureau);
 }
 
 CTString COptionsBureau::ConstruitManifeste() const {

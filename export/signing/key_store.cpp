@@ -53,7 +53,7 @@ std::optional<CTStringArray> EntreesArchive(CTStringView sArchive) {
 }
 
 CTString CSignature::GetNomDistinctifParDefaut() const {
-    return CFormatNameGen::FormateIdentifiant(sChoixOuDefaut(m_Export.Identite().sSociete, m_Export.Etat().sProjet));
+    return CFormatNameGen::FormateNomLibre(sChoixOuDefaut(m_Export.Identite().sSociete, m_Export.Etat().sProjet));
 }
 
 CTString CSignature::pszGetFichierClesParDefaut() const {

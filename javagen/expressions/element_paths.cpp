@@ -176,8 +176,8 @@ CTString CCheminsElements::FormateAccesElement(CTStringView sChemin, EGenreEleme
 }
 
 CTString CCheminsElements::sAccesRacine(CTStringView sNom, ETypeElement eType) const {
-    if (eType == ETypeElement::Classe) return CFormatNameGen::FormateNomClasse(sNom, EGenreElement::Classe);
-    if (eType == ETypeElement::Collection) return CFormatNameGen::FormateNomClasse(sNom, EGenreElement::Collection);
+    if (eType == ETypeElement::Classe) return m_Gen.Noms().FormateNomClasse(sNom, EGenreElement::Classe);
+    if (eType == ETypeElement::Collection) return m_Gen.Noms().FormateNomClasse(sNom, EGenreElement::Collection);
     const CObjectGen* pFenetre = m_Gen.Objets().pCherche(sNom);
     return Formate(u"{0}.get{1}()", m_Gen.Projet().sAcces,
                    CFormatNameGen::FormateIdentifiant(pFenetre ? pFenetre->sNom() : sNom));

@@ -8,7 +8,10 @@ namespace vxjava {
 
 class CFormatNameJava final : public CFormatNameGen {
 public:
-    explicit CFormatNameJava(MasqueCibles nCibles) : m_nCibles(nCibles) {}
+    // The platform of the names is that of the run; the targets change from window to window.
+    explicit CFormatNameJava(MasqueCibles nCibles)
+        : CFormatNameGen(bCiblesCommunes(nCibles, kCiblesAndroid) ? EPlateformeNoms::Android : EPlateformeNoms::Bureau),
+          m_nCibles(nCibles) {}
 
     // Which advanced types exist depends on the platform.
     void FixeCibles(MasqueCibles nCibles) {

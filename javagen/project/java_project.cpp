@@ -26,8 +26,7 @@ void CProjetJava::ReinitialiseProjet() {
 void CProjetJava::InitialiseGeneration(bool bComplet) {
     m_Gen.RemetParcoursAZero();
     if (bComplet) {
-        m_Gen.ProjetJava().sNomClasseApplet =
-            CFormatNameGen::FormateNomClasse(Projet().sGetNom(), EGenreElement::Applet);
+        m_Gen.ProjetJava().sNomClasseApplet = m_Gen.Noms().FormateNomClasse(Projet().sGetNom(), EGenreElement::Applet);
     }
 }
 
@@ -72,7 +71,7 @@ void CProjetJava::GenereAccesseursFenetres(stTextesProjet& textes, EGenreElement
 void CProjetJava::GenereMembreFenetre(CTStringView sNom, EGenreElement eGenre, CTexteCode& enregistrements) {
     // A window that was generated keeps the spelling that it had then.
     const CObjectGen* pObjet = m_Gen.Objets().pCherche(sNom);
-    const CTString sClasse = pObjet ? pObjet->Type().sNomClasse() : CFormatNameGen::FormateNomClasse(sNom, eGenre);
+    const CTString sClasse = pObjet ? pObjet->Type().sNomClasse() : m_Gen.Noms().FormateNomClasse(sNom, eGenre);
     const CTString sMembre = pObjet ? pObjet->sNomMembre() : CFormatNameGen::FormateNomMembre(sNom);
     const CTString sIdentifiant = CFormatNameGen::FormateIdentifiant(pObjet ? pObjet->sNom() : sNom);
 

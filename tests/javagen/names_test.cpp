@@ -1,6 +1,7 @@
 #include "hostapi/code/class_description.h"
 #include "javagen/expressions/property_table.h"
 #include "javagen/names/java_names.h"
+#include "platform/code_pages.h"
 #include "tests/harness/printers.h"
 
 namespace vxjava {
@@ -113,6 +114,71 @@ TEST(JavaNames, KnowTheAdvancedTypesOfThePlatform) {
     const PTypeGen client = names.pTypeDepuisCode(ZKDINO, u"wsClient", &attributes);
     EXPECT_EQ(client->pszFabrique(), u"VXWSManager.getClientWS");
     EXPECT_EQ(client->sArgumentsConstruction(), uR"(null, "Port \"1\"")");
+}
+
+// An element's name, and what the generated code calls it.
+struct NamedElement {
+    EGenreElement kind;
+    CTStringView name, java;
+};
+
+// Names that javac took keep the generated names that they had, since native code written in the IDE calls them.
+TEST(JavaNames, KeepTheNamesThatBuiltBefore) {
+    using enum EGenreElement;
+    const CFormatNameJava names(kCibleBureau);
+    const NamedElement cases[] = {
+        {Traitement, u"Δέλτα", u"fVX_δελτα"},
+        {Traitement, u"Привет мир", u"fVX_привет_мир"},
+        {Variable, u"Ζωή", u"vVX_Ζωη"},
+        {Variable, u"Größe", u"vVX_Große"},
+        {Champ, u"Кнопка", u"mVX_Кнопка"},
+        {Champ, u"Œil", u"mVX_Œil"},
+        {Classe, u"Κύκλος", u"GVXCΚυκλος"},
+        {Classe, u"Кошка", u"GVXCКошка"},
+        {Projet, u"Cœur", u"GVXPCœur"},
+        {Fenetre, u"Straße", u"GVXFStraße"},
+        {Fenetre, u"Ørsted", u"GVXFØrsted"},
+        {Projet, u"Þing", u"GVXPÞing"},
+        {Projet, u"Ĳssel", u"GVXPĲssel"},
+        {Projet, u"Année", u"GVXPAnnee"},
+        {Fenetre, u"中文 窗口", u"GVXF中文_窗口"},
+    };
+    for (const auto& [kind, name, java] : cases) {
+        const CTString made = kind == Traitement ? names.FormateNomTraitement(name)
+                              : kind == Variable ? names.FormateNomVariable(name)
+                              : kind == Champ    ? names.FormateNomMembre(name)
+                                                 : names.FormateNomClasse(name, kind);
+        EXPECT_EQ(made, java) << sVersUtf8(name);
+    }
+}
+
+// aapt takes only ASCII in the class names of a manifest: on Android, the project's and the windows' classes are
+// named in ASCII everywhere the generated code names them; other classes keep their letters.
+TEST(JavaNames, NameInAsciiWhatAaptReads) {
+    using enum EGenreElement;
+    const CFormatNameJava android(kCiblesAndroid);
+    const NamedElement cases[] = {
+        {Projet, u"Cœur", u"GVXPCoeur"},         {Projet, u"Œuvre", u"GVXPOEuvre"},
+        {Fenetre, u"Straße", u"GVXFStrasse"},    {Fenetre, u"Ørsted", u"GVXFOrsted"},
+        {Projet, u"Þing", u"GVXPTHing"},         {Fenetre, u"Ĳssel", u"GVXFIJssel"},
+        {Projet, u"Année", u"GVXPAnnee"},        {Fenetre, u"Δ-Ж", u"GVXF_394__416"},
+        {Projet, u"Emoji😀", u"GVXPEmoji_1F600"}, {Fenetre, u"Ω≈ç√", u"GVXF_3A9_2248c_221A"},
+        {Classe, u"Cœur", u"GVXCCœur"},          {Requete, u"Straße", u"GVXRStraße"},
+        {FenetreInterne, u"Œil", u"GVXFIŒil"},
+    };
+    for (const auto& [kind, name, java] : cases) {
+        EXPECT_EQ(android.FormateNomClasse(name, kind), java) << sVersUtf8(name);
+        EXPECT_EQ(CFormatNameGen::FormateNomClasse(name, kind, EPlateformeNoms::Android), java) << sVersUtf8(name);
+    }
+    EXPECT_EQ(android.pTypeDepuisGenre(Fenetre, u"Cœur")->sNomClasse(), u"GVXFCoeur");
+    EXPECT_EQ(android.FormateNomLitteral(u"Cœur", Fenetre), u"GVXFCoeur.class");
+    // The targets change from window to window; the names stay those of the platform.
+    CFormatNameJava widget(kCiblesAndroid);
+    widget.FixeCibles(kCibleWidget);
+    EXPECT_EQ(widget.FormateNomClasse(u"Cœur", Fenetre), u"GVXFCoeur");
+    EXPECT_EQ(CFormatNameJava(kCibleBureau).pTypeDepuisGenre(Fenetre, u"Cœur")->sNomClasse(), u"GVXFCœur");
+    // Names other than classes' are the desktop's.
+    EXPECT_EQ(android.FormateNomMembre(u"Cœur"), u"mVX_Cœur");
 }
 
 TEST(GenericProperties, MergeNamesakesOfThePlatform) {

@@ -4,6 +4,7 @@
 #include "translator/model/generation_object.h"
 #include "translator/model/local_elements.h"
 #include "translator/names/generation_objects.h"
+#include "translator/names/java_identifier_ranges.h"
 #include "translator/names/name_formatter.h"
 #include "translator/names/variable_set.h"
 
@@ -21,9 +22,52 @@ TEST(Names, CleansIdentifiers) {
         {u"prixé", u"prixe"},
     };
     for (const auto& [name, identifier] : cases) EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
+    // javac takes the letters of every script, but no symbol nor emoji: what it refuses becomes "_" and its code, a
+    // surrogate pair one code. At the start, what can only follow does too; after a prefix it stays.
+    const std::pair<CTStringView, CTStringView> beyond_ascii[] = {
+        {u"Emoji😀", u"Emoji_1F600"},
+        {u"Ω≈ç√", u"Ω_2248c_221A"},
+        {u"a\U0001F600\U0001F600b", u"a_1F600_1F600b"},
+        {u"x\xD800y", u"x_D800y"},
+        {u"\u0663a", u"_663a"},
+        {u"a\u0663", u"a\u0663"},
+        {u"\U0001D400", u"\U0001D400"},
+        {u"µ", u"µ"},
+        {u"Cœur", u"Cœur"},
+    };
+    for (const auto& [name, identifier] : beyond_ascii) EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
+    EXPECT_EQ(Names::FormateNomVariable(u"\u0663a√"), u"vVX_\u0663a_221A");
+    // What no compiler reads keeps its letters: the default key store was stored under that name.
+    EXPECT_EQ(Names::FormateNomLibre(u"Cœur 😀!"), u"Cœur_😀_");
+    EXPECT_EQ(Names::FormateNomLibre(u"Ω≈ç√"), u"Ω≈c√");
     EXPECT_EQ(Names::FormateIdentifiant(CTString(300, u'a')).size(), 255u);
     EXPECT_EQ(Names::FormateIdentifiant(CTString(255, u'a') + u"é"), CTString(255, u'a'));
     EXPECT_EQ(Names::FormateIdentifiant(CTString(254, u'a') + u"é"), CTString(254, u'a') + u"e");
+}
+
+// The rows of what javac takes beyond ASCII, as the JDK's tables gave them: sorted, apart, and right where it matters.
+TEST(Names, KnowWhatJavacTakesBeyondAscii) {
+    EXPECT_EQ(std::size(kPlagesIdentifiantJava), 1002u);
+    char32_t previous = 0x7F;  // ASCII is not in the table
+    for (const auto& range : kPlagesIdentifiantJava) {
+        EXPECT_GT(range.cPremier, previous);
+        EXPECT_LE(range.cPremier, range.cDernier);
+        previous = range.cDernier;
+    }
+    EXPECT_LE(previous, 0x10FFFFu);
+    const auto kind = [](char32_t c) {
+        for (const auto& range : kPlagesIdentifiantJava) {
+            if (c >= range.cPremier && c <= range.cDernier) return range.bDebut ? 2 : 1;
+        }
+        return 0;
+    };
+    // 2: starts an identifier, 1: only follows, 0: refused.
+    const std::pair<char32_t, int> points[] = {
+        {0xE7, 2},    {0x153, 2},  {0x3A9, 2},  {0x416, 2},  {0x4E2D, 2}, {0x1D400, 2},  {0x20AC, 2},  {0x300, 1},
+        {0x663, 1},   {0xAD, 1},   {0x80, 1},   {0xD7, 0},   {0xAB, 0},   {0x2248, 0},   {0x221A, 0},  {0x2014, 0},
+        {0x1F600, 0}, {0xD800, 0}, {0xDC00, 0}, {0x3000, 0}, {0xFFFF, 0}, {0x10FFFF, 0}, {0xE0001, 1},
+    };
+    for (const auto& [c, expected] : points) EXPECT_EQ(kind(c), expected) << std::hex << static_cast<uint32_t>(c);
 }
 
 TEST(Names, PrefixesByKind) {
@@ -39,7 +83,7 @@ TEST(Names, PrefixesByKind) {
         {Traitement, u"VXMa_cle", u"fVX_ma_cle"},    {TraitementNatif, u"VXMa_cle", u"Ma clé"},
     };
     for (const auto& [kind, as_class, in_path] : cases) {
-        EXPECT_EQ(Names::FormateNomClasse(u"Ma clé", kind), as_class);
+        EXPECT_EQ(Names::FormateNomClasse(u"Ma clé", kind, EPlateformeNoms::Bureau), as_class);
         EXPECT_EQ(Names::FormateNomSelonGenre(u"Ma clé", kind), in_path);
     }
     // A procedure's name starts small, whatever its first letter.

@@ -184,7 +184,7 @@ void CGenereClasses::GenereStructure(const CZKCommunClass& structure) {
 
 // The class shares the file of its owner, but its name is one of the whole package.
 void CGenereClasses::GenereStructureLocale(const CZKCommunClass& structure, CTStringView sProprietaire) {
-    CFichierSource(m_Gen).bReserveClasse(CFormatNameGen::FormateNomClasse(structure.sNom, EGenreElement::Classe),
+    CFichierSource(m_Gen).bReserveClasse(m_Gen.Noms().FormateNomClasse(structure.sNom, EGenreElement::Classe),
                                          Concatene(sProprietaire, u'.', structure.sNom));
     GenereStructure(structure);
 }
@@ -196,7 +196,7 @@ void CGenereClasses::GenereDebutClasse(const CZKCommunClass& description, const 
 
     CTString sBase = type.nCode() == ZKSTRUCTURE ? u"VXStructure" : u"VXClasse";
     if (!description.tabAncetres.empty()) {
-        sBase = CFormatNameGen::FormateNomClasse(description.tabAncetres.front()->sNom, EGenreElement::Classe);
+        sBase = m_Gen.Noms().FormateNomClasse(description.tabAncetres.front()->sNom, EGenreElement::Classe);
     }
     CTexteCode& java = m_Gen.Texte();
     m_Gen.CibleExpressions().NoteClassesType(type);

@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "hostapi/code/class_description.h"
+#include "platform/code_pages.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
 #include "support/values/type_codes.h"
 #include "translator/expressions/literals.h"
+#include "translator/names/java_identifier_ranges.h"
 
 namespace vxjava {
 namespace {
@@ -18,6 +20,10 @@ using enum EGenreElement;
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
 constexpr CTStringView kPrefixeVariable = u"vVX_";
 constexpr CTStringView kPrefixeMembre = u"mVX_";
+
+// What a name may hold beyond ASCII once cleaned: all that the clean-up keeps (for a name that no compiler reads),
+// what javac takes, or nothing.
+enum class EFormeNom { Libre, Java, Ascii };
 
 bool bEstLettreLatine(char16_t c) {
     return bEstMajuscule(c) || bEstMinuscule(c) || c == u'ª' || c == u'µ' || c == u'º' ||
@@ -36,6 +42,68 @@ std::optional<char16_t> cDansIdentifiant(char16_t c) {
     }
     const bool bValide = c > 0xFF ? bEstCaractereIdentifiant(c) : bEstChiffre(c) || bEstLettreLatine(c);
     return bValide ? std::optional(c) : std::nullopt;
+}
+
+// The Latin spelling of the letters that accent removal leaves beyond ASCII.
+struct stLettreLatine {
+    char32_t c;
+    CTStringView sLatin;
+};
+constexpr stLettreLatine kLettresLatines[] = {
+    {u'ª', u"a"},  {u'º', u"o"}, {u'Æ', u"AE"}, {u'Ð', u"D"},  {u'Ø', u"O"},  {u'Þ', u"TH"}, {u'ß', u"ss"},
+    {u'æ', u"ae"}, {u'ð', u"d"}, {u'ø', u"o"},  {u'þ', u"th"}, {u'Đ', u"D"},  {u'đ', u"d"},  {u'Ħ', u"H"},
+    {u'ħ', u"h"},  {u'ı', u"i"}, {u'Ĳ', u"IJ"}, {u'ĳ', u"ij"}, {u'ĸ', u"q"},  {u'Ŀ', u"L"},  {u'ŀ', u"l"},
+    {u'Ł', u"L"},  {u'ł', u"l"}, {u'ŉ', u"n"},  {u'Ŋ', u"N"},  {u'ŋ', u"n"},  {u'Œ', u"OE"}, {u'œ', u"oe"},
+    {u'ſ', u"s"},  {u'ƀ', u"b"}, {u'Ƒ', u"F"},  {u'ƒ', u"f"},  {u'ẞ', u"SS"},
+};
+
+// The code point that starts at sTexte[n], and how many units it takes: a surrogate pair is one, a lone half is its
+// own.
+std::pair<char32_t, size_t> PointDeCode(CTStringView sTexte, size_t n) {
+    const char16_t c = sTexte[n];
+    if (bEstDebutPaire(c) && n + 1 < sTexte.size() && sTexte[n + 1] >= 0xDC00 && sTexte[n + 1] < 0xE000) {
+        return {0x10000 + ((char32_t{c} - 0xD800) << 10) + (sTexte[n + 1] - 0xDC00), 2};
+    }
+    return {c, 1};
+}
+
+// The row of the identifier table that holds a code point beyond ASCII, if any.
+const stPlageIdentifiantJava* pPlageJava(char32_t c) {
+    const auto* pPlage = std::ranges::lower_bound(kPlagesIdentifiantJava, c, {}, &stPlageIdentifiantJava::cDernier);
+    return pPlage != std::ranges::end(kPlagesIdentifiantJava) && pPlage->cPremier <= c ? pPlage : nullptr;
+}
+
+void AjouteCode(CTString& sSortie, char32_t c) {
+    sSortie += u'_';
+    AjouteHexaMajuscule(sSortie, c);
+}
+
+// What the clean-up leaves beyond ASCII, in the given form. javac takes the letters of every script, but no symbol,
+// emoji or lone surrogate: those become "_" and their code in hexadecimal, which keeps names apart. In ASCII, as aapt
+// needs it, a letter with a Latin spelling takes it, and anything else its code. bDebut: the text starts the
+// identifier, so its first character must be able to start one.
+void AjouteHorsAscii(CTString& sSortie, CTStringView sTexte, EFormeNom eForme, bool bDebut) {
+    for (size_t n = 0; n < sTexte.size();) {
+        const auto [c, nUnites] = PointDeCode(sTexte, n);
+        const bool bPremier = bDebut && n == 0;
+        const CTStringView sUnites = sTexte.substr(n, nUnites);
+        n += nUnites;
+        if (c < kPremierNonAscii) {
+            sSortie += sUnites;
+        } else if (eForme == EFormeNom::Java) {
+            const stPlageIdentifiantJava* pPlage = pPlageJava(c);
+            if (pPlage && (pPlage->bDebut || !bPremier)) {
+                sSortie += sUnites;
+            } else {
+                AjouteCode(sSortie, c);
+            }
+        } else if (const auto* pLatine = std::ranges::find(kLettresLatines, c, &stLettreLatine::c);
+                   pLatine != std::ranges::end(kLettresLatines)) {
+            sSortie += pLatine->sLatin;
+        } else {
+            AjouteCode(sSortie, c);
+        }
+    }
 }
 
 // How many units at the front of a name stay as they are in its identifier. Most names are such already, all through.
@@ -84,8 +152,9 @@ bool bDonneSonNomASaClasse(EGenreElement eGenre) {
            eGenre == Requete;
 }
 
-// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy.
-void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
+// Appends the identifier that a name becomes, so that a prefix and a suffix cost no further copy. bDebut: nothing
+// stands before it in the identifier.
+void AjouteIdentifiant(CTString& sSortie, CTStringView sNom, EFormeNom eForme, bool bDebut) {
     const size_t nTelQuel = nDebutIdentifiantAscii(sNom);
     sSortie += sNom.substr(0, nTelQuel);
     if (nTelQuel > 0 && nTelQuel == sNom.size()) return;
@@ -110,17 +179,29 @@ void AjouteIdentifiant(CTString& sSortie, CTStringView sNom) {
         sSortie += u'_';
         return;
     }
-    const bool bAscii = std::ranges::all_of(sSuite, bEstAscii);
-    sSortie += bAscii ? sSuite : sSansAccents(sSuite);
+    if (std::ranges::all_of(sSuite, bEstAscii)) {
+        sSortie += sSuite;
+    } else if (eForme == EFormeNom::Libre) {
+        sSortie += sSansAccents(sSuite);
+    } else {
+        AjouteHorsAscii(sSortie, sSansAccents(sSuite), eForme, bDebut && nTelQuel == 0);
+    }
 }
 
-CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {}) {
+CTString sIdentifiantEntre(CTStringView sPrefixe, CTStringView sNom, CTStringView sSuffixe = {},
+                           EFormeNom eForme = EFormeNom::Java) {
     CTString sResultat;
     sResultat.reserve(sPrefixe.size() + sNom.size() + sSuffixe.size());
     sResultat += sPrefixe;
-    AjouteIdentifiant(sResultat, sNom);
+    AjouteIdentifiant(sResultat, sNom, eForme, sPrefixe.empty());
     sResultat += sSuffixe;
     return sResultat;
+}
+
+// What aapt reads of an Android package: the project's class and its windows' classes (activities and widget
+// receivers) are named in its manifest, and a widget's resources after its window's class.
+bool bLuParAapt(EGenreElement eGenre) {
+    return eGenre == Projet || eGenre == Fenetre;
 }
 
 }  // namespace
@@ -129,8 +210,17 @@ CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
     return sIdentifiantEntre({}, sNom);
 }
 
-CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) {
-    return sIdentifiantEntre(sPrefixeClasse(eGenre), sNom);
+CTString CFormatNameGen::FormateNomLibre(CTStringView sNom) {
+    return sIdentifiantEntre({}, sNom, {}, EFormeNom::Libre);
+}
+
+CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre, EPlateformeNoms ePlateforme) {
+    const bool bAscii = ePlateforme == EPlateformeNoms::Android && bLuParAapt(eGenre);
+    return sIdentifiantEntre(sPrefixeClasse(eGenre), sNom, {}, bAscii ? EFormeNom::Ascii : EFormeNom::Java);
+}
+
+CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) const {
+    return FormateNomClasse(sNom, eGenre, m_ePlateforme);
 }
 
 CTString CFormatNameGen::FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const {
@@ -143,7 +233,7 @@ CTString CFormatNameGen::FormateNomVariable(CTStringView sNom) {
 
 void CFormatNameGen::AjouteNomVariable(CTString& sTexte, CTStringView sNom) {
     sTexte += kPrefixeVariable;
-    AjouteIdentifiant(sTexte, sNom);
+    AjouteIdentifiant(sTexte, sNom, EFormeNom::Java, false);
 }
 
 CTString CFormatNameGen::FormateNomTraitement(CTStringView sNom) {
@@ -165,7 +255,7 @@ CTString CFormatNameGen::FormateNomMembre(CTStringView sNom) {
 
 void CFormatNameGen::AjouteNomMembre(CTString& sTexte, CTStringView sNom) {
     sTexte += kPrefixeMembre;
-    AjouteIdentifiant(sTexte, sNom);
+    AjouteIdentifiant(sTexte, sNom, EFormeNom::Java, false);
 }
 
 CTString CFormatNameGen::FormateNomSousMenu(CTStringView sNom, int nNiveau) {

@@ -19,13 +19,28 @@ namespace vxjava {
 
 struct UstValeurTypee;
 
+// The platform that classes are named for: aapt reads some of them in an Android package, and takes only ASCII there.
+enum class EPlateformeNoms { Bureau, Android };
+
 class CFormatNameGen {
 public:
+    explicit CFormatNameGen(EPlateformeNoms ePlateforme) : m_ePlateforme(ePlateforme) {}
     virtual ~CFormatNameGen() = default;
 
-    // Accents go, and every run of characters that an identifier cannot hold becomes one "_".
+    // Accents go, and every run of characters that an identifier cannot hold becomes one "_"; letters of every script
+    // stay. What is left that javac refuses, a symbol or an emoji, becomes "_" and its code in hexadecimal ("_221A" for
+    // "√"). Every name that the generated code holds is made through it.
     static CTString FormateIdentifiant(CTStringView sNom);
-    static CTString FormateNomClasse(CTStringView sNom, EGenreElement eGenre);
+    // The clean-up alone, where even what javac refuses stays: for a name that no compiler reads and under which
+    // something was stored, as the default key store and its password are.
+    static CTString FormateNomLibre(CTStringView sNom);
+    // On Android, the classes that its manifest names, the project's and its windows', are named in ASCII: a letter
+    // with a Latin spelling takes it ("OE" for "Œ"), anything else its code. Other classes, and every class on the
+    // desktop, are named as identifiers are.
+    static CTString FormateNomClasse(CTStringView sNom, EGenreElement eGenre, EPlateformeNoms ePlateforme);
+    // The same, for the platform of this formatter.
+    CTString FormateNomClasse(CTStringView sNom, EGenreElement eGenre) const;
+    EPlateformeNoms ePlateforme() const { return m_ePlateforme; }
     // How generated code names a class to the framework: by default, as a string literal.
     virtual CTString FormateNomLitteral(CTStringView sNom, EGenreElement eGenre) const;
     static CTString FormateNomVariable(CTStringView sNom);
@@ -83,6 +98,7 @@ private:
         }
     };
     mutable std::unordered_map<TCleType<CTString>, PTypeGen, stHachageType, std::equal_to<>> m_TypesSansAttributs;
+    EPlateformeNoms m_ePlateforme;
 };
 
 }  // namespace vxjava

@@ -50,7 +50,7 @@ private:
         if (!m_MembresConstruits.insert(&membre).second) return Refuse(EErreurGeneration::MembreDejaConstruit, appel);
         const CTString sDebut =
             Formate(u"{0} = new {1}", CFormatNameGen::FormateNomMembre(membre.sNom),
-                    CFormatNameGen::FormateNomClasse(sNomDescription(membre.stType), EGenreElement::Classe));
+                    m_Gen.Noms().FormateNomClasse(sNomDescription(membre.stType), EGenreElement::Classe));
         if (const auto texte = Construction(sDebut, appel)) m_Gen.Texte().AjouteBlocIndente(*texte);
     }
 

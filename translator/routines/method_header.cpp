@@ -54,7 +54,7 @@ CTString CEnteteMethode::sNomMethode() const {
         return {};
     }
     if (m_Info.bEstEvenement() || eFamille(nType) == EFamilleTraitement::Projet) return m_Info.sMethodeEvenement();
-    if (m_Info.bEstConstructeur()) return CFormatNameGen::FormateNomClasse(m_Info.sNomObjet(), EGenreElement::Classe);
+    if (m_Info.bEstConstructeur()) return m_Gen.Noms().FormateNomClasse(m_Info.sNomObjet(), EGenreElement::Classe);
     if (m_Info.bEstDestructeur()) return u"destructeur";
     return CFormatNameGen::FormateNomTraitement(m_Info.sNom());
 }

@@ -1,0 +1,97 @@
+// Projects, windows and controls named in any script, built by javac and aapt.
+#include "support/text/format.h"
+#include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+using testing::HasSubstr;
+
+struct NamedProject {
+    const char* name;
+    const char* desktop;  // what the classes are named after: javac takes letters of every script
+    const char* android;  // what aapt reads in the manifest is ASCII
+};
+
+void PrintTo(const NamedProject& project, std::ostream* out) {
+    *out << project.name;
+}
+
+class Names : public testing::TestWithParam<NamedProject> {
+protected:
+    Names() {
+        const std::string name = GetParam().name;
+        // The project, its window and the window's button all bear the name.
+        folder_.Write(u"project.json", R"({"name": ")" + name + R"(", "android": {"package": "org.example.app"}})");
+        folder_.Write(u"project.zk", "Trace(\"ok\")\n");
+        folder_.Write(u"windows/" + sDepuisUtf8(name) + u".json",
+                      R"({"title": "T", "width": 200, "height": 100, "controls": [{"kind": "button", "name": ")" +
+                          name + R"(", "caption": "B", "x": 1, "y": 1, "width": 50, "height": 20}]})");
+        folder_.Write(u"windows/" + sDepuisUtf8(name) + u".zk", "Trace(\"w\")\n");
+    }
+
+    Outcome Export(CTStringView target) {
+        return Vxhost({u"export", folder_.Path(), u"--target", CTString(target), u"--output",
+                       folder_.Path(target == u"android" ? u"App.apk" : u"App.jar")});
+    }
+
+    TempFolder folder_;
+};
+
+TEST_P(Names, BuildAnApplication) {
+    const Outcome exported = Export(u"application");
+    ASSERT_EQ(exported.status, 0) << exported;
+    const Outcome run = RunProgram(u"java", {u"-jar", folder_.Path(u"App.jar")});
+    EXPECT_EQ(run.output, "ok\n") << run;
+    const Outcome entries = RunProgram(u"jar", {u"tf", folder_.Path(u"App.jar")});
+    const std::string identifier = GetParam().desktop;
+    for (const std::string& entry : {"GVXP" + identifier + ".class", "GVXF" + identifier + ".class",
+                                     "GVXF" + identifier + "$GVX" + identifier + ".class"}) {
+        EXPECT_THAT(entries.output, HasSubstr("\n" + entry + "\n")) << entries;
+    }
+}
+
+TEST_P(Names, BuildAnAndroidPackage) {
+    const Outcome exported = Export(u"android");
+    ASSERT_EQ(exported.status, 0) << exported;
+    const CTString package = folder_.Path(u"App.apk");
+    const std::string identifier = GetParam().android;
+    EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"badging", package}).output,
+                HasSubstr("launchable-activity: name='org.example.app.vxgen.GVXP" + identifier + "$VXLanceur'"));
+    EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"xmltree", package, u"AndroidManifest.xml"}).output,
+                HasSubstr("=\".vxgen.GVXF" + identifier + "$VXActiviteFenetre\""));
+}
+
+// A home-screen widget's receiver is named in the manifest, and its layout and description after its class.
+TEST(Names, NameAWidgetInAscii) {
+    TempFolder folder;
+    folder.Write(u"project.json", R"({"name": "Horloge", "android": {"package": "org.example.app"}})");
+    folder.Write(u"project.zk", "Trace(\"ok\")\n");
+    folder.Write(u"windows/Principale.json", R"({"title": "T", "width": 200, "height": 100})");
+    folder.Write(u"windows/Œil.json",
+                 R"({"widget": true, "width": 200, "height": 100, "controls": [{"kind": "label", "name": "Œil",)"
+                 R"( "caption": "L", "x": 1, "y": 1, "width": 50, "height": 20}]})");
+    const Outcome exported =
+        Vxhost({u"export", folder.Path(), u"--target", u"android", u"--output", folder.Path(u"App.apk")});
+    ASSERT_EQ(exported.status, 0) << exported;
+    const Outcome manifest =
+        RunProgram(u"aapt", {u"dump", u"xmltree", folder.Path(u"App.apk"), u"AndroidManifest.xml"});
+    EXPECT_THAT(manifest.output, HasSubstr("=\".vxgen.GVXFOEil$WidgetProvider\"")) << manifest;
+    EXPECT_THAT(manifest.output, HasSubstr("=\".vxgen.GVXFOEil$ServiceWidget\"")) << manifest;
+}
+
+// A plain name and one whose accent goes build everywhere; emoji and symbols once failed in javac, and what javac takes
+// beyond ASCII in aapt. On the desktop, a name that built keeps its classes' names.
+INSTANTIATE_TEST_SUITE_P(
+    AnyScript, Names,
+    testing::Values(NamedProject{"Compteur", "Compteur", "Compteur"}, NamedProject{"Année", "Annee", "Annee"},
+                    NamedProject{"Emoji😀", "Emoji_1F600", "Emoji_1F600"},
+                    NamedProject{"Ω≈ç√", "Ω_2248c_221A", "_3A9_2248c_221A"}, NamedProject{"Cœur", "Cœur", "Coeur"},
+                    NamedProject{"Œuvre", "Œuvre", "OEuvre"}, NamedProject{"Straße", "Straße", "Strasse"},
+                    NamedProject{"Ørsted", "Ørsted", "Orsted"}, NamedProject{"Þing", "Þing", "THing"},
+                    NamedProject{"Ĳssel", "Ĳssel", "IJssel"}));
+
+}  // namespace
+}  // namespace vxjava
