@@ -172,10 +172,20 @@ private:
     ExitStatus Report(bool succeeded) { return Report(exporter_, succeeded); }
 
     ExitStatus Report(IGenereLangage& exporter, bool succeeded) {
-        for (const CXError* error : {exporter.pGetAvertissements(), exporter.pGetErreur()}) {
-            if (!error->bEstVide()) ide_.console().PrintOnce(error->sFormate());
+        if (const CXError& warnings = *exporter.pGetAvertissements(); !warnings.bEstVide()) {
+            ide_.console().PrintOnce(WarningsOnce(warnings));
         }
+        if (const CXError& error = *exporter.pGetErreur(); !error.bEstVide())
+            ide_.console().PrintOnce(error.sFormate());
         return succeeded ? ExitStatus::Done : ExitStatus::Failed;
+    }
+
+    // The first warning of a run is also the text of its heading: each is shown once.
+    static CTString WarningsOnce(const CXError& warnings) {
+        CTString text = warnings.sFormate(kRenduUtilisateur & ~kSectionSousErreurs);
+        const std::vector<CXError>& each = warnings.SousErreurs();
+        for (size_t n = 1; n < each.size(); ++n) text += u"\r\n" + each[n].sFormate();
+        return text;
     }
 
     const Request& request_;

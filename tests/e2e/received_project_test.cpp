@@ -25,6 +25,12 @@ Outcome ExportAs(const TempFolder& user, const CTString& project, CTStringView t
     return RunProgram(vxhost);
 }
 
+size_t Occurrences(std::string_view text, std::string_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
 // `vxhost confirm` as one user.
 Outcome ConfirmAs(const TempFolder& user, const CTString& project) {
     CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"confirm", project});
@@ -114,6 +120,7 @@ answer Terminer
     EXPECT_FALSE(outside_.Has(u"Bonjour.bat"));
     EXPECT_EQ(RunProgram(u"java", {u"-jar", my_archive_}).output, "bonjour\n");
     EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
+    EXPECT_EQ(Occurrences(mine.output, "viennent d'un autre poste"), 1u) << mine;
     EXPECT_THAT(mine.output,
                 AllOf(HasSubstr("viennent d'un autre poste"), Not(HasSubstr("Sous-erreur n°2")),
                       HasSubstr(" - Fichier généré : " + sVersUtf8(their_archive_)),
