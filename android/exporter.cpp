@@ -140,14 +140,23 @@ bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvega
     return true;
 }
 
-// The user's libraries and files ship in the package. Those of the project are listed by the IDE: to leave one out
-// for a run, the run takes its own copy of the list, which the record never holds.
+// The user's libraries, images and files ship in the package.
 void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     CExportJavaBase::ParcourtValeursRestreintes(valeurs);
     const stRepertoires& repertoires = Repertoires();
     const auto sAffiche = [&](const CTString& sChemin) { return repertoires.RendRelatifAuProjet(sChemin); };
     const auto bAdmis = [&](const CTString& sChemin) { return repertoires.bDansLeProjet(sChemin); };
     valeurs.Fichiers<CTString>(msg::kValeurArchiveAIntegrer(), m_Parametres.tabArchives, sAffiche, bAdmis);
+    // An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen.
+    const auto Images = [&](const CMessage& nom, CTabImageDensite& images) {
+        for (CImageDensite& image : images.tabImages) {
+            valeurs.Texte(nom(), image.sChemin, sAffiche(image.sChemin),
+                          image.sChemin.empty() || bAdmis(image.sChemin));
+        }
+    };
+    Images(msg::kValeurIcone, m_Parametres.Icones);
+    Images(msg::kValeurImageSplash, m_Parametres.Splash.Logo);
+    Images(msg::kValeurImageSplash, m_Parametres.Splash.Image);
 
     // The project's own list of files is the IDE's, which tells itself what it lets a received project pack; an
     // older record kept a list of its own.

@@ -53,6 +53,8 @@ inline const CMessage kValeurRepertoireDeploiement{CMessage::kSansNumero, u"Rép
 inline const CMessage kValeurArchiveAIntegrer{CMessage::kSansNumero, u"Archive à intégrer"};
 inline const CMessage kValeurFichierAIntegrer{CMessage::kSansNumero, u"Fichier à intégrer"};
 inline const CMessage kValeurFichierUtilisateur{CMessage::kSansNumero, u"Fichier de l'utilisateur à intégrer"};
+inline const CMessage kValeurIcone{CMessage::kSansNumero, u"Icône de l'application"};
+inline const CMessage kValeurImageSplash{CMessage::kSansNumero, u"Image de l'écran de démarrage"};
 inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     CMessage::kSansNumero,
     u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "

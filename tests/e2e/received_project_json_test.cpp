@@ -158,5 +158,42 @@ TEST_F(ReceivedProjectJson, SignsWithAKeyStoreOutsideTheProjectOnlyOnceThisUserC
     EXPECT_EQ(Signer(), "CN=Colleague");
 }
 
+// The module takes the icon from the settings that the IDE makes of project.json: one outside the project waits for my
+// confirmation too, and the plain icon takes its place.
+TEST(ReceivedIcon, IsLeftOutOfThePackageUntilThisUserConfirmedIt) {
+    const TempFolder folder, me;
+    folder.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
+    const CTString theirs = folder.Write(u"theirs/icon.png", folder.Read(u"app/images/mdpi/check.png"));
+    const CTString description = folder.ReadText(u"app/project.json");
+    const CTString icon = uR"("icon": {"160": "images/mdpi/badge.png", "240": "images/hdpi/badge.png"})";
+    ASSERT_THAT(description, HasText(icon));
+    folder.Write(u"app/project.json", sVersUtf8(sRemplace(description, icon, Formate(uR"("icon": "{0}")", theirs))));
+    const auto as_me = [&](CTStringView command) {
+        std::vector<CTString> arguments = {CTString(command), folder.Path(u"app")};
+        if (command == u"export") arguments.insert(arguments.end(), {u"--target", u"android"});
+        return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", me.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    };
+    const auto icons = [&] {
+        const Outcome icons = RunProgram(u"unzip", {u"-p", folder.Path(u"app/Exe/Compteur.apk"), u"res/drawable-*"});
+        EXPECT_EQ(icons.status, 0) << icons;
+        return icons.output;
+    };
+
+    const Outcome mine = as_me(u"export");
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr("Icône de l'application : " + sVersUtf8(theirs)));
+    const std::string plain = icons();
+    EXPECT_EQ(folder.Read(u"app/project.json"),
+              sVersUtf8(sRemplace(description, icon, Formate(uR"("icon": "{0}")", theirs))));
+
+    const Outcome confirmed = as_me(u"confirm");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr("Icône de l'application: " + sVersUtf8(theirs)));
+    const Outcome again = as_me(u"export");
+    ASSERT_EQ(again.status, 0) << again;
+    EXPECT_THAT(again.output, Not(HasSubstr("autre poste")));
+    EXPECT_NE(icons(), plain);
+}
+
 }  // namespace
 }  // namespace vxjava
