@@ -15,7 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 
-constexpr long kMaxPeakKiB = 200 * 1024;
+// Above what vxhost takes to stop on a project that it cannot open at all, which differs under the sanitizers.
+constexpr long kMaxExtraKiB = 100 * 1024;
 
 struct Place {
     CTStringView relative;
@@ -30,6 +31,9 @@ constexpr Place kPlaces[] = {
 };
 
 TEST(NotAFile, StopsAnExportAtOnceWithTheFilesName) {
+    const TempFolder empty;
+    const BoundedOutcome baseline = VxhostWithin(20s, {u"export", empty.Path(), u"--target", u"application"});
+    ASSERT_EQ(baseline.status, 2) << baseline;
     for (const auto& [relative, in_user_folder] : kPlaces) {
         for (const bool pipe : {true, false}) {
             const TempFolder project({{u"project.json", R"({"name": "P"})"}, {u"project.zk", "Trace(\"x\")"}});
@@ -50,7 +54,7 @@ TEST(NotAFile, StopsAnExportAtOnceWithTheFilesName) {
             EXPECT_EQ(outcome.status, 2) << outcome;
             EXPECT_THAT(outcome.output,
                         HasSubstr(sVersUtf8(path) + ": Not a regular file, but a pipe, a device or a socket"));
-            EXPECT_LT(outcome.peak_kib, kMaxPeakKiB) << outcome;
+            EXPECT_LT(outcome.peak_kib, baseline.peak_kib + kMaxExtraKiB) << outcome << "baseline: " << baseline;
         }
     }
 }
