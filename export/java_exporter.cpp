@@ -112,7 +112,12 @@ void CExportJavaBase::RestaureFichierCles(const CTString& sStocke) {
     if (m_ParametresJava.sFichierCles.empty()) m_ParametresJava.sFichierCles = sStocke;
 }
 
+// A parameter that the IDE imposed and that was refused has left its error: the run must not go on with another.
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {
+    if (!Erreurs().Erreur().bEstVide()) {
+        erreur = std::exchange(Erreurs().Erreur(), {});
+        return false;
+    }
     if (!m_Jdk.Compilateur().Trouves().empty()) return true;
     erreur.FixeErreur(EErreur::AucunCompilateurJava);
     return false;
@@ -149,10 +154,17 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
     if (imposes.sDescription) identite.sDescription = *imposes.sDescription;
     if (imposes.nDrapeauVersion) identite.bDrapeauVersion = *imposes.nDrapeauVersion == 1;
     if (const auto& sNom = imposes.sNomSortie) {
-        // This user's own command.
-        m_bSortieImposee = true;
         const CTString sActuel = Sortie().sChemin;
-        StockeCheminSortie(sDossierDe(*sNom).empty() ? sDossierDe(sActuel) + *sNom + sExtensionDe(sActuel) : *sNom);
+        const CTString sChemin =
+            sDossierDe(*sNom).empty() ? sDossierDe(sActuel) + *sNom + sExtensionDe(sActuel) : CTString(*sNom);
+        // Checked as a name typed in the wizard is; a refused one leaves its error, which ends the run.
+        if (bVerifieNomSortie(sChemin)) {
+            // This user's own command.
+            m_bSortieImposee = true;
+            StockeCheminSortie(sChemin);
+        } else {
+            contexte.SignaleErreur(Erreurs().Erreur());
+        }
     }
 }
 

@@ -538,6 +538,24 @@ TEST_F(DesktopExport, ADoubleQuoteInTheProjectsNameStaysOutOfTheArchivesName) {
     EXPECT_FALSE(home.Has(u"Exe/Bon\"jour.jar"));
 }
 
+TEST_F(DesktopExport, AnArchiveNameFromTheCommandLineIsCheckedAsOneTypedInTheWizard) {
+    const struct {
+        CTStringView target;
+        CTStringView name;
+        CTStringView refusal;
+    } cases[] = {
+        {u"application", u"Exe/Bon@jour.jar", u"Le caractère '@' n'est pas autorisé dans le nom de l'archive."},
+        {u"webstart", u"Exe/Bon jour.jar", u"Le nom de l'archive Java Web Start ne peut pas contenir d'espace."},
+    };
+    for (const auto& [target, name, refusal] : cases) {
+        const Outcome refused = Export(target, {u"--output", home.Path(name)});
+        EXPECT_EQ(refused.status, kFailed) << refused;
+        EXPECT_EQ(nCompteOccurrences(sDepuisUtf8(refused.output), refusal), 1u) << refused;
+        // Nor under the name that the settings hold.
+        EXPECT_FALSE(home.Has(name) || home.Has(u"Exe/Bonjour.jar")) << refused;
+    }
+}
+
 TEST_F(DesktopExport, DamagedSettingsOrAnOutputThatCannotBeWrittenFailTheExportUntilMended) {
     const CTString previous = home.Write(u"Exe/Bonjour.jar", "previous");
     home.Write(u".vxhost/java.settings", "damaged");
