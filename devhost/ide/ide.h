@@ -112,7 +112,7 @@ private:
     ImageService images_{environment_.sGetRepertoire(vxjava::kRepertoireDonnees)};
     Project project_;
     FileStore files_{project_, received_};
-    WindowStore windows_{project_};
+    WindowStore windows_{project_, received_};
     FilterRegistry filters_;
     QueryStore queries_{project_};
     std::unique_ptr<zelkan::CodeHost> code_;

@@ -1,17 +1,21 @@
 #include "devhost/windows/window_store.h"
 
+#include <filesystem>
+
 #include "devhost/common/parallel.h"
 
 #include "devhost/project/project.h"
+#include "devhost/project/received_values.h"
 #include "devhost/windows/open_window.h"
 #include "devhost/windows/vocabulary.h"
 #include "devhost/windows/window_reader.h"
+#include "support/text/conversions.h"
 
 namespace devhost {
 
 using namespace vxjava;
 
-WindowStore::WindowStore(const Project& project) {
+WindowStore::WindowStore(const Project& project, ReceivedValues& received) {
     using enum ETypeElement;
     std::vector<std::pair<Window*, const Element*>> read;
     for (const Element& element : project.elements()) {
@@ -23,6 +27,16 @@ WindowStore::WindowStore(const Project& project) {
     // No two elements have the same name, so each window is read by one thread.
     ForEachInParallel(read.size(),
                       [&](size_t i) { ReadWindow(Json::Load(read[i].second->file), project, *read[i].first); });
+    // A window received from elsewhere could name any file of this user's as an image, which the export would pack.
+    for (const auto& [window, element] : read) {
+        const CTString origin = sDepuisUtf8(std::filesystem::path(sVersUtf8(element->file))
+                                                .lexically_relative(sVersUtf8(project.folder()))
+                                                .generic_string());
+        std::erase_if(window->image_files, [&](const CTString& image) {
+            return LiesOutside(project.folder(), image) &&
+                   !received.Admits(Restricted::File, origin, image, u"left out of what the export makes");
+        });
+    }
 }
 
 const Window* WindowStore::Find(CTStringView name) const {

@@ -7,11 +7,13 @@
 namespace devhost {
 
 class Project;
+class ReceivedValues;
 
 class WindowStore final : public vxjava::IServiceElementsHote, public vxjava::IEditeurActionsHote {
 public:
-    // Reads every window and internal window; throws a Failure when one is malformed.
-    explicit WindowStore(const Project& project);
+    // Reads every window and internal window; throws a Failure when one is malformed. An image that lies outside the
+    // project is a restricted value (received_values.h): set aside, the window names it still, but nothing packs it.
+    WindowStore(const Project& project, ReceivedValues& received);
 
     // Null for an unknown name.
     const Window* Find(vxjava::CTStringView name) const;

@@ -195,5 +195,47 @@ TEST(ReceivedIcon, IsLeftOutOfThePackageUntilThisUserConfirmedIt) {
     EXPECT_NE(icons(), plain);
 }
 
+// A window may name any file as an image: one outside the project is not packed until I confirm it, and the window
+// keeps naming it. The same rule serves the archive and the package, since the IDE hides the image from both.
+TEST(ReceivedWindowImage, IsLeftOutOfTheArchiveUntilThisUserConfirmedIt) {
+    const TempFolder folder, me;
+    folder.CopyFrom(InSourceTree(u"examples/controls"), u"app");
+    const CTString theirs = folder.Write(u"theirs/secret.png", folder.Read(u"app/images/logo.png"));
+    const CTString window = u"app/windows/FEN_Gallery.json";
+    const CTString description = folder.ReadText(window);
+    const CTString logo = uR"("name": "IMG_Logo", "value": "images/logo.png")";
+    ASSERT_THAT(description, HasText(logo));
+    const std::string received =
+        sVersUtf8(sRemplace(description, logo, Formate(uR"("name": "IMG_Logo", "value": "{0}")", theirs)));
+    folder.Write(window, received);
+    const auto as_me = [&](CTStringView command) {
+        std::vector<CTString> arguments = {CTString(command), folder.Path(u"app")};
+        if (command == u"export") arguments.insert(arguments.end(), {u"--target", u"application"});
+        return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", me.Path()}});
+    };
+    const auto packed = [&] {
+        const Outcome listed = RunProgram(u"jar", {u"tf", folder.Path(u"app/Exe/Controls.jar")});
+        EXPECT_EQ(listed.status, 0) << listed;
+        EXPECT_THAT(listed.output, HasSubstr("logo_"));  // the project's own images are packed all the same
+        return listed.output.find("secret_") != std::string::npos;
+    };
+    const std::string line = sVersUtf8(Formate(u"windows/FEN_Gallery.json: {0}", theirs));
+
+    const Outcome mine = as_me(u"export");
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr("\n  " + line + " (left out of what the export makes)\n"));
+    EXPECT_EQ(mine.output.find("warning"), mine.output.rfind("warning")) << mine;
+    EXPECT_FALSE(packed());
+    EXPECT_EQ(folder.Read(window), received);
+
+    const Outcome confirmed = as_me(u"confirm");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr(line + "\nThese values are confirmed"));
+    const Outcome trusted = as_me(u"export");
+    ASSERT_EQ(trusted.status, 0) << trusted;
+    EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
+    EXPECT_TRUE(packed());
+}
+
 }  // namespace
 }  // namespace vxjava
