@@ -51,7 +51,7 @@ stLancementJava CLivraisonBureau::Lancement() const {
     lancement.tabClassPath.insert(lancement.tabClassPath.begin(), m_sArchive);
     if (m_Export.Etat().eType == ETypeGeneration::Sources) {
         lancement.tabClassPath.emplace_back(u".\\bin");
-        lancement.sClassePrincipale = CFormatNameGen::FormateIdentifiant(m_Export.Etat().sProjet);
+        lancement.sClassePrincipale = CFormatNameGen::FormateNomClasseDeveloppeur(m_Export.Etat().sProjet);
     }
     return lancement;
 }

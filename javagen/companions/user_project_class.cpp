@@ -14,16 +14,19 @@ namespace vxjava {
 CClassesProjetUtilisateur::CClassesProjetUtilisateur(CGenereCodeSourceJava& gen)
     : CEcrivainJava(gen),
       m_sProjet(gen.Export().Projet().sGetNom()),
-      m_sClasse(CFormatNameGen::FormateIdentifiant(m_sProjet)) {
+      m_sIdentifiant(CFormatNameGen::FormateIdentifiant(m_sProjet)),
+      m_sClasse(CFormatNameGen::FormateNomClasseDeveloppeur(m_sProjet)) {
     const IProjetHote& projet = gen.Export().Projet();
     for (const CTString& sNom : projet.Elements().ListeElements(nTypeElementFenetre())) {
-        if (bEstGenere(sNom, nTypeElementFenetre())) m_tabFenetres.push_back(CFormatNameGen::FormateIdentifiant(sNom));
+        if (!bEstGenere(sNom, nTypeElementFenetre())) continue;
+        m_tabFenetres.push_back(
+            {CFormatNameGen::FormateIdentifiant(sNom), CFormatNameGen::FormateNomClasseDeveloppeur(sNom)});
     }
 }
 
 bool CClassesProjetUtilisateur::bGenereClasseAdapterProjet() const {
     const stEtatProjet& projet = m_Gen.Projet();
-    const CTString sAdapter = m_sClasse + u"Adapter";
+    const CTString sAdapter = m_sIdentifiant + u"Adapter";
     CFichierSource(m_Gen).DebuteSansImports(u"Projet", m_sProjet);
     CTexteCode& java = Java();
     java.Ligne(u"import fr.brimlow.vxjava.ext.ui.*;");
@@ -38,9 +41,9 @@ bool CClassesProjetUtilisateur::bGenereClasseAdapterProjet() const {
     java.Ligne();
     GenereOuvertureFenetre();
     java.Ligne();
-    for (const CTString& sFenetre : m_tabFenetres) {
-        GenereAccesFenetre(sFenetre);
-        java.Ligne(u"public abstract {0}Adapter new{0}Adapter(IVXWindow window);", sFenetre);
+    for (const stFenetre& fenetre : m_tabFenetres) {
+        GenereAccesFenetre(fenetre.sIdentifiant);
+        java.Ligne(u"public abstract {0}Adapter new{0}Adapter(IVXWindow window);", fenetre.sIdentifiant);
     }
     java.FermeBloc();
     return m_Gen.ExportJava().bEcritSourceGenere(sAdapter, java.sTexte());
@@ -55,10 +58,10 @@ void CClassesProjetUtilisateur::GenereOuvertureFenetre() const {
     Java().FermeBloc();
 }
 
-void CClassesProjetUtilisateur::GenereAccesFenetre(CTStringView sFenetre) const {
-    Java().Ligne(u"public static {0}Adapter get{0}()", sFenetre);
+void CClassesProjetUtilisateur::GenereAccesFenetre(CTStringView sIdentifiant) const {
+    Java().Ligne(u"public static {0}Adapter get{0}()", sIdentifiant);
     Java().OuvreBloc();
-    Java().Bloc(u"try", {Formate(u"return {0}.get{1}Adapter();", m_Gen.Projet().sAcces, sFenetre)});
+    Java().Bloc(u"try", {Formate(u"return {0}.get{1}Adapter();", m_Gen.Projet().sAcces, sIdentifiant)});
     Java().Bloc(u"catch(VXException e)", {u"throw new VXUnknownWindowException(e.getMessage());"});
     Java().FermeBloc();
 }
@@ -85,7 +88,7 @@ bool CClassesProjetUtilisateur::bCreeClasseProjetUtilisateur() const {
     java.Ligne(u"import fr.brimlow.vxjava.ext.ui.IVXWindow;");
     java.Ligne();
 
-    java.Ligne(u"public class {0} extends {0}Adapter", m_sClasse);
+    java.Ligne(u"public class {0} extends {1}Adapter", m_sClasse, m_sIdentifiant);
     java.OuvreBloc();
     java.Ligne(sFilet);
     EcritBlocProtege();
@@ -137,9 +140,9 @@ void CClassesProjetUtilisateur::EcritBlocProtege() const {
     java.Ligne();
 
     m_Gen.Commentaire(msg::kInstanciationFenetres());
-    for (const CTString& sFenetre : m_tabFenetres) {
-        java.Bloc(Formate(u"public {0}Adapter new{0}Adapter(IVXWindow window)", sFenetre),
-                  {Formate(u"return new {0}(window);", sFenetre)});
+    for (const stFenetre& fenetre : m_tabFenetres) {
+        java.Bloc(Formate(u"public {0}Adapter new{0}Adapter(IVXWindow window)", fenetre.sIdentifiant),
+                  {Formate(u"return new {0}(window);", fenetre.sClasse)});
         java.Ligne();
     }
 }

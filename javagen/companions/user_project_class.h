@@ -16,17 +16,24 @@ public:
 
 private:
     void GenereOuvertureFenetre() const;
-    void GenereAccesFenetre(CTStringView sFenetre) const;
+    void GenereAccesFenetre(CTStringView sIdentifiant) const;
 
     bool bCreeClasseProjetUtilisateur() const;
     void GenereEnteteUtilisateur() const;
     bool bFusionneClasseProjetUtilisateur(CTStringView sChemin, CXError& erreurFichier) const;
     void EcritBlocProtege() const;
 
+    // A window's name as its adapter and accessors spell it, and its user class.
+    struct stFenetre {
+        CTString sIdentifiant;
+        CTString sClasse;
+    };
+
     CTString m_sProjet;
+    CTString m_sIdentifiant;  // as the adapter spells it
     CTString m_sClasse;
-    // The user classes of the windows. Internal windows have none.
-    CTStringArray m_tabFenetres;
+    // The windows that have user classes. Internal windows have none.
+    std::vector<stFenetre> m_tabFenetres;
 };
 
 }  // namespace vxjava

@@ -31,7 +31,7 @@ CTString CClassesUtilisateurJava::sNomMembreUtilisateur(const stChampGen& champ)
         const bool bPortee = eGenre == ChampTable || eGenre == Superchamp || eGenre == ZoneRepetee;
         if (pObjet != champ.pObjet && (bPortee || !sPrefixe.empty())) sPrefixe += pObjet->sNom() + u'_';
     }
-    return CFormatNameGen::FormateIdentifiant(sPrefixe + champ.sNom);
+    return CFormatNameGen::FormateNomMembreDeveloppeur(sPrefixe + champ.sNom);
 }
 
 void CClassesUtilisateurJava::GenereDeclarationMembreUtilisateur(const stChampGen& champ) {
@@ -60,7 +60,7 @@ bool CClassesUtilisateurJava::bGenereFichierFenetreUtilisateur() {
     Adaptateur().FermeBloc();
     const bool bAdaptateur = m_Gen.ExportJava().bEcritSourceGenere(sNomAdaptateur(), Adaptateur().sTexte());
 
-    const CTString sClasse = CFormatNameGen::FormateIdentifiant(m_Fenetre.objet.sNom());
+    const CTString sClasse = CFormatNameGen::FormateNomClasseDeveloppeur(m_Fenetre.objet.sNom());
     const CTexteCode classe = Capture(m_Gen, [&] {
         if (m_Gen.bCommentaires()) GenereEnteteUtilisateur(sClasse);
         GenereClasseUtilisateur(sClasse);

@@ -82,6 +82,44 @@ TEST(Names, NameAWidgetInAscii) {
     EXPECT_THAT(manifest.output, HasSubstr("=\".vxgen.GVXFOEil$ServiceWidget\"")) << manifest;
 }
 
+// The developer's sources name a class after the project and each window, and a member after each control, with
+// nothing around them: a word that Java keeps for itself takes a "_" there, and only there.
+TEST(Names, ThatJavaKeepsForItselfBuildTheDevelopersSources) {
+    TempFolder folder;
+    folder.Write(u"project.json", R"({"name": "int"})");
+    folder.Write(u"project.zk", "Trace(\"ok\")\n");
+    // "record" names no type, but any member.
+    for (const auto& [window, button] : {std::pair(u"class", "new"), std::pair(u"var", "record")}) {
+        folder.Write(Formate(u"windows/{0}.json", window),
+                     R"({"title": "T", "width": 200, "height": 100, "controls": [{"kind": "button", "name": ")" +
+                         std::string(button) + R"(", "caption": "B", "x": 1, "y": 1, "width": 50, "height": 20}]})");
+    }
+    const Outcome exported = Vxhost({u"export", folder.Path(), u"--target", u"sources"});
+    ASSERT_EQ(exported.status, 0) << exported;
+    for (const CTStringView file : {u"int_", u"class_", u"var_"}) {
+        EXPECT_TRUE(folder.Has(Formate(u"Exe/src/{0}.java", file))) << sVersUtf8(file);
+    }
+    const auto members = [&](CTStringView adapter) {
+        return RunProgram(u"javap", {u"-p", u"-cp", folder.Path(u"Exe/int.jar"), CTString(adapter)}).output;
+    };
+    EXPECT_THAT(members(u"classAdapter"), HasSubstr("IVXButton new_;"));
+    EXPECT_THAT(members(u"varAdapter"), HasSubstr("IVXButton record;"));
+    EXPECT_THAT(folder.Read(u"Exe/int.bat"), HasSubstr(" int_\r\n"));
+
+    const Outcome compiled =
+        RunProgram(u"sh", {u"-c", Formate(u"cd '{0}' && javac -encoding UTF-16LE -nowarn -d bin -cp src:int.jar "
+                                          u"src/*.java && java -cp bin:int.jar int_",
+                                          folder.Path(u"Exe"))});
+    EXPECT_EQ(compiled.status, 0) << compiled;
+    EXPECT_EQ(compiled.output, "ok\n") << compiled;
+
+    // The application keeps the names that it had: its classes are prefixed.
+    const Outcome application =
+        Vxhost({u"export", folder.Path(), u"--target", u"application", u"--output", folder.Path(u"App.jar")});
+    ASSERT_EQ(application.status, 0) << application;
+    EXPECT_THAT(RunProgram(u"jar", {u"tf", folder.Path(u"App.jar")}).output, HasSubstr("\nGVXPint.class\n"));
+}
+
 // A plain name and one whose accent goes build everywhere; emoji and symbols once failed in javac, and what javac takes
 // beyond ASCII in aapt. On the desktop, a name that built keeps its classes' names.
 INSTANTIATE_TEST_SUITE_P(

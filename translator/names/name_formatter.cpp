@@ -21,6 +21,18 @@ constexpr std::size_t kLongueurMaxIdentifiant = 255;
 constexpr CTStringView kPrefixeVariable = u"vVX_";
 constexpr CTStringView kPrefixeMembre = u"mVX_";
 
+// What javac takes for no name at all: its keywords, its literals and "_"; and what it keeps for the names of types.
+constexpr CTStringView kMotsReservesJava[] = {
+    u"_",         u"abstract",   u"assert",  u"boolean",    u"break",        u"byte",      u"case",   u"catch",
+    u"char",      u"class",      u"const",   u"continue",   u"default",      u"do",        u"double", u"else",
+    u"enum",      u"extends",    u"false",   u"final",      u"finally",      u"float",     u"for",    u"goto",
+    u"if",        u"implements", u"import",  u"instanceof", u"int",          u"interface", u"long",   u"native",
+    u"new",       u"null",       u"package", u"private",    u"protected",    u"public",    u"return", u"short",
+    u"static",    u"strictfp",   u"super",   u"switch",     u"synchronized", u"this",      u"throw",  u"throws",
+    u"transient", u"true",       u"try",     u"void",       u"volatile",     u"while"};
+static_assert(std::size(kMotsReservesJava) == 54 && std::ranges::is_sorted(kMotsReservesJava));
+constexpr CTStringView kNomsDeTypesReservesJava[] = {u"permits", u"record", u"sealed", u"var", u"yield"};
+
 // What a name may hold beyond ASCII once cleaned: all that the clean-up keeps (for a name that no compiler reads),
 // what javac takes, or nothing.
 enum class EFormeNom { Libre, Java, Ascii };
@@ -208,6 +220,18 @@ bool bLuParAapt(EGenreElement eGenre) {
 
 CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
     return sIdentifiantEntre({}, sNom);
+}
+
+CTString CFormatNameGen::FormateNomClasseDeveloppeur(CTStringView sNom) {
+    CTString sClasse = FormateNomMembreDeveloppeur(sNom);
+    if (std::ranges::binary_search(kNomsDeTypesReservesJava, CTStringView(sClasse))) sClasse += u'_';
+    return sClasse;
+}
+
+CTString CFormatNameGen::FormateNomMembreDeveloppeur(CTStringView sNom) {
+    CTString sMembre = FormateIdentifiant(sNom);
+    if (std::ranges::binary_search(kMotsReservesJava, CTStringView(sMembre))) sMembre += u'_';
+    return sMembre;
 }
 
 CTString CFormatNameGen::FormateNomLibre(CTStringView sNom) {

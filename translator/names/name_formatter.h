@@ -31,6 +31,12 @@ public:
     // stay. What is left that javac refuses, a symbol or an emoji, becomes "_" and its code in hexadecimal ("_221A" for
     // "√"). Every name that the generated code holds is made through it.
     static CTString FormateIdentifiant(CTStringView sNom);
+    // The names that the developer's sources hold alone, with no prefix or suffix to tell them apart: the classes
+    // named after the project and its windows, and the members named after a window's controls. A word that Java
+    // keeps for itself ("int", "class", "true") takes a "_" after it; so does, for a class, one that it keeps for the
+    // names of types ("var", "record").
+    static CTString FormateNomClasseDeveloppeur(CTStringView sNom);
+    static CTString FormateNomMembreDeveloppeur(CTStringView sNom);
     // The clean-up alone, where even what javac refuses stays: for a name that no compiler reads and under which
     // something was stored, as the default key store and its password are.
     static CTString FormateNomLibre(CTStringView sNom);
