@@ -1,6 +1,7 @@
 #include "devhost/project/project.h"
 
 #include "devhost/common/parallel.h"
+#include "devhost/project/received_values.h"
 #include "devhost/project/runtime_description.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -120,6 +121,16 @@ void Project::ReadDescription() {
     description_.Texts("components");  // a mistake shows now, not during an export
     if (const auto data = description_.Find("data")) data_ = ReadData(*data);
     for (const Json& element : description_.Items("excluded")) elements_[IndexOf(element)].excluded = true;
+}
+
+void Project::AdmitAnalysis(ReceivedValues& received) {
+    if (analysis_.empty()) return;
+    const CTString folder = sDossierDe(analysis_);
+    if (LiesOutside(folder_, folder) &&
+        !received.Admits(Restricted::Analysis, u"analysis", folder,
+                         u"this run has none: its files in that folder are not packed")) {
+        analysis_.clear();
+    }
 }
 
 size_t Project::IndexOf(const Json& name) const {

@@ -58,6 +58,9 @@ public:
     TargetPlatform* pGetPlateforme() override { return platform_ ? &*platform_ : nullptr; }
     // For an Android project. Throws a Failure.
     void OpenPlatform(ReceivedValues& received) { platform_.emplace(*this, received); }
+    // The analysis ships in what an export makes: one whose folder lies outside the project is a restricted value
+    // (received_values.h), and the project has none while it is set aside.
+    void AdmitAnalysis(ReceivedValues& received);
     // There is no file manager to show a folder in, and no store of backups.
     bool bOuvreRepertoireGeneration() override { return false; }
     void Sauvegarde() override {}

@@ -25,6 +25,7 @@ CTStringView DigestName(Restricted kind) {
         case Restricted::Sdk: return u"android.sdk";
         case Restricted::KeyStore: return u"android.signing.keyStore";
         case Restricted::File: return u"android.files";
+        case Restricted::Analysis: return u"analysis";
     }
     return {};
 }

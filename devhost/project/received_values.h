@@ -1,8 +1,8 @@
 // What a project names, outside its export settings, that could run a program or reach outside its folder: the
-// Android SDK, whose tools an export runs, and the key store and files to pack that lie outside the project. A project
-// received from another machine could bring an "SDK" whose tools are any program, or list this user's own files to
-// ship. Such a value is used only once this user confirmed it, or chose it on this machine; until then the run sets it
-// aside, and it stays stored as it was.
+// Android SDK, whose tools an export runs, and the key store, the analysis, the window images and the files to pack
+// that lie outside the project. A project received from another machine could bring an "SDK" whose tools are any
+// program, or name this user's own files to ship. Such a value is used only once this user confirmed it, or chose it
+// on this machine; until then the run sets it aside, and it stays stored as it was.
 //
 // Confirmations are kept with the module's, in the user's own folder (support/trust). Each value is confirmed by
 // itself, by the digest of what it is and its real path, so that choosing an SDK in the wizard confirms nothing else
@@ -16,7 +16,7 @@
 
 namespace devhost {
 
-enum class Restricted { Sdk, KeyStore, File };
+enum class Restricted { Sdk, KeyStore, File, Analysis };
 
 struct RestrictedValue {
     Restricted kind;

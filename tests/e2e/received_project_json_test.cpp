@@ -195,12 +195,19 @@ TEST(ReceivedIcon, IsLeftOutOfThePackageUntilThisUserConfirmedIt) {
     EXPECT_NE(icons(), plain);
 }
 
-// A window may name any file as an image: one outside the project is not packed until I confirm it, and the window
-// keeps naming it. The same rule serves the archive and the package, since the IDE hides the image from both.
-TEST(ReceivedWindowImage, IsLeftOutOfTheArchiveUntilThisUserConfirmedIt) {
+// A window may name any file as an image, and the project an analysis anywhere, whose files ship: those outside the
+// project are not packed until I confirm them, and stay named. The same rule serves the archive and the package, since
+// the IDE hides them from both.
+TEST(ReceivedWindowImageAndAnalysis, AreLeftOutOfTheArchiveUntilThisUserConfirmedThem) {
     const TempFolder folder, me;
     folder.CopyFrom(InSourceTree(u"examples/controls"), u"app");
     const CTString theirs = folder.Write(u"theirs/secret.png", folder.Read(u"app/images/logo.png"));
+    folder.Write(u"theirs/Base.VXD", "description");
+    folder.Write(u"theirs/Base.XDD", "<xdd/>");
+    const CTString project = folder.ReadText(u"app/project.json");
+    ASSERT_EQ(project.front(), u'{');
+    folder.Write(u"app/project.json",
+                 sVersUtf8(Formate(uR"({"analysis": "{0}", {1})", folder.Path(u"theirs/Base.ana"), project.substr(1))));
     const CTString window = u"app/windows/FEN_Gallery.json";
     const CTString description = folder.ReadText(window);
     const CTString logo = uR"("name": "IMG_Logo", "value": "images/logo.png")";
@@ -213,28 +220,37 @@ TEST(ReceivedWindowImage, IsLeftOutOfTheArchiveUntilThisUserConfirmedIt) {
         if (command == u"export") arguments.insert(arguments.end(), {u"--target", u"application"});
         return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", me.Path()}});
     };
+    // Whether the image and the analysis are packed.
     const auto packed = [&] {
         const Outcome listed = RunProgram(u"jar", {u"tf", folder.Path(u"app/Exe/Controls.jar")});
         EXPECT_EQ(listed.status, 0) << listed;
         EXPECT_THAT(listed.output, HasSubstr("logo_"));  // the project's own images are packed all the same
-        return listed.output.find("secret_") != std::string::npos;
+        const bool image = listed.output.find("secret_") != std::string::npos;
+        const bool analysis = listed.output.find("\nbase.vxd\n") != std::string::npos;
+        EXPECT_EQ(listed.output.find("\nbase.xdd\n") != std::string::npos, analysis);
+        return std::pair(image, analysis);
     };
-    const std::string line = sVersUtf8(Formate(u"windows/FEN_Gallery.json: {0}", theirs));
+    const std::string lines =
+        sVersUtf8(Formate(u"windows/FEN_Gallery.json: {0}\nanalysis: {1}", theirs, folder.Path(u"theirs")));
 
     const Outcome mine = as_me(u"export");
     ASSERT_EQ(mine.status, 0) << mine;
-    EXPECT_THAT(mine.output, HasSubstr("\n  " + line + " (left out of what the export makes)\n"));
+    EXPECT_THAT(mine.output,
+                HasSubstr(sVersUtf8(Formate(u"\n  windows/FEN_Gallery.json: {0} (left out of what the export makes)\n"
+                                            u"  analysis: {1} (this run has none: its files in that folder are not "
+                                            u"packed)\n",
+                                            theirs, folder.Path(u"theirs")))));
     EXPECT_EQ(mine.output.find("warning"), mine.output.rfind("warning")) << mine;
-    EXPECT_FALSE(packed());
+    EXPECT_EQ(packed(), std::pair(false, false));
     EXPECT_EQ(folder.Read(window), received);
 
     const Outcome confirmed = as_me(u"confirm");
     ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, HasSubstr(line + "\nThese values are confirmed"));
+    EXPECT_THAT(confirmed.output, HasSubstr(lines + "\nThese values are confirmed"));
     const Outcome trusted = as_me(u"export");
     ASSERT_EQ(trusted.status, 0) << trusted;
     EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
-    EXPECT_TRUE(packed());
+    EXPECT_EQ(packed(), std::pair(true, true));
 }
 
 }  // namespace
