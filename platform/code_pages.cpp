@@ -99,18 +99,20 @@ std::string sNomPage(unsigned nPageDeCodes) {
 
 }  // namespace
 
+std::pair<char32_t, std::size_t> PointDeCode(std::u16string_view sTexte, std::size_t n) {
+    const char32_t c = sTexte[n];
+    const char32_t cSuivant = n + 1 < sTexte.size() ? sTexte[n + 1] : 0;
+    if (!bEstDebutPaire(sTexte[n]) || cSuivant < kPremierBas || cSuivant >= kApresDemiPaires) return {c, 1};
+    return {kPremierHorsPlan + ((c - kPremierHaut) << 10 | (cSuivant - kPremierBas)), 2};
+}
+
 std::string sVersUtf8(std::u16string_view sTexte) {
     std::string sOctets;
     sOctets.reserve(sTexte.size());
-    for (size_t i = 0; i < sTexte.size(); ++i) {
-        char32_t c = sTexte[i];
-        if (bEstDemiPaire(c)) {
-            const char32_t cSuivant = i + 1 < sTexte.size() ? sTexte[i + 1] : 0;
-            const bool bPaire = c < kPremierBas && cSuivant >= kPremierBas && cSuivant < kApresDemiPaires;
-            c = bPaire ? kPremierHorsPlan + ((c - kPremierHaut) << 10 | (cSuivant - kPremierBas)) : kRemplacement;
-            if (bPaire) ++i;
-        }
-        EncodeUtf8(c, sOctets);
+    for (size_t i = 0; i < sTexte.size();) {
+        const auto [c, nUnites] = PointDeCode(sTexte, i);
+        EncodeUtf8(bEstDemiPaire(c) ? kRemplacement : c, sOctets);
+        i += nUnites;
     }
     return sOctets;
 }

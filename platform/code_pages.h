@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vxjava {
 
@@ -19,6 +20,10 @@ std::optional<std::size_t> nPremierOctetHorsUtf8(std::string_view sOctets);
 constexpr bool bEstDebutPaire(char16_t c) {
     return c >= 0xD800 && c < 0xDC00;
 }
+
+// The code point that starts at sTexte[n], and how many units it takes: a surrogate pair is one, a lone half of one
+// stands for itself.
+std::pair<char32_t, std::size_t> PointDeCode(std::u16string_view sTexte, std::size_t n);
 
 std::string sVers1252(std::u16string_view sTexte);
 std::u16string sDepuis1252(std::string_view sOctets);

@@ -26,12 +26,13 @@ std::optional<stEtatProcessus> LitEtat(int nPid) {
     const std::size_t nFinNom = sLigne.rfind(')');
     if (nFinNom == std::string::npos) return std::nullopt;
     std::istringstream champs(sLigne.substr(nFinNom + 1));
-    // From the state on: state, parent, group, then 16 more before the start time.
+    // From the state on: state, parent, group, then as many before the start time.
+    constexpr int kChampsAvantDebut = 16;
     stEtatProcessus etat;
     int nParent = 0;
     if (!(champs >> etat.cEtat >> nParent >> etat.nGroupe)) return std::nullopt;
     std::string sIgnore;
-    for (int nChamp = 0; nChamp < 16; ++nChamp) champs >> sIgnore;
+    for (int nChamp = 0; nChamp < kChampsAvantDebut; ++nChamp) champs >> sIgnore;
     if (!(champs >> etat.nDebut)) return std::nullopt;
     return etat;
 }

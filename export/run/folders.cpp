@@ -12,6 +12,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/text/conversions.h"
 #include "support/text/format.h"
 
 namespace vxjava {
@@ -24,6 +25,8 @@ constexpr std::chrono::milliseconds kPauseAvantSecondEssai{1000};
 constexpr CTStringView kMarqueRun = u".run-";
 constexpr CTStringView kMarqueEcarte = u".old-";
 constexpr std::size_t kChiffresNom = 16;
+// Below the generation folder, where the classes are compiled.
+constexpr CTStringView kDossierCompilation = u"Compile";
 
 CTString sNomAleatoire(CTStringView sDebut, CTStringView sMarque) {
     static std::mt19937_64 generateur{std::random_device{}()};
@@ -34,8 +37,7 @@ bool bEstNomDeReste(CTStringView sNom, CTStringView sPlateforme) {
     return std::ranges::any_of(std::array{kMarqueRun, kMarqueEcarte}, [&](CTStringView sMarque) {
         const CTString sDebut = Concatene(sPlateforme, sMarque);
         return sNom.size() == sDebut.size() + kChiffresNom && sNom.starts_with(sDebut) &&
-               std::ranges::all_of(sNom.substr(sDebut.size()),
-                                   [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+               std::ranges::all_of(sNom.substr(sDebut.size()), bEstChiffreHexa);
     });
 }
 
@@ -116,7 +118,7 @@ bool bSansLienDansLeProjet(const stRepertoires& repertoires, CTStringView sSorti
 stRepertoires stRepertoires::Calcule(CTStringView sAccueil, CTStringView sPlateforme) {
     if (sAccueil.empty()) return {};
     const CTString sGeneration = sJointChemin(sAccueil, sPlateforme);
-    const CTString sCompilation = sJointChemin(sGeneration, u"Compile");
+    const CTString sCompilation = sJointChemin(sGeneration, kDossierCompilation);
     return {CTString(sAccueil), sGeneration, sCompilation, sCompilation, sCompilation, sCompilation, sGeneration};
 }
 
@@ -175,7 +177,8 @@ bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErre
         CTString sRun;
         const auto bCreeRun = [&] {
             sRun = sNomAleatoire(repertoires.sPublie, kMarqueRun);
-            return bCreeRepertoireNouveau(sRun, erreur) && bCreeRepertoire(sJointChemin(sRun, u"Compile"), erreur);
+            return bCreeRepertoireNouveau(sRun, erreur) &&
+                   bCreeRepertoire(sJointChemin(sRun, kDossierCompilation), erreur);
         };
         if (bEnDeuxEssais([&] { return bEcarteSauf(repertoires.sPublie, sEcarte, sSortie, erreur); }) &&
             bEnDeuxEssais(bCreeRun)) {

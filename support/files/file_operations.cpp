@@ -65,7 +65,8 @@ public:
         const std::string sDossier = m_sDestination.substr(0, m_sDestination.rfind('/') + 1);
         int nCode = EEXIST;
         for (int nEssai = 0; nCode == EEXIST; ++nEssai) {
-            m_sProvisoire = sDossier + ".vx" + std::to_string(nEssai) + ".tmp";
+            m_sProvisoire = sDossier;
+            m_sProvisoire.append(kDebutProvisoire).append(std::to_string(nEssai)).append(kFinProvisoire);
             nCode = m_fichier.nOuvre(m_sProvisoire, EAcces::Ecriture, EDisposition::CreeNouveau,
                                      m_nDroits.value_or(kDroitsFichierNeuf));
         }

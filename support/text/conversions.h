@@ -18,6 +18,10 @@ constexpr bool bEstMajuscule(char16_t c) {
 constexpr bool bEstMinuscule(char16_t c) {
     return c >= u'a' && c <= u'z';
 }
+// A digit of hexadecimal as this system writes it: in small letters.
+constexpr bool bEstChiffreHexa(char16_t c) {
+    return bEstChiffre(c) || (c >= u'a' && c <= u'f');
+}
 // The units of ASCII come before this one.
 inline constexpr char16_t kPremierNonAscii = 0x80;
 constexpr bool bEstAscii(char16_t c) {

@@ -6,6 +6,7 @@
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/conversions.h"
 #include "support/trust/digest.h"
 
 namespace vxjava {
@@ -23,8 +24,7 @@ void AjouteTexte(std::string& sOctets, CTStringView sTexte) {
 }
 
 bool bEstEmpreinte(CTStringView sLigne) {
-    return sLigne.size() == kLongueurEmpreinte &&
-           std::ranges::all_of(sLigne, [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+    return sLigne.size() == kLongueurEmpreinte && std::ranges::all_of(sLigne, bEstChiffreHexa);
 }
 
 // The digests that the file holds; nothing when it is missing.

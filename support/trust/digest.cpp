@@ -20,25 +20,29 @@ constexpr std::array<std::uint32_t, 8> kEtatInitial = {0x6a09e667, 0xbb67ae85, 0
                                                        0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
 constexpr std::size_t kTailleBloc = 64;
-constexpr std::size_t kPlaceLongueur = 8;  // the length in bits closes the last block
+constexpr std::size_t kOctetsParMot = 4;
+constexpr std::size_t kMotsParBloc = kTailleBloc / kOctetsParMot;
+constexpr std::size_t kTours = kConstantes.size();  // one word of the schedule each
+constexpr std::size_t kPlaceLongueur = 8;           // the length in bits closes the last block
 
 }  // namespace
 
 CSha256::CSha256() : m_etat(kEtatInitial) {}
 
 void CSha256::Bloc(const std::uint8_t* pBloc) {
-    std::array<std::uint32_t, 64> w{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        w[i] = std::uint32_t{pBloc[4 * i]} << 24 | std::uint32_t{pBloc[4 * i + 1]} << 16 |
-               std::uint32_t{pBloc[4 * i + 2]} << 8 | std::uint32_t{pBloc[4 * i + 3]};
+    std::array<std::uint32_t, kTours> w{};
+    for (std::size_t i = 0; i < kMotsParBloc; ++i) {
+        const std::uint8_t* pMot = pBloc + kOctetsParMot * i;
+        w[i] = std::uint32_t{pMot[0]} << 24 | std::uint32_t{pMot[1]} << 16 | std::uint32_t{pMot[2]} << 8 |
+               std::uint32_t{pMot[3]};
     }
-    for (std::size_t i = 16; i < 64; ++i) {
+    for (std::size_t i = kMotsParBloc; i < kTours; ++i) {
         const std::uint32_t s0 = std::rotr(w[i - 15], 7) ^ std::rotr(w[i - 15], 18) ^ (w[i - 15] >> 3);
         const std::uint32_t s1 = std::rotr(w[i - 2], 17) ^ std::rotr(w[i - 2], 19) ^ (w[i - 2] >> 10);
         w[i] = w[i - 16] + s0 + w[i - 7] + s1;
     }
     auto [a, b, c, d, e, f, g, h] = m_etat;
-    for (std::size_t i = 0; i < 64; ++i) {
+    for (std::size_t i = 0; i < kTours; ++i) {
         const std::uint32_t s1 = std::rotr(e, 6) ^ std::rotr(e, 11) ^ std::rotr(e, 25);
         const std::uint32_t choix = (e & f) ^ (~e & g);
         const std::uint32_t t1 = h + s1 + choix + kConstantes[i] + w[i];
@@ -84,7 +88,9 @@ std::array<std::uint8_t, 32> CSha256::Fin() {
     Bloc(m_tampon.data());
     std::array<std::uint8_t, 32> resultat{};
     for (std::size_t i = 0; i < m_etat.size(); ++i) {
-        for (std::size_t j = 0; j < 4; ++j) resultat[4 * i + j] = static_cast<std::uint8_t>(m_etat[i] >> (24 - 8 * j));
+        for (std::size_t j = 0; j < kOctetsParMot; ++j) {
+            resultat[kOctetsParMot * i + j] = static_cast<std::uint8_t>(m_etat[i] >> (24 - 8 * j));
+        }
     }
     return resultat;
 }

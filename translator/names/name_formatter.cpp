@@ -69,16 +69,6 @@ constexpr stLettreLatine kLettresLatines[] = {
     {u'ſ', u"s"},  {u'ƀ', u"b"}, {u'Ƒ', u"F"},  {u'ƒ', u"f"},  {u'ẞ', u"SS"},
 };
 
-// The code point that starts at sTexte[n], and how many units it takes: a surrogate pair is one, a lone half is its
-// own.
-std::pair<char32_t, size_t> PointDeCode(CTStringView sTexte, size_t n) {
-    const char16_t c = sTexte[n];
-    if (bEstDebutPaire(c) && n + 1 < sTexte.size() && sTexte[n + 1] >= 0xDC00 && sTexte[n + 1] < 0xE000) {
-        return {0x10000 + ((char32_t{c} - 0xD800) << 10) + (sTexte[n + 1] - 0xDC00), 2};
-    }
-    return {c, 1};
-}
-
 // The row of the identifier table that holds a code point beyond ASCII, if any.
 const stPlageIdentifiantJava* pPlageJava(char32_t c) {
     const auto* pPlage = std::ranges::lower_bound(kPlagesIdentifiantJava, c, {}, &stPlageIdentifiantJava::cDernier);
