@@ -70,7 +70,8 @@ constexpr stTypeJava kTypes[] = {
     {ZKUI1, Entier, ZKI4},
     {ZKUI2, Entier, ZKI4},
     {ZKUI4, Entier, ZKI4},
-    {ZKUI8, Entier8, ZKI4},
+    // Of the family that holds its 8 bytes, wherever it is allocated.
+    {ZKUI8, Entier8, ZKI8},
     {ZKI1, Entier, ZKI4},
     {ZKI2, Entier, ZKI4},
     {ZKI4, Entier},

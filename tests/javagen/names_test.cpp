@@ -3,6 +3,7 @@
 #include "javagen/names/java_names.h"
 #include "platform/code_pages.h"
 #include "tests/harness/printers.h"
+#include "translator/model/type_names.h"
 
 namespace vxjava {
 namespace {
@@ -17,7 +18,7 @@ TEST(JavaNames, MapTypeCodes) {
         int canonical;
         bool supported;
     } cases[] = {
-        {5, Entier8, 8, true},          {13, Monetaire, 13, true}, {17, ChaineAnsi, 81, true},
+        {5, Entier8, 9, true},          {13, Monetaire, 13, true}, {17, ChaineAnsi, 81, true},
         {20, SourceDonnees, 16, true},  {28, Buffer, 30, true},    {31, Objet, 31, false},
         {32, Objet, 33, false},         {50, Objet, 50, true},     {83, TableauObjets, 83, true},
         {134, SourceDonnees, 19, true}, {135, Objet, 135, false},  {0x1025, Objet, 37, true},
@@ -36,6 +37,22 @@ TEST(JavaNames, MapTypeCodes) {
     EXPECT_TRUE(names.pTypeDepuisCode(ZKTABLEAU)->bEstGere());
     EXPECT_FALSE(names.pTypeDepuisCode(ZKTABLEAU, {}, &growing)->bEstGere());
     EXPECT_TRUE(names.pTypeDepuisCode(ZKTABLEAU)->bEstGere());
+}
+
+// What the type check announces for a replaced integer is what the generated code holds, and where it is allocated
+// as an element or a parameter too.
+TEST(JavaNames, AReplacedIntegerIsAnnouncedAsWhatItsVariablesHold) {
+    const CFormatNameJava names(kCibleBureau);
+    for (MotType type = ZKUI1; type <= ZKI2; ++type) {
+        SCOPED_TRACE(type);
+        const std::optional<stTypeSubstitut> substitute = TypeSubstitut(type);
+        ASSERT_TRUE(substitute);
+        EXPECT_EQ(substitute->sTypeJava, names.pszTypeCible(names.nGenreDepuisType(type)));
+        EXPECT_EQ(names.nGenreDepuisType(substitute->nType), names.nGenreDepuisType(type));
+        EXPECT_EQ(names.nCodeTypeCible(type), substitute->nType);
+    }
+    EXPECT_EQ(TypeSubstitut(ZKUI8)->sTypeJava, u"long");
+    EXPECT_EQ(NomTypeValeur(TypeSubstitut(ZKUI8)->nType), u"entier sur 8 octets");
 }
 
 TEST(JavaNames, WriteModifiersAndClassNames) {

@@ -131,9 +131,9 @@ std::optional<stTypeSubstitut> TypeSubstitut(MotType nType) {
         case ZKUI1:
         case ZKUI2:
         case ZKUI4:
-        case ZKUI8:
         case ZKI1:
         case ZKI2: return stTypeSubstitut{u"int", ZKI4};
+        case ZKUI8: return stTypeSubstitut{u"long", ZKI8};
         case ZKR4: return stTypeSubstitut{u"double", ZKR8};
         case ZKDECIMAL: return stTypeSubstitut{u"monétaire", ZKCY};
         case ZKCARA:
