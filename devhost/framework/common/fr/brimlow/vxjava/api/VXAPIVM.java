@@ -13,7 +13,7 @@ public final class VXAPIVM extends VXAPIVMDeclarations {
     public static VXObjet exceptionInfo() { return of(VXException.latestMessage()); }
     public static void erreurDeclenche(int code, String message) { throw new VXErreurNonFatale(message); }
     public static void exceptionDeclenche(int code, String message) { throw new VXException(message); }
-    public static VXObjet dimension(VXObjet array) { return of(VXCollection.from(array).size()); }
+    public static VXObjet dimension(VXObjet array) { return of(VXCollection.from(array).count()); }
     public static VXObjet dimension(VXObjet array, int which) { return of(VXTableauSimple.from(array).size(which)); }
 
     public static void finProgramme() {

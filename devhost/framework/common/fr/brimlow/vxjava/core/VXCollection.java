@@ -9,6 +9,9 @@ public abstract class VXCollection extends VXObjet {
     abstract List<VXObjet> keys();
 
     public abstract int size();
+
+    /** All the elements, those of every row of an array of several dimensions. */
+    public int count() { return size(); }
     public abstract void remove(VXObjet key);
     public abstract void clear();
 

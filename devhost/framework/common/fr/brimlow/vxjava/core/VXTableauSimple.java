@@ -48,6 +48,13 @@ public class VXTableauSimple extends VXCollection {
         return dimension == 1 ? size() : rowSizes[position(dimension - 1, rowSizes.length)];
     }
 
+    @Override public final int count() {
+        if (rowSizes.length == 0) return size();
+        int count = 0;
+        for (VXObjet row : elements) count += ((VXTableauSimple) row).count();
+        return count;
+    }
+
     public final void add(Object value) { insert(size() + 1, value); }
     public void insert(int index, Object value) { elements.add(position(index, size() + 1), elementFor(value)); }
 
