@@ -131,6 +131,65 @@ Trace(vide.Valeur(), copie.m_valeur, vide.m_suivant = Null, vide.m_suivant EST U
                                     "6 Bip is only declared in the stand-in framework\n7 7 1 0\n");
 }
 
+// The report names the routine where the error was raised, in Zelkan's words and without Java's stack; an error that
+// a routine caught before leaves no trace of that routine.
+TEST_F(Framework, AnErrorThatNothingCatchesEndsTheProgramWithTheReportOfTheFramework) {
+    const struct {
+        const char16_t* project;
+        const char16_t* collection;
+        std::string output;
+    } cases[] = {
+        {u"Trace(\"avant\")\nCalcule(1)\nTrace(\"après\")",
+         u"PROCEDURE Calcule(n est un entier)\nSI n > 2 ALORS ErreurDéclenche(1, \"boom\")\nCalcule(n + 1)\nFIN",
+         "avant\nAppel ZK :\nTraitement de 'Calcule'\n\nQue s'est-il passé ?\nboom\n"},
+        {u"Essaie()\nt est un tableau d'entiers\nTrace(t + 1)",
+         u"PROCEDURE Essaie()\nESSAYER\nExceptionDéclenche(1, \"pris\")\nCAS EXCEPTION "
+         u":\nTrace(ExceptionInfo())\nFIN\nFIN",
+         "pris\nAppel ZK :\nTraitement de 'Initialisation de Essai'\n\nQue s'est-il passé ?\n"
+         "Conversion en nombre : opération impossible sur un tableau.\n"},
+        {u"n est un entier\nLance(n)", u"PROCEDURE Lance(n)\nTrace(Dimension(n))\nFIN",
+         "Appel ZK :\nTraitement de 'Lance'\n\nQue s'est-il passé ?\n"
+         "Accès à un tableau : opération impossible sur un entier.\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(sVersUtf8(test.project));
+        const Outcome run = Run(test.project, test.collection);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, test.output);
+    }
+}
+
+// Messages name the kind of value that refused the operation, as Zelkan names it.
+TEST_F(Framework, AnOperationThatAValueRefusesNamesItsZelkanKind) {
+    project.Write(u"classes/Compte.zk", "CLASSE Compte\nm_solde est un entier\nFIN\n");
+    const CTString code =
+        uR"(n est un entier
+t est un tableau d'entiers
+a est un tableau associatif de chaînes
+c est un Compte
+r est un réel
+POUR i = 1 A 5
+    ESSAYER
+        SELON i
+            CAS 1 : Trace(TableauOccurrence(n))
+            CAS 2 : Trace(t * 2)
+            CAS 3 : Trace(a + "x")
+            CAS 4 : c = 5
+            CAS 5 : Trace(Dimension(r))
+        FIN
+    CAS EXCEPTION :
+        Trace(i, ExceptionInfo())
+    FIN
+FIN
+)";
+    EXPECT_EQ(Run(code).output,
+              "1 Accès à un tableau : opération impossible sur un entier.\n"
+              "2 Conversion en nombre : opération impossible sur un tableau.\n"
+              "3 Conversion en chaîne : opération impossible sur un tableau associatif.\n"
+              "4 Affectation à un objet Compte : opération impossible sur un entier.\n"
+              "5 Accès à un tableau : opération impossible sur un réel.\n");
+}
+
 TEST_F(Framework, ShipsTheFilesOfAWebService) {
     project.Write(u"services/Meteo.json", R"({"description": "meteo.wsdl", "imports": ["types.xsd"]})");
     project.Write(u"services/meteo.wsdl", "<definitions/>");

@@ -14,6 +14,20 @@ public abstract class VXClasse extends VXObjet {
     protected VXObjet getMembreByName(String name) { throw cannot("Membre " + name); }
     protected boolean getMembreByIndex(int index, Membre member) { return false; }
 
+    /** Generated classes bear the name of the Zelkan class after a prefix. */
+    static String zelkanName(Class<?> type) {
+        String name = type.getSimpleName();
+        return name.startsWith("GVXC") ? name.substring(4) : name;
+    }
+
+    /** "un objet Compte", or "un objet" for any class. */
+    static String zelkanKind(Class<?> type) {
+        if (type == VXClasse.class) return "un objet";
+        return (VXStructure.class.isAssignableFrom(type) ? "une structure " : "un objet ") + zelkanName(type);
+    }
+
+    @Override protected String typeName() { return zelkanKind(getClass()); }
+
     /** Runs when the object is freed with LIBERER. */
     protected void destructeur() {}
 
@@ -22,7 +36,7 @@ public abstract class VXClasse extends VXObjet {
 
     @Override public void setValeur(Object value) {
         VXObjet source = of(value);
-        if (!getClass().isInstance(source)) throw source.cannot("Affectation à un " + typeName());
+        if (!getClass().isInstance(source)) throw source.cannot("Affectation à " + typeName());
         Membre member = new Membre();
         for (int i = 0; getMembreByIndex(i, member); i++) {
             if (!member.m_bStatique) member.m_refMembre.setValeur(source.getMembre(member.m_strNomMembre));

@@ -13,19 +13,15 @@ public class VXInstanceDynamique extends Reference {
 
     /** The object, whose members and methods generated code is about to reach: Null has none. */
     @Override public VXObjet getValeur() {
-        if (target == NULL) throw NULL.cannot("Membre ou méthode d'un " + zelkanName(type));
+        if (target == NULL) throw NULL.cannot("Membre ou méthode d'un " + VXClasse.zelkanName(type));
         return target;
-    }
-
-    /** Generated classes bear the name of the Zelkan class after a prefix. */
-    private static String zelkanName(Class<?> type) {
-        String name = type.getSimpleName();
-        return name.startsWith("GVXC") ? name.substring(4) : name;
     }
 
     @Override public void setValeur(Object value) {
         VXObjet object = of(value);
-        if (object != NULL && !type.isInstance(object)) throw object.cannot("Affectation à un " + type.getSimpleName());
+        if (object != NULL && !type.isInstance(object)) {
+            throw object.cannot("Affectation à " + VXClasse.zelkanKind(type));
+        }
         target = object;
     }
 

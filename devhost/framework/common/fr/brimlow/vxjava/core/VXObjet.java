@@ -24,8 +24,23 @@ public abstract class VXObjet extends VXObjetDeclarations implements Cloneable {
         return new VXChaineU(operand.toString());
     }
 
-    /** The name of the type, for messages. */
-    protected String typeName() { return getClass().getSimpleName(); }
+    /** The Zelkan kind of the value, as messages name it: "un entier", "un tableau". */
+    protected String typeName() {
+        if (this instanceof VXBooleen) return "un booléen";
+        if (this instanceof VXEntier) return "un entier";
+        if (this instanceof VXEntier8) return "un entier sur 8 octets";
+        if (this instanceof VXReel) return "un réel";
+        if (this instanceof VXMonetaire) return "un monétaire";
+        if (this instanceof VXBuffer) return "un buffer";
+        if (this instanceof VXDate) return "une date";
+        if (this instanceof VXHeure) return "une heure";
+        if (this instanceof VXDateHeure) return "une dateheure";
+        if (this instanceof VXDuree) return "une durée";
+        if (this instanceof VXChaine) return "une chaîne";
+        if (this instanceof VXTableauAssociatif) return "un tableau associatif";
+        if (this instanceof VXCollection) return "un tableau";
+        return "une valeur";
+    }
 
     protected final VXException cannot(String what) {
         return new VXException(what + " : opération impossible sur " + typeName() + ".");

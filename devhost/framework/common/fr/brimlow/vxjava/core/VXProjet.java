@@ -7,12 +7,16 @@ import java.util.Map;
 /** The base of the generated project class: it runs the project's code from its initialisation to its closing. */
 public abstract class VXProjet extends Routines {
     private static VXProjet running;
+    private String name = "";
 
     private final Map<String, VXObjet> named = new HashMap<>();
     private boolean initialisationIsDue = true;
     private boolean terminationIsDue = true;
 
-    public void initialiserProjet(String name, String identification, String[] arguments) { running = this; }
+    public void initialiserProjet(String name, String identification, String[] arguments) {
+        this.name = name;
+        running = this;
+    }
 
     /** The project's declaration code, which the generated class overrides when the project has some. */
     public void initProjet() {}
@@ -25,7 +29,12 @@ public abstract class VXProjet extends Routines {
         VXProjet project = running;
         if (project == null || !project.initialisationIsDue) return;
         project.initialisationIsDue = false;
-        project.initProjet();
+        enter("Initialisation de " + project.name);
+        try {
+            project.initProjet();
+        } finally {
+            leave();
+        }
     }
 
     public void lancerProjet(String firstWindow) {
@@ -40,7 +49,12 @@ public abstract class VXProjet extends Routines {
         if (project == null || !project.terminationIsDue) return;
         project.terminationIsDue = false;
         // Not fermerProjet, which the generated class overrides only when the project has closing code of its own.
-        Calls.invoke(project, project.getClass().getSimpleName() + "_TermineProjet", null);
+        enter("Fermeture de " + project.name);
+        try {
+            Calls.invoke(project, project.getClass().getSimpleName() + "_TermineProjet", null);
+        } finally {
+            leave();
+        }
     }
 
     public void fermerProjet() {}

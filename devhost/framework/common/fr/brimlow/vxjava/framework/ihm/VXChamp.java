@@ -7,6 +7,7 @@ import fr.brimlow.vxjava.core.*;
  * extend it are listed in window_declarations.cpp.
  */
 public abstract class VXChamp extends Styles {
+    @Override protected String typeName() { return "un champ"; }
     public void initialiserObjet() {}
     public void initialiserSousObjets() {}
     public void terminerInitialisation() {}

@@ -7,6 +7,8 @@ import fr.brimlow.vxjava.ext.ui.IVXWindow;
 public class VXFenetre extends VXChamp implements IVXWindow {
     public static final VXObjet OUVERTURE = new VXEntier();
 
+    @Override protected String typeName() { return "une fenêtre"; }
+
     protected void creerChamps() {}
 
     public final void verifierOuverte() { throw VXErreurManager.unavailable("Using a window"); }
