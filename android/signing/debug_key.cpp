@@ -27,23 +27,23 @@ bool bCreeAPart(CExportAndroid& exporteur, const stAccesCle& cle, CTStringView s
 
 bool bAssureCleDeDebogage(CExportAndroid& exporteur) {
     const stAccesCle cle = CleDeDebogage();
+    const CTString sProfil = sDossierDe(cle.sFichierCles);
+    const CTString sPrefixe = sFichierDe(cle.sFichierCles) + u'-';
+    // What an export that was killed while it made its store left beside it.
+    SupprimeRepertoiresAbandonnes(sProfil, sPrefixe);
     if (bCheminOccupe(cle.sFichierCles)) return true;
 
-    const CTString sProfil = sDossierDe(cle.sFichierCles);
-    CTString sAPart;
+    CRepertoireAPart aPart;
     if (!exporteur.Erreurs().bTente([&](CXError& erreur) {
-            return bCreeRepertoire(sProfil, erreur) &&
-                   bCreeRepertoireUniqueDans(sProfil, sFichierDe(cle.sFichierCles) + u'-', sAPart, erreur);
+            return bCreeRepertoire(sProfil, erreur) && aPart.bCree(sProfil, sPrefixe, erreur);
         })) {
         return false;
     }
-    const CTString sNeuf = sJointChemin(sAPart, sFichierDe(cle.sFichierCles));
-    const bool bEnPlace = bCreeAPart(exporteur, cle, sNeuf) && exporteur.Erreurs().bTente([&](CXError& erreur) {
+    const CTString sNeuf = sJointChemin(aPart.sChemin(), sFichierDe(cle.sFichierCles));
+    return bCreeAPart(exporteur, cle, sNeuf) && exporteur.Erreurs().bTente([&](CXError& erreur) {
         // When another export was first, its store is the one that signs.
         return bRenommeFichier(cle.sFichierCles, sNeuf, erreur) || bCheminOccupe(cle.sFichierCles);
     });
-    bSupprimeRepertoire(sAPart);
-    return bEnPlace;
 }
 
 bool bRenouvelleCleDeDebogage(CExportAndroid& exporteur, std::optional<std::int64_t> nDateExpiree) {

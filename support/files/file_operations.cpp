@@ -269,22 +269,35 @@ bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur) {
     return bCreeNiveaux(sChemin, false, erreur);
 }
 
-void SupprimeProvisoiresAbandonnes(CTStringView sDossier) {
-    // Between its creation and its lock, a file of a live writer is no older than this.
+namespace {
+
+// Between its creation and its lock, what a live writer makes is no older than this.
+bool bAssezAncienPourEtreAbandonne(const stEtatFichier& etat) {
     constexpr std::int64_t kAgeMinimalNs = 1'000'000'000;
-    const std::string sNatif = sCheminNatif(sDossier);
-    std::vector<std::string> tabNoms;
-    if (sNatif.empty() || systeme::nListeNoms(sNatif, tabNoms) != 0) return;
     const std::int64_t nMaintenant =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
+    return nMaintenant - etat.nDateModification >= kAgeMinimalNs;
+}
+
+// The file inside a folder set apart whose lock tells that its maker still runs.
+constexpr std::string_view kNomVerrouAPart = ".held";
+// What the system adds to the prefix of a unique folder.
+constexpr std::size_t kLongueurSuffixeUnique = 6;
+
+}  // namespace
+
+void SupprimeProvisoiresAbandonnes(CTStringView sDossier) {
+    const std::string sNatif = sCheminNatif(sDossier);
+    std::vector<std::string> tabNoms;
+    if (sNatif.empty() || systeme::nListeNoms(sNatif, tabNoms) != 0) return;
     for (const std::string& sNom : tabNoms) {
         if (!bEstNomProvisoire(sNom)) continue;
         const std::string sChemin = sNatif + '/' + sNom;
         stEtatFichier avant, apres;
         CFichierSysteme fichier;
         if (systeme::nLitEtatSansSuivre(sChemin, avant) != 0 || !avant.bOrdinaire ||
-            nMaintenant - avant.nDateModification < kAgeMinimalNs ||
+            !bAssezAncienPourEtreAbandonne(avant) ||
             fichier.nOuvre(sChemin, EAcces::LectureEcriture, EDisposition::OuvreExistant) != 0 ||
             fichier.nVerrouille(EVerrou::Exclusif, 0, 0, false) != 0 ||
             systeme::nLitEtatSansSuivre(sChemin, apres) != 0 || apres.identite != avant.identite) {
@@ -322,6 +335,51 @@ bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTSt
         return false;
     sChemin = sDepuisUtf8(sNatif);
     return true;
+}
+
+CRepertoireAPart::~CRepertoireAPart() {
+    if (!m_sChemin.empty()) bSupprimeRepertoire(m_sChemin);
+}
+
+bool CRepertoireAPart::bCree(CTStringView sParent, CTStringView sPrefixe, CErreurFacultative erreur) {
+    CTString sChemin;
+    if (!bCreeRepertoireUniqueDans(sParent, sPrefixe, sChemin, erreur)) return false;
+    const std::string sVerrou = sCheminNatif(sChemin) + '/' + std::string(kNomVerrouAPart);
+    int nCode = m_verrou.nOuvre(sVerrou, EAcces::Ecriture, EDisposition::CreeNouveau);
+    if (nCode == 0) nCode = m_verrou.nVerrouille(EVerrou::Exclusif, 0, 0, false);
+    if (nCode != 0) {
+        m_verrou.Ferme();
+        bSupprimeRepertoire(sChemin);
+        return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, sChemin);
+    }
+    m_sChemin = std::move(sChemin);
+    return true;
+}
+
+void SupprimeRepertoiresAbandonnes(CTStringView sParent, CTStringView sPrefixe) {
+    const std::string sNatif = sCheminNatif(sParent);
+    const std::string sDebut = sVersUtf8(sPrefixe);
+    std::vector<std::string> tabNoms;
+    if (sNatif.empty() || systeme::nListeNoms(sNatif, tabNoms) != 0) return;
+    for (const std::string& sNom : tabNoms) {
+        if (!sNom.starts_with(sDebut) || sNom.size() != sDebut.size() + kLongueurSuffixeUnique) continue;
+        const std::string sChemin = sNatif + '/' + sNom;
+        stEtatFichier avant, apres;
+        if (systeme::nLitEtatSansSuivre(sChemin, avant) != 0 || !avant.bRepertoire || avant.bLien || !avant.bAMoi ||
+            !bAssezAncienPourEtreAbandonne(avant)) {
+            continue;
+        }
+        // A maker killed before it took the lock left none.
+        CFichierSysteme verrou;
+        const int nOuverture =
+            verrou.nOuvre(sChemin + '/' + std::string(kNomVerrouAPart), EAcces::Ecriture, EDisposition::OuvreExistant);
+        if ((nOuverture != 0 && nOuverture != ENOENT) ||
+            (nOuverture == 0 && verrou.nVerrouille(EVerrou::Exclusif, 0, 0, false) != 0) ||
+            systeme::nLitEtatSansSuivre(sChemin, apres) != 0 || apres.identite != avant.identite) {
+            continue;
+        }
+        bSupprimeRepertoire(sDepuisUtf8(sChemin));
+    }
 }
 
 bool bRepertoireTemporaire(CTString& sChemin, CErreurFacultative erreur) {

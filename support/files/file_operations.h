@@ -83,6 +83,27 @@ bool bVideRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});     
 bool bSupprimeContenuEtRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});  // likewise
 bool bSupprimeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});           // read-only files too
 
+// A new private folder below the given one, whose name is the prefix and six characters, and that its maker holds
+// until it deletes it, with what it holds, on the way out: so a folder that a killed run left is told from one that
+// a live run works in.
+class CRepertoireAPart {
+public:
+    CRepertoireAPart() = default;
+    CRepertoireAPart(const CRepertoireAPart&) = delete;
+    CRepertoireAPart& operator=(const CRepertoireAPart&) = delete;
+    ~CRepertoireAPart();
+
+    bool bCree(CTStringView sParent, CTStringView sPrefixe, CErreurFacultative erreur = {});
+    const CTString& sChemin() const { return m_sChemin; }
+
+private:
+    CTString m_sChemin;
+    CFichierSysteme m_verrou;
+};
+// Deletes the folders of that prefix that such makers left in the parent when their process was killed: those that no
+// live maker holds. Links, and what is not this user's, are left as they are.
+void SupprimeRepertoiresAbandonnes(CTStringView sParent, CTStringView sPrefixe);
+
 // With a final separator.
 bool bRepertoireTemporaire(CTString& sChemin, CErreurFacultative erreur = {});
 bool bRepertoireCourant(CTString& sChemin);

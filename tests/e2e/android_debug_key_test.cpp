@@ -1,7 +1,10 @@
 // First Android exports that start together on a new profile: the store keeps the debug key that signed every package.
 #include <future>
 #include <regex>
+#include <thread>
 
+#include "support/files/folder_listing.h"
+#include "support/process/process.h"
 #include "support/text/format.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -56,6 +59,50 @@ TEST(FirstAndroidExports, AllSignWithTheDebugKeyThatTheStoreKeeps) {
             EXPECT_EQ(Sha256In(signer.output, "certificate SHA-256 digest:"), key) << "app" << n << '\n' << signer;
         }
     }
+}
+
+// The names in the user's profile that start as the store's.
+std::vector<CTString> Stores(const TempFolder& folder) {
+    std::vector<CTString> names;
+    for (const stEntreeDossier& entry : ListeDossier(folder.Path(u"data/vxhost/.android"), u"debug.keystore*")) {
+        names.push_back(entry.sNom);
+    }
+    return names;
+}
+
+TEST(FirstAndroidExports, TheNextOneDeletesWhatAnExportKilledWhileItMadeTheKeyLeft) {
+    const TempFolder folder;
+    folder.Write(u"app/project.json", R"({"name": "Hello", "android": {"package": "org.example"}})");
+    folder.Write(u"app/project.zk", "Trace(42)");
+    CCommande command(InBuildTree(u"bin/vxhost"), {u"export", folder.Path(u"app"), u"--target", u"android"});
+    command.tabEnvironnement.push_back({u"XDG_DATA_HOME", folder.Path(u"data")});
+
+    const auto killed = LanceurProcessus().pLance(command);
+    ASSERT_TRUE(killed);
+    std::string output;
+    for (int i = 0; i < 6000 && Stores(folder).empty() && !killed->bEstTermine(); ++i) {
+        killed->bLitMorceau(output, std::chrono::milliseconds(20));
+    }
+    // The key tool has started by then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    killed->Termine();
+    const std::vector<CTString> left = Stores(folder);
+    ASSERT_EQ(left.size(), 1u) << output;
+    ASSERT_TRUE(left[0].starts_with(u"debug.keystore-")) << sVersUtf8(left[0]);
+    // A later export keeps what a live one sets apart: only one that is older than a moment may be a dead one's.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+
+    const Outcome next = RunProgram(command);
+    ASSERT_EQ(next.status, 0) << next;
+    EXPECT_THAT(Stores(folder), testing::ElementsAre(u"debug.keystore"));
+    const Outcome store =
+        RunProgram(u"keytool", {u"-list", u"-v", u"-keystore", folder.Path(u"data/vxhost/.android/debug.keystore"),
+                                u"-storepass", u"android", u"-alias", u"androiddebugkey"});
+    ASSERT_EQ(store.status, 0) << store;
+    const Outcome signer = RunProgram(
+        u"apksigner", {u"verify", u"--min-sdk-version", u"19", u"--print-certs", folder.Path(u"app/Exe/Hello.apk")});
+    EXPECT_EQ(signer.status, 0) << signer;
+    EXPECT_EQ(Sha256In(signer.output, "certificate SHA-256 digest:"), Sha256In(store.output, "SHA256:")) << signer;
 }
 
 }  // namespace

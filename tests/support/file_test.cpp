@@ -167,6 +167,53 @@ TEST(Files, WhatAKilledWriterLeftBesideItsDestinationIsDeletedButNotWhatALiveOne
                                                     u"App.jar", u"a.vx0.tmp"));
 }
 
+// A folder set apart that a killed run left goes; one that a live run holds, or that was made a moment ago, stays.
+TEST(Folders, WhatAKilledRunSetApartIsDeletedButNotWhatALiveOneHolds) {
+    const TempFolder folder({{u"store-abcdef/.held", ""},
+                             {u"store-abcdef/store", "left"},
+                             {u"store-nolock/store", "left before its lock"},
+                             {u"store-recent/.held", ""},
+                             {u"store-toolong/.held", ""},
+                             {u"store-afile", "mine"},
+                             {u"other-abcdef/.held", ""}});
+    fs::create_directory_symlink(sVersUtf8(folder.Path(u"other-abcdef")), sVersUtf8(folder.Path(u"store-linked")));
+    CRepertoireAPart live;
+    CXError error;
+    ASSERT_TRUE(live.bCree(folder.Path(), u"store-", error)) << error;
+    ASSERT_TRUE(bEcritFichier(sJointChemin(live.sChemin(), u"store"), "being made"));
+    const CTString live_name = sFichierDe(live.sChemin());
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (CTStringView name : {u"store-abcdef", u"store-nolock", u"store-toolong", u"store-afile", u"other-abcdef"}) {
+        fs::last_write_time(sVersUtf8(folder.Path(name)), an_hour_ago);
+    }
+    fs::last_write_time(sVersUtf8(live.sChemin()), an_hour_ago);
+
+    SupprimeRepertoiresAbandonnes(folder.Path(), u"store-");
+    CTStringArray left;
+    for (const stEntreeDossier& entry : ListeDossier(folder.Path())) left.push_back(entry.sNom);
+    EXPECT_THAT(left, testing::UnorderedElementsAre(live_name, u"store-recent", u"store-toolong", u"store-afile",
+                                                    u"store-linked", u"other-abcdef"));
+    EXPECT_EQ(folder.Read(sJointChemin(live_name, u"store")), "being made");
+    EXPECT_TRUE(folder.Has(u"other-abcdef/.held"));
+}
+
+TEST(Folders, ThatARunSetsApartGoWithIt) {
+    const TempFolder folder;
+    CTString path;
+    {
+        CRepertoireAPart apart;
+        ASSERT_TRUE(apart.bCree(folder.Path(), u"store-"));
+        path = apart.sChemin();
+        ASSERT_TRUE(bEcritFichier(sJointChemin(path, u"store"), "made"));
+        EXPECT_TRUE(bRepertoireExiste(path));
+    }
+    EXPECT_FALSE(bCheminOccupe(path));
+    CRepertoireAPart nowhere;
+    CXError error;
+    EXPECT_FALSE(nowhere.bCree(folder.Path(u"missing"), u"store-", error));
+    EXPECT_FALSE(error.bEstVide());
+}
+
 TEST(Files, SameMeansIdentity) {
     const TempFolder folder({{u"a", ""}, {u"A", ""}});
     fs::create_symlink("a", folder.Path(u"link"));
