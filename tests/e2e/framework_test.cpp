@@ -143,14 +143,19 @@ TEST_F(Framework, AnErrorThatNothingCatchesEndsTheProgramWithTheReportOfTheFrame
          u"PROCEDURE Calcule(n est un entier)\nSI n > 2 ALORS ErreurDéclenche(1, \"boom\")\nCalcule(n + 1)\nFIN",
          "avant\nAppel ZK :\nTraitement de 'Calcule'\n\nQue s'est-il passé ?\nboom\n"},
         {u"Essaie()\nt est un tableau d'entiers\nTrace(t + 1)",
-         u"PROCEDURE Essaie()\nESSAYER\nExceptionDéclenche(1, \"pris\")\nCAS EXCEPTION "
-         u":\nTrace(ExceptionInfo())\nFIN\nFIN",
+         u"PROCEDURE Essaie()\nESSAYER\nExceptionDéclenche(1, \"pris\")\n"
+         u"CAS EXCEPTION :\nTrace(ExceptionInfo())\nFIN\nFIN",
          "pris\nAppel ZK :\nTraitement de 'Initialisation de Essai'\n\nQue s'est-il passé ?\n"
          "Conversion en nombre : opération impossible sur un tableau.\n"},
         {u"n est un entier\nLance(n)", u"PROCEDURE Lance(n)\nTrace(Dimension(n))\nFIN",
          "Appel ZK :\nTraitement de 'Lance'\n\nQue s'est-il passé ?\n"
          "Accès à un tableau : opération impossible sur un entier.\n"},
+        {u"c est un Compte\nc.Retire()", u"", "Appel ZK :\nTraitement de 'Retire'\n\nQue s'est-il passé ?\nvide\n"},
+        {u"Compte.Ouvre()", u"", "Appel ZK :\nTraitement de 'Compte.Ouvre'\n\nQue s'est-il passé ?\nfermé\n"},
     };
+    project.Write(u"classes/Compte.zk",
+                  "CLASSE Compte\nFIN\nPROCEDURE Retire()\nExceptionDéclenche(1, \"vide\")\nFIN\n"
+                  "GLOBAL PROCEDURE Ouvre()\nErreurDéclenche(1, \"fermé\")\nFIN\n");
     for (const auto& test : cases) {
         SCOPED_TRACE(sVersUtf8(test.project));
         const Outcome run = Run(test.project, test.collection);
