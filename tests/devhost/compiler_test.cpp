@@ -1,5 +1,7 @@
 // What the stand-in compiler refuses, and where it says so. What it accepts is judged by the Java that comes of it, in
 // compiler_output_test.cpp.
+#include <span>
+
 #include "devhost/compiler/program.h"
 #include "tests/harness/printers.h"
 
@@ -50,6 +52,16 @@ std::u16string Repeat(std::u16string_view text, int count) {
     std::u16string repeated;
     while (count-- > 0) repeated += text;
     return repeated;
+}
+
+enum class As : std::uint8_t { File, Statements };
+
+// Each code, as the whole of c.zk or as the body of a procedure in it, is refused with that one message.
+void ExpectRefused(std::span<const Refusal> cases, As as) {
+    for (const auto& [code, message] : cases) {
+        const std::u16string text = as == As::Statements ? InProcedure(code) : std::u16string(code);
+        EXPECT_THAT(FileMessages(text), ElementsAre("c.zk:" + std::string(message))) << vxjava::sVersUtf8(code);
+    }
 }
 
 TEST(Compiler, RefusesStatementsWithTheirPlace) {
@@ -121,10 +133,7 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"p = Objet", "2:5: 'Objet' stands outside the methods of an object"},
         {u"p = p EST UN total", "2:14: 'total' is not a class"},
     };
-    for (const auto& [code, message] : kCases) {
-        EXPECT_THAT(FileMessages(InProcedure(code)), ElementsAre("c.zk:" + std::string(message)))
-            << vxjava::sVersUtf8(code);
-    }
+    ExpectRefused(kCases, As::Statements);
 }
 
 // The FIN that a block lacks is taken by the block around it, and so on outwards, until the file or the next routine
@@ -151,10 +160,7 @@ TEST(Compiler, NamesTheBlockThatHasNoFin) {
         {u"  ESSAYER\n    SI total > 0\n  FIN\n", "2:5: the SI of line 2 has no FIN"},
         {u"ESSAYER\n    Trace(1)\nPROCEDURE B()\nFIN", "1:1: the ESSAYER of line 1 has no FIN"},
     };
-    for (const auto& [code, message] : kCases) {
-        EXPECT_THAT(FileMessages(std::u16string(code)), ElementsAre("c.zk:" + std::string(message)))
-            << vxjava::sVersUtf8(code);
-    }
+    ExpectRefused(kCases, As::File);
 }
 
 // A statement that starts with a word alone, with nothing that makes it an assignment or a call, names the word, and
@@ -177,10 +183,7 @@ TEST(Compiler, NamesAWordThatStartsNoStatement) {
         {u"TANTQUEUEUE p", "2:13: expected an assignment or a call after 'TANTQUEUEUE', found 'p'"},
         {u"POURRR i = 1 A 3", "2:8: expected an assignment or a call after 'POURRR', found 'i'"},
     };
-    for (const auto& [code, message] : kCases) {
-        EXPECT_THAT(FileMessages(InProcedure(code)), ElementsAre("c.zk:" + std::string(message)))
-            << vxjava::sVersUtf8(code);
-    }
+    ExpectRefused(kCases, As::Statements);
 }
 
 TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
@@ -197,10 +200,7 @@ TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
         {u"Trace(n)\nn est un entier = 5", "1:7: 'n' is used before its declaration"},
         {u"SI Vrai ALORS\n  Trace(n)\nFIN\nm, n sont des entiers", "2:9: 'n' is used before its declaration"},
     };
-    for (const auto& [code, message] : kCases) {
-        EXPECT_THAT(FileMessages(std::u16string(code)), ElementsAre("c.zk:" + std::string(message)))
-            << vxjava::sVersUtf8(code);
-    }
+    ExpectRefused(kCases, As::File);
     EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X HERITE DE Y; FIN"},
                           {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X; FIN"}}),
                 ElementsAre("y.zk:1:20: 'Y' would inherit from itself"));
