@@ -80,7 +80,15 @@ private:
         const auto status = exporter_.eGenere(settings.stream(), automatic ? kGenerationAutomatique : 0, {});
         if (status == EStatutGeneration::Abandonne) return ExitStatus::LeftWithoutGenerating;
         settings.Save();
-        return Report(status == EStatutGeneration::Termine);
+        const ExitStatus done = Report(status == EStatutGeneration::Termine);
+        // Without a wizard, only project.json could have given the settings that the module says it never had.
+        if (automatic && exporter_.pGetErreur()->bEst(EErreur::JamaisGeneree) &&
+            !ide_.project().description().Find("android")) {
+            ide_.console().Print(
+                u"project.json has no \"android\" section: add \"android\": {} to it to export without the wizard, or "
+                u"go through the wizard with --script FILE");
+        }
+        return done;
     }
 
     // What the command line says, and without a wizard what project.json says, wins over the stored settings.

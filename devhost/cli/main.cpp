@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "devhost/cli/commands.h"
+#include "devhost/common/failure.h"
 #include "devhost/common/heap.h"
 #include "devhost/ide/attachment.h"
 #include "devhost/ide/environment.h"
@@ -120,6 +121,8 @@ ExitStatus Main(int argc, char** argv) {
         return request ? Execute(*request, *LoadModule(), std::cout, std::cerr) : ExitStatus::Done;
     } catch (const CLI::ParseError& error) {
         std::cerr << "vxhost: " << error.what() << " (see vxhost --help)\n";
+    } catch (const Failure& failure) {
+        std::cerr << (failure.placed() ? "" : "vxhost: ") << failure.what() << '\n';
     } catch (const std::exception& error) {
         std::cerr << "vxhost: " << error.what() << '\n';
     }

@@ -16,11 +16,23 @@ public:
     // One line, which names the file and the place where there is one.
     explicit Failure(CTStringView line) : runtime_error(vxjava::sVersUtf8(line)) {}
 
+    // Lines that each start with "file:line:column: ", which tools that read reports look for at the start of a
+    // line: they are shown as they are, with nothing before the first.
+    static Failure Placed(CTStringView lines) {
+        Failure failure(lines);
+        failure.placed_ = true;
+        return failure;
+    }
+    bool placed() const { return placed_; }
+
     // "path: what the system said".
     Failure(CTStringView path, const vxjava::CXError& cause)
         : Failure(
               vxjava::Formate(u"{0}: {1}", path,
                               cause.sGetMessageSysteme().empty() ? cause.sGetMessage() : cause.sGetMessageSysteme())) {}
+
+private:
+    bool placed_ = false;
 };
 
 }  // namespace devhost

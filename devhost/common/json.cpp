@@ -83,7 +83,7 @@ Json Json::Parse(std::string_view text, CTStringView name) {
             CTString(name), Nesting(text) <= kMaxDepth ? Value::parse(text) : Value::parse(text, limit_depth));
         return {document, document->root};
     } catch (const Value::parse_error& error) {
-        throw Failure(Formate(u"{0}:{1}", name, DescribeSyntaxError(text, error)));
+        throw Failure::Placed(Formate(u"{0}:{1}", name, DescribeSyntaxError(text, error)));
     } catch (const Value::exception& error) {
         throw Failure(Formate(u"{0}: {1}", name, sDepuisUtf8(error.what())));
     }

@@ -14,7 +14,7 @@ CodeHost::CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print,
       locals_end_with_block_(locals_end_with_block) {
     std::vector<CTString> lines;
     for (const Diagnostic& diagnostic : program_.Diagnostics()) lines.push_back(sDepuisUtf8(diagnostic.ToString()));
-    if (!lines.empty()) throw Failure(sJoint(lines, u"\n"));
+    if (!lines.empty()) throw Failure::Placed(sJoint(lines, u"\n"));
 
     for (const Element& element : program_.Elements()) {
         for (const auto& [routine, settings] : element.source.automatisms) {

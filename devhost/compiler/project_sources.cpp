@@ -38,8 +38,8 @@ void ReadText(ElementSource& source) {
         const std::string_view start = before.substr(line_start);
         const std::size_t column =
             sDepuisUtf8(start.substr(line == 1 && start.starts_with(mark) ? mark.size() : 0)).size() + 1;
-        throw Failure(Formate(u"{0}:{1}:{2}: this file is not UTF-8 (byte 0x{3}): save it as UTF-8", file, line, column,
-                              sHexaMajuscule(static_cast<unsigned char>(bytes[*bad]), 2)));
+        throw Failure::Placed(Formate(u"{0}:{1}:{2}: this file is not UTF-8 (byte 0x{3}): save it as UTF-8", file, line,
+                                      column, sHexaMajuscule(static_cast<unsigned char>(bytes[*bad]), 2)));
     }
     source.text = sDecodeTexte(bytes);
 }

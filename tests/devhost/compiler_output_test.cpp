@@ -93,6 +93,13 @@ TEST(CompilerOutput, AProjectThatDoesNotCompileIsNotOpened) {
         },
         testing::ThrowsMessage<devhost::Failure>(testing::MatchesRegex(
             ".*/collections/Code.zk:2:2: 'x' is unknown\n.*/collections/Code.zk:3:2: 'y' is unknown")));
+    // Each line names its place, so nothing may come before the first.
+    try {
+        TestIde({{u"collections/Code.zk", "PROCEDURE P()\n\tx++\nFIN"}});
+        ADD_FAILURE() << "the project opened";
+    } catch (const devhost::Failure& failure) {
+        EXPECT_TRUE(failure.placed()) << failure.what();
+    }
 }
 
 }  // namespace

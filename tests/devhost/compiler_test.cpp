@@ -1,5 +1,7 @@
 // What the stand-in compiler refuses, and where it says so. What it accepts is judged by the Java that comes of it, in
 // compiler_output_test.cpp.
+#include <span>
+
 #include "devhost/compiler/program.h"
 #include "tests/harness/printers.h"
 
@@ -52,6 +54,16 @@ std::u16string Repeat(std::u16string_view text, int count) {
     return repeated;
 }
 
+enum class As : std::uint8_t { File, Statements };
+
+// Each code, as the whole of c.zk or as the body of a procedure in it, is refused with that one message.
+void ExpectRefused(std::span<const Refusal> cases, As as) {
+    for (const auto& [code, message] : cases) {
+        const std::u16string text = as == As::Statements ? InProcedure(code) : std::u16string(code);
+        EXPECT_THAT(FileMessages(text), ElementsAre("c.zk:" + std::string(message))) << vxjava::sVersUtf8(code);
+    }
+}
+
 TEST(Compiler, RefusesStatementsWithTheirPlace) {
     constexpr Refusal kCases[] = {
         // Syntax.
@@ -60,9 +72,11 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"p = 12ab", "2:5: '12ab' is not a valid number"},
         {u"p = 99999999999999999999", "2:5: '99999999999999999999' is not a valid number"},
         {u"p = (1 +\n  )", "3:3: expected a value, found ')'"},
-        {u"p + 1", "2:3: expected an assignment or a call, found '+'"},
+        {u"p + 1", "2:3: expected an assignment or a call after 'p', found '+'"},
+        {u"p[1] 2", "2:6: expected an assignment or a call, found '2'"},
         {u"p = 1 2", "2:7: expected the end of the statement, found '2'"},
-        {u"SI p ALORS\nTANTQUE p\nFIN", "5:4: expected the FIN of line 1, found the end of the file"},
+        {u"SI p ALORS\nTANTQUE p\nFIN", "1:1: the PROCEDURE of line 1 has no FIN"},
+        {u"TANTQUE p\nSINON\nFIN", "3:1: expected the FIN of line 2, found 'SINON'"},
         // An unclosed bracket is named where it opens, however far on the next token is.
         {u"Trace((1 + 2\nTrace(3)", "3:1: expected the ')' of line 2, column 7, found 'Trace'"},
         {u"p = Deux(1,\n\n2\np = 1", "5:1: expected the ')' of line 2, column 9, found 'p'"},
@@ -119,10 +133,57 @@ TEST(Compiler, RefusesStatementsWithTheirPlace) {
         {u"p = Objet", "2:5: 'Objet' stands outside the methods of an object"},
         {u"p = p EST UN total", "2:14: 'total' is not a class"},
     };
-    for (const auto& [code, message] : kCases) {
-        EXPECT_THAT(FileMessages(InProcedure(code)), ElementsAre("c.zk:" + std::string(message)))
-            << vxjava::sVersUtf8(code);
-    }
+    ExpectRefused(kCases, As::Statements);
+}
+
+// The FIN that a block lacks is taken by the block around it, and so on outwards, until the file or the next routine
+// starts where a FIN was still expected. In indented code, the block whose FIN stood left of it, under the block
+// around it, is the one that has none.
+TEST(Compiler, NamesTheBlockThatHasNoFin) {
+    constexpr Refusal kCases[] = {
+        {u"PROCEDURE A()\n    n est un entier\n    SI n > 0 ALORS\n        Trace(n)\n\nFIN\n\nPROCEDURE B()\nFIN",
+         "3:5: the SI of line 3 has no FIN"},
+        {u"PROCEDURE A(p)\n    SI p ALORS\n        TANTQUE p\n            p--\n    FIN\nFIN",
+         "3:9: the TANTQUE of line 3 has no FIN"},
+        {u"PROCEDURE A(p)\n    SELON p\n        CAS 1 :\n            SI p ALORS\n                p++\n    FIN\nFIN\n"
+         u"EVENEMENT Fermeture\nFIN",
+         "4:13: the SI of line 4 has no FIN"},
+        // A FIN that is merely less indented than its block, but right of the block around it, is that block's own.
+        {u"PROCEDURE A(p)\n    SI p ALORS\n        p++\n  FIN\n    POUR i = 1 A 3\n        p++\nFIN\n"
+         u"GLOBAL PROCEDURE B()\nFIN",
+         "5:5: the POUR of line 5 has no FIN"},
+        // Without indentation, or where it agrees, the innermost block that is still open.
+        {u"PROCEDURE A(p)\n    p++\nPROCEDURE B()\nFIN", "1:1: the PROCEDURE of line 1 has no FIN"},
+        {u"PROCEDURE A(p)\nSI p\nBOUCLE\nFIN\nFIN", "1:1: the PROCEDURE of line 1 has no FIN"},
+        {u"EVENEMENT Fermeture\n    BOUCLE\n        SORTIR", "2:5: the BOUCLE of line 2 has no FIN"},
+        {u"SI Vrai ALORS\n    Trace(1)\nPROCEDURE B()\nFIN", "1:1: the SI of line 1 has no FIN"},
+        {u"  ESSAYER\n    SI total > 0\n  FIN\n", "2:5: the SI of line 2 has no FIN"},
+        {u"ESSAYER\n    Trace(1)\nPROCEDURE B()\nFIN", "1:1: the ESSAYER of line 1 has no FIN"},
+    };
+    ExpectRefused(kCases, As::File);
+}
+
+// A statement that starts with a word alone, with nothing that makes it an assignment or a call, names the word, and
+// the keyword that it is one slip away from (two for a longer one), case and accents aside.
+TEST(Compiler, NamesAWordThatStartsNoStatement) {
+    constexpr Refusal kCases[] = {
+        {u"TANTQEU p > 0\n    p--\nFIN", "2:1: 'TANTQEU' is not a keyword: did you mean TANTQUE?"},
+        {u"POUTR i = 1 A 3", "2:1: 'POUTR' is not a keyword: did you mean POUR?"},
+        {u"SI p ALORS\n    p++\nsinno\n    p--\nFIN", "4:1: 'sinno' is not a keyword: did you mean SINON?"},
+        {u"sélno p", "2:1: 'sélno' is not a keyword: did you mean SELON?"},
+        {u"SI p\n  p++\n  Fni", "4:3: 'Fni' is not a keyword: did you mean FIN?"},
+        {u"RENVOYR p", "2:1: 'RENVOYR' is not a keyword: did you mean RENVOYER?"},
+        {u"  ContinuerR", "2:3: 'ContinuerR' is not a keyword: did you mean CONTINUER?"},
+        // Too far from any, or of another first letter, or too short to tell.
+        {u"WHILE p > 0", "2:7: expected an assignment or a call after 'WHILE', found 'p'"},
+        {u"iS p", "2:4: expected an assignment or a call after 'iS', found 'p'"},
+        {u"PUOR i = 1 A 3", "2:1: 'PUOR' is not a keyword: did you mean POUR?"},
+        {u"TANTQUEUE p", "2:1: 'TANTQUEUE' is not a keyword: did you mean TANTQUE?"},
+        {u"s p", "2:3: expected an assignment or a call after 's', found 'p'"},
+        {u"TANTQUEUEUE p", "2:13: expected an assignment or a call after 'TANTQUEUEUE', found 'p'"},
+        {u"POURRR i = 1 A 3", "2:8: expected an assignment or a call after 'POURRR', found 'i'"},
+    };
+    ExpectRefused(kCases, As::Statements);
 }
 
 TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
@@ -139,10 +200,7 @@ TEST(Compiler, RefusesDeclarationsWithTheirPlace) {
         {u"Trace(n)\nn est un entier = 5", "1:7: 'n' is used before its declaration"},
         {u"SI Vrai ALORS\n  Trace(n)\nFIN\nm, n sont des entiers", "2:9: 'n' is used before its declaration"},
     };
-    for (const auto& [code, message] : kCases) {
-        EXPECT_THAT(FileMessages(std::u16string(code)), ElementsAre("c.zk:" + std::string(message)))
-            << vxjava::sVersUtf8(code);
-    }
+    ExpectRefused(kCases, As::File);
     EXPECT_THAT(Messages({{ETypeElement::Classe, u"X", "x.zk", u"CLASSE X HERITE DE Y; FIN"},
                           {ETypeElement::Classe, u"Y", "y.zk", u"CLASSE Y HERITE DE X; FIN"}}),
                 ElementsAre("y.zk:1:20: 'Y' would inherit from itself"));

@@ -200,11 +200,15 @@ TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {
         {R"("android": {"package": "org.my-app"})", "Le caractère '-' n'est pas autorisé"},
         {R"("android": {"splash": {"colour": 1}})", "project.json: /android/splash"},
     };
+    constexpr char kWhatToAdd[] = "project.json has no \"android\" section: add \"android\": {} to it";
     for (const auto& [members, message] : cases) {
         folder_.Write(In(u"project.json"), R"({"name": "Compteur", "languages": [1, 2], )" + members + "}");
         const Outcome outcome = Export();
         EXPECT_EQ(outcome.status, 2);
         EXPECT_THAT(outcome.output, HasSubstr(message));
+        // Only the project without the section is told to add it.
+        EXPECT_EQ(outcome.output.find(kWhatToAdd) != std::string::npos, members.find("android") == std::string::npos)
+            << outcome;
     }
 
     folder_.Write(In(u"project.json"), R"({"name": "Compteur", "languages": [1, 2], "android": {}})");

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
@@ -95,6 +97,31 @@ TEST(CommandLine, RefusesCodeThatCannotRunAsWritten) {
     for (const auto& [code, message] : cases) {
         const TempFolder project(Files{{u"project.json", R"({"name": "P"})"}, {u"project.zk", code}});
         ExpectOneLineAndFailure(Vxhost({u"export", project.Path(), u"--target", u"application"}), message);
+    }
+}
+
+// A tool that reads "file:line:column: message" at the start of each line finds every report, the first as the others.
+TEST(CommandLine, EachReportOnAFileStartsItsLineWithThePlace) {
+    const struct {
+        std::string json, code;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {R"({"name": "P"})", "Trace(x)\n  y++\n", {"project.zk:1:7: 'x' is unknown", "project.zk:2:3: 'y' is unknown"}},
+        {R"({"name": "P"})", "Trace(\"\xE9\")", {"project.zk:1:8: this file is not UTF-8 (byte 0xE9)"}},
+        {"{\n  \"name\" \"P\"}", "", {"project.json:2:12: "}},
+    };
+    for (const auto& [json, code, reports] : cases) {
+        const TempFolder project(Files{{u"project.json", json}, {u"project.zk", code}});
+        const Outcome outcome = Vxhost({u"export", project.Path(), u"--target", u"application"});
+        EXPECT_EQ(outcome.status, 2) << outcome;
+        std::vector<testing::Matcher<std::string>> starts;
+        for (const std::string& report : reports) {
+            starts.push_back(testing::StartsWith(sVersUtf8(project.Path(sDepuisUtf8(report)))));
+        }
+        std::vector<std::string> lines;
+        std::istringstream output(outcome.output);
+        for (std::string line; std::getline(output, line);) lines.push_back(line);
+        EXPECT_THAT(lines, testing::ElementsAreArray(starts)) << outcome;
     }
 }
 

@@ -1,10 +1,12 @@
 // The documents say what a program does: their examples run as written, and their lists match the sources.
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <sstream>
 
 #include "hostapi/catalog/functions.h"
 #include "support/files/file_operations.h"
+#include "support/files/path.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
@@ -65,6 +67,55 @@ TEST(Documentation, TheExamplesOfZelkanRunAsWritten) {
             EXPECT_EQ(run.output, example.output) << sVersUtf8(document) << ' ' << example.at;
         }
     }
+}
+
+// The commands with which the page on the desktop export builds and runs the sources on Linux, run as written, with the
+// built vxhost on the PATH. What they print on standard error is kept apart, as the page shows only the program's
+// output.
+TEST(Documentation, TheSourcesBuildOnLinuxAsWritten) {
+    const std::string document = ReadDocument(u"docs/desktop-export.md");
+    static const std::regex block("## The sources on Linux\n[\\s\\S]*?```sh\n([^`]*)```\n\n```output\n([^`]*)```");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(document, found, block));
+    const TempFolder work;
+    const CTString errors = work.Path(u"errors");
+    CCommande commands(u"sh", {u"-ec", sDepuisUtf8("{\n" + found[1].str() + "} 2>\"$ERRORS\"")});
+    commands.sDossier = work.Path();
+    const char* path = std::getenv("PATH");
+    commands.tabEnvironnement = {
+        {u"PATH", sDossierDe(InBuildTree(u"bin/vxhost")) + u":" + sDepuisUtf8(path ? path : "")},
+        {u"XDG_DATA_HOME", sDossierDe(VxhostUserFolder())},
+        {u"ERRORS", errors},
+    };
+    const Outcome run = RunProgram(commands);
+    EXPECT_EQ(run.status, 0) << run << '\n' << work.Read(u"errors");
+    EXPECT_EQ(run.output, found[2].str());
+}
+
+// As the project format says: the JDK's launcher opens no archive whose path holds a character beyond 16 bits, and an
+// archive of another name, which the next export keeps, serves instead.
+TEST(Documentation, AnArchiveNamedWithAnEmojiIsGivenAnotherName) {
+    const TempFolder project({{u"project.json", R"({"name": "Emoji😀"})"}, {u"project.zk", "Trace(\"ok\")\n"}});
+    const auto java_jar = [&](CTStringView archive) { return RunProgram(u"java", {u"-jar", project.Path(archive)}); };
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"application"});
+    ASSERT_EQ(exported.status, 0) << exported;
+    const Outcome refused = java_jar(u"Exe/Emoji😀.jar");
+    EXPECT_NE(refused.status, 0);
+    EXPECT_THAT(refused.output, testing::HasSubstr("Error decoding percent encoded characters")) << refused;
+    const std::string archive = project.Read(u"Exe/Emoji😀.jar");
+    project.Write(u"d😀/App.jar", archive);
+    EXPECT_NE(java_jar(u"d😀/App.jar").status, 0);
+    project.Write(u"Année €/Ω.jar", archive);
+    EXPECT_EQ(java_jar(u"Année €/Ω.jar").output, "ok\n");
+
+    const Outcome renamed =
+        Vxhost({u"export", project.Path(), u"--target", u"application", u"--output", project.Path(u"Exe/Emoji.jar")});
+    ASSERT_EQ(renamed.status, 0) << renamed;
+    EXPECT_EQ(java_jar(u"Exe/Emoji.jar").output, "ok\n");
+    project.Write(u"Exe/Emoji.jar", "");
+    const Outcome again = Vxhost({u"export", project.Path(), u"--target", u"application"});
+    ASSERT_EQ(again.status, 0) << again;
+    EXPECT_EQ(java_jar(u"Exe/Emoji.jar").output, "ok\n");
 }
 
 // A syntax of the catalogue, or of the page, as text: "(2, 0): 16" takes a text and an integer, and gives a text.

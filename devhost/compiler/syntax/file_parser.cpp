@@ -30,7 +30,7 @@ public:
         while (!tokens_.At(EndOfFile)) {
             if (tokens_.At(Key::Procedure) || AtModifier()) {
                 routines.push_back(ParseProcedure());
-            } else if (tokens_.Accept(Key::Evenement)) {
+            } else if (tokens_.At(Key::Evenement)) {
                 routines.push_back(ParseEvent());
             } else if (tokens_.At(Key::Classe) && FollowedByName()) {
                 if (file.class_record) throw CompileError{tokens_.Current().at, "a file declares one class"};
@@ -121,6 +121,7 @@ private:
     }
 
     Routine ParseProcedure() {
+        const Position heading = tokens_.Current().at;
         Routine routine{.kind = Routine::Kind::Procedure, .modifiers = ParseModifiers()};
         tokens_.Expect(Key::Procedure);
         if (tokens_.At(Key::Java) && FollowedByName()) {
@@ -141,12 +142,13 @@ private:
             routine.heading_end = tokens_.Current().at.line;
             routine.last_line = tokens_.SkipJavaLines();
         } else {
-            statements_.ParseBody(routine);
+            statements_.ParseBody(routine, heading);
         }
         return routine;
     }
 
     Routine ParseEvent() {
+        const Position heading = tokens_.Take().at;
         Routine routine{.kind = Routine::Kind::Event, .name = {.at = tokens_.Current().at}};
         if (tokens_.At(Integer, Real)) {
             routine.event_code = ParseEventNumber();
@@ -155,7 +157,7 @@ private:
         }
         if (tokens_.Accept(Key::De)) routine.control = ParseNames(Dot);
         if (tokens_.At(LeftParen)) routine.parameters = ParseParameters();
-        statements_.ParseBody(routine);
+        statements_.ParseBody(routine, heading);
         return routine;
     }
 

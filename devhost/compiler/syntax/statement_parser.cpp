@@ -1,7 +1,11 @@
 #include "devhost/compiler/syntax/statement_parser.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
 #include <utility>
+
+#include "support/text/string.h"
 
 namespace devhost::zelkan {
 namespace {
@@ -20,6 +24,47 @@ constexpr std::pair<TokenKind, StatementCode> kAssignments[] = {
     {Exchange, StatementCode::Echange},
 };
 
+// The words that start a statement or end a block, which a misspelt one is taken for.
+constexpr Key kStatementWords[] = {
+    Key::Si,     Key::Sinon,     Key::Fin,      Key::Selon,     Key::Cas,       Key::Autre,    Key::TantQue,
+    Key::Boucle, Key::Pour,      Key::Essayer,  Key::Constante, Key::Liberer,   Key::Renvoyer, Key::Retour,
+    Key::Sortir, Key::Continuer, Key::Relancer, Key::Procedure, Key::Evenement,
+};
+
+// How many letters to insert, delete, replace or swap with the next one to turn one word into the other.
+std::size_t Distance(std::u16string_view from, std::u16string_view to) {
+    std::vector<std::vector<std::size_t>> d(from.size() + 1, std::vector<std::size_t>(to.size() + 1));
+    for (std::size_t i = 0; i <= from.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= to.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (from[i - 1] != to[j - 1])});
+            if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
+        }
+    }
+    return d[from.size()][to.size()];
+}
+
+// The statement word that this one is most likely a typing slip for: one that starts with the same letter, and is one
+// slip away, or two for a word of more than 4 letters.
+std::optional<Key> CloseStatementWord(std::u16string_view text) {
+    const std::u16string word = vxjava::sCleSansCasse(text);
+    std::optional<Key> closest;
+    std::size_t best = 3;
+    for (const Key key : kStatementWords) {
+        const std::u16string keyword = vxjava::sCleSansCasse(vxjava::sDepuisUtf8(KeywordText(key)));
+        if (word.size() < 2 || word.front() != keyword.front()) continue;
+        const std::size_t distance = Distance(word, keyword);
+        if (distance < best && distance <= (keyword.size() > 4 ? 2u : 1u)) {
+            best = distance;
+            closest = key;
+        }
+    }
+    return closest;
+}
+
 // "<-" is two tokens, so that "a<-1" can be a comparison.
 bool AcceptArrow(TokenStream& tokens) {
     if (!tokens.Accept(Less)) return false;
@@ -29,7 +74,13 @@ bool AcceptArrow(TokenStream& tokens) {
 
 }  // namespace
 
-void StatementParser::ParseBody(ast::Routine& routine) {
+StatementParser::Opened::Opened(StatementParser& parser, std::string_view word, Position at) : open_(parser.open_) {
+    if (open_.empty()) parser.unclosed_.reset();
+    open_.push_back({word, at});
+}
+
+void StatementParser::ParseBody(ast::Routine& routine, Position heading) {
+    const Opened opened(*this, routine.kind == ast::Routine::Kind::Event ? "EVENEMENT" : "PROCEDURE", heading);
     tokens_.ExpectEndOfStatement();
     Returns returns{.with_value = routine.result != nullptr};
     returns_ = &returns;
@@ -48,7 +99,7 @@ void StatementParser::ParseBody(ast::Routine& routine) {
         enclosing_.handler = *label == StatementCode::CasException;
     }
     routine.last_line = tokens_.Current().at.line;
-    ExpectEnd(routine.name.at);
+    ExpectEnd();
     routine.body = arena_.Copy(statements);
     routine.returns_value = returns.with_value;
     returns_ = nullptr;
@@ -70,7 +121,12 @@ std::optional<StatementCode> StatementParser::AcceptLabel() {
 }
 
 bool StatementParser::AtEndOfBlock() const {
-    return tokens_.At(Key::Fin, Key::Sinon, Key::Cas, Key::Autre, Key::Procedure, Key::Evenement, EndOfFile);
+    return tokens_.At(Key::Fin, Key::Sinon, Key::Cas, Key::Autre) || AtNextRoutine();
+}
+
+bool StatementParser::AtNextRoutine() const {
+    if (tokens_.At(Key::Procedure, Key::Evenement, EndOfFile)) return true;
+    return tokens_.At(Key::Public, Key::Protege, Key::Prive, Key::Global) && tokens_.Following().Is(Key::Procedure);
 }
 
 void StatementParser::ParseStatements(std::vector<ast::Statement*>& statements) {
@@ -93,7 +149,7 @@ ast::Block StatementParser::ParseBlock(Enclosing enclosing, Position opening) {
 ast::Block StatementParser::ParseLoopBody(Position opening) {
     tokens_.ExpectEndOfStatement();
     const ast::Block body = ParseBlock({.loop = true, .switch_case = false, .handler = enclosing_.handler}, opening);
-    ExpectEnd(opening);
+    ExpectEnd();
     return body;
 }
 
@@ -102,8 +158,27 @@ ast::Block StatementParser::ParseInlineBlock(Position opening) {
     return arena_.Copy(std::vector{ParseStatement()});
 }
 
-void StatementParser::ExpectEnd(Position opening) {
-    if (!tokens_.Accept(Key::Fin)) tokens_.FailExpecting("the FIN of line " + std::to_string(opening.line));
+void StatementParser::ExpectEnd() {
+    const Opener& block = open_.back();
+    const Position end = tokens_.Current().at;
+    if (tokens_.Accept(Key::Fin)) {
+        const bool outer_ones =
+            open_.size() > 1 && end.column < block.at.column && end.column <= open_[open_.size() - 2].at.column;
+        if (outer_ones && !unclosed_) unclosed_ = block;
+        return;
+    }
+    FailUnlessUnclosed("the FIN of line " + std::to_string(block.at.line));
+}
+
+void StatementParser::FailUnlessUnclosed(std::string_view what) const {
+    // The file or the next routine starts inside a block: the FIN that one of those open lacks is most likely that of
+    // the block whose FIN another took.
+    if (AtNextRoutine()) {
+        const Opener& missing = unclosed_.value_or(open_.back());
+        throw CompileError{missing.at, "the " + std::string(missing.word) + " of line " +
+                                           std::to_string(missing.at.line) + " has no FIN"};
+    }
+    tokens_.FailExpecting(what);
 }
 
 bool StatementParser::AcceptComma() {
@@ -179,9 +254,7 @@ ast::Statement* StatementParser::ParseAssignmentOrCall() {
     if (!AcceptArrow(tokens_)) {
         const auto row = std::ranges::find(kAssignments, tokens_.Current().kind, [](auto pair) { return pair.first; });
         if (row == std::end(kAssignments)) {
-            if (target->As<ast::Path>()->steps.back().form != ast::Step::Form::Call) {
-                tokens_.FailExpecting("an assignment or a call");
-            }
+            if (target->As<ast::Path>()->steps.back().form != ast::Step::Form::Call) FailAfter(*target);
             return arena_.New(ast::Statement{target->at, Command{StatementCode::Expression, target}});
         }
         tokens_.Take();
@@ -193,6 +266,17 @@ ast::Statement* StatementParser::ParseAssignmentOrCall() {
         assignment.value = exchanges ? expressions_.ParsePath() : expressions_.ParseExpression();
     }
     return arena_.New(ast::Statement{target->at, assignment});
+}
+
+void StatementParser::FailAfter(const Expression& target) const {
+    const std::span<const ast::Step> steps = target.As<ast::Path>()->steps;
+    if (steps.size() != 1 || steps[0].form != ast::Step::Form::Name) tokens_.FailExpecting("an assignment or a call");
+    // A statement that is one word, or a word and what follows it, starts with a misspelt keyword more often than not.
+    const std::u16string_view word = steps[0].name.word->text;
+    if (const std::optional<Key> keyword = CloseStatementWord(word)) {
+        throw CompileError{target.at, Quoted(word) + " is not a keyword: did you mean " + KeywordText(*keyword) + "?"};
+    }
+    tokens_.FailExpecting("an assignment or a call after " + Quoted(word));
 }
 
 Command StatementParser::ParseReturn() {
@@ -229,6 +313,7 @@ Command StatementParser::ParseJump() {
 }
 
 ast::If StatementParser::ParseIf(Position at) {
+    const Opened opened(*this, "SI", at);
     Expression* condition = expressions_.ParseExpression();
     std::vector<ast::Branch> branches;
     if (tokens_.Accept(Key::Alors) && !tokens_.AtEndOfStatement()) {
@@ -243,11 +328,12 @@ ast::If StatementParser::ParseIf(Position at) {
         condition = tokens_.Accept(Key::Si) ? expressions_.ParseExpression() : nullptr;
         if (condition != nullptr) tokens_.Accept(Key::Alors);
     }
-    ExpectEnd(at);
+    ExpectEnd();
     return {arena_.Copy(branches)};
 }
 
 ast::Switch StatementParser::ParseSwitch(Position at) {
+    const Opened opened(*this, "SELON", at);
     Expression* selector = expressions_.ParseExpression();
     tokens_.ExpectEndOfStatement();
     std::vector<ast::Case> cases;
@@ -261,7 +347,7 @@ ast::Switch StatementParser::ParseSwitch(Position at) {
         const Enclosing enclosing{.loop = enclosing_.loop, .switch_case = true, .handler = enclosing_.handler};
         cases.push_back({arena_.Copy(tests), ParseBlock(enclosing, at)});
     }
-    ExpectEnd(at);
+    ExpectEnd();
     return {selector, arena_.Copy(cases)};
 }
 
@@ -282,7 +368,9 @@ ast::CaseTest StatementParser::ParseCaseTest() {
 
 ast::Loop StatementParser::ParseLoop(Position at) {
     using Kind = ast::Loop::Kind;
-    if (tokens_.Take().Is(Key::TantQue)) return {Kind::While, expressions_.ParseExpression(), ParseLoopBody(at)};
+    const bool is_while = tokens_.Take().Is(Key::TantQue);
+    const Opened opened(*this, is_while ? "TANTQUE" : "BOUCLE", at);
+    if (is_while) return {Kind::While, expressions_.ParseExpression(), ParseLoopBody(at)};
     if (!tokens_.AtEndOfStatement()) return {Kind::Counted, expressions_.ParseExpression(), ParseLoopBody(at)};
     const ast::Block body = ParseLoopBody(at);
     if (!tokens_.Accept(Key::TantQue)) return {Kind::Endless, nullptr, body};
@@ -290,6 +378,7 @@ ast::Loop StatementParser::ParseLoop(Position at) {
 }
 
 ast::For StatementParser::ParseFor(Position at) {
+    const Opened opened(*this, "POUR", at);
     ast::For loop{{expressions_.ParseVariable()}};
     tokens_.Expect(Equal);
     loop.first = expressions_.ParseExpression();
@@ -304,6 +393,7 @@ ast::For StatementParser::ParseFor(Position at) {
 
 ast::ForEach StatementParser::ParseForEach(Position at) {
     using Kind = ast::ForEach::Kind;
+    const Opened opened(*this, "POUR", at);
     tokens_.Take();
     ast::ForEach loop{ParseForEachKind()};
     const bool over_rows = loop.kind == Kind::Rows || loop.kind == Kind::SelectedRows;
@@ -338,13 +428,14 @@ ast::ForEach::Kind StatementParser::ParseForEachKind() {
 }
 
 ast::Try StatementParser::ParseTry(Position at) {
+    const Opened opened(*this, "ESSAYER", at);
     tokens_.ExpectEndOfStatement();
     ast::Try block{ParseBlock(enclosing_, at)};
-    if (!tokens_.AcceptPair(Key::Cas, Key::Exception)) tokens_.FailExpecting("CAS EXCEPTION");
+    if (!tokens_.AcceptPair(Key::Cas, Key::Exception)) FailUnlessUnclosed("CAS EXCEPTION");
     tokens_.Accept(Colon);
     block.handler = ParseBlock({.loop = enclosing_.loop, .switch_case = enclosing_.switch_case, .handler = true}, at);
     if (tokens_.Accept(Key::Sinon)) block.otherwise = ParseBlock(enclosing_, at);
-    ExpectEnd(at);
+    ExpectEnd();
     return block;
 }
 

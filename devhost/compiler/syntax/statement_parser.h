@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "devhost/compiler/syntax/expression_parser.h"
@@ -14,8 +15,8 @@ public:
     StatementParser(TokenStream& tokens, Arena& arena) : tokens_(tokens), arena_(arena), expressions_(tokens, arena) {}
 
     ast::Statement* ParseStatement();
-    // From the end of the heading of a routine: its statements and labels, and its FIN.
-    void ParseBody(ast::Routine& routine);
+    // From the end of the heading of a routine, which starts at `heading`: its statements and labels, and its FIN.
+    void ParseBody(ast::Routine& routine, Position heading);
     // "a, b sont des entiers = 0"
     ast::Declaration ParseDeclaration();
     // "est un entier"
@@ -29,6 +30,22 @@ private:
         bool handler = false;
     };
 
+    // A block that waits for its FIN: the word that opened it, and where.
+    struct Opener {
+        std::string_view word;
+        Position at;
+    };
+    // Holds a block open for as long as it lives.
+    class Opened {
+    public:
+        Opened(StatementParser& parser, std::string_view word, Position at);
+        Opened(const Opened&) = delete;
+        ~Opened() { open_.pop_back(); }
+
+    private:
+        std::vector<Opener>& open_;
+    };
+
     // How the routine being read has returned so far.
     struct Returns {
         bool with_value = false;
@@ -36,14 +53,21 @@ private:
     };
 
     bool AtEndOfBlock() const;
+    // At what can only start the next routine, or at the end of the file.
+    bool AtNextRoutine() const;
     void ParseStatements(std::vector<ast::Statement*>& statements);
     ast::Block ParseBlock(Enclosing enclosing, Position opening);
     ast::Block ParseLoopBody(Position opening);
     ast::Block ParseInlineBlock(Position opening);
     std::optional<ast::StatementCode> AcceptLabel();
-    void ExpectEnd(Position opening);
+    // The FIN of the innermost open block.
+    void ExpectEnd();
+    // Says which block has no FIN at the start of the next routine or the end of the file, and else that it expected
+    // what it names.
+    [[noreturn]] void FailUnlessUnclosed(std::string_view what) const;
 
     ast::Statement* ParseAssignmentOrCall();
+    [[noreturn]] void FailAfter(const ast::Expression& target) const;
     ast::Command ParseJump();
     ast::Command ParseReturn();
     ast::Constants ParseConstants();
@@ -62,6 +86,11 @@ private:
     ExpressionParser expressions_;
     Enclosing enclosing_;
     Returns* returns_ = nullptr;  // null in declaration code
+    std::vector<Opener> open_;    // the innermost last
+    // Of the outermost block being read, the first block inside it that a FIN closed which stood left of that block
+    // and no further right than the block around it: with the code indented, that FIN was the outer block's, and it
+    // is this one that has none.
+    std::optional<Opener> unclosed_;
 };
 
 }  // namespace devhost::zelkan
