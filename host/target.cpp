@@ -72,13 +72,13 @@ bool CVXTargetJava::bInitServices() {
 }
 
 void CVXTargetJava::Term() {
-    m_langageJava.Ferme();
+    m_pLangageJava->Ferme();
     TermineMoteur();
 }
 
 bool CVXTargetJava::bEnregistreLangage() {
     IServiceEditeur* pEditeur = m_pLiaison ? pGetApplicationHote()->pGetServiceEditeur() : nullptr;
-    if (pEditeur) m_langageJava.EnregistreAupresDe(*pEditeur);
+    if (pEditeur) m_pLangageJava->EnregistreAupresDe(*pEditeur);
     return pEditeur != nullptr;
 }
 

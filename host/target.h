@@ -35,7 +35,8 @@ private:
 
     // First, so that everything else is destroyed while the IDE can still be reached.
     std::shared_ptr<CLiaisonHote> m_pLiaison;
-    CLangage_JAVA m_langageJava;
+    // The target holds one reference; the IDE may take more.
+    PLangageJava m_pLangageJava = CLangage_JAVA::pCree();
     CDialoguesExport m_dialogues;
     std::shared_ptr<CExportJavaBase> m_pExportBureau;
     std::shared_ptr<CExportJavaBase> m_pExportAndroid;

@@ -2,7 +2,9 @@
 // Lines and columns count from 0.
 #pragma once
 
+#include <memory>
 #include <span>
+#include <variant>
 
 #include "hostapi/code/error_item.h"
 #include "hostapi/target.h"
@@ -89,20 +91,84 @@ public:
     virtual void Compile(const stProcedureEditee& procedure) = 0;
 };
 
+// What the editor asks a language for its help and its completion. A language that knows nothing of the project answers
+// nothing: empty texts and 0.
+class IHelper {
+public:
+    virtual ~IHelper() = default;
+
+    virtual CTString sAideMot(CTStringView sMot) const = 0;
+    virtual CTString sPageAide(CTStringView sMot) const = 0;
+    // Shown while the arguments of a call are typed.
+    virtual CTString sPrototypeAppel(CTStringView sFonction) const = 0;
+    // What the start of a word may become.
+    virtual CTString sCompleteMot(CTStringView sDebut) const = 0;
+    virtual CTString sTypeExpression(CTStringView sExpression) const = 0;
+    virtual CTString sNomMembre(CTStringView sType, int nIndice) const = 0;
+
+    virtual int nNombreMembres(CTStringView sType) const = 0;
+    virtual int nNombreParametres(CTStringView sFonction) const = 0;
+    virtual int nParametreCourant(CLignes lignes, size_t nLigne, size_t nColonne) const = 0;
+    virtual int nGenreMot(CTStringView sMot) const = 0;
+    virtual int nLigneDefinition(CTStringView sMot) const = 0;
+    // The word under the cursor, by its kind; the column where it begins goes into nDebut.
+    virtual int nMotSousCurseur(CLignes lignes, size_t nLigne, size_t nColonne, int& nDebut) const = 0;
+
+    virtual void OuvreProjet() = 0;
+    virtual void FermeProjet() = 0;
+    virtual void OuvreElement(CTStringView sElement) = 0;
+    virtual void FermeElement(CTStringView sElement) = 0;
+    virtual void ModifieCode(CLignes lignes) = 0;
+    virtual void ChangeLangue(int nLangue) = 0;
+    virtual void Reinitialise() = 0;
+};
+
+// The sub-objects of a language, by the numbers that the IDE asks for.
+enum class ESousObjetLangage { Lexer = 2, Compile = 3, Helper = 4 };
+using PSousObjetLangage = std::variant<std::monostate, ILex*, ICompile*, IHelper*>;
+
+// A language that a module brings to the editor. It is counted: the one who creates it holds the first reference, and
+// it goes with the last one. Nobody deletes it.
 class ILangage {
 public:
-    virtual ~ILangage() = default;
-
     virtual int nVersion() const = 0;
     virtual int nVersionMin() const = 0;
     virtual EPlateforme nPlateforme() const = 0;
 
-    // The IDE uses the language only when both succeed, in this order. Until then the sub-objects are null.
+    // Both answer 1.
+    virtual int Release() = 0;
+    virtual int AddRef() = 0;
+
+    // Nothing for a number that is not an ESousObjetLangage. The lexer and the checker are null until
+    // bCreeSousObjets.
+    virtual PSousObjetLangage pGetSousObjet(int nNumero) = 0;
+
+    // The IDE uses the language only when both succeed, in this order.
     virtual bool bInitHote(IServiceEditeur& service) = 0;
     virtual bool bCreeSousObjets() = 0;
 
-    virtual ILex* pGetLexer() = 0;
-    virtual ICompile* pGetCompile() = 0;
+    ILex* pGetLexer() { return pSousObjet<ILex>(ESousObjetLangage::Lexer); }
+    ICompile* pGetCompile() { return pSousObjet<ICompile>(ESousObjetLangage::Compile); }
+    IHelper* pGetHelper() { return pSousObjet<IHelper>(ESousObjetLangage::Helper); }
+
+protected:
+    virtual ~ILangage() = default;
+
+private:
+    template <class Objet>
+    Objet* pSousObjet(ESousObjetLangage eNumero) {
+        const PSousObjetLangage sousObjet = pGetSousObjet(static_cast<int>(eNumero));
+        Objet* const* ppObjet = std::get_if<Objet*>(&sousObjet);
+        return ppObjet ? *ppObjet : nullptr;
+    }
+};
+
+// Lets go of a counted object, for a smart pointer that holds one reference.
+struct CRelacheReference {
+    template <class Objet>
+    void operator()(Objet* pObjet) const {
+        pObjet->Release();
+    }
 };
 
 enum class EGenreLangage { Java = 8 };
@@ -110,20 +176,46 @@ enum class EGenreLangage { Java = 8 };
 class IRecepteurPrototypes {
 public:
     virtual ~IRecepteurPrototypes() = default;
-
-    // False when the IDE does not want the procedure checked; otherwise exactly one of the other two follows.
-    virtual bool bOuvreCode(EGenreLangage eLangage, const stProcedureEditee& procedure) = 0;
     virtual void RecoitPrototype(const stPrototype& prototype) = 0;
-    virtual void RecoitErreur(const UstErreurHote& erreur, CTStringView sLigne) = 0;
 };
+
+// The IDE's check of a procedure written in another language: its editor service's object 16.
+class IVerificationCode {
+public:
+    virtual ~IVerificationCode() = default;
+
+    // False when the IDE does not want the procedure checked. Otherwise the receiver may take a prototype, then exactly
+    // one of Reussit and Echoue follows, then FermeCode.
+    virtual bool bOuvreCode(EGenreLangage eLangage, const stProcedureEditee& procedure) = 0;
+    virtual IRecepteurPrototypes& Recepteur() = 0;
+    virtual void Reussit() = 0;
+    virtual void Echoue() = 0;
+    virtual void FermeCode() = 0;
+};
+
+// The IDE's list of the errors found in the code: its editor service's object 17.
+class IListeErreursCode {
+public:
+    virtual ~IListeErreursCode() = default;
+    virtual void AjouteErreur(const UstErreurHote& erreur, CTStringView sLigne) = 0;
+};
+
+// The editor service's objects, by their numbers.
+enum class EObjetEditeur { Objet9 = 9, Verification = 16, Erreurs = 17 };
 
 class IServiceEditeur {
 public:
     virtual ~IServiceEditeur() = default;
 
-    // The language stays the module's, and may be used until the target's Term.
+    // The module holds a reference on the language for as long as its target lives, and lets go of the IDE at the
+    // target's Term.
     virtual void EnregistreLangage(EGenreLangage eLangage, ILangage& langage, const CMessage& nom) = 0;
-    virtual IRecepteurPrototypes* pGetRecepteurPrototypes() = 0;
+
+    // Each null when the IDE has none. A language that binds itself asks for object 16, 17, then 9. Object 9 is the
+    // IDE's own: a language holds it, unread, until it lets go of the IDE.
+    virtual IVerificationCode* pGetVerification() = 0;
+    virtual IListeErreursCode* pGetListeErreurs() = 0;
+    virtual std::shared_ptr<const void> pGetObjet9() = 0;
 };
 
 }  // namespace vxjava

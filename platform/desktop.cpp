@@ -1,5 +1,9 @@
 #include "platform/desktop.h"
 
+#include <sys/utsname.h>
+
+#include <string_view>
+
 namespace vxjava::systeme {
 
 std::uint32_t nCouleur(ECouleurSysteme eCouleur) {
@@ -33,6 +37,19 @@ std::uint32_t hActiveClavier(std::uint32_t nLCID) {
     constexpr std::uint32_t kMasqueLanguePrimaire = 0x3FF;
     const std::uint32_t hSeulClavier = nLangueUtilisateur();
     return (nLCID & kMasqueLanguePrimaire) == (hSeulClavier & kMasqueLanguePrimaire) ? hSeulClavier : 0;
+}
+
+stVersionSysteme VersionSysteme() {
+    constexpr std::uint32_t kPlateformeNT = 2;
+    return {kPlateformeNT, 10, 0};
+}
+
+std::optional<bool> bProcessus32BitsSur64() {
+    if constexpr (sizeof(void*) > 4) return false;
+    utsname systeme{};
+    if (uname(&systeme) != 0) return std::nullopt;
+    // The kernel names its own architecture: x86_64, aarch64, ppc64le, ...
+    return std::string_view(systeme.machine).find("64") != std::string_view::npos;
 }
 
 }  // namespace vxjava::systeme

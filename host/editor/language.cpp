@@ -34,57 +34,92 @@ private:
     std::vector<int> m_tabNiveaux;
 };
 
+// Reads the prototype of a procedure and tells the IDE, through the language's objects 16 and 17.
 class CCompile_JAVA final : public ICompile {
 public:
-    explicit CCompile_JAVA(IRecepteurPrototypes& recepteur) : m_recepteur(recepteur) {}
+    explicit CCompile_JAVA(const CLangage_JAVA& langage) : m_Langage(langage) {}
 
     void Compile(const stProcedureEditee& procedure) override {
-        if (!m_recepteur.bOuvreCode(EGenreLangage::Java, procedure)) return;
+        IVerificationCode* pVerification = m_Langage.pGetVerification();
+        if (!pVerification || !pVerification->bOuvreCode(EGenreLangage::Java, procedure)) return;
         const auto resultat = AnalysePrototypesJava(procedure.lignes);
         if (const auto* pPrototype = std::get_if<stPrototype>(&resultat)) {
-            m_recepteur.RecoitPrototype(*pPrototype);
+            pVerification->Recepteur().RecoitPrototype(*pPrototype);
+            pVerification->Reussit();
         } else {
             Signale(std::get<stErreurPrototype>(resultat), procedure);
+            pVerification->Echoue();
         }
+        pVerification->FermeCode();
     }
 
 private:
-    void Signale(const stErreurPrototype& erreur, const stProcedureEditee& procedure) {
+    void Signale(const stErreurPrototype& erreur, const stProcedureEditee& procedure) const {
+        IListeErreursCode* pErreurs = m_Langage.pGetListeErreurs();
+        if (!pErreurs) return;
         constexpr uint32_t kDrapeauxErreur = 0x02000010;
         const auto nLigne = static_cast<int>(erreur.nLigne);
-        m_recepteur.RecoitErreur({.nCode = static_cast<int>(erreur.eErreur),
-                                  .sMessage = MessageErreurPrototype(erreur.eErreur)(),
-                                  .nDrapeaux = kDrapeauxErreur,
-                                  .eForme = EFormePosition::Lignes,
-                                  .stPosition = {.nLigne = nLigne, .nLigneFin = nLigne},
-                                  .stOrigine = procedure.stOrigine},
-                                 procedure.lignes.empty() ? u"" : procedure.lignes[erreur.nLigne]);
+        pErreurs->AjouteErreur({.nCode = static_cast<int>(erreur.eErreur),
+                                .sMessage = MessageErreurPrototype(erreur.eErreur)(),
+                                .nDrapeaux = kDrapeauxErreur,
+                                .eForme = EFormePosition::Lignes,
+                                .stPosition = {.nLigne = nLigne, .nLigneFin = nLigne},
+                                .stOrigine = procedure.stOrigine},
+                               procedure.lignes.empty() ? u"" : procedure.lignes[erreur.nLigne]);
     }
 
-    IRecepteurPrototypes& m_recepteur;
+    const CLangage_JAVA& m_Langage;
 };
 
 }  // namespace
+
+PLangageJava CLangage_JAVA::pCree() {
+    return PLangageJava(new CLangage_JAVA);
+}
+
+CLangage_JAVA::~CLangage_JAVA() {
+    Ferme();
+}
 
 void CLangage_JAVA::EnregistreAupresDe(IServiceEditeur& service) {
     service.EnregistreLangage(EGenreLangage::Java, *this, kNomLangage);
 }
 
 void CLangage_JAVA::Ferme() {
-    m_pCompile.reset();
-    m_pLexer.reset();
-    m_pRecepteur = nullptr;
+    m_pVerification = nullptr;
+    m_pErreurs = nullptr;
+    m_pObjet9.reset();
+}
+
+int CLangage_JAVA::AddRef() {
+    m_nReferences.fetch_add(1, std::memory_order_relaxed);
+    return 1;
+}
+
+int CLangage_JAVA::Release() {
+    if (m_nReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    return 1;
+}
+
+PSousObjetLangage CLangage_JAVA::pGetSousObjet(int nNumero) {
+    switch (static_cast<ESousObjetLangage>(nNumero)) {
+        case ESousObjetLangage::Lexer: return m_pLexer.get();
+        case ESousObjetLangage::Compile: return m_pCompile.get();
+        case ESousObjetLangage::Helper: return &m_Helper;
+    }
+    return {};
 }
 
 bool CLangage_JAVA::bInitHote(IServiceEditeur& service) {
-    m_pRecepteur = service.pGetRecepteurPrototypes();
-    return m_pRecepteur != nullptr;
+    m_pVerification = service.pGetVerification();
+    m_pErreurs = service.pGetListeErreurs();
+    m_pObjet9 = service.pGetObjet9();
+    return m_pVerification && m_pErreurs && m_pObjet9;
 }
 
 bool CLangage_JAVA::bCreeSousObjets() {
-    if (!m_pRecepteur) return false;
     m_pLexer = std::make_unique<CLexer_JAVA>();
-    m_pCompile = std::make_unique<CCompile_JAVA>(*m_pRecepteur);
+    m_pCompile = std::make_unique<CCompile_JAVA>(*this);
     return true;
 }
 

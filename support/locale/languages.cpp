@@ -149,6 +149,10 @@ std::uint32_t nIndiceLangue(std::uint32_t nLangue) {
     return Colonne(nLangue, &stLangue::nIndiceB);
 }
 
+std::uint32_t nIndiceLangueB(std::uint32_t nLangue) {
+    return nIndiceLangue(nLangue);
+}
+
 std::uint32_t nCharsetLangue(std::uint32_t nLangue) {
     return Colonne(nLangue, &stLangue::nCharset);
 }
@@ -166,7 +170,11 @@ std::uint32_t nCodePageCharset(std::uint32_t nCharset) {
 }
 
 std::uint32_t hActiveClavierLangue(std::uint32_t nLangue) {
-    return systeme::hActiveClavier(nLCIDLangue(nLangue));
+    return hActiveClavierLCID(nLCIDLangue(nLangue));
+}
+
+std::uint32_t hActiveClavierLCID(std::uint32_t nLCID) {
+    return nLCID == 0 ? 0 : systeme::hActiveClavier(nLCID);
 }
 
 CListeLangue::CListeLangue(std::initializer_list<std::uint32_t> tabLangues) {

@@ -20,13 +20,15 @@ CTStringView sCodeLangue(std::uint32_t nLangue);  // "FR"
 CTStringView sTagLangue(std::uint32_t nLangue);   // "fr-FR"; empty for a free language
 std::uint32_t nLCIDLangue(std::uint32_t nLangue);
 std::uint32_t nIndiceLangue(std::uint32_t nLangue);      // the host's index B
+std::uint32_t nIndiceLangueB(std::uint32_t nLangue);     // the same
 std::uint32_t nCodeLangueMoteur(std::uint32_t nLangue);  // its number in the host's runtime
 std::uint32_t nCharsetLangue(std::uint32_t nLangue);
 std::uint32_t nCodePageCharset(std::uint32_t nCharset);  // 0 when it has none
 
-// Activates an installed keyboard layout of the language, and answers the previous layout; 0 when
-// there is none.
+// Activates an installed keyboard layout of the language, or of the locale, and answers the previous
+// layout; 0 when none was activated, as for the locale 0.
 std::uint32_t hActiveClavierLangue(std::uint32_t nLangue);
+std::uint32_t hActiveClavierLCID(std::uint32_t nLCID);
 
 // The languages of a project, in the order in which they were added.
 class CListeLangue {

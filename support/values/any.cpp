@@ -215,9 +215,9 @@ bool CAny::bPositif() const {
 }
 
 EStatut CAny::eLitValeur32(std::int32_t& nValeur) const {
-    if (m_wType != ZKI4 && m_wType != ZKUI4 && m_wType != ZKBOOL) return kStatutNonSupporte;
-    nValeur = static_cast<std::int32_t>(nEntier());
-    return kStatutOk;
+    const bool bLisible = m_wType == ZKI4 || m_wType == ZKUI4 || m_wType == ZKBOOL;
+    nValeur = bLisible ? static_cast<std::int32_t>(nEntier()) : 0;
+    return bLisible ? kStatutOk : kStatutNonSupporte;
 }
 
 EStatut CAny::eLitEntier(std::int32_t& nValeur) const {

@@ -75,9 +75,9 @@ public:
     std::string sDonnees() const;  // the little-endian bytes; texts have no terminator
     bool bPositif() const;
 
-    // Strict readers: kStatutNonSupporte for another type, or when a flag is set.
+    // Strict readers: kStatutNonSupporte and 0 for another type, or when a flag is set.
     EStatut eLitValeur32(std::int32_t& nValeur) const;  // ZKI4, ZKUI4, ZKBOOL
-    EStatut eLitEntier(std::int32_t& nValeur) const;    // the types that always fit; else 0
+    EStatut eLitEntier(std::int32_t& nValeur) const;    // the types that always fit
 
     // Conversions. A failure leaves the value as it was.
     EStatut eConvertit(std::uint16_t wType);

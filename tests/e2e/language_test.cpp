@@ -140,28 +140,31 @@ TEST(Language, ALoopRewritesItsElementAlone) {
 TEST(Language, AutomatismsFrameTheirRoutine) {
     const auto Project = [](std::string_view automatisms) {
         return TempFolder({{u"project.json", R"({"name": "Auto", "automatisms": {)" + std::string(automatisms) + "}}"},
-                           {u"project.zk", "Trace(Vaut())\nGère()\nFinProgramme()\n"},
+                           {u"project.zk", "Trace(Vaut())\nTrace(Double(21))\nGère()\nFinProgramme()\n"},
                            {u"collections/C.zk",
                             "PROCEDURE Vaut()\nRENVOYER 1\nFIN\n"
+                            "PROCEDURE Double(n)\nRENVOYER n * 2\nFIN\n"
                             "PROCEDURE Gère()\nFIN\n"
                             "PROCEDURE Rattrape()\nFIN\n"}});
     };
     const TempFolder project = Project(R"("C": {"vaut": {"onError": "return", "value": "vrai", "propagate": true},
-                                                "Gère": {"onException": "procedure", "exceptionProcedure": "Rattrape"}})");
+                                                "Gère": {"onException": "procedure", "exceptionProcedure": "Rattrape"},
+                                                "Double": {"onException": "procedure", "exceptionProcedure": "Rattrape"}})");
     const Outcome generated = GenerateDesktop(project.Path(), project.Path(u"out"));
     ASSERT_EQ(generated.status, 0) << generated;
     const CTString java = project.ReadText(u"out/GVXCPC.java");
     for (const CTStringView expected : {
              u"VXAppelContexte.getContexte().activerGestionAutoErreurNonFatale(6,  new VXBooleen(true) );",
              u"catch(VXErreurNonFatale e)",
-             u"e.executerProcedureZK(\"Rattrape\");",
          }) {
         EXPECT_EQ(nCompteOccurrences(java, expected), 1) << sVersUtf8(expected) << "\n" << sVersUtf8(java);
     }
+    // A routine with a result gets a return after its handler, without which javac refuses the class.
+    EXPECT_EQ(nCompteOccurrences(java, u"e.executerProcedureZK(\"Rattrape\");"), 2) << sVersUtf8(java);
     const CTString archive = project.Path(u"Auto.jar");
     const Outcome exported = ExportApplication(project.Path(), archive);
     ASSERT_EQ(exported.status, 0) << exported;
-    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "1\n");
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "1\n42\n");
 
     const std::pair<std::string_view, std::string_view> kRefused[] = {
         {R"("C": {"Vaux": {}})", "project.json: automatisms: C has no routine named 'Vaux'"},

@@ -8,15 +8,21 @@
 namespace vxjava {
 namespace {
 
-// `Start CLASS METHOD [TIMES]` calls the method of a new instance, as many times. An applet is made without its
-// constructor, which wants a display; its package is its own, so that it may share a signed archive's.
+// `Start CLASS METHOD TIMES...` calls, in one process, the method of a new instance of each class, as many times. An
+// applet is made without its constructor, which wants a display; its package is its own, so that it may share a signed
+// archive's.
 constexpr std::string_view kStarter = R"(package starter;
 
 import java.lang.reflect.Method;
 
 public class Start {
     public static void main(String[] arguments) throws Exception {
-        Class<?> started = Class.forName(arguments[0]);
+        for (int i = 0; i + 2 < arguments.length; i += 3) {
+            call(Class.forName(arguments[i]), arguments[i + 1], Integer.parseInt(arguments[i + 2]));
+        }
+    }
+
+    static void call(Class<?> started, String name, int times) throws Exception {
         Object instance;
         if (javax.swing.JApplet.class.isAssignableFrom(started)) {
             java.lang.reflect.Field field = Class.forName("sun.misc.Unsafe").getDeclaredField("theUnsafe");
@@ -26,16 +32,15 @@ public class Start {
         } else {
             instance = started.getDeclaredConstructor().newInstance();
         }
-        int times = arguments.length > 2 ? Integer.parseInt(arguments[2]) : 1;
         for (Class<?> type = started; type != null; type = type.getSuperclass()) {
             for (Method method : type.getDeclaredMethods()) {
-                if (!method.getName().equals(arguments[1])) continue;
+                if (!method.getName().equals(name)) continue;
                 method.setAccessible(true);
                 for (int i = 0; i < times; i++) method.invoke(instance, new Object[method.getParameterCount()]);
                 return;
             }
         }
-        throw new NoSuchMethodException(arguments[1]);
+        throw new NoSuchMethodException(name);
     }
 }
 )";
@@ -52,12 +57,18 @@ protected:
         return Vxhost({u"export", folder_.Path(u"app"), u"--target", CTString(target), u"--set", u"KeepSourceFiles=1"});
     }
 
-    Outcome Start(const CTStringArray& class_path, CTStringView started, CTStringView method,
-                  CTStringView times = u"1") const {
+    struct Call {
+        CTStringView started, method, times = u"1";
+    };
+    // The calls run in one process, in turn.
+    Outcome Start(const CTStringArray& class_path, const std::vector<Call>& calls) const {
         CTString joined = folder_.Path(u"starter");
         for (const CTString& entry : class_path) joined += u':' + entry;
-        return RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-cp", joined, u"starter.Start", CTString(started),
-                                    CTString(method), CTString(times)});
+        CTStringArray arguments = {u"-Dfile.encoding=UTF-8", u"-cp", joined, u"starter.Start"};
+        for (const auto& [started, method, times] : calls) {
+            arguments.insert(arguments.end(), {CTString(started), CTString(method), CTString(times)});
+        }
+        return RunProgram(u"java", arguments);
     }
 
     static constexpr std::string_view kOnce = "collection\ndébut\n";
@@ -79,12 +90,14 @@ TEST_F(ProjectStart, TheApplicationAndTheApplet) {
 
     exported = Export(u"applet");
     ASSERT_EQ(exported.status, 0) << exported;
-    const Outcome applet = Start({folder_.Path(u"app/Exe/Essai.jar")}, u"GVXAEssai", u"init");
+    const Outcome applet = Start({folder_.Path(u"app/Exe/Essai.jar")}, {{u"GVXAEssai", u"init"}});
     EXPECT_EQ(applet.status, 0) << applet;
     EXPECT_EQ(applet.output, kOnce);
 }
 
-// The launcher starts the application, and a widget's updates start the project without it, each time.
+// The launcher starts the application, and a widget's first update starts the project without it; whichever comes
+// first, the collections and the project are initialised once in a process, however many updates follow. (This project
+// has no first window, so its launcher also closes it.)
 TEST_F(ProjectStart, TheAndroidLauncherAndAWidget) {
     folder_.Write(u"app/windows/W.json", R"({"widget": true})");
     const Outcome exported = Export(u"android");
@@ -92,13 +105,18 @@ TEST_F(ProjectStart, TheAndroidLauncherAndAWidget) {
     const CTStringArray class_path = {folder_.Path(u"app/Android/Generation/bin/classes"),
                                       folder_.Path(u"app/Android/Generation/libs"),
                                       InBuildTree(u"data/android-sdk/platforms/android-19/android.jar")};
-    const Outcome launcher = Start(class_path, u"org.example.vxgen.GVXPEssai$VXLanceur", u"onCreate");
-    EXPECT_EQ(launcher.status, 0) << launcher;
-    EXPECT_EQ(launcher.output, kOnce);
-
-    const Outcome widget = Start(class_path, u"org.example.vxgen.GVXFW$WidgetProvider", u"onReceive", u"2");
-    EXPECT_EQ(widget.status, 0) << widget;
-    EXPECT_EQ(widget.output, std::string(kOnce) + "collection\n");
+    constexpr CTStringView kLauncher = u"org.example.vxgen.GVXPEssai$VXLanceur";
+    constexpr CTStringView kWidget = u"org.example.vxgen.GVXFW$WidgetProvider";
+    const std::pair<std::vector<Call>, CTStringView> cases[] = {
+        {{{kLauncher, u"onCreate"}}, u"launcher"},
+        {{{kWidget, u"onReceive", u"3"}}, u"three updates"},
+        {{{kWidget, u"onReceive", u"2"}, {kLauncher, u"onCreate"}}, u"two updates, then the launcher"},
+    };
+    for (const auto& [calls, what] : cases) {
+        const Outcome started = Start(class_path, calls);
+        EXPECT_EQ(started.status, 0) << started;
+        EXPECT_EQ(started.output, kOnce) << sVersUtf8(what);
+    }
 }
 
 }  // namespace

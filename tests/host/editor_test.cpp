@@ -1,6 +1,7 @@
 // Java in the code editor, through the loaded module.
 #include <random>
 
+#include "host/editor/language.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
 
@@ -45,7 +46,7 @@ protected:
     std::ostringstream log_;
     devhost::Ide ide_{{.project_folder = project_.Path(), .user_folder = project_.Path(u"user")}, log_};
     std::unique_ptr<IModule> module_ = devhost::LoadModule();
-    devhost::Attachment attachment_{*module_, ide_};
+    std::optional<devhost::Attachment> attachment_{std::in_place, *module_, ide_};
     devhost::CodeEditor& editor_ = *ide_.pGetServiceEditeur();
 };
 
@@ -53,6 +54,90 @@ TEST_F(JavaEditor, IsRegisteredWithItsKeywords) {
     EXPECT_EQ(editor_.java_name(), u"Java\nJava");
     EXPECT_TRUE(lexer().bEstMotCle(u"while"));
     for (const auto* word : {u"While", u"", u"enum", u"zzz"}) EXPECT_FALSE(lexer().bEstMotCle(word));
+}
+
+TEST_F(JavaEditor, IsBoundToTheEditorsObjectsUntilTheTargetEnds) {
+    using Object = devhost::CodeEditor::Object;
+    EXPECT_THAT(editor_.asked(), testing::ElementsAre(Object::Verification, Object::Erreurs, Object::Objet9));
+    EXPECT_EQ(editor_.object9_holders(), 1);
+
+    Prototype(u"static int f()");
+    EXPECT_EQ(editor_.check(), "open prototype success close");
+    Prototype(u"int f()");
+    EXPECT_EQ(editor_.check(), "open error failure close");
+
+    attachment_.reset();
+    EXPECT_EQ(editor_.object9_holders(), 0);
+}
+
+TEST_F(JavaEditor, HandsOutItsSubObjectsByNumber) {
+    ILangage& java = *editor_.java();
+    for (const int number : {-1, 0, 1, 5, 9}) {
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(java.pGetSousObjet(number))) << number;
+    }
+    EXPECT_EQ(std::get<ILex*>(java.pGetSousObjet(2)), java.pGetLexer());
+    EXPECT_NE(std::get<ICompile*>(java.pGetSousObjet(3)), nullptr);
+
+    // The helper knows nothing, and says so.
+    IHelper& helper = *std::get<IHelper*>(java.pGetSousObjet(4));
+    const auto lines = DecoupeLignes(u"int x = f(a, b);");
+    for (const CTString& text :
+         {helper.sAideMot(u"int"), helper.sPageAide(u"int"), helper.sPrototypeAppel(u"f"), helper.sCompleteMot(u"wh"),
+          helper.sTypeExpression(u"x"), helper.sNomMembre(u"A", 0)}) {
+        EXPECT_EQ(text, u"");
+    }
+    for (const int number :
+         {helper.nNombreMembres(u"A"), helper.nNombreParametres(u"f"), helper.nParametreCourant(lines, 0, 12),
+          helper.nGenreMot(u"int"), helper.nLigneDefinition(u"f")}) {
+        EXPECT_EQ(number, 0);
+    }
+    int start = 7;
+    EXPECT_EQ(helper.nMotSousCurseur(lines, 0, 5, start), 0);
+    EXPECT_EQ(start, 0);
+    helper.OuvreProjet();
+    helper.OuvreElement(u"COL_Java");
+    helper.ModifieCode(lines);
+    helper.ChangeLangue(2);
+    helper.Reinitialise();
+    helper.FermeElement(u"COL_Java");
+    helper.FermeProjet();
+    EXPECT_EQ(lexer().LitToken(u"int").eGenre, EGenreToken::MotCle);
+}
+
+TEST(JavaLanguage, StartsOnlyWithTheEditorsObjects16And17And9) {
+    using Object = devhost::CodeEditor::Object;
+    const std::pair<std::set<Object>, bool> cases[] = {
+        {{}, true},
+        {{Object::Verification}, false},
+        {{Object::Erreurs}, false},
+        {{Object::Objet9}, false},
+        {{Object::Verification, Object::Erreurs, Object::Objet9}, false},
+    };
+    for (const auto& [lacking, starts] : cases) {
+        devhost::CodeEditor editor;
+        editor.lacking = lacking;
+        const PLangageJava java = CLangage_JAVA::pCree();
+        EXPECT_EQ(java->bInitHote(editor), starts);
+        EXPECT_THAT(editor.asked(), testing::ElementsAre(Object::Verification, Object::Erreurs, Object::Objet9));
+        EXPECT_TRUE(std::holds_alternative<ILex*>(java->pGetSousObjet(2)));
+        EXPECT_EQ(java->pGetLexer(), nullptr);
+        EXPECT_TRUE(java->bCreeSousObjets());
+        EXPECT_NE(java->pGetLexer(), nullptr);
+    }
+}
+
+TEST(JavaLanguage, GoesWithItsLastReference) {
+    devhost::CodeEditor editor;
+    CLangage_JAVA* java = CLangage_JAVA::pCree().release();
+    ASSERT_TRUE(java->bInitHote(editor) && java->bCreeSousObjets());
+    EXPECT_EQ(java->AddRef(), 1);
+    EXPECT_EQ(java->AddRef(), 1);
+    EXPECT_EQ(java->Release(), 1);
+    EXPECT_EQ(java->Release(), 1);
+    EXPECT_EQ(editor.object9_holders(), 1);
+    EXPECT_TRUE(java->pGetLexer()->bEstMotCle(u"while"));
+    EXPECT_EQ(java->Release(), 1);
+    EXPECT_EQ(editor.object9_holders(), 0);
 }
 
 TEST_F(JavaEditor, ColoursTokensAndCommentsThatBeganAbove) {

@@ -2,6 +2,7 @@
 #include "support/locale/date.h"
 #include "support/locale/multilingual_text.h"
 #include "support/streams/buffer.h"
+#include "support/system/system_checks.h"
 #include "tests/harness/bytes.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/scripted_system.h"
@@ -25,6 +26,40 @@ TEST(Languages, CoverEveryNumberOnce) {
     EXPECT_EQ(sNomLangue(62), u"Langue 13");
     EXPECT_EQ(sTagLangue(54), u"af_ZA");
     EXPECT_EQ((CListeLangue{kGerman, kUnknown, kGerman}.size()), 1u);
+}
+
+TEST(Languages, GiveIndexBAndTheKeyboardLayoutOfTheirPrimaryLanguage) {
+    for (uint32_t language = 0; language <= 66; ++language) {
+        EXPECT_EQ(nIndiceLangueB(language), nIndiceLangue(language)) << language;
+    }
+    EXPECT_EQ(nIndiceLangueB(31), 19u);
+    EXPECT_EQ(nIndiceLangueB(64), 215u);
+    EXPECT_EQ(nIndiceLangueB(kUnknown), 0u);
+
+    // This system has one layout, French (France), which is active.
+    constexpr uint32_t kFrenchLayout = 0x040C, kCanadianFrench = 6;
+    const std::pair<uint32_t, uint32_t> locales[] = {
+        {0, 0}, {0x040C, kFrenchLayout}, {0x080C, kFrenchLayout}, {0x0409, 0}, {0x040D, 0}, {0x0400, 0},
+    };
+    for (const auto& [locale, previous] : locales) EXPECT_EQ(hActiveClavierLCID(locale), previous) << locale;
+    EXPECT_EQ(hActiveClavierLangue(kCanadianFrench), kFrenchLayout);
+    EXPECT_EQ(hActiveClavierLangue(kLangueAnglais), 0u);
+    EXPECT_EQ(hActiveClavierLangue(kUnknown), 0u);
+}
+
+TEST(SystemChecks, KnowXPAndLaterAndThisProcess) {
+    const std::pair<systeme::stVersionSysteme, bool> versions[] = {
+        {{2, 5, 0}, false}, {{2, 5, 1}, true},  {{2, 5, 2}, true},  {{2, 6, 0}, true},
+        {{2, 10, 0}, true}, {{1, 6, 0}, false}, {{2, 4, 9}, false}, {{3, 6, 1}, false},
+    };
+    for (const auto& [version, expected] : versions) {
+        EXPECT_EQ(bEstWindowsXPOuPlus(version), expected)
+            << version.nPlateforme << ' ' << version.nMajeure << '.' << version.nMineure;
+    }
+    EXPECT_TRUE(bEstWindowsXPOuPlus());
+    // A process of the width of the system is not one of 32 bits on 64.
+    static_assert(sizeof(void*) == 8, "this check assumes a 64-bit build");
+    EXPECT_FALSE(bEstProcessusWow64());
 }
 
 TEST(MultilingualText, FollowsTheProjectLanguagesAndIsStored) {

@@ -93,7 +93,12 @@ TEST(Any, SettingATypeStartsAfreshUnlessNothingChanges) {
 TEST(Any, StrictReadersRefuseOtherTypesAndFlags) {
     int32_t number = 7;
     EXPECT_EQ(Null(CAny::Entier(1)).eLitValeur32(number), kStatutNonSupporte);
-    EXPECT_EQ(number, 7);
+    EXPECT_EQ(number, 0);
+    number = 7;
+    EXPECT_EQ(CAny::Entier(1, ZKI8).eLitValeur32(number), kStatutNonSupporte);
+    EXPECT_EQ(number, 0);
+    EXPECT_EQ(CAny::Entier(-2, ZKUI4).eLitValeur32(number), kStatutOk);
+    EXPECT_EQ(number, -2);
     EXPECT_EQ(CAny::Entier(1, ZKUI4).eLitEntier(number), kStatutNonSupporte);
     EXPECT_EQ(number, 0);
     CAny::Entier(255, ZKI1).eLitEntier(number);

@@ -36,6 +36,40 @@ TEST(CodeText, IndentsOnlyWhenAsked) {
     EXPECT_EQ(Block(u"x;", false).sTexte(), u"{\r\nx;\r\n}\r\n");
 }
 
+TEST(CodeText, WithoutIndentationClosingABlockChangesNothing) {
+    CTexteCode text(false);
+    text.Indente();
+    text.Indente();
+    text.Ajoute(u"a\t");
+    text.Desindente();
+    EXPECT_EQ(text.nNiveau(), 2);
+    EXPECT_EQ(text.sTexte(), u"a\t");
+    text.FermeBloc();
+    EXPECT_EQ(text.sTexte(), u"a\t}\r\n");
+}
+
+// At level 0 a block goes in as it stands: the level that its open last line left does not carry over.
+TEST(CodeText, AtLevelZeroABlockKeepsTheLevel) {
+    CTexteCode block;
+    block.Ajoute(u"f()");
+    block.OuvreBloc();
+    block.Ajoute(u"x;");
+    ASSERT_EQ(block.nNiveau(), 1);
+    const std::tuple<int, bool, CTStringView, int> cases[] = {
+        {0, true, u"a\r\nf(){\r\n\tx;\r\n", 0},
+        {0, false, u"a\r\nf(){\r\n\tx;", 0},
+        {1, true, u"a\r\n\tf(){\r\n\t\tx;\r\n\t\t", 2},
+    };
+    for (const auto& [level, line_end, expected, level_after] : cases) {
+        CTexteCode text;
+        for (int i = 0; i < level; ++i) text.Indente();
+        text.Ligne(u"a");
+        text.AjouteBlocIndente(block, true, line_end);
+        EXPECT_EQ(text.sTexte(), expected) << level << line_end;
+        EXPECT_EQ(text.nNiveau(), level_after) << level << line_end;
+    }
+}
+
 TEST(CodeText, WritesCallsWithTheirArgumentsInTurn) {
     CTexteCode text(false);
     text.Appel(u"f");

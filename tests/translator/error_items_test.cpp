@@ -41,6 +41,14 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
     EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 5, 7, 6}));
     EXPECT_EQ(report().eForme, EFormePosition::CompleteDecalee);
     EXPECT_EQ(report().stOrigine.sNom, u"inséré");
+    const auto lines = language.ConstruitErreurAnalyse(103, &position, Insertions(u"x"), EFormePosition::Lignes);
+    EXPECT_EQ(lines->stPosition, (UstPositionErreur{-1, 5, -1, 6}));
+    EXPECT_EQ(lines->eForme, EFormePosition::LignesDecalees);
+    // Without a position, the offset still applies to the lines that say "none".
+    const auto nowhere = language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"));
+    EXPECT_EQ(nowhere->stPosition, (UstPositionErreur{-1, -101, -1, -101}));
+    EXPECT_EQ(nowhere->eForme, EFormePosition::CompleteDecalee);
+    EXPECT_EQ(nowhere->stOrigine.sNom, u"inséré");
     language.AnnuleDecalageLignes();
 
     language.EmpileExpansion(u"code", {20, 21, 1, 2});
@@ -51,6 +59,26 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
     EXPECT_EQ(report().stPosition.nLigne, 105);
 
     EXPECT_FALSE(language.bEmetErreurAnalyse(104, position));
+}
+
+TEST(ErrorItems, BelongToTheSecondContextWhileOneIsSet) {
+    ErrorService ide;
+    CCommunMainZK language(ide);
+    const auto complete = [&] {
+        language.CompleteErreurTraitement(UstErreurHote{.nCode = 103, .stOrigine = {.nIdElement = 9}});
+        const UstOrigineErreur origin = ide.taken.back().stOrigine;
+        return std::tuple(origin.nIdElement, origin.nTypeTraitement, origin.nIdTraitement);
+    };
+    EXPECT_EQ(complete(), std::tuple(9, 0u, 0u));
+    language.FixeContexteElement(UstOrigineErreur{.nIdElement = 4, .nTypeTraitement = 0x30000, .nIdTraitement = 12});
+    EXPECT_EQ(complete(), std::tuple(9, 0x30000u, 12u));
+    language.FixeSecondContexteElement(
+        UstOrigineErreur{.nIdElement = 5, .nTypeTraitement = 0x70000, .nIdTraitement = 3});
+    EXPECT_EQ(complete(), std::tuple(9, 0x70000u, 3u));
+    language.FixeContexteElement(std::nullopt);
+    EXPECT_EQ(complete(), std::tuple(9, 0x70000u, 3u));
+    language.FixeSecondContexteElement(std::nullopt);
+    EXPECT_EQ(complete(), std::tuple(9, 0u, 0u));
 }
 
 TEST(CompiledValues, TheMostTellingReadingOfANameIsChosen) {

@@ -50,6 +50,57 @@ struct Palette : IPaletteCouleurs {
     std::vector<stElement> Elements() const override { return items; }
 };
 
+TEST(ColourDescription, HoldsOneReferenceOnItsPalette) {
+    const auto palette = std::make_shared<Palette>();
+    const CDescriptionCouleur plain;
+    EXPECT_TRUE(plain.bSansIdentifiant());
+    EXPECT_EQ(plain.nGetCouleur(), kCouleurIndefinie);
+    EXPECT_EQ(plain.sGetNomCouleur(), std::nullopt);
+    EXPECT_EQ(plain.nGetMotPalette(), -1);
+
+    CDescriptionCouleur item(palette);
+    EXPECT_EQ(palette.use_count(), 2);
+    EXPECT_TRUE(item.bSansIdentifiant());
+    EXPECT_EQ(item.nGetCouleur(), kCouleurIndefinie);
+    EXPECT_EQ(item.nGetMotPalette(), -1);
+    item.SetPalette(palette);
+    item.SetPalette(palette);
+    EXPECT_EQ(palette.use_count(), 2);
+    auto& same = item;
+    item = same;
+    EXPECT_EQ(palette.use_count(), 2);
+
+    item.SetMotPalette(5);
+    const CDescriptionCouleur copy = item;
+    EXPECT_EQ(palette.use_count(), 3);
+    EXPECT_EQ(copy.nGetMotPalette(), 5);
+    item.LiberePalette();
+    EXPECT_EQ(item.pGetPalette(), nullptr);
+    EXPECT_EQ(palette.use_count(), 2);
+    EXPECT_EQ(CDescriptionCouleur(nullptr).pGetPalette(), nullptr);
+}
+
+TEST(ColourDescription, ReadsItsItemOfThePalette) {
+    const auto palette = std::make_shared<Palette>();
+    const struct {
+        std::uint64_t identifier;
+        bool with_palette;
+        std::uint32_t colour;
+        std::optional<CTString> name;
+    } cases[] = {
+        {21, true, 0x151515, u"Page"},
+        {99, true, 0x123456, std::nullopt},
+        {kSansIdentifiant, true, 0x123456, std::nullopt},
+        {21, false, 0x123456, std::nullopt},
+    };
+    for (const auto& [identifier, with_palette, colour, name] : cases) {
+        CDescriptionCouleur description(0x123456, identifier);
+        if (with_palette) description.SetPalette(palette);
+        EXPECT_EQ(description.nGetCouleur(), colour) << identifier;
+        EXPECT_EQ(description.sGetNomCouleur(), name) << identifier;
+    }
+}
+
 // A window with one chooser that offers everything.
 struct Host : CVXDialogPilot {
     explicit Host(std::function<void(COptionCouleurEx&)> prepare) : CVXDialogPilot(u"Host", {}), prepare(prepare) {

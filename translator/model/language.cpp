@@ -47,7 +47,7 @@ std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, co
         stErreur.eForme = EFormePosition::Complete;
         stErreur.stPosition = ConvertitPositionSource(stErreur.eForme, &expansion.stPosition);
         stErreur.stOrigine.sNom.clear();
-    } else if (m_stDecalage && pPosition) {
+    } else if (m_stDecalage) {
         stErreur.stPosition.nLigne -= m_stDecalage->nLignes;
         stErreur.stPosition.nLigneFin -= m_stDecalage->nLignes;
         stErreur.eForme =
@@ -61,9 +61,9 @@ std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, co
 }
 
 void CCommunMainZK::CompleteErreurTraitement(UstErreurHote stErreur) {
-    if (m_stContexte) {
-        stErreur.stOrigine.nTypeTraitement = m_stContexte->nTypeTraitement;
-        stErreur.stOrigine.nIdTraitement = m_stContexte->nIdTraitement;
+    if (const std::optional<UstOrigineErreur>& stContexte = m_stSecondContexte ? m_stSecondContexte : m_stContexte) {
+        stErreur.stOrigine.nTypeTraitement = stContexte->nTypeTraitement;
+        stErreur.stOrigine.nIdTraitement = stContexte->nIdTraitement;
     }
     LivreErreur(std::move(stErreur));
 }

@@ -34,7 +34,7 @@ public:
         return stErreur.has_value();
     }
 
-    // Hands an item to the IDE as belonging to the active routine.
+    // Hands an item to the IDE as belonging to the active routine: that of the second context when one is set.
     void CompleteErreurTraitement(UstErreurHote stErreur);
 
     // Hands an item to the IDE as it is.
@@ -42,12 +42,17 @@ public:
 
     // The routine whose context is active; none between routines.
     void FixeContexteElement(std::optional<UstOrigineErreur> stContexte) { m_stContexte = std::move(stContexte); }
+    // The routine to which completed items belong instead, while one is set.
+    void FixeSecondContexteElement(std::optional<UstOrigineErreur> stContexte) {
+        m_stSecondContexte = std::move(stContexte);
+    }
 
     // While code compiled at generation time is translated, its errors point at the statement that holds it.
     void EmpileExpansion(CTString sNom, const UstPosition& stPosition);
     void DepileExpansion() { m_pileExpansions.pop_back(); }
 
-    // While set, lines are counted from the start of the named piece of code.
+    // While set, lines are counted from the start of the named piece of code, even for an item without a position,
+    // whose lines then fall below -1.
     void FixeDecalageLignes(int nLignes, CTString sNom) { m_stDecalage = {nLignes, std::move(sNom)}; }
     void AnnuleDecalageLignes() { m_stDecalage.reset(); }
 
@@ -67,6 +72,7 @@ private:
 
     IServiceErreursHote& m_ServiceErreurs;
     std::optional<UstOrigineErreur> m_stContexte;
+    std::optional<UstOrigineErreur> m_stSecondContexte;
     std::vector<stExpansion> m_pileExpansions;
     std::optional<stDecalage> m_stDecalage;
     CElementsLocaux m_ElementsLocaux;

@@ -126,6 +126,8 @@ void CCadreTraitement::GenereSortie() const {
         java.Ligne(u"catch(VXException e)");
         java.Ligne(u"{");
         java.Appel(u"e.executerProcedureZK", ChaineLitteraleJava(m_stAutomatismes.sProcedureSiException));
+        // The handler gives no value back, and javac refuses a method with a result whose catch block can end
+        // without a return: the routine then answers no value.
         if (bValeur) java.Ligne(sRetourSansValeur(m_Info));
         java.Ligne(u"}");
         m_Gen.CibleFichiers().NoteClasseUtilisee(EClasseUtilisee::Exception);

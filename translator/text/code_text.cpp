@@ -168,9 +168,13 @@ void CTexteCode::FermeBloc(CVueTexte sFermeture) {
 }
 
 void CTexteCode::Desindente() {
-    if (m_nNiveau <= 0) DecaleIndentation(1);
-    m_nNiveau = std::max(m_nNiveau - 1, 0);
-    if (m_bIndentation) SupprimeTabulationsFinales(1);
+    if (!m_bIndentation) return;
+    if (m_nNiveau <= 0) {
+        m_nNiveau = 0;
+        DecaleIndentation(1);
+    }
+    --m_nNiveau;
+    SupprimeTabulationsFinales(1);
 }
 
 void CTexteCode::DecaleIndentation(int nNiveaux) {
@@ -216,7 +220,8 @@ void CTexteCode::AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulatio
     // A block that begins with TABs, or one at level 0, gets its line end even when it ends with one.
     const bool bTermineLaLigne = bFinLigne && (bLigneOuverte || m_nNiveau == 0 || nRetrait > 0);
     AjouteLignes(bloc.m_sTexte);
-    if (bLigneOuverte) m_nNiveau += bloc.m_nNiveau;
+    // At level 0 the block went in as it stands, and the text goes on at level 0.
+    if (bLigneOuverte && m_nNiveau > 0) m_nNiveau += bloc.m_nNiveau;
     if (bTermineLaLigne) Ligne();
 }
 

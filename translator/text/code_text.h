@@ -97,14 +97,15 @@ public:
     // Writes a heading, such as a signature, and its lines between braces.
     void Bloc(CTStringView sEntete, std::initializer_list<CTStringView> tabLignes);
     void Indente() { ++m_nNiveau; }
-    // At level 0, what was written so far is first shifted to the right.
+    // At level 0, what was written so far is first shifted to the right. Without indentation nothing happens.
     void Desindente();
     // Moves every line, and the current level, nNiveaux to the right.
     void DecaleIndentation(int nNiveaux);
 
     // Blocks.
     // Appends another text line by line at the current level. With bAjusteTabulations the TABs that begin it count
-    // towards that level. bFinLigne ends its last line if it is left open.
+    // towards that level. bFinLigne ends its last line if it is left open. At level 0 the block goes in as it stands,
+    // and the level stays 0.
     void AjouteBlocIndente(const CTexteCode& bloc, bool bAjusteTabulations = true, bool bFinLigne = true);
     // Appends another text as it stands.
     void AjouteTexteCode(const CTexteCode& texte, bool bFinLigne = false);

@@ -1,14 +1,25 @@
 #include "ui/colours/colour_description.h"
 
+#include <algorithm>
+
 namespace vxjava {
 
-IPaletteCouleurs::stElement CDescriptionCouleur::Element() const {
-    if (m_pPalette && !bSansIdentifiant()) {
-        for (const IPaletteCouleurs::stElement& element : m_pPalette->Elements()) {
-            if (element.nIdentifiant == m_nIdentifiant) return element;
-        }
-    }
-    return {m_nIdentifiant, m_nCouleur, {}};
+std::optional<IPaletteCouleurs::stElement> CDescriptionCouleur::Element() const {
+    if (!m_pPalette || bSansIdentifiant()) return std::nullopt;
+    std::vector<IPaletteCouleurs::stElement> tabElements = m_pPalette->Elements();
+    const auto element = std::ranges::find(tabElements, m_nIdentifiant, &IPaletteCouleurs::stElement::nIdentifiant);
+    if (element == tabElements.end()) return std::nullopt;
+    return std::move(*element);
+}
+
+std::uint32_t CDescriptionCouleur::nGetCouleur() const {
+    const std::optional<IPaletteCouleurs::stElement> element = Element();
+    return element ? element->nCouleur : m_nCouleur;
+}
+
+std::optional<CTString> CDescriptionCouleur::sGetNomCouleur() const {
+    std::optional<IPaletteCouleurs::stElement> element = Element();
+    return element ? std::optional(std::move(element->sNom)) : std::nullopt;
 }
 
 }  // namespace vxjava

@@ -6,7 +6,6 @@
 #include "hostapi/environment.h"
 #include "hostapi/windows/controls.h"
 #include "hostapi/windows/windows.h"
-#include "platform/desktop.h"
 #include "ui/languages/text_table.h"
 
 namespace vxjava {
@@ -47,7 +46,7 @@ void CClavierLangue::Retablit(CTStringView sTable) {
 
 void CClavierLangue::RetablitDisposition() {
     // A layout is known by its locale.
-    if (m_hDispositionPrecedente != 0) systeme::hActiveClavier(std::exchange(m_hDispositionPrecedente, 0));
+    if (m_hDispositionPrecedente != 0) hActiveClavierLCID(std::exchange(m_hDispositionPrecedente, 0));
 }
 
 }  // namespace vxjava

@@ -2,6 +2,7 @@ package fr.brimlow.vxjava.android;
 
 import android.app.Activity;
 import android.os.Bundle;
+import fr.brimlow.vxjava.core.VXProjet;
 
 /** The activity with which an application starts. */
 public abstract class VXAbstractLanceur extends Activity {
@@ -10,7 +11,8 @@ public abstract class VXAbstractLanceur extends Activity {
 
     @Override protected void onCreate(Bundle state) {
         super.onCreate(state);
-        init();
+        // A widget may have created the project already.
+        if (!VXProjet.isCreated()) init();
         run();
         finish();
     }

@@ -12,8 +12,8 @@ public abstract class VXWidgetProvider extends android.content.BroadcastReceiver
     protected abstract Class<?> getClasseServiceWidget();
 
     @Override public void onReceive(Context context, Intent intent) {
-        creerProjet();
-        // A widget starts the project without its launcher.
+        // A widget starts the project without its launcher, on its first update in this process only.
+        if (!VXProjet.isCreated()) creerProjet();
         VXProjet.start();
         getFenetre().trtMiseAJourWidget();
     }

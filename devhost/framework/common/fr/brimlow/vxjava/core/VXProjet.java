@@ -18,6 +18,12 @@ public abstract class VXProjet extends Routines {
         running = this;
     }
 
+    /**
+     * Whether the generated initialisation has run in this process. A project is created once, whichever starts it
+     * first: its launcher or one of its widgets.
+     */
+    public static boolean isCreated() { return running != null; }
+
     /** The project's declaration code, which the generated class overrides when the project has some. */
     public void initProjet() {}
 
