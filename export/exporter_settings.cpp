@@ -156,7 +156,7 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
         const CValeursDuRecord valeurs = Releve();
         // What the record could not use before; the rest needs no confirmation.
         for (const auto& [sNom, sValeur] : valeurs.NonAdmises())
-            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sValeur));
+            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sEchappeControles(sValeur)));
         return m_Erreurs.bTente(
             [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
     });

@@ -5,16 +5,19 @@
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "platform/process_groups.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/trust/digest.h"
 
 namespace vxjava {
 namespace {
 
-// The file comes with the project, and may be anything: only this much of it is read.
+constexpr CTStringView kDossierGroupes = u"VXJava/Groups";
+// Only this much of a list is read.
 constexpr std::size_t kTailleMaxListe = 1 << 20;
 
-// "<boot id>\n" then "<pid> <start>\n" for each group. The boot id keeps another machine's start, or a record that came
-// with the project, from naming a process of this one.
+// "<boot id>\n" then "<pid> <start>\n" for each group. The list outlives the start of the machine that it was made
+// in; the boot id keeps it from naming a process of another.
 std::vector<stGroupeProcessus> GroupesListes(std::string_view sTexte, std::string_view sDemarrage) {
     std::vector<stGroupeProcessus> tabGroupes;
     const std::size_t nFinEntete = sTexte.find('\n');
@@ -41,7 +44,12 @@ std::vector<stGroupeProcessus> GroupesListes(std::string_view sTexte, std::strin
 
 }  // namespace
 
-bool CVerrouProjet::bPrend(CTStringView sFichier, CErreursExport& erreurs) {
+CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouReel) {
+    return sJointChemin(sJointChemin(sRepertoireProfil, kDossierGroupes),
+                        sDepuisUtf8(sSha256Hex(sVersUtf8(sVerrouReel))));
+}
+
+bool CVerrouProjet::bPrend(CTStringView sFichier, CTStringView sRepertoireProfil, CErreursExport& erreurs) {
     if (m_Fichier.bEstOuvert() && m_Fichier.sNomComplet() == sCheminComplet(sFichier)) return true;
     Libere();
     if (!m_Fichier.bOuvre(sFichier, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
@@ -54,24 +62,32 @@ bool CVerrouProjet::bPrend(CTStringView sFichier, CErreursExport& erreurs) {
         m_Fichier.Ferme();
         return erreurs.bEchec(msg::kProjetEnCoursDeGeneration, sFichier);
     }
-    TermineRestes();
+    TermineRestes(sRepertoireProfil);
     m_pTemoinPrecedent = pRemplaceTemoinLancements(this);
     return true;
 }
 
 // Best effort: what cannot be read or ended is left, and the work folders of the new run are out of its reach anyway.
-void CVerrouProjet::TermineRestes() {
+// Whatever the lock file holds is never read: an older version listed the groups there.
+void CVerrouProjet::TermineRestes(CTStringView sRepertoireProfil) {
+    if (sRepertoireProfil.empty()) return;
+    const CTString sListe =
+        sFichierGroupes(sRepertoireProfil, m_Fichier.CheminReel().value_or(m_Fichier.sNomComplet()));
+    if (!bCreeRepertoirePrive(sDossierDe(sListe)) ||
+        !m_Groupes.bOuvre(sListe, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
+        return;
+    }
     const std::string sDemarrage = sIdentifiantDemarrage();
     std::string sTexte;
-    if (m_Fichier.bPositionne(0)) m_Fichier.bLitAuPlus(sTexte, kTailleMaxListe);
+    if (m_Groupes.bPositionne(0)) m_Groupes.bLitAuPlus(sTexte, kTailleMaxListe);
     nTermineGroupes(GroupesListes(sTexte, sDemarrage));
-    if (m_Fichier.bFixeTaille(0)) m_Fichier.bEcrit(sDemarrage + '\n');
+    if (m_Groupes.bFixeTaille(0)) m_Groupes.bEcrit(sDemarrage + '\n');
 }
 
 void CVerrouProjet::ProcessusLance(int nPid) {
     const std::optional<std::uint64_t> nDebut = nDebutProcessus(nPid);
-    if (!nDebut || !m_Fichier.bPositionne(0, IXStream::EOrigine::Fin)) return;
-    m_Fichier.bEcrit(std::to_string(nPid) + ' ' + std::to_string(*nDebut) + '\n');
+    if (!nDebut || !m_Groupes.bEstOuvert() || !m_Groupes.bPositionne(0, IXStream::EOrigine::Fin)) return;
+    m_Groupes.bEcrit(std::to_string(nPid) + ' ' + std::to_string(*nDebut) + '\n');
 }
 
 void CVerrouProjet::Libere() {
@@ -81,6 +97,7 @@ void CVerrouProjet::Libere() {
     ITemoinLancements* pActuel = pRemplaceTemoinLancements(m_pTemoinPrecedent);
     if (pActuel != this) pRemplaceTemoinLancements(pActuel);
     m_pTemoinPrecedent = nullptr;
+    m_Groupes.Ferme();
     m_Fichier.Ferme();
 }
 
