@@ -58,25 +58,35 @@ bool CVerrouProjet::bPrend(CTStringView sFichier, CTStringView sRepertoireProfil
         erreurs.AjouteErreur(erreur);
         return false;
     }
-    if (!m_Fichier.bBloquePlage(0, 1)) {
+    if (!m_Fichier.bBloquePlage(0, 1) || !bPrendListe(sRepertoireProfil)) {
+        m_Groupes.Ferme();
         m_Fichier.Ferme();
         return erreurs.bEchec(msg::kProjetEnCoursDeGeneration, sFichier);
     }
-    TermineRestes(sRepertoireProfil);
+    TermineRestes();
     m_pTemoinPrecedent = pRemplaceTemoinLancements(this);
     return true;
 }
 
-// Best effort: what cannot be read or ended is left, and the work folders of the new run are out of its reach anyway.
-// Whatever the lock file holds is never read: an older version listed the groups there.
-void CVerrouProjet::TermineRestes(CTStringView sRepertoireProfil) {
-    if (sRepertoireProfil.empty()) return;
+// The list is held as the lock is: a lock file deleted and made again while a run holds the first one leads to the
+// same list, which that run still holds, and whose tools are alive. Best effort otherwise: a list that cannot be made
+// only leaves what the run's tools leave, and the work folders of the next run are out of their reach anyway.
+bool CVerrouProjet::bPrendListe(CTStringView sRepertoireProfil) {
+    if (sRepertoireProfil.empty()) return true;
     const CTString sListe =
         sFichierGroupes(sRepertoireProfil, m_Fichier.CheminReel().value_or(m_Fichier.sNomComplet()));
     if (!bCreeRepertoirePrive(sDossierDe(sListe)) ||
         !m_Groupes.bOuvre(sListe, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
-        return;
+        m_Groupes.Ferme();
+        return true;
     }
+    return m_Groupes.bBloquePlage(0, 1);
+}
+
+// What cannot be read or ended is left. Whatever the lock file holds is never read: an older version listed the
+// groups there.
+void CVerrouProjet::TermineRestes() {
+    if (!m_Groupes.bEstOuvert()) return;
     const std::string sDemarrage = sIdentifiantDemarrage();
     std::string sTexte;
     if (m_Groupes.bPositionne(0)) m_Groupes.bLitAuPlus(sTexte, kTailleMaxListe);

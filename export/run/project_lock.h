@@ -24,9 +24,9 @@ public:
     CVerrouProjet& operator=(const CVerrouProjet&) = delete;
     ~CVerrouProjet() override { Libere(); }
 
-    // Answers at once: false, with the reason in the errors, when another export holds it. Taking it again on the
-    // same file is a no-op. Once taken, the tools that earlier runs left are ended, and those of this process are
-    // listed until it lets the lock go, in the profile folder given; with none, nothing is listed or ended.
+    // Answers at once: false, with the reason in the errors, when another export holds it, or its list. Taking it
+    // again on the same file is a no-op. Once taken, the tools that earlier runs left are ended, and those of this
+    // process are listed until it lets the lock go, in the profile folder given; with none, nothing is listed or ended.
     bool bPrend(CTStringView sFichier, CTStringView sRepertoireProfil, CErreursExport& erreurs);
     void Libere();
     bool bEstPris() const { return m_Fichier.bEstOuvert(); }
@@ -48,7 +48,8 @@ public:
     };
 
 private:
-    void TermineRestes(CTStringView sRepertoireProfil);
+    bool bPrendListe(CTStringView sRepertoireProfil);
+    void TermineRestes();
 
     CDiskFile m_Fichier;
     CDiskFile m_Groupes;  // the list of this lock's tools, while it is held

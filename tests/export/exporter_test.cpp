@@ -175,6 +175,28 @@ TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
     bystander->Termine();
 }
 
+// The list is keyed by the lock's path: a lock file deleted and made again during a run, on a shared folder or by a
+// clean-up, leads the next export to the list of a run that lives. That export waits its turn, as it would for the
+// lock itself, and ends none of that run's tools.
+TEST(ProjectLock, ALockFileMadeAgainDuringARunLeavesItsToolsAlone) {
+    const TempFolder folder, profile;
+    const CTString lock = folder.Path(u"Java.lock");
+    CErreursExport errors;
+    CVerrouProjet running;
+    ASSERT_TRUE(running.bPrend(lock, profile.Path(), errors));
+    const auto tool = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
+    ASSERT_TRUE(tool);
+    const int pid = PrintedPids(*tool, 1).at(0);
+    ASSERT_TRUE(bSupprimeFichier(lock));
+
+    CVerrouProjet next;
+    EXPECT_FALSE(next.bPrend(lock, profile.Path(), errors));
+    EXPECT_THAT(GetTexteErreurs(errors.Erreur()), HasText(u"Une autre génération de ce projet est en cours"));
+    EXPECT_TRUE(Runs(pid));
+    running.Libere();
+    tool->Termine();
+}
+
 TEST(Settings, AToolLimitThatIsNoCountOfSecondsIsToldAndTheDefaultHolds) {
     const struct {
         CTStringView stored;
