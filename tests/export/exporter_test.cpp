@@ -126,15 +126,22 @@ bool Runs(int pid) {
     return ProcessStart(pid).has_value();
 }
 
+// A project's lock, and a user folder for the list of its tools.
+class ProjectLock : public testing::Test {
+protected:
+    bool Take(CVerrouProjet& lock) { return lock.bPrend(lock_, profile_.Path(), errors_); }
+
+    const TempFolder folder_, profile_;
+    const CTString lock_ = folder_.Path(u"Java.lock");
+    CErreursExport errors_;
+};
+
 // A run that died left the groups of its tools in the list that the user's folder keeps for its lock. The next holder
 // ends them, but never a process that only has the pid of one, nor one that a list of another start of the machine
 // names, nor one that the lock file names: it comes with the project.
-TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
-    const TempFolder folder, profile;
-    const CTString lock = folder.Path(u"Java.lock");
-    CErreursExport errors;
+TEST_F(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
     CVerrouProjet dead;
-    ASSERT_TRUE(dead.bPrend(lock, profile.Path(), errors));
+    ASSERT_TRUE(Take(dead));
     const auto tool = LanceurProcessus().pLance(
         CCommande(u"sh", {u"-c", u"sleep 60 & echo $!; setsid sleep 60 & echo $!; echo $$; exec sleep 60"}));
     ASSERT_TRUE(tool);
@@ -144,31 +151,31 @@ TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
     const std::string record = std::to_string(leader) + ' ' + ProcessStart(leader).value_or("") + '\n';
     dead.Libere();
     const CTString list =
-        sFichierGroupes(profile.Path(), sDepuisUtf8(std::filesystem::canonical(sVersUtf8(lock)).native()));
-    ASSERT_TRUE(list.starts_with(profile.Path(u"VXJava/Groups/"))) << sVersUtf8(list);
-    const CTString listed(CTStringView(list).substr(profile.Path().size() + 1));
-    EXPECT_EQ(profile.Read(listed), BootId() + '\n' + record);
-    EXPECT_EQ(folder.Read(u"Java.lock"), "");
+        sFichierGroupes(profile_.Path(), sDepuisUtf8(std::filesystem::canonical(sVersUtf8(lock_)).native()));
+    ASSERT_TRUE(list.starts_with(profile_.Path(u"VXJava/Groups/"))) << sVersUtf8(list);
+    const CTString listed(CTStringView(list).substr(profile_.Path().size() + 1));
+    EXPECT_EQ(profile_.Read(listed), BootId() + '\n' + record);
+    EXPECT_EQ(folder_.Read(u"Java.lock"), "");
 
     // Started without a lock: a record of its pid with another start, or of another start of the machine, is not its;
     // nor is the lock file's list, in the form that earlier versions wrote there.
     const auto bystander = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
     const int other = PrintedPids(*bystander, 1).at(0);
     const std::string others_record = std::to_string(other) + ' ' + ProcessStart(other).value_or("") + '\n';
-    profile.Write(listed, profile.Read(listed) + std::to_string(other) + " 1\n");
-    folder.Write(u"Java.lock", BootId() + '\n' + others_record);
+    profile_.Write(listed, profile_.Read(listed) + std::to_string(other) + " 1\n");
+    folder_.Write(u"Java.lock", BootId() + '\n' + others_record);
 
     CVerrouProjet next;
-    ASSERT_TRUE(next.bPrend(lock, profile.Path(), errors));
+    ASSERT_TRUE(Take(next));
     EXPECT_TRUE(HasEnded(in_group));
     EXPECT_TRUE(HasEnded(leader));
     EXPECT_TRUE(Runs(detached));  // in a group of its own: out of reach
     EXPECT_TRUE(Runs(other));
-    EXPECT_EQ(profile.Read(listed), BootId() + '\n');
+    EXPECT_EQ(profile_.Read(listed), BootId() + '\n');
     next.Libere();
 
-    profile.Write(listed, "another start of the machine\n" + others_record);
-    ASSERT_TRUE(next.bPrend(lock, profile.Path(), errors));
+    profile_.Write(listed, "another start of the machine\n" + others_record);
+    ASSERT_TRUE(Take(next));
     EXPECT_TRUE(Runs(other));
     next.Libere();
     kill(detached, SIGKILL);
@@ -176,22 +183,19 @@ TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
 }
 
 // The list is keyed by the lock's path: a lock file deleted and made again during a run, on a shared folder or by a
-// clean-up, leads the next export to the list of a run that lives. That export waits its turn, as it would for the
+// clean-up, leads the next export to the list of a run that lives. That export is refused, as it would be by the
 // lock itself, and ends none of that run's tools.
-TEST(ProjectLock, ALockFileMadeAgainDuringARunLeavesItsToolsAlone) {
-    const TempFolder folder, profile;
-    const CTString lock = folder.Path(u"Java.lock");
-    CErreursExport errors;
+TEST_F(ProjectLock, ALockFileMadeAgainDuringARunLeavesItsToolsAlone) {
     CVerrouProjet running;
-    ASSERT_TRUE(running.bPrend(lock, profile.Path(), errors));
+    ASSERT_TRUE(Take(running));
     const auto tool = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
     ASSERT_TRUE(tool);
     const int pid = PrintedPids(*tool, 1).at(0);
-    ASSERT_TRUE(bSupprimeFichier(lock));
+    ASSERT_TRUE(bSupprimeFichier(lock_));
 
     CVerrouProjet next;
-    EXPECT_FALSE(next.bPrend(lock, profile.Path(), errors));
-    EXPECT_THAT(GetTexteErreurs(errors.Erreur()), HasText(u"Une autre génération de ce projet est en cours"));
+    EXPECT_FALSE(Take(next));
+    EXPECT_THAT(GetTexteErreurs(errors_.Erreur()), HasText(u"Une autre génération de ce projet est en cours"));
     EXPECT_TRUE(Runs(pid));
     running.Libere();
     tool->Termine();
