@@ -142,9 +142,10 @@ void CExportGen::EcarteValeursRecues() {
     if (m_Ecartees.bVide()) return;
     if (m_eConfiance == EConfiance::Illisible) {
         m_Erreurs.Avertit(msg::kConfirmationsIllisibles, sFichierConfirmations(sRepertoireProfil()),
-                          GetTexteErreurs(m_RaisonIllisible), m_Ecartees.sListe(), m_Repertoires.sAccueil);
+                          GetTexteErreurs(m_RaisonIllisible), m_Ecartees.sListe(),
+                          sEchappeControles(m_Repertoires.sAccueil));
     } else {
-        m_Erreurs.Avertit(msg::kParametresRecusEcartes, m_Ecartees.sListe(), m_Repertoires.sAccueil);
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, m_Ecartees.sListe(), sEchappeControles(m_Repertoires.sAccueil));
     }
 }
 
