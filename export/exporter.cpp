@@ -7,6 +7,7 @@
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/project.h"
+#include "hostapi/system.h"
 #include "support/files/path.h"
 #include "translator/generator.h"
 
@@ -76,7 +77,9 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
 
 bool CExportGen::bPrepareGeneration() {
     // Two processes that export one project would each wipe and fill the other's work folders.
-    if (!m_Repertoires.sAccueil.empty() && !m_VerrouProjet.bPrend(m_Repertoires.sGeneration + u".lock", m_Erreurs)) {
+    if (!m_Repertoires.sAccueil.empty() &&
+        !m_VerrouProjet.bPrend(m_Repertoires.sGeneration + u".lock",
+                               pGetApplicationHote()->Systeme().sGetRepertoireProfil(), m_Erreurs)) {
         return false;
     }
     if (!bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) return false;

@@ -142,9 +142,10 @@ void CExportGen::EcarteValeursRecues() {
     if (m_Ecartees.bVide()) return;
     if (m_eConfiance == EConfiance::Illisible) {
         m_Erreurs.Avertit(msg::kConfirmationsIllisibles, sFichierConfirmations(sRepertoireProfil()),
-                          GetTexteErreurs(m_RaisonIllisible), m_Ecartees.sListe(), m_Repertoires.sAccueil);
+                          GetTexteErreurs(m_RaisonIllisible), m_Ecartees.sListe(),
+                          sEchappeControles(m_Repertoires.sAccueil));
     } else {
-        m_Erreurs.Avertit(msg::kParametresRecusEcartes, m_Ecartees.sListe(), m_Repertoires.sAccueil);
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, m_Ecartees.sListe(), sEchappeControles(m_Repertoires.sAccueil));
     }
 }
 
@@ -156,7 +157,7 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
         const CValeursDuRecord valeurs = Releve();
         // What the record could not use before; the rest needs no confirmation.
         for (const auto& [sNom, sValeur] : valeurs.NonAdmises())
-            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sValeur));
+            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sEchappeControles(sValeur)));
         return m_Erreurs.bTente(
             [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
     });

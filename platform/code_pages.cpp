@@ -24,10 +24,9 @@ bool bEstPropre1252(unsigned nCode) {
     return nCode >= kPremierPropre1252 && nCode < kPremierPropre1252 + kPropres1252.size();
 }
 
-bool bEstDemiPaire(char32_t c) {
-    return c >= kPremierHaut && c < kApresDemiPaires;
-}
 static_assert(bEstDebutPaire(kPremierHaut) && !bEstDebutPaire(kPremierBas) && !bEstDebutPaire(kPremierHaut - 1));
+static_assert(bEstDemiPaire(kPremierHaut) && bEstDemiPaire(kApresDemiPaires - 1) && !bEstDemiPaire(kApresDemiPaires) &&
+              !bEstDemiPaire(kPremierHaut - 1));
 
 // Takes one character off the front of the bytes; a malformed sequence gives none and costs one byte.
 std::optional<char32_t> DecodeUtf8(std::string_view& sOctets) {

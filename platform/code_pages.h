@@ -21,6 +21,11 @@ constexpr bool bEstDebutPaire(char16_t c) {
     return c >= 0xD800 && c < 0xDC00;
 }
 
+// Either half of a surrogate pair: a code point only when PointDeCode finds it alone.
+constexpr bool bEstDemiPaire(char32_t c) {
+    return c >= 0xD800 && c < 0xE000;
+}
+
 // The code point that starts at sTexte[n], and how many units it takes: a surrogate pair is one, a lone half of one
 // stands for itself.
 std::pair<char32_t, std::size_t> PointDeCode(std::u16string_view sTexte, std::size_t n);

@@ -12,6 +12,7 @@
 #include "support/files/path.h"
 #include "support/files/vx_file.h"
 #include "support/streams/buffer.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
@@ -108,7 +109,8 @@ void SignaleEcrasements(const CTableFichiersGeneres& table, CErreursExport& erre
     std::map<CTString, CTString> sourceParCible;
     const auto Note = [&](const CDependanceBase& entree) {
         CTString& sSource = sourceParCible[sJointChemin(entree.Placement().sSousRepertoire, entree.sNomCible())];
-        if (!sSource.empty()) erreurs.Avertit(msg::kMemeRessource, sSource, entree.pszGetSource());
+        if (!sSource.empty())
+            erreurs.Avertit(msg::kMemeRessource, sEchappeControles(sSource), sEchappeControles(entree.pszGetSource()));
         sSource = entree.pszGetSource();
     };
     for (const CDependanceBase* pEntree : table.Entrees()) {
@@ -167,7 +169,8 @@ void AjouteFichiersUtilisateur(CTableFichiersGeneres& table, const stParametresA
     std::map<CTString, std::vector<CFichierUtilisateur>> fichiersParNom;
     for (CFichierUtilisateur& fichier : ListeFichiersUtilisateur(parametres, true)) {
         if (!bTypeRessourceDansProjet(fichier.sTypeRessource)) {
-            erreurs.Avertit(msg::kTypeRessourceHorsProjet, std::exchange(fichier.sTypeRessource, {}), fichier.sSource);
+            erreurs.Avertit(msg::kTypeRessourceHorsProjet, sEchappeControles(std::exchange(fichier.sTypeRessource, {})),
+                            sEchappeControles(fichier.sSource));
         }
         fichiersParNom[sFichierDe(fichier.sSource)].push_back(fichier);
     }

@@ -7,6 +7,7 @@
 #include "devhost/project/stored_settings.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/format.h"
 #include "support/values/any.h"
 
 namespace devhost {
@@ -130,7 +131,7 @@ private:
         received.ConfirmAll();
         CTStringArray confirmed;
         for (const RestrictedValue& value : received.values()) {
-            confirmed.push_back(Formate(u"{0}: {1}", value.name, value.value));
+            confirmed.push_back(Formate(u"{0}: {1}", sEchappeControles(value.name), sEchappeControles(value.value)));
         }
         Show(confirmed);
         bool any = !confirmed.empty();

@@ -20,7 +20,8 @@ CTString SecretVariable(const char* name);
 // The folder that holds bin/, lib/ and data/, found from the running program.
 CTString InstallationFolder();
 
-// Where the IDE keeps what is the user's own, such as keys and caches.
+// Where the IDE keeps what is the user's own, such as keys and caches: $XDG_DATA_HOME/vxhost when that is an absolute
+// path, else ~/.local/share/vxhost.
 CTString UserFolder();
 
 class Environment final : public vxjava::IEnvironnementIDE {

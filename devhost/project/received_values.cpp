@@ -80,21 +80,24 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
     const auto set_aside = [](const RestrictedValue& value) { return !value.confirmed; };
     if (std::ranges::none_of(values_, set_aside)) return {};
 
+    // A received project names its values, and may name its files, as it likes: each is shown escaped.
+    const CTString shown_folder = sEchappeControles(project_folder);
     CTString warning =
         unreadable_.empty()
             ? Formate(
                   u"warning: {0}: this run sets aside what the project names that could run a program or reach "
                   u"outside its folder, since the project comes from another machine and this user has not "
                   u"confirmed it:",
-                  project_folder)
+                  shown_folder)
             : Formate(
                   u"warning: {0}: this run sets aside what the project names that could run a program or reach "
                   u"outside its folder, since this user's confirmations cannot be read ({1}):",
-                  project_folder, unreadable_);
+                  shown_folder, unreadable_);
     for (const RestrictedValue& value : values_ | std::views::filter(set_aside)) {
-        AjouteFormate(warning, u"\n  {0}: {1} ({2})", value.name, value.value, value.instead);
+        AjouteFormate(warning, u"\n  {0}: {1} ({2})", sEchappeControles(value.name), sEchappeControles(value.value),
+                      value.instead);
     }
-    AjouteFormate(warning, u"\nTo use them, confirm them for this user: vxhost confirm {0}", project_folder);
+    AjouteFormate(warning, u"\nTo use them, confirm them for this user: vxhost confirm {0}", shown_folder);
     return warning;
 }
 

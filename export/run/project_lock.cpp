@@ -5,16 +5,19 @@
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "platform/process_groups.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/trust/digest.h"
 
 namespace vxjava {
 namespace {
 
-// The file comes with the project, and may be anything: only this much of it is read.
+constexpr CTStringView kDossierGroupes = u"VXJava/Groups";
+// Only this much of a list is read.
 constexpr std::size_t kTailleMaxListe = 1 << 20;
 
-// "<boot id>\n" then "<pid> <start>\n" for each group. The boot id keeps another machine's start, or a record that came
-// with the project, from naming a process of this one.
+// "<boot id>\n" then "<pid> <start>\n" for each group. The list outlives the start of the machine that it was made
+// in; the boot id keeps it from naming a process of another.
 std::vector<stGroupeProcessus> GroupesListes(std::string_view sTexte, std::string_view sDemarrage) {
     std::vector<stGroupeProcessus> tabGroupes;
     const std::size_t nFinEntete = sTexte.find('\n');
@@ -41,7 +44,12 @@ std::vector<stGroupeProcessus> GroupesListes(std::string_view sTexte, std::strin
 
 }  // namespace
 
-bool CVerrouProjet::bPrend(CTStringView sFichier, CErreursExport& erreurs) {
+CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouReel) {
+    return sJointChemin(sJointChemin(sRepertoireProfil, kDossierGroupes),
+                        sDepuisUtf8(sSha256Hex(sVersUtf8(sVerrouReel))));
+}
+
+bool CVerrouProjet::bPrend(CTStringView sFichier, CTStringView sRepertoireProfil, CErreursExport& erreurs) {
     if (m_Fichier.bEstOuvert() && m_Fichier.sNomComplet() == sCheminComplet(sFichier)) return true;
     Libere();
     if (!m_Fichier.bOuvre(sFichier, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
@@ -50,7 +58,8 @@ bool CVerrouProjet::bPrend(CTStringView sFichier, CErreursExport& erreurs) {
         erreurs.AjouteErreur(erreur);
         return false;
     }
-    if (!m_Fichier.bBloquePlage(0, 1)) {
+    if (!m_Fichier.bBloquePlage(0, 1) || !bPrendListe(sRepertoireProfil)) {
+        m_Groupes.Ferme();
         m_Fichier.Ferme();
         return erreurs.bEchec(msg::kProjetEnCoursDeGeneration, sFichier);
     }
@@ -59,19 +68,36 @@ bool CVerrouProjet::bPrend(CTStringView sFichier, CErreursExport& erreurs) {
     return true;
 }
 
-// Best effort: what cannot be read or ended is left, and the work folders of the new run are out of its reach anyway.
+// The list is held as the lock is: a lock file deleted and made again while a run holds the first one leads to the
+// same list, which that run still holds, and whose tools are alive. Best effort otherwise: a list that cannot be made
+// only leaves what the run's tools leave, and the work folders of the next run are out of their reach anyway.
+bool CVerrouProjet::bPrendListe(CTStringView sRepertoireProfil) {
+    if (sRepertoireProfil.empty()) return true;
+    const CTString sListe =
+        sFichierGroupes(sRepertoireProfil, m_Fichier.CheminReel().value_or(m_Fichier.sNomComplet()));
+    if (!bCreeRepertoirePrive(sDossierDe(sListe)) ||
+        !m_Groupes.bOuvre(sListe, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
+        m_Groupes.Ferme();
+        return true;
+    }
+    return m_Groupes.bBloquePlage(0, 1);
+}
+
+// What cannot be read or ended is left. Whatever the lock file holds is never read: an older version listed the
+// groups there.
 void CVerrouProjet::TermineRestes() {
+    if (!m_Groupes.bEstOuvert()) return;
     const std::string sDemarrage = sIdentifiantDemarrage();
     std::string sTexte;
-    if (m_Fichier.bPositionne(0)) m_Fichier.bLitAuPlus(sTexte, kTailleMaxListe);
+    if (m_Groupes.bPositionne(0)) m_Groupes.bLitAuPlus(sTexte, kTailleMaxListe);
     nTermineGroupes(GroupesListes(sTexte, sDemarrage));
-    if (m_Fichier.bFixeTaille(0)) m_Fichier.bEcrit(sDemarrage + '\n');
+    if (m_Groupes.bFixeTaille(0)) m_Groupes.bEcrit(sDemarrage + '\n');
 }
 
 void CVerrouProjet::ProcessusLance(int nPid) {
     const std::optional<std::uint64_t> nDebut = nDebutProcessus(nPid);
-    if (!nDebut || !m_Fichier.bPositionne(0, IXStream::EOrigine::Fin)) return;
-    m_Fichier.bEcrit(std::to_string(nPid) + ' ' + std::to_string(*nDebut) + '\n');
+    if (!nDebut || !m_Groupes.bEstOuvert() || !m_Groupes.bPositionne(0, IXStream::EOrigine::Fin)) return;
+    m_Groupes.bEcrit(std::to_string(nPid) + ' ' + std::to_string(*nDebut) + '\n');
 }
 
 void CVerrouProjet::Libere() {
@@ -81,6 +107,7 @@ void CVerrouProjet::Libere() {
     ITemoinLancements* pActuel = pRemplaceTemoinLancements(m_pTemoinPrecedent);
     if (pActuel != this) pRemplaceTemoinLancements(pActuel);
     m_pTemoinPrecedent = nullptr;
+    m_Groupes.Ferme();
     m_Fichier.Ferme();
 }
 

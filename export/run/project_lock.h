@@ -1,9 +1,11 @@
 // Keeps other processes out of a project's work folders while an export uses them. The lock is a file beside the
 // generation folder; the system drops it when the process ends.
 //
-// The file also lists the process groups of the tools that the runs holding it started, each with the start of its
-// leader, so that a pid that the system gave again is not mistaken for one of them. A tool's own children outlive the
-// IDE when it is killed; the next run, once it holds the lock, ends what is left of those groups.
+// The process groups of the tools that the runs holding it started are listed apart, each with the start of its leader,
+// so that a pid that the system gave again is not mistaken for one of them. A tool's own children outlive the IDE when
+// it is killed; the next run, once it holds the lock, ends what is left of those groups. The list lies in the user's
+// own folder, under a name taken from the lock's real path, never in the project: nothing that comes with a project,
+// its lock file included, names a process for an export to end.
 #pragma once
 
 #include <functional>
@@ -22,10 +24,10 @@ public:
     CVerrouProjet& operator=(const CVerrouProjet&) = delete;
     ~CVerrouProjet() override { Libere(); }
 
-    // Answers at once: false, with the reason in the errors, when another export holds it. Taking it again on the
-    // same file is a no-op. Once taken, the tools that earlier runs left are ended, and those of this process are
-    // listed until it lets the lock go.
-    bool bPrend(CTStringView sFichier, CErreursExport& erreurs);
+    // Answers at once: false, with the reason in the errors, when another export holds it, or its list. Taking it
+    // again on the same file is a no-op. Once taken, the tools that earlier runs left are ended, and those of this
+    // process are listed until it lets the lock go, in the profile folder given; with none, nothing is listed or ended.
+    bool bPrend(CTStringView sFichier, CTStringView sRepertoireProfil, CErreursExport& erreurs);
     void Libere();
     bool bEstPris() const { return m_Fichier.bEstOuvert(); }
     // What the run does last, before the lock goes.
@@ -46,11 +48,16 @@ public:
     };
 
 private:
+    bool bPrendListe(CTStringView sRepertoireProfil);
     void TermineRestes();
 
     CDiskFile m_Fichier;
+    CDiskFile m_Groupes;  // the list of this lock's tools, while it is held
     ITemoinLancements* m_pTemoinPrecedent = nullptr;
     std::function<void()> m_Fin;
 };
+
+// "VXJava/Groups/<the SHA-256 of the lock's real path, in hexadecimal>" in the profile folder.
+CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouReel);
 
 }  // namespace vxjava

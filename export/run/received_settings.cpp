@@ -14,7 +14,7 @@ void CValeursEcartees::Restaure() {
 CTString CValeursEcartees::sListe() const {
     CTString sListe;
     for (const stEcart& ecart : m_tabEcarts) {
-        if (!ecart.sNom.empty()) AjouteFormate(sListe, u"\n - {0} : {1}", ecart.sNom, ecart.sValeur);
+        if (!ecart.sNom.empty()) AjouteFormate(sListe, u"\n - {0} : {1}", ecart.sNom, sEchappeControles(ecart.sValeur));
     }
     return sListe;
 }

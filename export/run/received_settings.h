@@ -31,7 +31,7 @@ public:
     // Once: the record is written with what was stored, and the run keeps what it used.
     void Restaure();
 
-    // " - name : value", one a line.
+    // " - name : value", one a line, with the control characters of each value escaped.
     CTString sListe() const;
 
 private:

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
+
+#include "platform/code_pages.h"
 
 namespace vxjava {
 namespace {
@@ -99,6 +102,48 @@ CTString sHexaMajuscule(uint64_t n, size_t nChiffres) {
 
 void AjouteHexaMajuscule(CTString& sTexte, uint64_t n, size_t nChiffres) {
     AjouteChiffres(sTexte, n, 16, nChiffres, true);
+}
+
+namespace {
+
+// Shown as "\uHHHH", first and last of each range: the marks and controls of direction, and the separators of lines
+// and of paragraphs (U+2028 and U+2029, just before U+202A).
+constexpr std::pair<char32_t, char32_t> kPlagesEchappees[] = {
+    {0x061C, 0x061C}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069}};
+
+bool bEchappeEnUnite(char32_t c) {
+    return bEstDemiPaire(c) || std::ranges::any_of(kPlagesEchappees, [c](const auto& plage) {
+               return c >= plage.first && c <= plage.second;
+           });
+}
+
+}  // namespace
+
+CTString sEchappeControles(CTStringView sTexte) {
+    constexpr char32_t kEspace = 0x20, kSuppression = 0x7F, kFinC1 = 0x9F;
+    constexpr size_t kChiffresOctet = 2, kChiffresUnite = 4;
+    CTString sAffiche;
+    sAffiche.reserve(sTexte.size());
+    for (size_t n = 0; n < sTexte.size();) {
+        const auto [c, nUnites] = PointDeCode(sTexte, n);
+        if (c == u'\r') {
+            sAffiche += u"\\r";
+        } else if (c == u'\n') {
+            sAffiche += u"\\n";
+        } else if (c == u'\t') {
+            sAffiche += u"\\t";
+        } else if (c < kEspace || (c >= kSuppression && c <= kFinC1)) {
+            sAffiche += u"\\x";
+            AjouteHexaMajuscule(sAffiche, c, kChiffresOctet);
+        } else if (bEchappeEnUnite(c)) {
+            sAffiche += u"\\u";
+            AjouteHexaMajuscule(sAffiche, c, kChiffresUnite);
+        } else {
+            sAffiche.append(sTexte.substr(n, nUnites));
+        }
+        n += nUnites;
+    }
+    return sAffiche;
 }
 
 CTString sReelFixe(double d, int nDecimales) {

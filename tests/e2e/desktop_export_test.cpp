@@ -1,6 +1,5 @@
 // The built vxhost exports through the loaded module; the real JDK builds and judges the result.
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <thread>
 
@@ -290,11 +289,9 @@ TEST_F(DesktopExport, WhatAKilledExportLeftRunningReachesNothingOfTheNextOne) {
     ASSERT_EQ(children.size(), 2u);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     killed->Termine();
-    const auto still_runs = [](int pid) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        const std::string text{std::istreambuf_iterator<char>(stat), {}};
-        return !text.empty() && !text.substr(text.rfind(')')).starts_with(") Z");
-    };
+    const auto still_runs = [](int pid) { return ProcessStart(pid).has_value(); };
+    // The groups of its tools are listed in my own folder: nothing in the project names a process to end.
+    EXPECT_EQ(home.Read(u"Java.lock"), "");
     ASSERT_TRUE(still_runs(children[0]) && still_runs(children[1]));
 
     const Outcome next = Export(u"application");

@@ -1,6 +1,8 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,6 +154,104 @@ answer Terminer
     expect_all_used(Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
                                     sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
     expect_all_used(Export(me_));
+}
+
+// The colleague's wizard, with lines for the page of the files to pack and for the page of the tools; the colleague's
+// Finish confirms what they set for them.
+std::string ColleaguesWizard(std::string_view files_page, std::string_view tools_page) {
+    return R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+set SOCIETE Nord
+click SUIVANT
+click SUIVANT
+)" + std::string(files_page) +
+           R"(click SUIVANT
+expect page 18
+)" + std::string(tools_page) +
+           R"(click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+}
+
+// The lock file comes with the project. An older version listed there the process groups of a run's tools, for the
+// next export to end them: whatever the file lists, in that form, ends none of my processes.
+TEST_F(ReceivedProject, ItsLockFileEndsNoneOfMyProcesses) {
+    const Outcome theirs = Export(colleague_);
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    // A program of mine that leads a group of its own, as a tool of an export does.
+    const auto mine = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
+    ASSERT_TRUE(mine);
+    const int pid = PrintedPids(*mine, 1).at(0);
+    const std::optional<std::string> start = ProcessStart(pid);
+    ASSERT_TRUE(start);
+    project_.Write(u"Java.lock", BootId() + '\n' + std::to_string(pid) + ' ' + *start + '\n');
+
+    const Outcome exported = Export(me_);
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_EQ(ProcessStart(pid), start);
+    mine->Termine();
+}
+
+// A received value may hold a carriage return or an escape sequence, which a terminal would obey: the line that names
+// it would be overwritten, or a harmless one forged. Each is shown escaped, in the module's warning, in vxhost's own,
+// and by `vxhost confirm`.
+TEST_F(ReceivedProject, TheControlCharactersOfAReceivedValueAreShownEscaped) {
+    const CTString archiver = outside_.Write(u"tools/ja\r\x1b[2Kr", outside_.Read(u"tools/jar"));
+    std::filesystem::permissions(sVersUtf8(archiver), std::filesystem::perms::owner_all);
+    const std::string shown = sVersUtf8(outside_.Path(u"tools/ja")) + "\\r\\x1B[2Kr";
+    outside_.Write(u"an\x1b[2K\u202Ealysis/Base.VXD", "description");
+    const std::string analysis = sVersUtf8(outside_.Path(u"an")) + "\\x1B[2K\\u202Ealysis";
+    project_.Write(u"project.json", R"({"name": "Bonjour", "analysis": ")" + sVersUtf8(outside_.Path(u"an")) +
+                                        R"(\u001b[2K\u202ealysis/Base.ana"})");
+    const Outcome theirs =
+        Export(colleague_, ColleaguesWizard({},
+                                            "select ComboCreationArchive 2\nclick BTN_OuvreArchiveur\n"
+                                            "set gsArchiveurSelectionne \"" +
+                                                sVersUtf8(outside_.Path(u"tools/ja")) +
+                                                "\\r\\e[2Kr\"\n"
+                                                "click BTN_FermeArchiveur\n"));
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_TRUE(outside_.Has(u"archived"));  // their archive tool ran
+
+    const Outcome mine = Export(me_);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, AllOf(HasSubstr(" - Outil de création d'archive : " + shown),
+                                   HasSubstr("\n  analysis: " + analysis + " (this run has none")));
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, AllOf(HasSubstr("analysis: " + analysis + '\n'),
+                                        HasSubstr("Outil de création d'archive: " + shown + '\n')));
+    for (const std::string& output : {mine.output, confirmed.output}) {
+        EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
+        EXPECT_EQ(output.find("\u202E"), std::string::npos) << output;
+        EXPECT_EQ(output.find("ja\r"), std::string::npos) << output;
+    }
+}
+
+// The rule of XDG_DATA_HOME is to ignore a relative path: taken from the current folder, it would let a project that I
+// export from inside itself bring its own user folder, and its confirmations with it.
+TEST_F(ReceivedProject, ARelativeDataHomeIsIgnored) {
+    // The colleague's user folder lies in the project.
+    const CTString file = outside_.Path(u"id_rsa");
+    const Outcome theirs = ExportAs(project_, project_.Path(), u"application",
+                                    ColleaguesWizard("add TABLE_AutreJAR " + sVersUtf8(file) + " 2\n", {}));
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_TRUE(project_.Has(u"vxhost/VXJava/Confirmations.txt"));
+    ASSERT_THAT(Listing(my_archive_), HasSubstr("id_rsa"));
+
+    CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project_.Path(), u"--target", u"application"});
+    vxhost.sDossier = project_.Path();
+    vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", u"."}, {u"HOME", me_.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+    const Outcome mine = RunProgram(vxhost);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr(" - Fichier à intégrer : " + sVersUtf8(file)));
+    EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
+    EXPECT_TRUE(me_.Has(u".local/share/vxhost"));
 }
 
 // The same for an Android record: a key store and a file to pack outside the project. The colleague's passwords are

@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <fstream>
 #include <future>
-#include <sstream>
 
 #include <signal.h>
 
@@ -124,73 +122,83 @@ TEST(WorkFolders, ALockThatCannotBeOpenedIsToldForWhatItIs) {
                       HasText(u"Impossible d'ouvrir ou de créer le fichier"), HasText(u"Is a directory")));
 }
 
-// The pids of what `sh -c script` prints, one a line, once it has printed that many.
-std::vector<int> PrintedPids(IProcessus& process, size_t count) {
-    std::string output;
-    for (int i = 0; i < 500 && static_cast<size_t>(std::ranges::count(output, '\n')) < count; ++i) {
-        process.bLitMorceau(output, 10ms);
-    }
-    std::vector<int> pids;
-    const CTString text = sDepuisUtf8(output);
-    for (const CTStringView line : Decoupe(text, u"\n")) {
-        if (const auto pid = LitEntier(line)) pids.push_back(static_cast<int>(*pid));
-    }
-    return pids;
-}
-
-// The start of a process that runs, as the system tells it in the 22nd field of its stat file.
-std::optional<std::string> StartOf(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    const std::string text{std::istreambuf_iterator<char>(stat), {}};
-    if (text.empty() || text.substr(text.rfind(')')).starts_with(") Z")) return std::nullopt;
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 3; i <= 22; ++i) fields >> field;
-    return field;
-}
-
 bool Runs(int pid) {
-    return StartOf(pid).has_value();
+    return ProcessStart(pid).has_value();
 }
 
-// A run that died left the groups of its tools in the lock. The next holder ends them, but never a process that only
-// has the pid of one, nor one that a record of another start of the machine names.
-TEST(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
-    const TempFolder folder;
-    const CTString lock = folder.Path(u"Java.lock");
-    CErreursExport errors;
+// A project's lock, and a user folder for the list of its tools.
+class ProjectLock : public testing::Test {
+protected:
+    bool Take(CVerrouProjet& lock) { return lock.bPrend(lock_, profile_.Path(), errors_); }
+
+    const TempFolder folder_, profile_;
+    const CTString lock_ = folder_.Path(u"Java.lock");
+    CErreursExport errors_;
+};
+
+// A run that died left the groups of its tools in the list that the user's folder keeps for its lock. The next holder
+// ends them, but never a process that only has the pid of one, nor one that a list of another start of the machine
+// names, nor one that the lock file names: it comes with the project.
+TEST_F(ProjectLock, TheNextHolderEndsWhatTheToolsOfADeadRunLeftRunning) {
     CVerrouProjet dead;
-    ASSERT_TRUE(dead.bPrend(lock, errors));
+    ASSERT_TRUE(Take(dead));
     const auto tool = LanceurProcessus().pLance(
         CCommande(u"sh", {u"-c", u"sleep 60 & echo $!; setsid sleep 60 & echo $!; echo $$; exec sleep 60"}));
     ASSERT_TRUE(tool);
     const std::vector<int> pids = PrintedPids(*tool, 3);
     ASSERT_EQ(pids.size(), 3u);
     const int in_group = pids[0], detached = pids[1], leader = pids[2];
-    const std::string record = std::to_string(leader) + ' ' + StartOf(leader).value_or("") + '\n';
+    const std::string record = std::to_string(leader) + ' ' + ProcessStart(leader).value_or("") + '\n';
     dead.Libere();
-    EXPECT_THAT(folder.Read(u"Java.lock"), testing::HasSubstr("\n" + record));
+    const CTString list =
+        sFichierGroupes(profile_.Path(), sDepuisUtf8(std::filesystem::canonical(sVersUtf8(lock_)).native()));
+    ASSERT_TRUE(list.starts_with(profile_.Path(u"VXJava/Groups/"))) << sVersUtf8(list);
+    const CTString listed(CTStringView(list).substr(profile_.Path().size() + 1));
+    EXPECT_EQ(profile_.Read(listed), BootId() + '\n' + record);
+    EXPECT_EQ(folder_.Read(u"Java.lock"), "");
 
-    // Started without a lock: a record of its pid with another start, or of another start of the machine, is not its.
+    // Started without a lock: a record of its pid with another start, or of another start of the machine, is not its;
+    // nor is the lock file's list, in the form that earlier versions wrote there.
     const auto bystander = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
     const int other = PrintedPids(*bystander, 1).at(0);
-    const std::string others_start = StartOf(other).value_or("");
-    folder.Write(u"Java.lock", folder.Read(u"Java.lock") + std::to_string(other) + " 1\n");
+    const std::string others_record = std::to_string(other) + ' ' + ProcessStart(other).value_or("") + '\n';
+    profile_.Write(listed, profile_.Read(listed) + std::to_string(other) + " 1\n");
+    folder_.Write(u"Java.lock", BootId() + '\n' + others_record);
 
     CVerrouProjet next;
-    ASSERT_TRUE(next.bPrend(lock, errors));
+    ASSERT_TRUE(Take(next));
     EXPECT_TRUE(HasEnded(in_group));
     EXPECT_TRUE(HasEnded(leader));
     EXPECT_TRUE(Runs(detached));  // in a group of its own: out of reach
     EXPECT_TRUE(Runs(other));
+    EXPECT_EQ(profile_.Read(listed), BootId() + '\n');
     next.Libere();
 
-    folder.Write(u"Java.lock", "another start of the machine\n" + std::to_string(other) + ' ' + others_start + '\n');
-    ASSERT_TRUE(next.bPrend(lock, errors));
+    profile_.Write(listed, "another start of the machine\n" + others_record);
+    ASSERT_TRUE(Take(next));
     EXPECT_TRUE(Runs(other));
     next.Libere();
     kill(detached, SIGKILL);
     bystander->Termine();
+}
+
+// The list is keyed by the lock's path: a lock file deleted and made again during a run, on a shared folder or by a
+// clean-up, leads the next export to the list of a run that lives. That export is refused, as it would be by the
+// lock itself, and ends none of that run's tools.
+TEST_F(ProjectLock, ALockFileMadeAgainDuringARunLeavesItsToolsAlone) {
+    CVerrouProjet running;
+    ASSERT_TRUE(Take(running));
+    const auto tool = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
+    ASSERT_TRUE(tool);
+    const int pid = PrintedPids(*tool, 1).at(0);
+    ASSERT_TRUE(bSupprimeFichier(lock_));
+
+    CVerrouProjet next;
+    EXPECT_FALSE(Take(next));
+    EXPECT_THAT(GetTexteErreurs(errors_.Erreur()), HasText(u"Une autre génération de ce projet est en cours"));
+    EXPECT_TRUE(Runs(pid));
+    running.Libere();
+    tool->Termine();
 }
 
 TEST(Settings, AToolLimitThatIsNoCountOfSecondsIsToldAndTheDefaultHolds) {

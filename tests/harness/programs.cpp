@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -39,14 +40,44 @@ Outcome RunProgram(const CCommande& command) {
     return outcome;
 }
 
+std::optional<std::string> ProcessStart(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text{std::istreambuf_iterator<char>(stat), {}};
+    const size_t name_end = text.rfind(')');
+    if (name_end == std::string::npos || text.substr(name_end).starts_with(") Z")) return std::nullopt;
+    // The 22nd field; the name of the program, the second, may hold spaces.
+    std::istringstream fields(text.substr(name_end + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field;
+    return field;
+}
+
 bool HasEnded(int pid) {
     for (int i = 0; i < 300; ++i) {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        const std::string text{std::istreambuf_iterator<char>(stat), {}};
-        if (text.empty() || text.substr(text.rfind(')')).starts_with(") Z")) return true;
+        if (!ProcessStart(pid)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+std::vector<int> PrintedPids(IProcessus& process, size_t count) {
+    std::string output;
+    for (int i = 0; i < 500 && static_cast<size_t>(std::ranges::count(output, '\n')) < count; ++i) {
+        process.bLitMorceau(output, std::chrono::milliseconds(10));
+    }
+    std::vector<int> pids;
+    const CTString text = sDepuisUtf8(output);
+    for (const CTStringView line : Decoupe(text, u"\n")) {
+        if (const auto pid = LitEntier(line)) pids.push_back(static_cast<int>(*pid));
+    }
+    return pids;
+}
+
+std::string BootId() {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(file, id);
+    return id;
 }
 
 Outcome RunProgram(CTStringView program, std::vector<CTString> arguments) {

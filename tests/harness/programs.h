@@ -3,8 +3,12 @@
 
 #include <chrono>
 #include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/process/command.h"
+#include "support/process/process.h"
 
 namespace vxjava {
 
@@ -21,6 +25,12 @@ Outcome RunProgram(CTStringView program, std::vector<CTString> arguments);
 
 // Waits a few seconds for a process to end; a zombie that nobody has collected yet has ended.
 bool HasEnded(int pid);
+// When a process that runs started, in the system's ticks, as its stat file says; none once it has ended.
+std::optional<std::string> ProcessStart(int pid);
+// The pids that a program prints, one a line, once it has printed that many, or after five seconds.
+std::vector<int> PrintedPids(IProcessus& process, size_t count);
+// What tells this start of the machine from the others.
+std::string BootId();
 
 // The built vxhost, with a user folder that lasts as long as the test program, unless the environment gives
 // XDG_DATA_HOME.

@@ -65,6 +65,29 @@ TEST(Format, LeavesJavaBracesAndInsertsAlone) {
     EXPECT_EQ(hex, u"0xFFFFFFFF000");
 }
 
+// A value shown to the user: no control of a terminal or of the direction of text reaches it, and nothing else changes.
+TEST(Format, EscapesTheControlCharactersOfAShownValue) {
+    const struct {
+        CTString value, shown;
+    } cases[] = {
+        {u"a\rb\nc\td", u"a\\rb\\nc\\td"},
+        {u"\x1b[2Kok", u"\\x1B[2Kok"},
+        {CTString(1, u'\0') + u"\x1f \x7e\x7f", u"\\x00\\x1F ~\\x7F"},
+        {u"\x80\x9f\xa0", u"\\x80\\x9F\u00A0"},
+        {u"\u061b\u061c", u"\u061B\\u061C"},
+        {u"\u200d\u200e\u200f\u2010", u"\u200D\\u200E\\u200F\u2010"},
+        {u"\u2027\u2028\u2029\u202a\u202e\u202f", u"\u2027\\u2028\\u2029\\u202A\\u202E\u202F"},
+        {u"\u2065\u2066\u2069\u206a", u"\u2065\\u2066\\u2069\u206A"},
+        {u"C:\\Users\\x1B é😀", u"C:\\Users\\x1B é😀"},
+        {CTString(1, char16_t(0xD83D)) + u"x" + CTString(1, char16_t(0xDE00)), u"\\uD83Dx\\uDE00"},
+        {u"", u""},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(sVersUtf8(expected.shown));
+        EXPECT_EQ(sEchappeControles(expected.value), expected.shown);
+    }
+}
+
 TEST(CodePages, ConvertsBothWaysAndSurvivesBadInput) {
     EXPECT_EQ(sVersUtf8(u"aé€😀"), "aé€😀");
     EXPECT_EQ(sDepuisUtf8("aé€😀"), u"aé€😀");
