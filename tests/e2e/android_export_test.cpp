@@ -212,5 +212,20 @@ TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {
                 HasSubstr("compilateur Java"));
 }
 
+// The desktop built these from the start; on Android, dx stopped at a class that came twice.
+TEST(AndroidWebService, IsDeclaredByTheProjectInThePackage) {
+    const TempFolder project({{u"project.json", R"({"name": "Meteo", "android": {}})"},
+                              {u"project.zk", "Trace(1)"},
+                              {u"services/Meteo.json", R"({"description": "meteo.wsdl"})"},
+                              {u"services/meteo.wsdl", "<definitions/>"}});
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"android"});
+    ASSERT_EQ(exported.status, 0) << exported;
+    const CTString package = project.Path(u"Exe/Meteo.apk");
+    EXPECT_THAT(RunProgram(u"dexdump", {u"-d", package}).output,
+                HasSubstr("invoke-static {v0, v1}, Lfr/brimlow/vxjava/api/VXWSManager;.declarerWebService:"
+                          "(Ljava/lang/String;Ljava/lang/String;)V"));
+    EXPECT_THAT(RunProgram(u"unzip", {u"-l", package}).output, ContainsRegex("res/raw/meteo[^/]*\\.wsdl"));
+}
+
 }  // namespace
 }  // namespace vxjava
