@@ -1,7 +1,6 @@
 #include "devhost/android/target_platform.h"
 
 #include "devhost/common/failure.h"
-
 #include "devhost/ide/environment.h"
 #include "devhost/project/project.h"
 #include "support/files/file_operations.h"
