@@ -45,7 +45,7 @@ class IServiceImages {
 public:
     virtual ~IServiceImages() = default;
 
-    // Null when the file cannot be read or decoded.
+    // Null when the file cannot be read or decoded, or when it is larger than bTailleImageAdmise() allows.
     virtual std::unique_ptr<IImageHote> pCharge(CTStringView sChemin) = 0;
     // The bytes of a file of the store, such as "QFAndroid_48.png".
     virtual std::optional<std::string> LitImageStandard(CTStringView sNom) = 0;

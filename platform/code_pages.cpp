@@ -105,6 +105,15 @@ std::pair<char32_t, std::size_t> PointDeCode(std::u16string_view sTexte, std::si
     return {kPremierHorsPlan + ((c - kPremierHaut) << 10 | (cSuivant - kPremierBas)), 2};
 }
 
+std::optional<std::size_t> nPremiereDemiPaireSeule(std::u16string_view sTexte) {
+    for (size_t i = 0; i < sTexte.size();) {
+        const auto [c, nUnites] = PointDeCode(sTexte, i);
+        if (bEstDemiPaire(c)) return i;
+        i += nUnites;
+    }
+    return std::nullopt;
+}
+
 std::string sVersUtf8(std::u16string_view sTexte) {
     std::string sOctets;
     sOctets.reserve(sTexte.size());

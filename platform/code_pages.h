@@ -30,6 +30,9 @@ constexpr bool bEstDemiPaire(char32_t c) {
 // stands for itself.
 std::pair<char32_t, std::size_t> PointDeCode(std::u16string_view sTexte, std::size_t n);
 
+// Where the first half of a surrogate pair stands without its other half; none when there is none.
+std::optional<std::size_t> nPremiereDemiPaireSeule(std::u16string_view sTexte);
+
 std::string sVers1252(std::u16string_view sTexte);
 std::u16string sDepuis1252(std::string_view sOctets);
 

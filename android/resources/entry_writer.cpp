@@ -8,6 +8,7 @@
 #include "javagen/files/android_resources.h"
 #include "javagen/styles/image_variant.h"
 #include "support/files/file_operations.h"
+#include "support/files/image_size.h"
 #include "support/files/path.h"
 
 namespace vxjava {
@@ -38,6 +39,7 @@ void FixeAttributs(IElementXML& element, const stPlanDrawable::TAttributs& tabAt
 
 bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bFichier = entree.nGetType() == CDependanceBase::EType::Fichier;
+    if (bFichier && entree.Placement().nTypeRessource == kRessourceImage && !bTailleAdmise(entree)) return false;
     if (entree.Placement().nTypeRessource == kRessourceSansType) {
         return bFichier && entree.sNomCible().ends_with(u".xdd") ? bEcritAnalyse(entree) : bEcritTelQuel(entree);
     }
@@ -47,6 +49,15 @@ bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bEntiereAussi = std::ranges::any_of(tabVariantes, bEstImageEntiere) ||
                                (entree.Placement().nDrapeaux & kDependanceParNom) == kDependanceParNom;
     return (!bFichier || bGenereDrawables(entree)) && (!bEntiereAussi || bEcritTelQuel(entree));
+}
+
+// aapt decodes every PNG of a drawable folder, and the IDE every image that is cut: an image that claims more than a
+// window can show is refused by its header, before either spends the memory that it claims.
+bool CEcrivainRessources::bTailleAdmise(const CDependanceBase& entree) {
+    const auto taille = TailleDeclareeFichierImage(entree.pszGetSource());
+    if (!taille || bTailleImageAdmise(*taille)) return true;
+    return m_Erreurs.bEchec(msg::kImageTropGrande, entree.pszGetSource(), taille->nLargeur, taille->nHauteur,
+                            kCoteMaxImage, kPixelsMaxImage);
 }
 
 bool CEcrivainRessources::bEcritTelQuel(const CDependanceBase& entree) {

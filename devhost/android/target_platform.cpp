@@ -1,5 +1,6 @@
 #include "devhost/android/target_platform.h"
 
+#include "devhost/common/failure.h"
 #include "devhost/ide/environment.h"
 #include "devhost/project/project.h"
 #include "support/files/file_operations.h"
@@ -29,7 +30,13 @@ TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
     : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), received_(received) {
     CTString named;
     CTString origin;
-    if (bChargeFichierTexte(memory_, named, EGenreFichier::Parametres)) origin = u".vxhost/android.sdk";
+    // Only a missing file is no choice: one that cannot be read stops the run, as every stored setting does.
+    if (bCheminExiste(memory_)) {
+        if (CXError error; !bChargeFichierTexte(memory_, named, EGenreFichier::Parametres, error)) {
+            throw Failure(memory_, error);
+        }
+        origin = u".vxhost/android.sdk";
+    }
 
     const auto section = project.description().Find("android");
     if (section) {

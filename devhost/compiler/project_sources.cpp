@@ -18,8 +18,17 @@ namespace {
 
 using namespace vxjava;
 
+// "file:line:column: " of the character that follows the text, counted as the lexer counts: in UTF-16 units from
+// the start of its line, after the mark.
+CTString Place(CTStringView file, CTStringView before) {
+    const std::size_t line_start = before.rfind(u'\n') + 1;  // 0 on the first line
+    const std::size_t line = std::ranges::count(before, u'\n') + 1;
+    return Formate(u"{0}:{1}:{2}: ", file, line, before.size() - line_start + 1);
+}
+
 // Code is UTF-8, with or without its mark; a file with the mark of UTF-16, or with the zero bytes of it, is read as
-// such. One byte that is neither would turn every accented letter of the file into others, so it stops the run.
+// such. One byte that is neither, or half a character of UTF-16, would turn every accented letter of the file into
+// others, or break a text in two, so it stops the run.
 void ReadText(ElementSource& source) {
     const CTString file = sDepuisUtf8(source.file);
     if (!bCheminExiste(file)) return;
@@ -28,18 +37,27 @@ void ReadText(ElementSource& source) {
     const EEncodage encoding = eDetecteEncodage(bytes);
     if (encoding == EEncodage::Utf16LE || encoding == EEncodage::Utf16BE) {
         source.text = sDecodeTexte(bytes);
+        if (const std::optional<std::size_t> half = nPremiereDemiPaireSeule(source.text)) {
+            throw Failure::Placed(
+                Place(file, CTStringView(source.text).substr(0, *half)) +
+                Formate(u"this file is not UTF-16 (unit 0x{0} is half of a character): save it as UTF-8",
+                        sHexaMajuscule(source.text[*half], 4)));
+        }
+        if (bytes.size() % 2 != 0) {
+            throw Failure::Placed(
+                Place(file, source.text) +
+                Formate(u"this file is not UTF-16 (it ends with half a unit, byte 0x{0}): save it as UTF-8",
+                        sHexaMajuscule(static_cast<unsigned char>(bytes.back()), 2)));
+        }
         return;
     }
     if (const std::optional<std::size_t> bad = nPremierOctetHorsUtf8(bytes)) {
-        const std::string_view before = std::string_view(bytes).substr(0, *bad);
-        const std::size_t line_start = before.rfind('\n') + 1;  // 0 on the first line
-        const std::size_t line = std::ranges::count(before, '\n') + 1;
-        const std::string_view mark = "\xEF\xBB\xBF";  // columns start after it, as the lexer's do
-        const std::string_view start = before.substr(line_start);
-        const std::size_t column =
-            sDepuisUtf8(start.substr(line == 1 && start.starts_with(mark) ? mark.size() : 0)).size() + 1;
-        throw Failure::Placed(Formate(u"{0}:{1}:{2}: this file is not UTF-8 (byte 0x{3}): save it as UTF-8", file, line,
-                                      column, sHexaMajuscule(static_cast<unsigned char>(bytes[*bad]), 2)));
+        const std::string_view mark = "\xEF\xBB\xBF";
+        std::string_view before = std::string_view(bytes).substr(0, *bad);
+        if (before.starts_with(mark)) before.remove_prefix(mark.size());
+        throw Failure::Placed(Place(file, sDepuisUtf8(before)) +
+                              Formate(u"this file is not UTF-8 (byte 0x{0}): save it as UTF-8",
+                                      sHexaMajuscule(static_cast<unsigned char>(bytes[*bad]), 2)));
     }
     source.text = sDecodeTexte(bytes);
 }

@@ -115,8 +115,11 @@ private:
             Write(Shipped(Formate(u"{0}/VX180{1}.jar", language, platform_)), Read(archive));
         }
 
-        // Web services are only declared, so their library is a valid archive that adds nothing.
-        Run(CCommande(u"jar", {u"cf", InWork(u"empty.jar"), u"-C", classes, u"Build.class"}));
+        // Web services are only declared, so their library is a valid archive that holds no class: one that repeated
+        // a class of the framework would stop Android's dx.
+        const CTString nothing = InWork(u"empty");
+        if (CXError error; !bCreeRepertoire(nothing, error)) throw Failure(nothing, error);
+        Run(CCommande(u"jar", {u"cf", InWork(u"empty.jar"), u"-C", nothing, u"."}));
         Write(Shipped(u"lib/webservice.jar"), Read(InWork(u"empty.jar")));
     }
 

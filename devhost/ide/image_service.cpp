@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "support/files/file_operations.h"
+#include "support/files/image_size.h"
 #include "support/files/path.h"
 
 namespace devhost {
@@ -26,13 +27,18 @@ std::optional<std::string> ReadFile(CTStringView path) {
 
 }  // namespace
 
+// An image larger than the module takes is not decoded: its header is read first, which costs no memory.
 std::unique_ptr<Image> Image::Decode(std::string_view bytes) {
     if (!std::in_range<int>(bytes.size())) return nullptr;
-    int width = 0, height = 0;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    int width = 0, height = 0, channels = 0;
+    if (!stbi_info_from_memory(data, size, &width, &height, &channels) ||
+        !bTailleImageAdmise({static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})) {
+        return nullptr;
+    }
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, kChannels),
-        stbi_image_free);
+        stbi_load_from_memory(data, size, &width, &height, nullptr, kChannels), stbi_image_free);
     if (!decoded) return nullptr;
     auto image = std::make_unique<Image>(width, height);
     std::copy_n(decoded.get(), image->pixels_.size() * kChannels, reinterpret_cast<stbi_uc*>(image->pixels_.data()));

@@ -10,6 +10,8 @@
 #include "javagen/files/android_resources.h"
 #include "support/files/folder_listing.h"
 #include "support/files/vx_file.h"
+#include "tests/harness/bytes.h"
+#include "tests/harness/images.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
@@ -217,6 +219,17 @@ TEST_F(Resources, AnImageThatCannotBeReadCutOrWrittenIsReportedByPath) {
     EXPECT_THAT(Errors(), HasText(home_.Path(u"broken.png")));
     EXPECT_THAT(Errors(), HasText(home_.Path(u"thin.png")));
     EXPECT_THAT(Errors(), HasText(u"blocked_2_selectorpressed.png"));
+}
+
+// Neither aapt nor the IDE is given an image larger than a window shows, whether it is copied or cut.
+TEST_F(Resources, AnImageThatClaimsMoreThanAWindowShowsIsRefusedByItsHeader) {
+    const CTString tall = AddImage(u"tall.gif", "GIF89a" + Hex("01 00 01 40"), {Variant()}).pszGetSource();
+    const CTString square = AddImage(u"square.png", PlainPng(4097, 4096), {{.nNbEtats = 2}}).pszGetSource();
+    AddImage(u"edge.png", PlainPng(16384, 1), {{.nNbEtats = 2}});
+    EXPECT_THAT(Write(false), ElementsAre("drawable/edge_2_selector.xml", "drawable/edge_2_selectornormal.png",
+                                          "drawable/edge_2_selectorpressed.png"));
+    EXPECT_THAT(Errors(), HasText(u"L'image <" + tall + u"> mesure 1 × 16385 pixels"));
+    EXPECT_THAT(Errors(), HasText(u"L'image <" + square + u"> mesure 4097 × 4096 pixels"));
 }
 
 TEST_F(Resources, TheDatabaseDescriptionShipsAsUtf8) {

@@ -7,10 +7,13 @@
 #include "devhost/common/sha256.h"
 #include "devhost/exports/system.h"
 #include "devhost/ide/components.h"
+#include "devhost/ide/image_service.h"
 #include "devhost/project/stored_settings.h"
 #include "devhost/text/text_service.h"
 #include "support/files/file_operations.h"
+#include "support/files/image_size.h"
 #include "support/files/path.h"
+#include "tests/harness/images.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/test_ide.h"
@@ -134,6 +137,19 @@ TEST(XmlService, EscapesValuesRefusesBadNamesAndExpandsNoEntity) {
     EXPECT_EQ(read->pGetRacine()->LitAttribut(u"p:name"), u"\"é<&");
     ASSERT_EQ(read->pGetRacine()->Fils().size(), 1u);
     EXPECT_EQ(read->pGetRacine()->Fils()[0]->sGetNom(), u"b");
+}
+
+// What the module takes is decoded, and nothing larger: its header is read first.
+TEST(ImageService, DecodesNoImageLargerThanTheModuleTakes) {
+    const std::pair<stTailleImage, bool> cases[] = {
+        {{16384, 1}, true}, {{16385, 1}, false}, {{1, 16385}, false}, {{4096, 4096}, true}, {{4097, 4096}, false}};
+    for (const auto& [size, decoded] : cases) {
+        const auto image = devhost::Image::Decode(PlainPng(size.nLargeur, size.nHauteur));
+        ASSERT_EQ(image != nullptr, decoded) << size.nLargeur << " x " << size.nHauteur;
+        if (image) {
+            EXPECT_EQ((stTailleImage{uint32_t(image->nLargeur()), uint32_t(image->nHauteur())}), size);
+        }
+    }
 }
 
 TEST(DatabaseService, FindsTheRecordsOfAnItemInTheOrderOfTheirFile) {

@@ -4,6 +4,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/format.h"
+#include "tests/harness/images.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
@@ -13,6 +14,7 @@
 namespace vxjava {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
@@ -214,6 +216,45 @@ TEST_F(AndroidPackage, SaysWhichPrerequisiteIsMissing) {
     folder_.Write(In(u"project.json"), R"({"name": "Compteur", "languages": [1, 2], "android": {}})");
     EXPECT_THAT(Export({{u"JAVA_HOME", folder_.Path()}, {u"PATH", folder_.Path()}}).output,
                 HasSubstr("compilateur Java"));
+}
+
+// The desktop built these from the start; on Android, dx stopped at a class that came twice.
+TEST(AndroidWebService, IsDeclaredByTheProjectInThePackage) {
+    const TempFolder project({{u"project.json", R"({"name": "Meteo", "android": {}})"},
+                              {u"project.zk", "Trace(1)"},
+                              {u"services/Meteo.json", R"({"description": "meteo.wsdl"})"},
+                              {u"services/meteo.wsdl", "<definitions/>"}});
+    const Outcome exported = Vxhost({u"export", project.Path(), u"--target", u"android"});
+    ASSERT_EQ(exported.status, 0) << exported;
+    const CTString package = project.Path(u"Exe/Meteo.apk");
+    EXPECT_THAT(RunProgram(u"dexdump", {u"-d", package}).output,
+                HasSubstr("invoke-static {v0, v1}, Lfr/brimlow/vxjava/api/VXWSManager;.declarerWebService:"
+                          "(Ljava/lang/String;Ljava/lang/String;)V"));
+    EXPECT_THAT(RunProgram(u"unzip", {u"-l", package}).output, ContainsRegex("res/raw/meteo[^/]*\\.wsdl"));
+}
+
+// A file of some 32 KB may claim an image that takes gigabytes to decode: its header alone refuses it.
+TEST(AndroidWindowImage, ThatClaimsMoreThanAWindowShowsIsRefusedAtOnceInLittleMemory) {
+    const TempFolder project(
+        {{u"project.json", R"({"name": "Grand", "android": {}})"},
+         {u"project.zk", "Trace(1)"},
+         {u"windows/FEN_Main.json", R"({"controls": [{"kind": "image", "name": "IMG_Big", "value": "big.png"}]})"},
+         {u"windows/FEN_Main.zk", ""}});
+    const std::vector<CTString> export_command = {u"export", project.Path(), u"--target", u"android"};
+    const CTString image = project.Write(u"big.png", PlainPng(16000, 16000));
+    const BoundedOutcome refused = VxhostWithin(120s, export_command);
+    EXPECT_EQ(refused.status, 2) << refused;
+    EXPECT_THAT(refused.output, HasSubstr("L'image <" + sVersUtf8(image) +
+                                          "> mesure 16000 × 16000 pixels : une fenêtre n'en affiche pas plus de "
+                                          "16384 de côté, ni plus de 16777216 en tout."));
+    EXPECT_LT(refused.peak_kib, 1024 * 1024) << refused;
+    EXPECT_FALSE(project.Has(u"Exe/Grand.apk"));
+
+    project.Write(u"big.png", PlainPng(16384, 1024));
+    const BoundedOutcome exported = VxhostWithin(120s, export_command);
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(RunProgram(u"unzip", {u"-l", project.Path(u"Exe/Grand.apk")}).output,
+                ContainsRegex("res/drawable/big[^/]*\\.png"));
 }
 
 }  // namespace

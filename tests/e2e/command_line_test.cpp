@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "support/text/conversions.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
@@ -85,12 +86,27 @@ TEST(CommandLine, NamesThePlaceOfAMistakeInTheProject) {
     }
 }
 
+// UTF-16 with its mark, in either order.
+std::string Utf16LE(CTStringView text) {
+    return "\xFF\xFE" + sEncodeTexte(text, EEncodage::Utf16LE);
+}
+std::string Utf16BE(CTStringView text) {
+    return "\xFE\xFF" + sEncodeTexte(text, EEncodage::Utf16BE);
+}
+
 // Each of these would export, then fail at run time or print other letters than those written.
 TEST(CommandLine, RefusesCodeThatCannotRunAsWritten) {
     const std::pair<std::string, const char*> cases[] = {
         {"Trace(\"d\xC3\xA9j\xC3\xA0\")\nTrace(\"\xE9t\xE9\")", "project.zk:2:8: this file is not UTF-8 (byte 0xE9)"},
         {"Trace(\"\xC3\")", "project.zk:1:8: this file is not UTF-8 (byte 0xC3)"},
         {"\xEF\xBB\xBFTrace(\"\xED\xA0\x80\")", "project.zk:1:8: this file is not UTF-8 (byte 0xED)"},
+        {Utf16LE(u"Trace(\"\u00E9\xD83D\")"),
+         "project.zk:1:9: this file is not UTF-16 (unit 0xD83D is half of a character): save it as UTF-8"},
+        {Utf16BE(u"Trace(1)\r\nTrace(\"\xDE00\")"), "project.zk:2:8: this file is not UTF-16 (unit 0xDE00 is half"},
+        // Without its mark, and the halves in the wrong order.
+        {sEncodeTexte(u"Trace(\"\xDC00\xD800\")", EEncodage::Utf16LE),
+         "project.zk:1:8: this file is not UTF-16 (unit 0xDC00"},
+        {Utf16LE(u"Trace(1)") + "\n", "project.zk:1:9: this file is not UTF-16 (it ends with half a unit, byte 0x0A)"},
         {"Trace(x)\nx est un entier = 5", "project.zk:1:7: 'x' is used before its declaration"},
         {"Trace(Gauche(\"abc\"))", "project.zk:1:7: 'Gauche' takes 2 argument(s), not 1"},
     };
@@ -123,6 +139,15 @@ TEST(CommandLine, EachReportOnAFileStartsItsLineWithThePlace) {
         for (std::string line; std::getline(output, line);) lines.push_back(line);
         EXPECT_THAT(lines, testing::ElementsAreArray(starts)) << outcome;
     }
+}
+
+TEST(CommandLine, ReadsCodeInUtf16WithCharactersOfTwoUnits) {
+    const TempFolder project(
+        Files{{u"project.json", R"({"name": "P"})"}, {u"project.zk", Utf16LE(u"Trace(\"\u00E9\xD83D\xDE00\")")}});
+    const CTString archive = project.Path(u"P.jar");
+    const Outcome exported = ExportApplication(project.Path(), archive);
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_EQ(RunProgram(u"java", {u"-jar", archive}).output, "\xC3\xA9\xF0\x9F\x98\x80\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr long kMaxExtraKiB = 100 * 1024;
 struct Place {
     CTStringView relative;
     bool in_user_folder;
+    CTStringView target = u"application";
 };
 
 constexpr Place kPlaces[] = {
@@ -28,13 +29,14 @@ constexpr Place kPlaces[] = {
     {u"project.json", false},
     {u"project.zk", false},
     {u"Keys/passwords.key", true},
+    {u".vxhost/android.sdk", false, u"android"},
 };
 
 TEST(NotAFile, StopsAnExportAtOnceWithTheFilesName) {
     const TempFolder empty;
     const BoundedOutcome baseline = VxhostWithin(20s, {u"export", empty.Path(), u"--target", u"application"});
     ASSERT_EQ(baseline.status, 2) << baseline;
-    for (const auto& [relative, in_user_folder] : kPlaces) {
+    for (const auto& [relative, in_user_folder, target] : kPlaces) {
         for (const bool pipe : {true, false}) {
             const TempFolder project({{u"project.json", R"({"name": "P"})"}, {u"project.zk", "Trace(\"x\")"}});
             const TempFolder user;
@@ -48,7 +50,7 @@ TEST(NotAFile, StopsAnExportAtOnceWithTheFilesName) {
             }
             SCOPED_TRACE(sVersUtf8(path));
 
-            const BoundedOutcome outcome = VxhostWithin(20s, {u"export", project.Path(), u"--target", u"application",
+            const BoundedOutcome outcome = VxhostWithin(20s, {u"export", project.Path(), u"--target", CTString(target),
                                                               u"--set", u"Folder.Personnal=" + user.Path()});
             EXPECT_FALSE(outcome.timed_out) << outcome;
             EXPECT_EQ(outcome.status, 2) << outcome;

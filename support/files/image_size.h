@@ -1,0 +1,35 @@
+// The size that an image declares in its header, read without decoding the image, so that what decoding it would take
+// is known first; and the largest image that the module hands on to be decoded.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "support/text/string.h"
+
+namespace vxjava {
+
+struct stTailleImage {
+    std::uint32_t nLargeur = 0;
+    std::uint32_t nHauteur = 0;
+
+    bool operator==(const stTailleImage&) const = default;
+};
+
+// What a window can show, a strip of states or frames included: a side of at most 16,384 pixels, and 16,777,216
+// pixels in all (4,096 × 4,096), which take 64 MiB once decoded.
+inline constexpr std::uint32_t kCoteMaxImage = 16384;
+inline constexpr std::uint64_t kPixelsMaxImage = std::uint64_t{4096} * 4096;
+
+constexpr bool bTailleImageAdmise(stTailleImage taille) {
+    return taille.nLargeur <= kCoteMaxImage && taille.nHauteur <= kCoteMaxImage &&
+           std::uint64_t{taille.nLargeur} * taille.nHauteur <= kPixelsMaxImage;
+}
+
+// PNG, JPEG, GIF and BMP. Nothing for another format, or for a header that is cut short or names no size.
+std::optional<stTailleImage> TailleDeclareeImage(std::string_view sOctets);
+// The same from a file, of which only the headers are read; nothing also when it cannot be read.
+std::optional<stTailleImage> TailleDeclareeFichierImage(CTStringView sChemin);
+
+}  // namespace vxjava
