@@ -18,6 +18,7 @@
 #include "hostapi/project.h"
 #include "hostapi/system.h"
 #include "hostapi/windows/questions.h"
+#include "platform/code_pages.h"
 #include "javagen/files/android_resources.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -107,6 +108,11 @@ IExportAndroid* CExportAndroid::pExportAndroid() {
 // The signer's options spell out the package's name.
 void CExportAndroid::ApresChangementSortie() {
     ParametresJava().sOptionsSignature.clear();
+}
+
+// The package is aligned into a copy beside it, whose name adds "zip" to its own.
+std::size_t CExportAndroid::nOctetsNomLePlusLong(CTStringView sFichier) {
+    return nOctetsUtf8(sFichier) + kSuffixeAlignement.size();
 }
 
 // An application store wants a key that is still valid after 2033. Close to that date, the key tool's own default does

@@ -1,5 +1,7 @@
 #include "export/desktop/desktop_exporter.h"
 
+#include <algorithm>
+
 #include "export/desktop/build.h"
 #include "export/desktop/delivery.h"
 #include "export/desktop/messages.h"
@@ -8,6 +10,7 @@
 #include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
+#include "platform/code_pages.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/streams/buffer.h"
@@ -53,6 +56,7 @@ void CExportJavaDesktop::StockeCheminSortie(CTStringView sChemin) {
 }
 
 bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
+    if (!CExportJavaBase::bVerifieNomSortie(sChemin)) return false;
     if (bContient(sFichierDe(sChemin), u"\"")) return Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'"');
     switch (Etat().eType) {
         case ETypeGeneration::JavaWebStart:
@@ -60,6 +64,14 @@ bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
         case ETypeGeneration::Sources: return true;
         default: return !bContient(sNomDe(sChemin), u"@") || Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'@');
     }
+}
+
+// The launcher, and the page of an applet or of Java Web Start, are named as the archive is.
+std::size_t CExportJavaDesktop::nOctetsNomLePlusLong(CTStringView sFichier) {
+    constexpr std::size_t kExtensionPage = std::char_traits<char16_t>::length(u".html");
+    constexpr std::size_t kExtensionLanceur = std::char_traits<char16_t>::length(u".bat");
+    const bool bPage = Etat().eType == ETypeGeneration::Applet || Etat().eType == ETypeGeneration::JavaWebStart;
+    return std::max(nOctetsUtf8(sFichier), nOctetsUtf8(sNomDe(sFichier)) + (bPage ? kExtensionPage : kExtensionLanceur));
 }
 
 bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {

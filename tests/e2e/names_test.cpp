@@ -82,6 +82,47 @@ TEST(Names, NameAWidgetInAscii) {
     EXPECT_THAT(manifest.output, HasSubstr("=\".vxgen.GVXFOEil$ServiceWidget\"")) << manifest;
 }
 
+// Two windows whose classes meet once their names are cleaned would leave one of them out of what is built: the export
+// says which and fails, on every target. Where their classes stay apart, as on the desktop, both are built.
+TEST(Names, TwoWindowsThatGiveOneClassFailTheExport) {
+    const struct {
+        const char *first, *second;
+        CTStringView target;
+        const char* klass;
+    } pairs[] = {
+        {"Straße", "Strasse", u"android", "GVXFStrasse"},
+        {"Cœur", "Coeur", u"android", "GVXFCoeur"},
+        {"Ω", "_3A9", u"android", "GVXF_3A9"},
+        {"A-B", "A_B", u"application", "GVXFA_B"},
+    };
+    for (const auto& [first, second, target, klass] : pairs) {
+        TempFolder folder;
+        folder.Write(u"project.json", R"({"name": "Paire", "android": {"package": "org.example.app"}})");
+        folder.Write(u"project.zk", "Trace(\"ok\")\n");
+        for (const char* window : {first, second}) {
+            folder.Write(u"windows/" + sDepuisUtf8(window) + u".json", R"({"title": "T", "width": 200, "height": 100})");
+        }
+        const CTStringView output = target == u"android" ? u"App.apk" : u"App.jar";
+        const Outcome exported =
+            Vxhost({u"export", folder.Path(), u"--target", CTString(target), u"--output", folder.Path(output)});
+        EXPECT_EQ(exported.status, 2) << first << " " << second << "\n" << exported;
+        EXPECT_THAT(exported.output, HasSubstr(std::string("donnent la même classe <") + klass + ">. Renommez l'un des deux."));
+        EXPECT_FALSE(folder.Has(output)) << first << " " << second;
+    }
+
+    TempFolder folder;
+    folder.Write(u"project.json", R"({"name": "Paire"})");
+    folder.Write(u"project.zk", "Trace(\"ok\")\n");
+    for (const CTStringView window : {u"Straße", u"Strasse"}) {
+        folder.Write(Formate(u"windows/{0}.json", window), R"({"title": "T", "width": 200, "height": 100})");
+    }
+    const Outcome exported = ExportApplication(folder.Path(), folder.Path(u"App.jar"));
+    ASSERT_EQ(exported.status, 0) << exported;
+    const Outcome entries = RunProgram(u"jar", {u"tf", folder.Path(u"App.jar")});
+    EXPECT_THAT(entries.output, HasSubstr("\nGVXFStraße.class\n")) << entries;
+    EXPECT_THAT(entries.output, HasSubstr("\nGVXFStrasse.class\n")) << entries;
+}
+
 // The developer's sources name a class after the project and each window, and a member after each control, with
 // nothing around them: a word that Java keeps for itself takes a "_" there, and only there.
 TEST(Names, ThatJavaKeepsForItselfBuildTheDevelopersSources) {
