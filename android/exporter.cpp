@@ -1,5 +1,7 @@
 #include "android/exporter.h"
 
+#include <algorithm>
+
 #include "android/build/chain.h"
 #include "android/build/prerequisites.h"
 #include "android/build/project.h"
@@ -12,6 +14,7 @@
 #include "android/settings/record.h"
 #include "android/settings/translation.h"
 #include "export/messages.h"
+#include "export/signing/key_store.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/generation_parameters.h"
@@ -110,9 +113,9 @@ void CExportAndroid::ApresChangementSortie() {
     ParametresJava().sOptionsSignature.clear();
 }
 
-// The package is aligned into a copy beside it, whose name adds "zip" to its own.
+// The package is signed, then aligned, into copies beside it whose names add to its own.
 std::size_t CExportAndroid::nOctetsNomLePlusLong(CTStringView sFichier) {
-    return nOctetsUtf8(sFichier) + kSuffixeAlignement.size();
+    return nOctetsUtf8(sFichier) + std::max(kSuffixeAlignement.size(), kSuffixeSignatureEnCours.size());
 }
 
 // An application store wants a key that is still valid after 2033. Close to that date, the key tool's own default does

@@ -8,6 +8,7 @@
 #include "export/desktop/record.h"
 #include "export/framework/native_runtime.h"
 #include "export/messages.h"
+#include "export/signing/key_store.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
 #include "platform/code_pages.h"
@@ -66,12 +67,14 @@ bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
     }
 }
 
-// The launcher, and the page of an applet or of Java Web Start, are named as the archive is.
+// The launcher, and the page of an applet or of Java Web Start, are named as the archive is; the archive of either is
+// signed into a copy beside it.
 std::size_t CExportJavaDesktop::nOctetsNomLePlusLong(CTStringView sFichier) {
     constexpr std::size_t kExtensionPage = std::char_traits<char16_t>::length(u".html");
     constexpr std::size_t kExtensionLanceur = std::char_traits<char16_t>::length(u".bat");
-    const bool bPage = Etat().eType == ETypeGeneration::Applet || Etat().eType == ETypeGeneration::JavaWebStart;
-    return std::max(nOctetsUtf8(sFichier), nOctetsUtf8(sNomDe(sFichier)) + (bPage ? kExtensionPage : kExtensionLanceur));
+    const bool bSignee = bEstSigneParLaSociete();
+    const std::size_t nArchive = nOctetsUtf8(sFichier) + (bSignee ? kSuffixeSignatureEnCours.size() : 0);
+    return std::max(nArchive, nOctetsUtf8(sNomDe(sFichier)) + (bSignee ? kExtensionPage : kExtensionLanceur));
 }
 
 bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {

@@ -8,6 +8,7 @@ namespace vxjava {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct NamedProject {
     const char* name;
@@ -123,6 +124,91 @@ TEST(Names, TwoWindowsThatGiveOneClassFailTheExport) {
     EXPECT_THAT(entries.output, HasSubstr("\nGVXFStrasse.class\n")) << entries;
 }
 
+// A class's file, with the classes nested in it, must fit in the 255 bytes that a file system takes in a name: a longer
+// name keeps a head and a digest of the whole, and one that fits keeps its name, up to the last byte.
+TEST(Names, LongNamesBuildUnderNamesThatTheirFilesCanHave) {
+    TempFolder folder;
+    const std::string project(300, 'P'), window(250, 'W'), button(250, 'B');
+    folder.Write(u"project.json", R"({"name": ")" + project + R"(", "android": {"package": "org.example.app"}})");
+    folder.Write(u"project.zk", "Trace(\"ok\")\n");
+    folder.Write(u"windows/" + sDepuisUtf8(window) + u".json",
+                 R"({"title": "T", "width": 200, "height": 100, "controls": [{"kind": "button", "name": ")" + button +
+                     R"(", "caption": "B", "x": 1, "y": 1, "width": 50, "height": 20}]})");
+    folder.Write(u"windows/" + sDepuisUtf8(window) + u".zk", "Trace(\"w\")\n");
+    // At the limits: "GVXF", the name and ".class" on the desktop, and "$VXActiviteFenetre" more on Android.
+    for (const auto& [letter, length] : {std::pair('a', 245), std::pair('b', 246), std::pair('c', 227), std::pair('d', 228)}) {
+        folder.Write(u"windows/" + CTString(length, char16_t(letter)) + u".json",
+                     R"({"title": "T", "width": 200, "height": 100})");
+    }
+    const auto cut = [](char letter, size_t head) { return std::string(head, letter) + "_"; };
+
+    const Outcome exported = ExportApplication(folder.Path(), folder.Path(u"App.jar"));
+    ASSERT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, Not(HasSubstr("autre poste")));
+    const Outcome run = RunProgram(u"java", {u"-jar", folder.Path(u"App.jar")});
+    EXPECT_EQ(run.output, "ok\n") << run;
+    const Outcome entries = RunProgram(u"jar", {u"tf", folder.Path(u"App.jar")});
+    for (const std::string& entry : {"\nGVXP" + cut('P', 35), "\nGVXF" + cut('W', 35), "$GVX" + cut('B', 36),
+                                     "\nGVXF" + std::string(245, 'a') + ".class\n", "\nGVXF" + cut('b', 35),
+                                     "\nGVXF" + std::string(227, 'c') + ".class\n",
+                                     "\nGVXF" + std::string(228, 'd') + ".class\n"}) {
+        EXPECT_THAT(entries.output, HasSubstr(entry)) << entries;
+    }
+
+    const Outcome android =
+        Vxhost({u"export", folder.Path(), u"--target", u"android", u"--output", folder.Path(u"App.apk")});
+    ASSERT_EQ(android.status, 0) << android;
+    EXPECT_THAT(android.output, Not(HasSubstr("autre poste")));
+    const CTString package = folder.Path(u"App.apk");
+    EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"badging", package}).output,
+                HasSubstr("launchable-activity: name='org.example.app.vxgen.GVXP" + cut('P', 35)));
+    const Outcome manifest = RunProgram(u"aapt", {u"dump", u"xmltree", package, u"AndroidManifest.xml"});
+    for (const std::string& activity : {".vxgen.GVXF" + cut('W', 35), ".vxgen.GVXF" + cut('a', 35),
+                                        ".vxgen.GVXF" + std::string(227, 'c') + "$VXActiviteFenetre\"",
+                                        ".vxgen.GVXF" + cut('d', 35)}) {
+        EXPECT_THAT(manifest.output, HasSubstr("=\"" + activity)) << manifest;
+    }
+}
+
+// The result is named after the project unless told otherwise: a name too long for it, or for a file that the export
+// makes beside it (a launcher, the signed copy of a package, which adds ".sig"), is refused at once, for that alone.
+TEST(Names, AResultNameThatNoFileCouldHaveIsRefusedForItsLength) {
+    const std::string accented = [] {
+        std::string name;
+        for (int n = 0; n < 150; ++n) name += "é";
+        return name;
+    }();
+    const struct {
+        std::string project;
+        CTStringView target;
+        const char* refusal;  // none: built
+    } cases[] = {
+        {std::string(251, 'y'), u"application", nullptr},
+        {std::string(252, 'y'), u"application", "il compte 256 octets, et le système de fichiers n'en accepte que 255"},
+        {std::string(300, 'P'), u"application", "il compte 304 octets, et le système de fichiers n'en accepte que 255"},
+        {std::string(247, 'x'), u"android", nullptr},
+        {std::string(248, 'x'), u"android", "il compte 252 octets, et le système de fichiers n'en accepte que 251"},
+        {accented, u"android", "il compte 304 octets, et le système de fichiers n'en accepte que 251"},
+    };
+    for (const auto& [project, target, refusal] : cases) {
+        TempFolder folder;
+        folder.Write(u"project.json", R"({"name": ")" + project + R"(", "android": {"package": "org.example.app"}})");
+        folder.Write(u"project.zk", "Trace(\"ok\")\n");
+        const Outcome exported = Vxhost({u"export", folder.Path(), u"--target", CTString(target)});
+        const CTString result = u"Exe/" + sDepuisUtf8(project) + (target == u"android" ? u".apk" : u".jar");
+        EXPECT_THAT(exported.output, Not(HasSubstr("autre poste"))) << exported;
+        if (!refusal) {
+            EXPECT_EQ(exported.status, 0) << exported;
+            EXPECT_TRUE(folder.Has(result)) << project.size();
+            continue;
+        }
+        EXPECT_EQ(exported.status, 2) << exported;
+        EXPECT_THAT(exported.output, HasSubstr("> est trop long : " + std::string(refusal))) << exported;
+        EXPECT_THAT(exported.output, Not(HasSubstr("File name too long"))) << exported;
+        EXPECT_FALSE(folder.Has(result)) << project.size();
+    }
+}
+
 // The developer's sources name a class after the project and each window, and a member after each control, with
 // nothing around them: a word that Java keeps for itself takes a "_" there, and only there.
 TEST(Names, ThatJavaKeepsForItselfBuildTheDevelopersSources) {
@@ -161,8 +247,8 @@ TEST(Names, ThatJavaKeepsForItselfBuildTheDevelopersSources) {
     EXPECT_THAT(RunProgram(u"jar", {u"tf", folder.Path(u"App.jar")}).output, HasSubstr("\nGVXPint.class\n"));
 }
 
-// A plain name and one whose accent goes build everywhere; emoji and symbols once failed in javac, and what javac takes
-// beyond ASCII in aapt. On the desktop, a name that built keeps its classes' names.
+// A plain name and one whose accent goes build everywhere; emoji, symbols and format characters once failed in javac,
+// and what javac takes beyond ASCII in aapt. On the desktop, a name that built keeps its classes' names.
 INSTANTIATE_TEST_SUITE_P(
     AnyScript, Names,
     testing::Values(NamedProject{"Compteur", "Compteur", "Compteur"}, NamedProject{"Année", "Annee", "Annee"},
@@ -170,7 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedProject{"Ω≈ç√", "Ω_2248c_221A", "_3A9_2248c_221A"}, NamedProject{"Cœur", "Cœur", "Coeur"},
                     NamedProject{"Œuvre", "Œuvre", "OEuvre"}, NamedProject{"Straße", "Straße", "Strasse"},
                     NamedProject{"Ørsted", "Ørsted", "Orsted"}, NamedProject{"Þing", "Þing", "THing"},
-                    NamedProject{"Ĳssel", "Ĳssel", "IJssel"}));
+                    NamedProject{"Ĳssel", "Ĳssel", "IJssel"},
+                    // javac takes the format characters, then drops them from the name of the class.
+                    NamedProject{"Bo\uFEFFm", "Bo_FEFFm", "Bo_FEFFm"},
+                    NamedProject{"Zone\u061CA", "Zone_61CA", "Zone_61CA"},
+                    NamedProject{"Mongol\u180Eie", "Mongol_180Eie", "Mongol_180Eie"}));
 
 }  // namespace
 }  // namespace vxjava
