@@ -18,7 +18,8 @@ CClassesProjetUtilisateur::CClassesProjetUtilisateur(CGenereCodeSourceJava& gen)
     const IProjetHote& projet = gen.Export().Projet();
     for (const CTString& sNom : projet.Elements().ListeElements(nTypeElementFenetre())) {
         if (!bEstGenere(sNom, nTypeElementFenetre())) continue;
-        m_tabFenetres.push_back({CFormatNameGen::FormateIdentifiant(sNom), CFormatNameGen::FormateNomClasseDeveloppeur(sNom),
+        m_tabFenetres.push_back({CFormatNameGen::FormateIdentifiant(sNom),
+                                 CFormatNameGen::FormateNomClasseDeveloppeur(sNom),
                                  CFormatNameGen::FormateNomAdapter(sNom)});
     }
 }

@@ -101,13 +101,15 @@ TEST(Names, TwoWindowsThatGiveOneClassFailTheExport) {
         folder.Write(u"project.json", R"({"name": "Paire", "android": {"package": "org.example.app"}})");
         folder.Write(u"project.zk", "Trace(\"ok\")\n");
         for (const char* window : {first, second}) {
-            folder.Write(u"windows/" + sDepuisUtf8(window) + u".json", R"({"title": "T", "width": 200, "height": 100})");
+            folder.Write(u"windows/" + sDepuisUtf8(window) + u".json",
+                         R"({"title": "T", "width": 200, "height": 100})");
         }
         const CTStringView output = target == u"android" ? u"App.apk" : u"App.jar";
         const Outcome exported =
             Vxhost({u"export", folder.Path(), u"--target", CTString(target), u"--output", folder.Path(output)});
         EXPECT_EQ(exported.status, 2) << first << " " << second << "\n" << exported;
-        EXPECT_THAT(exported.output, HasSubstr(std::string("donnent la même classe <") + klass + ">. Renommez l'un des deux."));
+        EXPECT_THAT(exported.output,
+                    HasSubstr(std::string("donnent la même classe <") + klass + ">. Renommez l'un des deux."));
         EXPECT_FALSE(folder.Has(output)) << first << " " << second;
     }
 
@@ -136,7 +138,8 @@ TEST(Names, LongNamesBuildUnderNamesThatTheirFilesCanHave) {
                      R"(", "caption": "B", "x": 1, "y": 1, "width": 50, "height": 20}]})");
     folder.Write(u"windows/" + sDepuisUtf8(window) + u".zk", "Trace(\"w\")\n");
     // At the limits: "GVXF", the name and ".class" on the desktop, and "$VXActiviteFenetre" more on Android.
-    for (const auto& [letter, length] : {std::pair('a', 245), std::pair('b', 246), std::pair('c', 227), std::pair('d', 228)}) {
+    for (const auto& [letter, length] :
+         {std::pair('a', 245), std::pair('b', 246), std::pair('c', 227), std::pair('d', 228)}) {
         folder.Write(u"windows/" + CTString(length, char16_t(letter)) + u".json",
                      R"({"title": "T", "width": 200, "height": 100})");
     }
@@ -148,10 +151,10 @@ TEST(Names, LongNamesBuildUnderNamesThatTheirFilesCanHave) {
     const Outcome run = RunProgram(u"java", {u"-jar", folder.Path(u"App.jar")});
     EXPECT_EQ(run.output, "ok\n") << run;
     const Outcome entries = RunProgram(u"jar", {u"tf", folder.Path(u"App.jar")});
-    for (const std::string& entry : {"\nGVXP" + cut('P', 35), "\nGVXF" + cut('W', 35), "$GVX" + cut('B', 36),
-                                     "\nGVXF" + std::string(245, 'a') + ".class\n", "\nGVXF" + cut('b', 35),
-                                     "\nGVXF" + std::string(227, 'c') + ".class\n",
-                                     "\nGVXF" + std::string(228, 'd') + ".class\n"}) {
+    for (const std::string& entry :
+         {"\nGVXP" + cut('P', 35), "\nGVXF" + cut('W', 35), "$GVX" + cut('B', 36),
+          "\nGVXF" + std::string(245, 'a') + ".class\n", "\nGVXF" + cut('b', 35),
+          "\nGVXF" + std::string(227, 'c') + ".class\n", "\nGVXF" + std::string(228, 'd') + ".class\n"}) {
         EXPECT_THAT(entries.output, HasSubstr(entry)) << entries;
     }
 
@@ -163,10 +166,38 @@ TEST(Names, LongNamesBuildUnderNamesThatTheirFilesCanHave) {
     EXPECT_THAT(RunProgram(u"aapt", {u"dump", u"badging", package}).output,
                 HasSubstr("launchable-activity: name='org.example.app.vxgen.GVXP" + cut('P', 35)));
     const Outcome manifest = RunProgram(u"aapt", {u"dump", u"xmltree", package, u"AndroidManifest.xml"});
-    for (const std::string& activity : {".vxgen.GVXF" + cut('W', 35), ".vxgen.GVXF" + cut('a', 35),
-                                        ".vxgen.GVXF" + std::string(227, 'c') + "$VXActiviteFenetre\"",
-                                        ".vxgen.GVXF" + cut('d', 35)}) {
+    for (const std::string& activity :
+         {".vxgen.GVXF" + cut('W', 35), ".vxgen.GVXF" + cut('a', 35),
+          ".vxgen.GVXF" + std::string(227, 'c') + "$VXActiviteFenetre\"", ".vxgen.GVXF" + cut('d', 35)}) {
         EXPECT_THAT(manifest.output, HasSubstr("=\"" + activity)) << manifest;
+    }
+}
+
+// Each name fits on its own, but a control's class file is named by its window's class and its own: where the two pass
+// the 255 bytes, the export says so and fails, before javac is reached.
+TEST(Names, AControlWhoseClassFileWouldBeTooLongWithItsWindowsIsRefused) {
+    for (const size_t button : {121, 122}) {
+        TempFolder folder;
+        const std::string window(120, 'W'), name(button, 'B');
+        folder.Write(u"project.json", R"({"name": "Nid"})");
+        folder.Write(u"project.zk", "Trace(\"ok\")\n");
+        folder.Write(u"windows/" + sDepuisUtf8(window) + u".json",
+                     R"({"title": "T", "width": 200, "height": 100, "controls": [{"kind": "button", "name": ")" + name +
+                         R"(", "caption": "B", "x": 1, "y": 1, "width": 50, "height": 20}]})");
+        const Outcome exported = ExportApplication(folder.Path(), folder.Path(u"App.jar"));
+        const std::string file = "GVXF" + window + "$GVX" + name + ".class";
+        if (button == 121) {
+            ASSERT_EQ(exported.status, 0) << exported;
+            EXPECT_EQ(RunProgram(u"java", {u"-jar", folder.Path(u"App.jar")}).output, "ok\n");
+            EXPECT_THAT(RunProgram(u"jar", {u"tf", folder.Path(u"App.jar")}).output, HasSubstr("\n" + file + "\n"));
+            continue;
+        }
+        EXPECT_EQ(exported.status, 2) << exported;
+        EXPECT_THAT(exported.output, HasSubstr("La classe du champ <" + window + "." + name +
+                                               "> serait compilée dans le fichier <" + file +
+                                               ">, dont le nom compterait 256 octets, plus que les 255 qu'un système "
+                                               "de fichiers accepte. Raccourcissez le nom du champ"));
+        EXPECT_THAT(exported.output, Not(HasSubstr("javac")));
     }
 }
 

@@ -72,11 +72,11 @@ TEST(Names, KnowWhatJavacTakesBeyondAscii) {
     };
     // 2: starts an identifier, 1: only follows, 0: refused.
     const std::pair<char32_t, int> points[] = {
-        {0xE7, 2},    {0x153, 2},  {0x3A9, 2},  {0x416, 2},  {0x4E2D, 2}, {0x1D400, 2},  {0x20AC, 2},  {0x300, 1},
-        {0x663, 1},   {0xAD, 0},   {0x80, 0},   {0x9F, 0},   {0xFEFF, 0}, {0x61C, 0},   {0x180E, 0}, {0x200B, 0},
-        {0x600, 0},   {0x6DD, 0},  {0x70F, 0},  {0xFFF9, 0}, {0xD7, 0},   {0xAB, 0},   {0x2248, 0},   {0x221A, 0},  {0x2014, 0},
-        {0x1F600, 0}, {0xD800, 0}, {0xDC00, 0}, {0x3000, 0}, {0xFFFF, 0}, {0x10FFFF, 0}, {0xE0001, 0},
-        {0xE0100, 1},
+        {0xE7, 2},   {0x153, 2},  {0x3A9, 2},    {0x416, 2},   {0x4E2D, 2},  {0x1D400, 2}, {0x20AC, 2},
+        {0x300, 1},  {0x663, 1},  {0xAD, 0},     {0x80, 0},    {0x9F, 0},    {0xFEFF, 0},  {0x61C, 0},
+        {0x180E, 0}, {0x200B, 0}, {0x600, 0},    {0x6DD, 0},   {0x70F, 0},   {0xFFF9, 0},  {0xD7, 0},
+        {0xAB, 0},   {0x2248, 0}, {0x221A, 0},   {0x2014, 0},  {0x1F600, 0}, {0xD800, 0},  {0xDC00, 0},
+        {0x3000, 0}, {0xFFFF, 0}, {0x10FFFF, 0}, {0xE0001, 0}, {0xE0100, 1},
     };
     for (const auto& [c, expected] : points) EXPECT_EQ(kind(c), expected) << std::hex << static_cast<uint32_t>(c);
 }
@@ -92,8 +92,8 @@ TEST(Names, TakeWhatJavacTakesFromTheJdksOwnTables) {
                                      << ": print the table again with scripts/JavaIdentifierRanges.java";
 }
 
-// A class's file, and those of the classes nested in it, must fit in the 255 bytes that a file system takes in a name. A
-// class name that would not keeps a head and a digest of the whole; one that fits stays, up to the last byte.
+// A class's file, and those of the classes nested in it, must fit in the 255 bytes that a file system takes in a name.
+// A class name that would not keeps a head and a digest of the whole; one that fits stays, up to the last byte.
 TEST(Names, CutAClassNameThatNoFileCouldHold) {
     using enum EPlateformeNoms;
     const auto cut = [](CTStringView name) { return name.size() > 9 && name[name.size() - 9] == u'_'; };
@@ -102,7 +102,7 @@ TEST(Names, CutAClassNameThatNoFileCouldHold) {
         EPlateformeNoms platform;
         size_t longest_kept;  // letters of the name: the prefix, and what the class's files add, take the rest
     } limits[] = {
-        {Fenetre, Bureau, 245}, {Fenetre, Android, 227}, {Projet, Bureau, 245},  {Projet, Android, 235},
+        {Fenetre, Bureau, 245}, {Fenetre, Android, 227}, {Projet, Bureau, 245}, {Projet, Android, 235},
         {Champ, Bureau, 240},   {Menu, Android, 239},    {Classe, Bureau, 245}, {FenetreInterne, Android, 244},
     };
     for (const auto& [kind, platform, longest_kept] : limits) {
@@ -119,7 +119,8 @@ TEST(Names, CutAClassNameThatNoFileCouldHold) {
     }
     // Bytes are counted, not characters, and a character is never cut in two.
     EXPECT_FALSE(cut(Names::FormateNomClasse(CTString(122, u'Ж'), Fenetre, Bureau)));
-    EXPECT_EQ(Names::FormateNomClasse(CTString(123, u'Ж'), Fenetre, Bureau).substr(0, 22), u"GVXF" + CTString(17, u'Ж') + u"_");
+    EXPECT_EQ(Names::FormateNomClasse(CTString(123, u'Ж'), Fenetre, Bureau).substr(0, 22),
+              u"GVXF" + CTString(17, u'Ж') + u"_");
     CTString wide;
     for (int n = 0; n < 70; ++n) wide += u"𠀀";
     EXPECT_EQ(Names::FormateNomClasse(wide, Fenetre, Bureau).substr(0, 21), u"GVXF" + wide.substr(0, 16) + u"_");

@@ -9,9 +9,9 @@
 #include "support/files/path.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
+#include "support/trust/digest.h"
 #include "support/values/type_codes.h"
 #include "translator/expressions/literals.h"
-#include "support/trust/digest.h"
 #include "translator/names/java_identifier_ranges.h"
 
 namespace vxjava {
@@ -20,9 +20,6 @@ namespace {
 using enum EGenreElement;
 
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
-// A class names its source and its class files, and each class nested in it adds "$" and its own name to the name of
-// its class file.
-constexpr std::size_t kOctetsExtensionClasse = 6;  // ".class", longer than ".java"
 // A name cut to fit keeps a head of at most this many bytes, then "_" and as many digits of a digest of the whole:
 // classes so named still fit when nested five deep.
 constexpr std::size_t kOctetsTeteNomCoupe = 39;
@@ -154,7 +151,6 @@ std::size_t nOctetsAutourClasse(EGenreElement eGenre, EPlateformeNoms ePlateform
         default: return kOctetsExtensionClasse;
     }
 }
-
 
 CTStringView sPrefixeClasse(EGenreElement eGenre) {
     switch (eGenre) {

@@ -19,6 +19,10 @@ namespace vxjava {
 
 struct UstValeurTypee;
 
+// A class names its source and its class files, and each class nested in it adds "$" and its own name to the name of
+// its class file.
+inline constexpr std::size_t kOctetsExtensionClasse = 6;  // ".class", longer than ".java"
+
 // The platform that classes are named for: aapt reads some of them in an Android package, and takes only ASCII there.
 enum class EPlateformeNoms { Bureau, Android };
 
