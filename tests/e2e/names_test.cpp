@@ -3,6 +3,7 @@
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
+#include "translator/names/name_formatter.h"
 
 namespace vxjava {
 namespace {
@@ -157,6 +158,17 @@ TEST(Names, LongNamesBuildUnderNamesThatTheirFilesCanHave) {
           "\nGVXF" + std::string(227, 'c') + ".class\n", "\nGVXF" + std::string(228, 'd') + ".class\n"}) {
         EXPECT_THAT(entries.output, HasSubstr(entry)) << entries;
     }
+
+    // The developer's sources name their classes with no prefix, and the adapters that they derive from too.
+    const Outcome sources =
+        Vxhost({u"export", folder.Path(), u"--target", u"sources", u"--output", folder.Path(u"Exe/App.jar")});
+    ASSERT_EQ(sources.status, 0) << sources;
+    const Outcome compiled = RunProgram(
+        u"sh",
+        {u"-c", Formate(u"cd '{0}' && javac -encoding UTF-16LE -nowarn -d bin -cp src:App.jar src/*.java && "
+                        u"java -cp bin:App.jar {1}",
+                        folder.Path(u"Exe"), CFormatNameGen::FormateNomClasseDeveloppeur(sDepuisUtf8(project)))});
+    EXPECT_EQ(compiled.output, "ok\n") << compiled;
 
     const Outcome android =
         Vxhost({u"export", folder.Path(), u"--target", u"android", u"--output", folder.Path(u"App.apk")});

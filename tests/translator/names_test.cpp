@@ -132,6 +132,8 @@ TEST(Names, CutAClassNameThatNoFileCouldHold) {
     EXPECT_TRUE(cut(Names::FormateNomClasseDeveloppeur(CTString(250, u'a'))));
     EXPECT_EQ(Names::FormateNomAdapter(CTString(242, u'a')), CTString(242, u'a') + u"Adapter");
     EXPECT_TRUE(cut(Names::FormateNomAdapter(CTString(243, u'a'))));
+    // Cut to the same head, a class and the adapter that it derives from stay apart.
+    EXPECT_NE(Names::FormateNomAdapter(CTString(300, u'a')), Names::FormateNomClasseDeveloppeur(CTString(300, u'a')));
 }
 
 TEST(Names, PrefixesByKind) {

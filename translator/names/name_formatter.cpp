@@ -244,9 +244,11 @@ CTString CFormatNameGen::sNomFichierAdmis(CTString sNom, CTStringView sEntier, s
         if (nOctets > kOctetsTeteNomCoupe) break;
         nUnites += nUnitesPoint;
     }
+    // The name as made tells its kind (a prefix, "Adapter"), and the whole one what the clean-up cut off.
+    const std::string sEmpreinte = sSha256Hex(sVersUtf8(sNom) + '\0' + sVersUtf8(sEntier));
     sNom.resize(nUnites);
     sNom += u'_';
-    sNom += sDepuisUtf8(sSha256Hex(sVersUtf8(sEntier)).substr(0, kChiffresEmpreinteNomCoupe));
+    sNom += sDepuisUtf8(std::string_view(sEmpreinte).substr(0, kChiffresEmpreinteNomCoupe));
     return sNom;
 }
 

@@ -45,8 +45,8 @@ public:
     static CTString FormateNomAdapter(CTStringView sNom);
     // A name that, with nOctetsAutour bytes of UTF-8 around it in the name of a file (its extension, the names of the
     // classes nested in it), would pass the 255 bytes that a file system takes keeps a readable head, then "_" and 8
-    // digits of a digest of sEntier, the whole name that it stands for: the same on every run, and apart from any
-    // other. A name that fits stays as it is.
+    // digits of a digest of it and of sEntier, the whole name that it stands for: the same on every run, and apart
+    // from any other. A name that fits stays as it is.
     static CTString sNomFichierAdmis(CTString sNom, CTStringView sEntier, std::size_t nOctetsAutour);
     // The clean-up alone, where even what javac refuses stays: for a name that no compiler reads and under which
     // something was stored, as the default key store and its password are.
