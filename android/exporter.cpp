@@ -1,5 +1,7 @@
 #include "android/exporter.h"
 
+#include <algorithm>
+
 #include "android/build/chain.h"
 #include "android/build/prerequisites.h"
 #include "android/build/project.h"
@@ -12,6 +14,7 @@
 #include "android/settings/record.h"
 #include "android/settings/translation.h"
 #include "export/messages.h"
+#include "export/signing/key_store.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/generation_parameters.h"
@@ -19,6 +22,7 @@
 #include "hostapi/system.h"
 #include "hostapi/windows/questions.h"
 #include "javagen/files/android_resources.h"
+#include "platform/code_pages.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/locale/date.h"
@@ -107,6 +111,11 @@ IExportAndroid* CExportAndroid::pExportAndroid() {
 // The signer's options spell out the package's name.
 void CExportAndroid::ApresChangementSortie() {
     ParametresJava().sOptionsSignature.clear();
+}
+
+// The package is signed, then aligned, into copies beside it whose names add to its own.
+std::size_t CExportAndroid::nOctetsNomLePlusLong(CTStringView sFichier) {
+    return nOctetsUtf8(sFichier) + std::max(kSuffixeAlignement.size(), kSuffixeSignatureEnCours.size());
 }
 
 // An application store wants a key that is still valid after 2033. Close to that date, the key tool's own default does

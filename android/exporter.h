@@ -66,6 +66,7 @@ private:
 
     bool bInitGeneration(ETypeGeneration eType) override;
     void ApresChangementSortie() override;
+    std::size_t nOctetsNomLePlusLong(CTStringView sFichier) override;
 
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;

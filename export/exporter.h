@@ -143,7 +143,14 @@ protected:
     virtual bool bInitGeneration(ETypeGeneration eType);
     virtual bool bPrepareGeneration();         // the rest of it, for a run that generates
     virtual CTString sSortieProposee() const;  // by the project, before any settings are read
-    virtual bool bVerifieNomSortie(CTStringView /*sChemin*/) { return true; }
+    // Checks a name typed in the wizard or imposed by the IDE; a platform adds its own rules to these.
+    virtual bool bVerifieNomSortie(CTStringView sChemin) { return bVerifieLongueurSortie(sChemin); }
+    // The result is refused at once when its name, or that of a file that the export makes from it, would pass what a
+    // file system takes.
+    bool bVerifieLongueurSortie(CTStringView sChemin);
+    // The bytes of the longest name among the result's and those of the files that the export writes beside it or
+    // makes from it, when the result is named sFichier.
+    virtual std::size_t nOctetsNomLePlusLong(CTStringView sFichier);
     virtual void ApresChangementSortie() {}
 
     // Settings.

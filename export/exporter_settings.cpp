@@ -6,6 +6,8 @@
 #include "hostapi/environment.h"
 #include "hostapi/project.h"
 #include "hostapi/system.h"
+#include "platform/code_pages.h"
+#include "support/files/path.h"
 #include "support/text/format.h"
 
 namespace vxjava {
@@ -32,6 +34,19 @@ bool CExportGen::bFixeCheminSortie(CTStringView sChemin) {
 
 void CExportGen::StockeCheminSortie(CTStringView sChemin) {
     m_Sortie = m_Sortie.Complete(sChemin, m_Etat.sProjet, m_Plateforme.sExtension);
+}
+
+bool CExportGen::bVerifieLongueurSortie(CTStringView sChemin) {
+    const CTString sFichier = sFichierDe(sChemin);
+    const std::size_t nOctets = nOctetsUtf8(sFichier);
+    const std::size_t nAjoutes = nOctetsNomLePlusLong(sFichier) - nOctets;
+    if (nOctets + nAjoutes <= kOctetsMaxNomFichier) return true;
+    return m_Erreurs.bEchec(msg::kNomSortieTropLong, sFichier, static_cast<int>(nOctets),
+                            static_cast<int>(kOctetsMaxNomFichier - nAjoutes));
+}
+
+std::size_t CExportGen::nOctetsNomLePlusLong(CTStringView sFichier) {
+    return nOctetsUtf8(sFichier);
 }
 
 bool CExportGen::bSetCheminSortie(CTStringView sChemin) {

@@ -13,6 +13,10 @@ inline const CMessage kRepertoireEstUnLien{
     CMessage::kSansNumero,
     u"Le répertoire <%1!s!> du projet est un lien symbolique : rien n'est écrit ni supprimé à travers lui. "
     u"Remplacez-le par un vrai répertoire."};
+inline const CMessage kNomSortieTropLong{
+    CMessage::kSansNumero,
+    u"Le nom du fichier à générer <%1!s!> est trop long : il compte %2!d! octets, et le système de fichiers n'en "
+    u"accepte que %3!d! pour ce fichier et ceux que la génération écrit à côté de lui. Choisissez un nom plus court."};
 inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n'est ouvert."};
 inline const CMessage kErreurInattendue{CMessage::kSansNumero,
                                         u"L'opération a été interrompue par une erreur interne."};

@@ -125,6 +125,17 @@ std::string sVersUtf8(std::u16string_view sTexte) {
     return sOctets;
 }
 
+std::size_t nOctetsUtf8(std::u16string_view sTexte) {
+    std::size_t nOctets = 0;
+    for (size_t i = 0; i < sTexte.size();) {
+        const auto [c, nUnites] = PointDeCode(sTexte, i);
+        // A lone half of a pair is written as the replacement character, of 3 bytes as any other of its plane.
+        nOctets += c < 0x80 ? 1 : c < 0x800 ? 2 : c < kPremierHorsPlan ? 3 : 4;
+        i += nUnites;
+    }
+    return nOctets;
+}
+
 std::u16string sDepuisUtf8(std::string_view sOctets) {
     std::u16string sTexte;
     sTexte.reserve(sOctets.size());

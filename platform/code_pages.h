@@ -11,6 +11,8 @@
 namespace vxjava {
 
 std::string sVersUtf8(std::u16string_view sTexte);
+// The length of sVersUtf8(sTexte), without making it: what a file system counts in a file's name.
+std::size_t nOctetsUtf8(std::u16string_view sTexte);
 std::u16string sDepuisUtf8(std::string_view sOctets);
 bool bEstUtf8(std::string_view sOctets);
 // Where the first sequence that is not UTF-8 starts (overlong forms and surrogates are not); none when all are.

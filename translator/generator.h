@@ -57,6 +57,8 @@ struct stEtatProjet {
     CTexteCode Terminaisons;     // the calls of their termination code, last generated first
     // The element that each saved class came from, by class name without case.
     std::unordered_map<CTString, CTString> ElementsParClasse;
+    // Two elements gave the same class: one of them would be missing from what is built, so the run fails.
+    bool bClasseRefusee = false;
 };
 
 // What a run knows of the element being generated.

@@ -22,6 +22,11 @@ inline const CMessage kElementNonEnregistre{CMessage::kSansNumero,
                                             u"Impossible d'enregistrer le code généré pour l'élément <%1!s!>."};
 inline const CMessage kElementsDeMemeClasse{
     CMessage::kSansNumero, u"Les éléments <%1!s!> et <%2!s!> donnent la même classe <%3!s!>. Renommez l'un des deux."};
+inline const CMessage kClasseImbriqueeTropLongue{
+    CMessage::kSansNumero,
+    u"La classe du champ <%1!s!> serait compilée dans le fichier <%2!s!.class>, dont le nom compterait %3!d! octets, "
+    u"plus que les %4!d! qu'un système de fichiers accepte. Raccourcissez le nom du champ, ou celui des champs et de "
+    u"la fenêtre qui l'englobent."};
 inline const CMessage kBlocsTropImbriques{CMessage::kSansNumero,
                                           u"Les blocs d'instructions sont imbriqués sur plus de %1!d! niveaux."};
 

@@ -18,6 +18,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
+#include "support/text/format.h"
 #include "translator/names/name_formatter.h"
 
 namespace vxjava {
@@ -208,7 +209,7 @@ bool CChaineConstruction::bAligne() {
     if (!bFichierExiste(zipalign.sProgramme)) return true;
 
     constexpr CTStringView kAlignementOctets = u"4";
-    const CTString sAlignee = m_sArchive + u"zip";
+    const CTString sAlignee = Concatene(m_sArchive, kSuffixeAlignement);
     zipalign.Ajoute({u"-f", kAlignementOctets}).AjouteChemin(m_sArchive).AjouteChemin(sAlignee);
     if (const stSortieOutil sortie = Lance(zipalign); !bSansErreur(sortie) || !bFichierExiste(sAlignee)) {
         return bEchec(zipalign, sortie);

@@ -1,13 +1,17 @@
 #include "export/desktop/desktop_exporter.h"
 
+#include <algorithm>
+
 #include "export/desktop/build.h"
 #include "export/desktop/delivery.h"
 #include "export/desktop/messages.h"
 #include "export/desktop/record.h"
 #include "export/framework/native_runtime.h"
 #include "export/messages.h"
+#include "export/signing/key_store.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
+#include "platform/code_pages.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/streams/buffer.h"
@@ -53,6 +57,7 @@ void CExportJavaDesktop::StockeCheminSortie(CTStringView sChemin) {
 }
 
 bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
+    if (!CExportJavaBase::bVerifieNomSortie(sChemin)) return false;
     if (bContient(sFichierDe(sChemin), u"\"")) return Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'"');
     switch (Etat().eType) {
         case ETypeGeneration::JavaWebStart:
@@ -60,6 +65,16 @@ bool CExportJavaDesktop::bVerifieNomSortie(CTStringView sChemin) {
         case ETypeGeneration::Sources: return true;
         default: return !bContient(sNomDe(sChemin), u"@") || Erreurs().bEchec(EErreur::CaractereDansNomArchive, u'@');
     }
+}
+
+// The launcher, and the page of an applet or of Java Web Start, are named as the archive is; the archive of either is
+// signed into a copy beside it.
+std::size_t CExportJavaDesktop::nOctetsNomLePlusLong(CTStringView sFichier) {
+    constexpr std::size_t kExtensionPage = std::char_traits<char16_t>::length(u".html");
+    constexpr std::size_t kExtensionLanceur = std::char_traits<char16_t>::length(u".bat");
+    const bool bSignee = bEstSigneParLaSociete();
+    const std::size_t nArchive = nOctetsUtf8(sFichier) + (bSignee ? kSuffixeSignatureEnCours.size() : 0);
+    return std::max(nArchive, nOctetsUtf8(sNomDe(sFichier)) + (bSignee ? kExtensionPage : kExtensionLanceur));
 }
 
 bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {

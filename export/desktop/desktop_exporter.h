@@ -21,6 +21,7 @@ private:
     bool bInitGeneration(ETypeGeneration eType) override;
     CTString sSortieProposee() const override;
     bool bVerifieNomSortie(CTStringView sChemin) override;
+    std::size_t nOctetsNomLePlusLong(CTStringView sFichier) override;
 
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;

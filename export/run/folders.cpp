@@ -148,9 +148,12 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
     return bDansLeProjet ? sRelatif : CTString(sChemin);
 }
 
+// Asked of the folders themselves: a path inside that is too long to be written relative to the project is still
+// inside.
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
-    const CTString sRelatif = RendRelatifAuProjet(RendAbsoluDepuisProjet(sChemin));
-    return !sRelatif.empty() && bEstCheminRelatif(sRelatif) && !sRelatif.starts_with(u"..");
+    const CTString sAbsolu = RendAbsoluDepuisProjet(sChemin);
+    return !sAbsolu.empty() && !sAccueil.empty() && !bEstCheminRelatif(sAbsolu) &&
+           bEstDansRepertoire(sAccueil, sAbsolu);
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

@@ -9,6 +9,7 @@
 #include "hostapi/archive.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/format.h"
 #include "translator/names/name_formatter.h"
 
 namespace vxjava {
@@ -57,7 +58,11 @@ CTString CSignature::GetNomDistinctifParDefaut() const {
 }
 
 CTString CSignature::pszGetFichierClesParDefaut() const {
-    return sJointChemin(m_Export.Repertoires().sAccueil, GetNomDistinctifParDefaut() + u".jks");
+    constexpr CTStringView kExtension = u".jks";
+    const CTString sNom = CFormatNameGen::sNomFichierAdmis(
+        GetNomDistinctifParDefaut(), sChoixOuDefaut(m_Export.Identite().sSociete, m_Export.Etat().sProjet),
+        kExtension.size());
+    return sJointChemin(m_Export.Repertoires().sAccueil, Concatene(sNom, kExtension));
 }
 
 CTString CSignature::CalculeMotDePasseParDefaut() const {

@@ -11,6 +11,9 @@ namespace vxjava {
 
 class CExportJavaBase;
 
+// jarsigner writes the signed archive beside the one that it signs, under its name and this, before it takes its place.
+inline constexpr CTStringView kSuffixeSignatureEnCours = u".sig";
+
 // The names of an archive's entries; none when the file is missing or is no archive.
 std::optional<CTStringArray> EntreesArchive(CTStringView sArchive);
 

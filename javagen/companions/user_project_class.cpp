@@ -14,19 +14,19 @@ namespace vxjava {
 CClassesProjetUtilisateur::CClassesProjetUtilisateur(CGenereCodeSourceJava& gen)
     : CEcrivainJava(gen),
       m_sProjet(gen.Export().Projet().sGetNom()),
-      m_sIdentifiant(CFormatNameGen::FormateIdentifiant(m_sProjet)),
       m_sClasse(CFormatNameGen::FormateNomClasseDeveloppeur(m_sProjet)) {
     const IProjetHote& projet = gen.Export().Projet();
     for (const CTString& sNom : projet.Elements().ListeElements(nTypeElementFenetre())) {
         if (!bEstGenere(sNom, nTypeElementFenetre())) continue;
-        m_tabFenetres.push_back(
-            {CFormatNameGen::FormateIdentifiant(sNom), CFormatNameGen::FormateNomClasseDeveloppeur(sNom)});
+        m_tabFenetres.push_back({CFormatNameGen::FormateIdentifiant(sNom),
+                                 CFormatNameGen::FormateNomClasseDeveloppeur(sNom),
+                                 CFormatNameGen::FormateNomAdapter(sNom)});
     }
 }
 
 bool CClassesProjetUtilisateur::bGenereClasseAdapterProjet() const {
     const stEtatProjet& projet = m_Gen.Projet();
-    const CTString sAdapter = m_sIdentifiant + u"Adapter";
+    const CTString sAdapter = CFormatNameGen::FormateNomAdapter(m_sProjet);
     CFichierSource(m_Gen).DebuteSansImports(u"Projet", m_sProjet);
     CTexteCode& java = Java();
     java.Ligne(u"import fr.brimlow.vxjava.ext.ui.*;");
@@ -42,8 +42,8 @@ bool CClassesProjetUtilisateur::bGenereClasseAdapterProjet() const {
     GenereOuvertureFenetre();
     java.Ligne();
     for (const stFenetre& fenetre : m_tabFenetres) {
-        GenereAccesFenetre(fenetre.sIdentifiant);
-        java.Ligne(u"public abstract {0}Adapter new{0}Adapter(IVXWindow window);", fenetre.sIdentifiant);
+        GenereAccesFenetre(fenetre);
+        java.Ligne(u"public abstract {0} new{0}(IVXWindow window);", fenetre.sAdapter);
     }
     java.FermeBloc();
     return m_Gen.ExportJava().bEcritSourceGenere(sAdapter, java.sTexte());
@@ -58,10 +58,10 @@ void CClassesProjetUtilisateur::GenereOuvertureFenetre() const {
     Java().FermeBloc();
 }
 
-void CClassesProjetUtilisateur::GenereAccesFenetre(CTStringView sIdentifiant) const {
-    Java().Ligne(u"public static {0}Adapter get{0}()", sIdentifiant);
+void CClassesProjetUtilisateur::GenereAccesFenetre(const stFenetre& fenetre) const {
+    Java().Ligne(u"public static {0} get{1}()", fenetre.sAdapter, fenetre.sIdentifiant);
     Java().OuvreBloc();
-    Java().Bloc(u"try", {Formate(u"return {0}.get{1}Adapter();", m_Gen.Projet().sAcces, sIdentifiant)});
+    Java().Bloc(u"try", {Formate(u"return {0}.get{1}();", m_Gen.Projet().sAcces, fenetre.sAdapter)});
     Java().Bloc(u"catch(VXException e)", {u"throw new VXUnknownWindowException(e.getMessage());"});
     Java().FermeBloc();
 }
@@ -88,7 +88,7 @@ bool CClassesProjetUtilisateur::bCreeClasseProjetUtilisateur() const {
     java.Ligne(u"import fr.brimlow.vxjava.ext.ui.IVXWindow;");
     java.Ligne();
 
-    java.Ligne(u"public class {0} extends {1}Adapter", m_sClasse, m_sIdentifiant);
+    java.Ligne(u"public class {0} extends {1}", m_sClasse, CFormatNameGen::FormateNomAdapter(m_sProjet));
     java.OuvreBloc();
     java.Ligne(sFilet);
     EcritBlocProtege();
@@ -141,7 +141,7 @@ void CClassesProjetUtilisateur::EcritBlocProtege() const {
 
     m_Gen.Commentaire(msg::kInstanciationFenetres());
     for (const stFenetre& fenetre : m_tabFenetres) {
-        java.Bloc(Formate(u"public {0}Adapter new{0}Adapter(IVXWindow window)", fenetre.sIdentifiant),
+        java.Bloc(Formate(u"public {0} new{0}(IVXWindow window)", fenetre.sAdapter),
                   {Formate(u"return new {0}(window);", fenetre.sClasse)});
         java.Ligne();
     }

@@ -15,22 +15,22 @@ public:
     bool bGenereClasseProjetUtilisateur() const;
 
 private:
+    // A window's name as its accessors spell it, its user class and the adapter that this class derives from.
+    struct stFenetre {
+        CTString sIdentifiant;
+        CTString sClasse;
+        CTString sAdapter;
+    };
+
     void GenereOuvertureFenetre() const;
-    void GenereAccesFenetre(CTStringView sIdentifiant) const;
+    void GenereAccesFenetre(const stFenetre& fenetre) const;
 
     bool bCreeClasseProjetUtilisateur() const;
     void GenereEnteteUtilisateur() const;
     bool bFusionneClasseProjetUtilisateur(CTStringView sChemin, CXError& erreurFichier) const;
     void EcritBlocProtege() const;
 
-    // A window's name as its adapter and accessors spell it, and its user class.
-    struct stFenetre {
-        CTString sIdentifiant;
-        CTString sClasse;
-    };
-
     CTString m_sProjet;
-    CTString m_sIdentifiant;  // as the adapter spells it
     CTString m_sClasse;
     // The windows that have user classes. Internal windows have none.
     std::vector<stFenetre> m_tabFenetres;

@@ -88,7 +88,7 @@ void CProjetJava::GenereMembreFenetre(CTStringView sNom, EGenreElement eGenre, C
     GenereAccesseur(sClasse, sIdentifiant, sMembre, sMembre);
     enregistrements.Appel(u"ajouterFenetre", ChaineLitteraleJava(sNom), sMembre);
     if (m_Gen.Export().bEstExportSources()) {
-        const CTString sAdapter = sIdentifiant + u"Adapter";
+        const CTString sAdapter = CFormatNameGen::FormateNomAdapter(pObjet ? pObjet->sNom() : sNom);
         java.Ligne(u"public {0} mVX_{0};", sAdapter);
         java.Commentaire(u" // accesseur de la fenêtre USER de {0}", sNom);
         GenereAccesseur(sAdapter, sAdapter, u"mVX_" + sAdapter, sMembre);

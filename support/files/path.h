@@ -10,6 +10,8 @@ namespace vxjava {
 
 // The longest path that the conversions between relative and absolute paths produce.
 inline constexpr std::size_t kLongueurMaxChemin = 260;
+// The most bytes of UTF-8 that a file system takes in the name of a file.
+inline constexpr std::size_t kOctetsMaxNomFichier = 255;
 
 struct stPartiesChemin {
     CTString sRacine;     // "C:"

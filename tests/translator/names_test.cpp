@@ -1,4 +1,8 @@
+#include <fstream>
+
+#include "tests/harness/places.h"
 #include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
 #include "tests/harness/zelkan.h"
 #include "translator/generator.h"
 #include "translator/model/generation_object.h"
@@ -34,6 +38,10 @@ TEST(Names, CleansIdentifiers) {
         {u"\U0001D400", u"\U0001D400"},
         {u"µ", u"µ"},
         {u"Cœur", u"Cœur"},
+        // What javac takes and then drops, a format character or a control, would join two names into one.
+        {u"Bo\uFEFFm", u"Bo_FEFFm"},
+        {u"a\u061Cb\u180Ec", u"a_61Cb_180Ec"},
+        {u"x\U000E0001", u"x_E0001"},
     };
     for (const auto& [name, identifier] : beyond_ascii) EXPECT_EQ(Names::FormateIdentifiant(name), identifier);
     EXPECT_EQ(Names::FormateNomVariable(u"\u0663a√"), u"vVX_\u0663a_221A");
@@ -45,9 +53,10 @@ TEST(Names, CleansIdentifiers) {
     EXPECT_EQ(Names::FormateIdentifiant(CTString(254, u'a') + u"é"), CTString(254, u'a') + u"e");
 }
 
-// The rows of what javac takes beyond ASCII, as the JDK's tables gave them: sorted, apart, and right where it matters.
+// The rows of what javac takes beyond ASCII and keeps, as the JDK's tables gave them: sorted, apart, and right where it
+// matters.
 TEST(Names, KnowWhatJavacTakesBeyondAscii) {
-    EXPECT_EQ(std::size(kPlagesIdentifiantJava), 1002u);
+    EXPECT_EQ(std::size(kPlagesIdentifiantJava), 987u);
     char32_t previous = 0x7F;  // ASCII is not in the table
     for (const auto& range : kPlagesIdentifiantJava) {
         EXPECT_GT(range.cPremier, previous);
@@ -63,11 +72,68 @@ TEST(Names, KnowWhatJavacTakesBeyondAscii) {
     };
     // 2: starts an identifier, 1: only follows, 0: refused.
     const std::pair<char32_t, int> points[] = {
-        {0xE7, 2},    {0x153, 2},  {0x3A9, 2},  {0x416, 2},  {0x4E2D, 2}, {0x1D400, 2},  {0x20AC, 2},  {0x300, 1},
-        {0x663, 1},   {0xAD, 1},   {0x80, 1},   {0xD7, 0},   {0xAB, 0},   {0x2248, 0},   {0x221A, 0},  {0x2014, 0},
-        {0x1F600, 0}, {0xD800, 0}, {0xDC00, 0}, {0x3000, 0}, {0xFFFF, 0}, {0x10FFFF, 0}, {0xE0001, 1},
+        {0xE7, 2},   {0x153, 2},  {0x3A9, 2},    {0x416, 2},   {0x4E2D, 2},  {0x1D400, 2}, {0x20AC, 2},
+        {0x300, 1},  {0x663, 1},  {0xAD, 0},     {0x80, 0},    {0x9F, 0},    {0xFEFF, 0},  {0x61C, 0},
+        {0x180E, 0}, {0x200B, 0}, {0x600, 0},    {0x6DD, 0},   {0x70F, 0},   {0xFFF9, 0},  {0xD7, 0},
+        {0xAB, 0},   {0x2248, 0}, {0x221A, 0},   {0x2014, 0},  {0x1F600, 0}, {0xD800, 0},  {0xDC00, 0},
+        {0x3000, 0}, {0xFFFF, 0}, {0x10FFFF, 0}, {0xE0001, 0}, {0xE0100, 1},
     };
     for (const auto& [c, expected] : points) EXPECT_EQ(kind(c), expected) << std::hex << static_cast<uint32_t>(c);
+}
+
+// The table is what the installed JDK's tables print: a JDK that reads identifiers otherwise is told here.
+TEST(Names, TakeWhatJavacTakesFromTheJdksOwnTables) {
+    const Outcome printed = RunProgram(u"java", {InSourceTree(u"scripts/JavaIdentifierRanges.java")});
+    ASSERT_EQ(printed.status, 0) << printed;
+    std::ifstream header(sVersUtf8(InSourceTree(u"translator/names/java_identifier_ranges.h")), std::ios::binary);
+    const std::string table{std::istreambuf_iterator<char>(header), {}};
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(printed.output, table) << "the JDK found is not JDK " << kVersionJdkPlagesIdentifiant
+                                     << ": print the table again with scripts/JavaIdentifierRanges.java";
+}
+
+// A class's file, and those of the classes nested in it, must fit in the 255 bytes that a file system takes in a name.
+// A class name that would not keeps a head and a digest of the whole; one that fits stays, up to the last byte.
+TEST(Names, CutAClassNameThatNoFileCouldHold) {
+    using enum EPlateformeNoms;
+    const auto cut = [](CTStringView name) { return name.size() > 9 && name[name.size() - 9] == u'_'; };
+    const struct {
+        EGenreElement kind;
+        EPlateformeNoms platform;
+        size_t longest_kept;  // letters of the name: the prefix, and what the class's files add, take the rest
+    } limits[] = {
+        {Fenetre, Bureau, 245}, {Fenetre, Android, 227}, {Projet, Bureau, 245}, {Projet, Android, 235},
+        {Champ, Bureau, 240},   {Menu, Android, 239},    {Classe, Bureau, 245}, {FenetreInterne, Android, 244},
+    };
+    for (const auto& [kind, platform, longest_kept] : limits) {
+        const CTString kept = Names::FormateNomClasse(CTString(longest_kept, u'a'), kind, platform);
+        EXPECT_FALSE(cut(kept)) << sVersUtf8(kept);
+        const CTString long_name(longest_kept + 1, u'a');
+        const CTString made = Names::FormateNomClasse(long_name, kind, platform);
+        EXPECT_TRUE(cut(made)) << sVersUtf8(made);
+        EXPECT_LE(made.size(), 48u);
+        EXPECT_TRUE(made.starts_with(kept.substr(0, made.size() - 9))) << sVersUtf8(made);
+        // The same on every run, and apart from a name that differs only where it was cut.
+        EXPECT_EQ(Names::FormateNomClasse(long_name, kind, platform), made);
+        EXPECT_NE(Names::FormateNomClasse(CTString(longest_kept, u'a') + u"b", kind, platform), made);
+    }
+    // Bytes are counted, not characters, and a character is never cut in two.
+    EXPECT_FALSE(cut(Names::FormateNomClasse(CTString(122, u'Ж'), Fenetre, Bureau)));
+    EXPECT_EQ(Names::FormateNomClasse(CTString(123, u'Ж'), Fenetre, Bureau).substr(0, 22),
+              u"GVXF" + CTString(17, u'Ж') + u"_");
+    CTString wide;
+    for (int n = 0; n < 70; ++n) wide += u"𠀀";
+    EXPECT_EQ(Names::FormateNomClasse(wide, Fenetre, Bureau).substr(0, 21), u"GVXF" + wide.substr(0, 16) + u"_");
+    // Names longer than the clean-up keeps stay apart.
+    EXPECT_NE(Names::FormateNomClasse(CTString(300, u'a'), Projet, Bureau),
+              Names::FormateNomClasse(CTString(299, u'a') + u"b", Projet, Bureau));
+    // The developer's classes and adapters are files too.
+    EXPECT_FALSE(cut(Names::FormateNomClasseDeveloppeur(CTString(249, u'a'))));
+    EXPECT_TRUE(cut(Names::FormateNomClasseDeveloppeur(CTString(250, u'a'))));
+    EXPECT_EQ(Names::FormateNomAdapter(CTString(242, u'a')), CTString(242, u'a') + u"Adapter");
+    EXPECT_TRUE(cut(Names::FormateNomAdapter(CTString(243, u'a'))));
+    // Cut to the same head, a class and the adapter that it derives from stay apart.
+    EXPECT_NE(Names::FormateNomAdapter(CTString(300, u'a')), Names::FormateNomClasseDeveloppeur(CTString(300, u'a')));
 }
 
 TEST(Names, PrefixesByKind) {

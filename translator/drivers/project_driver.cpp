@@ -51,7 +51,8 @@ bool CGenereProjet::bGenere(CTStringView sPremiereFenetre) {
     bool bReussi = bDeclareVariablesProjet();
     if (bReussi) {
         Etape(m_Gen.Export(), {}, [&] { GenereElementsProjet(); });
-        bReussi = bGenereFichierProjet(sPremiereFenetre) && m_Gen.CibleProjet().bGenereFichiersAnnexes();
+        bReussi = bGenereFichierProjet(sPremiereFenetre) && m_Gen.CibleProjet().bGenereFichiersAnnexes() &&
+                  !m_Gen.Projet().bClasseRefusee;
     }
     m_Gen.TermineGeneration(m_eMode == EModeGeneration::CodeSeul);
     if (bReussi) m_Gen.Export().FermeJauge();
@@ -150,7 +151,7 @@ void CGenereProjet::GenereClasseProjet(stTextesProjet& textes) {
     m_Gen.Commentaire(u" */");
     java.Ligne(u"public static {0} ms_Project;", sClasse);
     if (m_Gen.Export().bEstExportSources()) {
-        java.Ligne(u"public static {0}Adapter ms_ProjectAdapter;", CFormatNameGen::FormateIdentifiant(m_sNomProjet));
+        java.Ligne(u"public static {0} ms_ProjectAdapter;", CFormatNameGen::FormateNomAdapter(m_sNomProjet));
     }
     cible.GenereAccesseursFenetres(textes, EGenreElement::Fenetre);
     java.Ligne();

@@ -50,6 +50,7 @@ bool CFichierSource::bReserveClasse(CTStringView sNomClasse, CTStringView sNomEl
     const auto [it, bNouvelle] = m_Gen.Projet().ElementsParClasse.try_emplace(sCleSansCasse(sNomClasse), sNomElement);
     if (bNouvelle) return true;
 
+    m_Gen.Projet().bClasseRefusee = true;
     CXError erreur;
     erreur.FixeErreur(msg::kElementsDeMemeClasse, it->second, sNomElement, sNomClasse);
     m_Gen.Export().AjouteErreur(erreur);

@@ -22,7 +22,8 @@ public:
     // The same for a caller that does not act on the outcome: the file may be written later, on another thread, and is
     // then reported at the latest when generation ends. Answers false only for a class that another element has.
     bool bTermineSansAttendre(CTStringView sNomClasse, CTStringView sNomElement);
-    // Takes a class name for the rest of the run. One that is already taken is reported in the run's errors.
+    // Takes a class name for the rest of the run. One that is already taken is reported in the run's errors, and
+    // fails the run once every element is generated.
     bool bReserveClasse(CTStringView sNomClasse, CTStringView sNomElement);
 
     void GenereEnteteFichier(CTStringView sLibelle, CTStringView sNomElement);

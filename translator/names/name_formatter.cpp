@@ -6,8 +6,10 @@
 
 #include "hostapi/code/class_description.h"
 #include "platform/code_pages.h"
+#include "support/files/path.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
+#include "support/trust/digest.h"
 #include "support/values/type_codes.h"
 #include "translator/expressions/literals.h"
 #include "translator/names/java_identifier_ranges.h"
@@ -18,6 +20,10 @@ namespace {
 using enum EGenreElement;
 
 constexpr std::size_t kLongueurMaxIdentifiant = 255;
+// A name cut to fit keeps a head of at most this many bytes, then "_" and as many digits of a digest of the whole:
+// classes so named still fit when nested five deep.
+constexpr std::size_t kOctetsTeteNomCoupe = 39;
+constexpr std::size_t kChiffresEmpreinteNomCoupe = 8;
 constexpr CTStringView kPrefixeVariable = u"vVX_";
 constexpr CTStringView kPrefixeMembre = u"mVX_";
 
@@ -125,6 +131,27 @@ size_t nDebutIdentifiantAscii(CTStringView sNom) {
     return static_cast<size_t>(std::ranges::find_if_not(sDebut, bGarde) - sDebut.begin());
 }
 
+// What the longest file of a class of this kind adds to the class's name: its extension, and what the generator
+// nests in every such class (a window's activity, the project's launcher on Android). A control's or a menu's class
+// lies inside a window's, whose name is at least its prefix and one character.
+std::size_t nOctetsAutourClasse(EGenreElement eGenre, EPlateformeNoms ePlateforme) {
+    constexpr std::size_t kActiviteFenetre = std::char_traits<char>::length("$VXActiviteFenetre");
+    constexpr std::size_t kLanceurProjet = std::char_traits<char>::length("$VXLanceur");
+    constexpr std::size_t kFenetreEnglobante = std::char_traits<char>::length("GVXFx$");
+    const bool bAndroid = ePlateforme == EPlateformeNoms::Android;
+    switch (eGenre) {
+        case Projet: return kOctetsExtensionClasse + (bAndroid ? kLanceurProjet : 0);
+        case Fenetre: return kOctetsExtensionClasse + (bAndroid ? kActiviteFenetre : 0);
+        case Champ:
+        case ChampTable:
+        case Superchamp:
+        case Volet:
+        case ZoneRepetee:
+        case Menu: return kOctetsExtensionClasse + kFenetreEnglobante;
+        default: return kOctetsExtensionClasse;
+    }
+}
+
 CTStringView sPrefixeClasse(EGenreElement eGenre) {
     switch (eGenre) {
         case Projet: return u"GVXP";
@@ -208,6 +235,23 @@ bool bLuParAapt(EGenreElement eGenre) {
 
 }  // namespace
 
+CTString CFormatNameGen::sNomFichierAdmis(CTString sNom, CTStringView sEntier, std::size_t nOctetsAutour) {
+    if (nOctetsUtf8(sNom) + nOctetsAutour <= kOctetsMaxNomFichier) return sNom;
+    size_t nUnites = 0;
+    for (size_t nOctets = 0; nUnites < sNom.size();) {
+        const auto [c, nUnitesPoint] = PointDeCode(sNom, nUnites);
+        nOctets += nOctetsUtf8(CTStringView(sNom).substr(nUnites, nUnitesPoint));
+        if (nOctets > kOctetsTeteNomCoupe) break;
+        nUnites += nUnitesPoint;
+    }
+    // The name as made tells its kind (a prefix, "Adapter"), and the whole one what the clean-up cut off.
+    const std::string sEmpreinte = sSha256Hex(sVersUtf8(sNom) + '\0' + sVersUtf8(sEntier));
+    sNom.resize(nUnites);
+    sNom += u'_';
+    sNom += sDepuisUtf8(std::string_view(sEmpreinte).substr(0, kChiffresEmpreinteNomCoupe));
+    return sNom;
+}
+
 CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
     return sIdentifiantEntre({}, sNom);
 }
@@ -215,7 +259,11 @@ CTString CFormatNameGen::FormateIdentifiant(CTStringView sNom) {
 CTString CFormatNameGen::FormateNomClasseDeveloppeur(CTStringView sNom) {
     CTString sClasse = FormateNomMembreDeveloppeur(sNom);
     if (std::ranges::binary_search(kNomsDeTypesReservesJava, CTStringView(sClasse))) sClasse += u'_';
-    return sClasse;
+    return sNomFichierAdmis(std::move(sClasse), sNom, kOctetsExtensionClasse);
+}
+
+CTString CFormatNameGen::FormateNomAdapter(CTStringView sNom) {
+    return sNomFichierAdmis(sIdentifiantEntre({}, sNom, u"Adapter"), sNom, kOctetsExtensionClasse);
 }
 
 CTString CFormatNameGen::FormateNomMembreDeveloppeur(CTStringView sNom) {
@@ -230,7 +278,9 @@ CTString CFormatNameGen::FormateNomLibre(CTStringView sNom) {
 
 CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre, EPlateformeNoms ePlateforme) {
     const bool bAscii = ePlateforme == EPlateformeNoms::Android && bLuParAapt(eGenre);
-    return sIdentifiantEntre(sPrefixeClasse(eGenre), sNom, {}, bAscii ? EFormeNom::Ascii : EFormeNom::Java);
+    return sNomFichierAdmis(
+        sIdentifiantEntre(sPrefixeClasse(eGenre), sNom, {}, bAscii ? EFormeNom::Ascii : EFormeNom::Java), sNom,
+        nOctetsAutourClasse(eGenre, ePlateforme));
 }
 
 CTString CFormatNameGen::FormateNomClasse(CTStringView sNom, EGenreElement eGenre) const {
@@ -323,7 +373,7 @@ PTypeGen CFormatNameGen::pNommeEtCree(stIdentiteType stIdentite) const {
     stIdentite.sNomClasse = bDonneSonNomASaClasse(stIdentite.eGenre)
                                 ? FormateNomClasse(stIdentite.sNomHote, stIdentite.eGenre)
                                 : CTString(sEnveloppe);
-    stIdentite.sNomAdapter = sIdentifiantEntre({}, stIdentite.sNomHote, u"Adapter");
+    stIdentite.sNomAdapter = FormateNomAdapter(stIdentite.sNomHote);
     return pCreeType(std::move(stIdentite));
 }
 

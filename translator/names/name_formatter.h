@@ -19,6 +19,10 @@ namespace vxjava {
 
 struct UstValeurTypee;
 
+// A class names its source and its class files, and each class nested in it adds "$" and its own name to the name of
+// its class file.
+inline constexpr std::size_t kOctetsExtensionClasse = 6;  // ".class", longer than ".java"
+
 // The platform that classes are named for: aapt reads some of them in an Android package, and takes only ASCII there.
 enum class EPlateformeNoms { Bureau, Android };
 
@@ -37,6 +41,13 @@ public:
     // names of types ("var", "record").
     static CTString FormateNomClasseDeveloppeur(CTStringView sNom);
     static CTString FormateNomMembreDeveloppeur(CTStringView sNom);
+    // The abstract class that the developer's sources derive from, for the project and each window.
+    static CTString FormateNomAdapter(CTStringView sNom);
+    // A name that, with nOctetsAutour bytes of UTF-8 around it in the name of a file (its extension, the names of the
+    // classes nested in it), would pass the 255 bytes that a file system takes keeps a readable head, then "_" and 8
+    // digits of a digest of it and of sEntier, the whole name that it stands for: the same on every run, and apart
+    // from any other. A name that fits stays as it is.
+    static CTString sNomFichierAdmis(CTString sNom, CTStringView sEntier, std::size_t nOctetsAutour);
     // The clean-up alone, where even what javac refuses stays: for a name that no compiler reads and under which
     // something was stored, as the default key store and its password are.
     static CTString FormateNomLibre(CTStringView sNom);

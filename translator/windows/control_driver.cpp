@@ -4,8 +4,13 @@
 #include <utility>
 
 #include "hostapi/application.h"
+#include "platform/code_pages.h"
+#include "support/errors/error.h"
+#include "support/files/path.h"
+#include "support/text/format.h"
 #include "translator/declarations/declarations.h"
 #include "translator/generator.h"
+#include "translator/messages.h"
 #include "translator/model/generation_object.h"
 #include "translator/names/name_formatter.h"
 #include "translator/windows/control_names.h"
@@ -101,7 +106,19 @@ bool CGenereChamps::bFilsHorsClasse(const stChampGen& champ) const {
 
 void CGenereChamps::GenereClasse(const stChampGen& champ, CTStringView sClasseBase) {
     CTexteCode& java = m_Gen.Texte();
-    java.Ligne(u"class {0} extends {1}", champ.pObjet->Type().sNomClasse(), sClasseBase);
+    const CTString& sClasse = champ.pObjet->Type().sNomClasse();
+    // Each name fits in a file's on its own; nested, two long ones may not.
+    const CTString sEnglobante = m_sNomBinaire.empty() ? m_Fenetre.objet.Type().sNomClasse() : m_sNomBinaire;
+    const CTString sNomBinaire = Concatene(sEnglobante, u'$', sClasse);
+    if (const std::size_t nOctets = nOctetsUtf8(sNomBinaire) + kOctetsExtensionClasse; nOctets > kOctetsMaxNomFichier) {
+        m_Gen.Projet().bClasseRefusee = true;
+        CXError erreur;
+        erreur.FixeErreur(msg::kClasseImbriqueeTropLongue, champ.pObjet->sNomQualifie(), sNomBinaire,
+                          static_cast<int>(nOctets), static_cast<int>(kOctetsMaxNomFichier));
+        m_Gen.Export().AjouteErreur(erreur);
+    }
+    const CTString sEnglobanteAvant = std::exchange(m_sNomBinaire, sNomBinaire);
+    java.Ligne(u"class {0} extends {1}", sClasse, sClasseBase);
     java.OuvreBloc();
     const CNiveauNoms niveau(m_Gen.NiveauxNoms());
     const bool bAvecCode = !bEstPartieDuParent(champ.eGenre());
@@ -113,6 +130,7 @@ void CGenereChamps::GenereClasse(const stChampGen& champ, CTStringView sClasseBa
     m_Cible.GenereComplementsClasseChamp(champ);
     m_Gen.Declarations().GenereVariablesGlobales();
     java.FermeBloc();
+    m_sNomBinaire = sEnglobanteAvant;
 }
 
 void CGenereChamps::GenereInitialisations(const stChampGen& champ) {

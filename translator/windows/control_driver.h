@@ -36,6 +36,9 @@ private:
     CCibleFenetre& m_Cible;
     CGenereTraitementsFenetre m_Traitements;
     std::map<TIdChamp, stChampGen> m_Generes;
+    // The binary name of the control's class being written, "GVXFFiche$GVXOnglet": it names its class file. Empty
+    // outside of them.
+    CTString m_sNomBinaire;
 };
 
 }  // namespace vxjava
