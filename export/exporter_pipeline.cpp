@@ -25,6 +25,7 @@ bool CExportGen::bGenereEtCompile(HFenetre hParent, CTStringView sElement) {
 
 bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
     EcarteValeursRecues();
+    if (!std::exchange(m_bValeursVerifiees, true)) VerifieValeursDeCommande();
     const auto bProjet = [&](CGenereCodeSourceGen& generateur) {
         return generateur.bGenereProjet(true, hParent, sElement);
     };
