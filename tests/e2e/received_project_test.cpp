@@ -1,6 +1,8 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -204,6 +206,25 @@ TEST_F(ReceivedProject, AFinishOnTheFirstPageUsesWhatTheWizardNeverShowedOnlyOnc
             EXPECT_THAT(project_.Read(u".vxhost/java.settings"), HasSubstr(sVersUtf8(value))) << script;
         }
     }
+
+    // What follows the run goes on with what the run used: Exécuter starts my archive, not the one that the record
+    // names outside, though the record was written with it meanwhile.
+    const CTString ran = outside_.Path(u"their-archive-ran");
+    const TempFolder classes;
+    const CTString main = classes.Write(u"GVXPBonjour.java", "public class GVXPBonjour { public static void main(String[] "
+                                                             "a) throws Exception { new java.io.FileWriter(\"" +
+                                                                 sVersUtf8(ran) + "\").close(); } }");
+    ASSERT_EQ(RunProgram(u"javac", {u"-d", classes.Path(u"out"), main}).status, 0);
+    ASSERT_EQ(RunProgram(u"jar", {u"cf", their_archive_, u"-C", classes.Path(u"out"), u"."}).status, 0);
+    const Outcome started = Export(me_, "answer \"Ne pas les utiliser\"\n" + finish +
+                                            "expect window ResultatCreationArchiveJAVA\nclick OK\n"
+                                            "expect message \"s'est bien passée\"\nanswer Exécuter\n");
+    ASSERT_EQ(started.status, 0) << started;
+    for (int tries = 0; tries < 50 && !outside_.Has(u"their-archive-ran"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(outside_.Has(u"their-archive-ran"));
+    std::filesystem::remove(sVersUtf8(their_archive_));
 
     ExpectAllUsed(Export(me_, "answer \"Les utiliser\"\n" + finish + done));
     ExpectAllUsed(Export(me_));
