@@ -160,7 +160,8 @@ void CExportGen::EcritAvecValeursStockees(const std::function<void()>& ecrit) {
     reprend();
 }
 
-// Once a run, before anything is generated: only then, so that a wizard first shows the values as they are stored.
+// Once a run, in the run's settings: before the wizard's first page, unless the user chose to use them, and in any case
+// before anything is generated.
 void CExportGen::EcarteValeursRecues() {
     if (!m_bRecu || std::exchange(m_bEcartFait, true)) return;
     CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, &m_Ecartees);
