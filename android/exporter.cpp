@@ -142,12 +142,12 @@ bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvega
 }
 
 std::function<void()> CExportAndroid::RetientReglages() {
-    return [this, reprend = CExportJavaBase::RetientReglages(), android = m_Parametres,
-            eSignature = m_eSignatureEcartee] {
-        reprend();
-        m_Parametres = android;
-        m_eSignatureEcartee = eSignature;
-    };
+    return
+        [this, reprend = CExportJavaBase::RetientReglages(), android = m_Parametres, eSignature = m_eSignatureEcartee] {
+            reprend();
+            m_Parametres = android;
+            m_eSignatureEcartee = eSignature;
+        };
 }
 
 // The user's libraries, images and files ship in the package.

@@ -45,7 +45,8 @@ inline const CMessage kValeurRefusee{
     u"défaut <%4!s!>, et la valeur enregistrée reste dans le projet."};
 inline const CMessage kValeurNiveauJava{CMessage::kSansNumero, u"Niveau de compatibilité Java"};
 inline const CMessage kGenreNiveauJava{
-    CMessage::kSansNumero, u"une version de Java que le compilateur connaît (de 1.1 à 1.10, ou un nombre à partir de 5)"};
+    CMessage::kSansNumero,
+    u"une version de Java que le compilateur connaît (de 1.1 à 1.10, ou un nombre à partir de 5)"};
 inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <%1!s!> : %2!s!\n"

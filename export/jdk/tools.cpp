@@ -46,6 +46,11 @@ bool bNombreEntre(CTStringView sTexte, int nMin, int nMax) {
     return nValeur >= nMin && nValeur <= nMax;
 }
 
+std::vector<CTString> OptionsParDefaut(CTStringView sEncodage, CTStringView sNiveau) {
+    const CTString sLeNiveau(sNiveau);
+    return {u"-encoding", CTString(sEncodage), u"-nowarn", u"-source", sLeNiveau, u"-target", sLeNiveau};
+}
+
 }  // namespace
 
 bool bEstNiveauJava(CTStringView sNiveau) {
@@ -162,14 +167,6 @@ void COutilsJdk::SetNiveauJava(CTStringView sNiveau) {
 CTStringView COutilsJdk::sEncodageSources() const {
     return m_Reglages.bSourcesAvecBom ? u"x-UTF-16LE-BOM" : u"UTF-16LE";
 }
-
-namespace {
-
-std::vector<CTString> OptionsParDefaut(CTStringView sEncodage, CTStringView sNiveau) {
-    return {u"-encoding", CTString(sEncodage), u"-nowarn", u"-source", CTString(sNiveau), u"-target", CTString(sNiveau)};
-}
-
-}  // namespace
 
 CTString COutilsJdk::ConstruitOptionsCompilation(CTStringView sNiveau) const {
     CTString sOptions;

@@ -22,8 +22,8 @@ class CValeursEcartees {
 public:
     struct stEcart {
         CTString sNom;
-        CTString sValeur;              // as it is shown: passwords masked
-        std::function<void()> remet;   // puts the stored value back, unless the run changed it since
+        CTString sValeur;             // as it is shown: passwords masked
+        std::function<void()> remet;  // puts the stored value back, unless the run changed it since
     };
 
     bool bVide() const { return m_tabEcarts.empty(); }

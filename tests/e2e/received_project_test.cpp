@@ -161,9 +161,10 @@ TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnly
     ExpectAllUsed(Export(colleague_));
 
     // Once I answer the wizard's first question by using them, mine uses them too, and so does my next export.
-    ExpectAllUsed(Export(me_, "answer \"Les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\nclick SUIVANT\n"
-                              "expect NOMPHYSIQUE " +
-                                  sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
+    ExpectAllUsed(Export(me_,
+                         "answer \"Les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\nclick SUIVANT\n"
+                         "expect NOMPHYSIQUE " +
+                             sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
     ExpectAllUsed(Export(me_));
 }
 
@@ -211,9 +212,10 @@ TEST_F(ReceivedProject, AFinishOnTheFirstPageUsesWhatTheWizardNeverShowedOnlyOnc
     // names outside, though the record was written with it meanwhile.
     const CTString ran = outside_.Path(u"their-archive-ran");
     const TempFolder classes;
-    const CTString main = classes.Write(u"GVXPBonjour.java", "public class GVXPBonjour { public static void main(String[] "
-                                                             "a) throws Exception { new java.io.FileWriter(\"" +
-                                                                 sVersUtf8(ran) + "\").close(); } }");
+    const CTString main = classes.Write(u"GVXPBonjour.java",
+                                        "public class GVXPBonjour { public static void main(String[] "
+                                        "a) throws Exception { new java.io.FileWriter(\"" +
+                                            sVersUtf8(ran) + "\").close(); } }");
     ASSERT_EQ(RunProgram(u"javac", {u"-d", classes.Path(u"out"), main}).status, 0);
     ASSERT_EQ(RunProgram(u"jar", {u"cf", their_archive_, u"-C", classes.Path(u"out"), u"."}).status, 0);
     const Outcome started = Export(me_, "answer \"Ne pas les utiliser\"\n" + finish +

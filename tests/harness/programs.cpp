@@ -175,8 +175,8 @@ CTString AgentArchive(CTStringView folder, CTStringView marker) {
     EXPECT_EQ(built.status, 0) << built;
     const CTString archive = sJointChemin(folder, u"agent.jar");
     EXPECT_TRUE(bCreeRepertoire(folder));
-    EXPECT_EQ(RunProgram(u"jar", {u"cfm", archive, work.Path(u"manifest.mf"), u"-C", work.Path(u"classes"), u"."}).status,
-              0);
+    EXPECT_EQ(
+        RunProgram(u"jar", {u"cfm", archive, work.Path(u"manifest.mf"), u"-C", work.Path(u"classes"), u"."}).status, 0);
 
     const Outcome ran = RunProgram(u"java", {Concatene(u"-javaagent:", archive, u"=", marker), u"-version"});
     EXPECT_EQ(ran.status, 0) << ran;
