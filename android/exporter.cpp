@@ -140,13 +140,23 @@ bool CExportAndroid::bChargeParametres(CVXBuffer& parametres) {
 
 bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
     if (!pGetProjetCourant()) return false;
-    RestaureValeursEcartees();
-    EcritParametresAndroid(*this, parametres);
+    EcritAvecValeursStockees([&] {
+        EcritParametresAndroid(*this, parametres);
+        AnnonceSauvegarde(avis);
+    });
     ConfirmeSiChoisi();
     m_Sdk.MemoriseRepertoire();
     m_Options.MemoriseCheminSDKAdMob();
-    AnnonceSauvegarde(avis);
     return true;
+}
+
+std::function<void()> CExportAndroid::RetientReglages() {
+    return
+        [this, reprend = CExportJavaBase::RetientReglages(), android = m_Parametres, eSignature = m_eSignatureEcartee] {
+            reprend();
+            m_Parametres = android;
+            m_eSignatureEcartee = eSignature;
+        };
 }
 
 // The user's libraries, images and files ship in the package.

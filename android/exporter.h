@@ -71,6 +71,7 @@ private:
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
     void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    std::function<void()> RetientReglages() override;
     void EcarteFichierCles() override;
     void RestaureFichierCles(const CTString& sStocke) override;
     void AppliqueParametresGeneration(IContexteGeneration& contexte) override;

@@ -65,7 +65,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Identite = {};
     m_Sortie = {};
     m_eConfiance = EConfiance::NonConfirme;
-    m_bRecu = m_bEcartFait = false;
+    m_bRecu = m_bEcartFait = m_bValeursVerifiees = false;
     m_Ecartees.Oublie();
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());

@@ -104,9 +104,13 @@ public:
                         IRecepteurSortie* pRecepteur) override;
     bool bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabConfirmees) override;
 
+    // Before the wizard shows its first page, of a received record: one question lists what it could not use. The
+    // answer that uses them confirms them for this user; any other leaves them aside for the run, and the pages then
+    // show what takes their place.
+    void DemandeValeursRecues();
     // The wizard's Finish: this user confirms the restricted values that it shows, and the run uses them all.
     void ConfirmeValeursAffichees();
-    // Those that this run set aside; empty once they are put back for the record to be written.
+    // Those that this run set aside.
     const CValeursEcartees& ValeursEcartees() const { return m_Ecartees; }
 
 protected:
@@ -156,7 +160,7 @@ protected:
     // Settings.
     virtual bool bChargeParametres(CVXBuffer& parametres) = 0;
     virtual bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) = 0;
-    void AnnonceSauvegarde(const stAvisSauvegarde& avis);  // for bSauveParametres to call last
+    void AnnonceSauvegarde(const stAvisSauvegarde& avis);  // for bSauveParametres, with the record as written
     virtual void AjouteDependances(CTStringArray& tabFichiers) = 0;
     virtual RefPropriete Propriete(EProprieteExport ePropriete);
     virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
@@ -164,12 +168,19 @@ protected:
     // Every value of the settings that names a program, gives a tool its options or names a place outside the
     // project, in one order, each with whether a received record may use it as it is.
     virtual void ParcourtValeursRestreintes(CValeursDuRecord& /*valeurs*/) {}
+    // Once a run, before anything is generated: a value of the settings that reaches a tool's command and is not of
+    // its kind gives way to its default for the run, with a warning; the record keeps it.
+    virtual void VerifieValeursDeCommande() {}
+    // The run's settings as they are now, in a function that puts them back: the record is written with what the run
+    // set aside, while the run keeps its own.
+    virtual std::function<void()> RetientReglages();
     // Once the settings are read, before the IDE's own overrides: is this record one that this user wrote or
     // confirmed? One that is not is received, and the run sets aside its restricted values that are not admitted.
     void EvalueConfiance();
-    // For bSauveParametres, around the writing: the record gets back what the run set aside; and what is written is
-    // confirmed as this user's own choice when nothing received and unconfirmed is left in it.
-    void RestaureValeursEcartees() { m_Ecartees.Restaure(); }
+    // For bSauveParametres: the record is written with the values that the run set aside, as they are stored, unless
+    // the run changed them since; the run's own settings stay as they are. What is written is then confirmed as this
+    // user's own choice when nothing received and unconfirmed is left in it.
+    void EcritAvecValeursStockees(const std::function<void()>& ecrit);
     void ConfirmeSiChoisi();
     const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
     void RemplaceSortie(const stSortie& sortie) { m_Sortie = sortie; }
@@ -226,6 +237,7 @@ private:
     CXError m_RaisonIllisible;  // why the user's confirmations could not be read
     bool m_bRecu = false;       // received, with values that are not admitted, and not confirmed
     bool m_bEcartFait = false;
+    bool m_bValeursVerifiees = false;
     CValeursEcartees m_Ecartees;
 };
 

@@ -4,6 +4,7 @@
 #include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
+#include "hostapi/feedback.h"
 #include "hostapi/project.h"
 #include "hostapi/system.h"
 #include "platform/code_pages.h"
@@ -134,22 +135,48 @@ void CExportGen::EvalueConfiance() {
     m_bRecu = m_eConfiance != EConfiance::Confirme && valeurs.nNonAdmises() > 0;
 }
 
+// A failure to keep the confirmation only means that the next export asks for it again.
 void CExportGen::ConfirmeValeursAffichees() {
     m_Erreurs.Facultatif([&] {
         m_Erreurs.bTente(
             [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), Releve().Releve().sEmpreinte(), erreur); });
     });
-    m_bRecu = false;
+    // What the run set aside, the pages showed in its default; the stored value stays unconfirmed.
+    if (m_Ecartees.bVide()) m_bRecu = false;
+}
+
+void CExportGen::DemandeValeursRecues() {
+    if (!m_bRecu || m_bEcartFait) return;
+    constexpr int kReponses = 2;
+    const int nReponse = pGetApplicationHote()->Questions().nDemande(
+        EIcone::Question, kReponses, msg::kQuestionParametresRecus(Releve().sListeNonAdmises()));
+    if (nReponse != msg::kUtiliserParametresRecus) return EcarteValeursRecues();
+    ConfirmeValeursAffichees();
 }
 
 void CExportGen::ConfirmeSiChoisi() {
+    // The record holds again what the run set aside, as it came.
+    if (!m_Ecartees.bVide()) return;
     const CValeursDuRecord valeurs = Releve();
     if (m_bRecu && valeurs.nNonAdmises() > 0) return;
     // Failing only means that the next export asks for the confirmation again.
     bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte());
 }
 
-// Once a run, before anything is generated: only then, so that a wizard first shows the values as they are stored.
+std::function<void()> CExportGen::RetientReglages() {
+    return [this, sortie = m_Sortie] { m_Sortie = sortie; };
+}
+
+void CExportGen::EcritAvecValeursStockees(const std::function<void()>& ecrit) {
+    if (m_Ecartees.bVide()) return ecrit();
+    const std::function<void()> reprend = RetientReglages();
+    m_Ecartees.RemetValeursStockees();
+    ecrit();
+    reprend();
+}
+
+// Once a run, in the run's settings: before the wizard's first page, unless the user chose to use them, and in any case
+// before anything is generated.
 void CExportGen::EcarteValeursRecues() {
     if (!m_bRecu || std::exchange(m_bEcartFait, true)) return;
     CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, &m_Ecartees);

@@ -103,6 +103,22 @@ void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     Options(msg::kValeurOptionsSignature, java.sOptionsSignature, {m_Signature.pszGetOptionsSignatureParDefaut()});
 }
 
+// Only the level of the default compiler options comes from the settings; the other values of commands are checked
+// where they are set (the key's alias, the package), or are paths, which each take one argument.
+void CExportJavaBase::VerifieValeursDeCommande() {
+    if (const auto sNiveau = m_Jdk.NiveauJavaRefuse(); sNiveau && m_ParametresJava.sOptionsCompilation.empty()) {
+        Erreurs().Avertit(msg::kValeurRefusee, msg::kValeurNiveauJava(), *sNiveau, msg::kGenreNiveauJava(),
+                          COutilsJdk::kNiveauJavaParDefaut);
+    }
+}
+
+std::function<void()> CExportJavaBase::RetientReglages() {
+    return [this, reprend = CExportGen::RetientReglages(), java = m_ParametresJava] {
+        reprend();
+        m_ParametresJava = java;
+    };
+}
+
 // The project's own key store takes the place of one set aside.
 void CExportJavaBase::EcarteFichierCles() {
     m_ParametresJava.sFichierCles.clear();

@@ -54,6 +54,8 @@ protected:
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
     void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    void VerifieValeursDeCommande() override;
+    std::function<void()> RetientReglages() override;
     // A key store that a received record names outside the project is set aside for the run, then put back.
     virtual void EcarteFichierCles();
     virtual void RestaureFichierCles(const CTString& sStocke);

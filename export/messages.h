@@ -29,16 +29,36 @@ inline const CMessage kParametresRecusEcartes{
     u"Ces paramètres du projet viennent d'un autre poste, ou d'un autre utilisateur, et n'ont pas été confirmés "
     u"ici : cette génération ne les utilise pas et prend à leur place les valeurs par défaut, et un fichier à "
     u"intégrer hors du projet est laissé de côté. Ils restent enregistrés dans le projet.%1!s!\n"
-    u"Pour les utiliser, terminez l'assistant de génération sur ce poste, qui confirme les paramètres qu'il affiche, "
-    u"ou confirmez les paramètres du projet tels qu'ils sont avec « vxhost confirm %2!s! »."};
+    u"Pour les utiliser, ouvrez l'assistant de génération sur ce poste et répondez « Les utiliser » à la question "
+    u"qu'il pose d'abord, ou confirmez les paramètres du projet tels qu'ils sont avec « vxhost confirm %2!s! »."};
+// Asked first by the wizard of such a project; the first button leaves them aside, as does no answer.
+inline constexpr int kNePasUtiliserParametresRecus = 1;
+inline constexpr int kUtiliserParametresRecus = 2;
+inline const CMessage kQuestionParametresRecus{
+    CMessage::kSansNumero,
+    u"&Ne pas les utiliser\n&Les utiliser\n"
+    u"Ces paramètres du projet viennent d'un autre poste, ou d'un autre utilisateur, et n'ont pas été confirmés "
+    u"ici :%1!s!\n"
+    u"Les utiliser les confirme pour vous sur ce poste. Sinon, cette génération ne les utilise pas et prend à leur "
+    u"place les valeurs par défaut, qu'affiche l'assistant, et un fichier à intégrer hors du projet est laissé de "
+    u"côté. Ils restent enregistrés dans le projet."};
+// A value that reaches a tool's command and is not of its kind.
+inline const CMessage kValeurRefusee{
+    CMessage::kSansNumero,
+    u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas %3!s! : cette génération prend à sa place la valeur par "
+    u"défaut <%4!s!>, et la valeur enregistrée reste dans le projet."};
+inline const CMessage kValeurNiveauJava{CMessage::kSansNumero, u"Niveau de compatibilité Java"};
+inline const CMessage kGenreNiveauJava{
+    CMessage::kSansNumero,
+    u"une version de Java que le compilateur connaît (de 1.1 à 1.10, ou un nombre à partir de 5)"};
 inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <%1!s!> : %2!s!\n"
     u"Ces paramètres du projet ne sont donc pas utilisés par cette génération, qui prend à leur place les valeurs "
     u"par défaut, et un fichier à intégrer hors du projet est laissé de côté. Ils restent enregistrés dans le "
     u"projet.%3!s!\n"
-    u"Rendez ce fichier lisible, puis terminez l'assistant de génération sur ce poste ou lancez "
-    u"« vxhost confirm %4!s! »."};
+    u"Rendez ce fichier lisible, puis répondez « Les utiliser » à la première question de l'assistant de génération "
+    u"sur ce poste, ou lancez « vxhost confirm %4!s! »."};
 
 // The names of the restricted values, in the warning above and in what a confirmation lists.
 inline const CMessage kValeurCompilateur{CMessage::kSansNumero, u"Compilateur"};

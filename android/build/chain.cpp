@@ -124,7 +124,7 @@ bool CChaineConstruction::bCompile() {
     m_Jauge.AfficheTexte(msg::kCompilationDuCode(m_Export.pGetGenerateur()->pszNomCible()));
     CCommande javac(m_Export.Jdk().Compilateur().sProgramme());
     javac.sDossier = m_sProjet;
-    javac.AjouteModele(m_Export.Jdk().pszGetOptionsCompilation());
+    m_Export.Jdk().AjouteOptionsCompilation(javac);
     javac.Ajoute({u"-d", u"bin\\classes", u"-bootclasspath", sBootClassPath()});
     for (const CTString& sDossier : DossiersClassesRessources()) javac.Ajoute(sDossier + u"\\*.java");
     javac.Ajoute({u"src\\" + m_sCheminPackage + u"\\vxgen\\*.java", u"-classpath", sClassPath()});

@@ -59,9 +59,11 @@ bool CCreationProjet::bCreeSquelette() {
         return false;
     }
 
-    const CTString sCreation = Formate(
-        uR"(create project --target {0} --path "$RepGen$" --activity VXLanceur --package {1})", *nTarget, m_sPackage);
-    if (!m_Export.Outils().bExecuteCommande(m_Export.Sdk().Commande(EOutilSdk::Android, sCreation))) return false;
+    // The package, which the settings give, is an argument of its own.
+    CCommande creation = m_Export.Sdk().Commande(EOutilSdk::Android, u"create project --target");
+    creation.Ajoute(Concatene(*nTarget)).Ajoute(u"--path").AjouteChemin(m_sProjet);
+    creation.Ajoute({u"--activity", u"VXLanceur", u"--package", m_sPackage});
+    if (!m_Export.Outils().bExecuteCommande(creation)) return false;
 
     bSupprimeFichier(sRessource(u"layout\\main.xml"));
     for (const stEntreeDossier& dossier : ListeDossier(sRessource({}), u"drawable*")) {

@@ -58,14 +58,17 @@ private:
     bool bArchive();
     bool bArchiveContientClasse();
     bool bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause);
+    CCommande CommandeCompilation() const;
 
     CExportJavaDesktop& m_Export;
     const CTStringView m_sPlateforme = m_Export.Plateforme().sNom;
     const CTString m_sRepertoire = m_Export.Repertoires().sCompilation;
     const CTString m_sEnAttente = sArchivesEnAttente(m_Export);
     const CTString m_sCompilateur = m_Export.Jdk().Compilateur().sProgramme();
-    const CTString m_sArgumentsCompilation = m_Export.Jdk().pszGetOptionsCompilation() + u" -classpath . *.java";
-    const CTString m_sLigneCompilation = Formate(u"\"{0}\" {1}", m_sCompilateur, m_sArgumentsCompilation);
+    static constexpr CTStringView kSourcesCompilees = u"-classpath . *.java";
+    // As Compile.bat and the progress show it.
+    const CTString m_sLigneCompilation =
+        Formate(u"\"{0}\" {1} {2}", m_sCompilateur, m_Export.Jdk().pszGetOptionsCompilation(), kSourcesCompilees);
     // A tool that exits with 0 has not always done its work, and its result would replace a good one.
     const CTString m_sClasse =
         Concatene(m_Export.Etat().eType == ETypeGeneration::Applet ? m_Export.Bureau().sClasseApplet()
@@ -104,8 +107,7 @@ bool CConstruction::bExecute() {
 bool CConstruction::bCompile() {
     return m_Export.Fichiers().bEcritFichier(sJointChemin(m_sRepertoire, u"manifest.mf"),
                                              sVersUtf8(m_Export.Bureau().GetManifeste())) &&
-           bLance(EOutilJdk::Compilateur, CCommande(m_sCompilateur).AjouteModele(m_sArgumentsCompilation),
-                  msg::kCauseCompilation) &&
+           bLance(EOutilJdk::Compilateur, CommandeCompilation(), msg::kCauseCompilation) &&
            (bFichierExiste(sJointChemin(m_sRepertoire, m_sClasse)) ||
             m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, m_sCompilateur, m_sClasse));
 }
@@ -127,6 +129,11 @@ bool CConstruction::bArchiveContientClasse() {
     return (tabEntrees && std::ranges::find(*tabEntrees, m_sClasse) != tabEntrees->end()) ||
            m_Export.Erreurs().bEchec(msg::kArchiveIncomplete, m_Export.Bureau().OutilArchive().sProgramme(), m_sArchive,
                                      m_sClasse);
+}
+
+CCommande CConstruction::CommandeCompilation() const {
+    CCommande javac(m_sCompilateur);
+    return m_Export.Jdk().AjouteOptionsCompilation(javac).AjouteModele(kSourcesCompilees);
 }
 
 bool CConstruction::bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause) {

@@ -89,11 +89,19 @@ bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {
 }
 
 bool CExportJavaDesktop::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
-    RestaureValeursEcartees();
-    EcritParametresBureau(*this, parametres);
+    EcritAvecValeursStockees([&] {
+        EcritParametresBureau(*this, parametres);
+        AnnonceSauvegarde(avis);
+    });
     ConfirmeSiChoisi();
-    AnnonceSauvegarde(avis);
     return true;
+}
+
+std::function<void()> CExportJavaDesktop::RetientReglages() {
+    return [this, reprend = CExportJavaBase::RetientReglages(), bureau = m_Bureau.Parametres()] {
+        reprend();
+        m_Bureau.Parametres() = bureau;
+    };
 }
 
 bool CExportJavaDesktop::bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) {

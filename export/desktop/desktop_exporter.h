@@ -33,6 +33,7 @@ private:
     bool GenereArchive() override;
     bool bTermineArchive() override;
     void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    std::function<void()> RetientReglages() override;
     int nPlanFichierCles() const override { return 8; }
     bool bAvecEtapeFinale() override { return nAccesBaseDeDonnees() != 0; }
     bool bFinaliseExport() override;

@@ -1,5 +1,7 @@
 #include "export/jdk/tools.h"
 
+#include <algorithm>
+
 #include "export/jdk/adaptation.h"
 #include "export/messages.h"
 #include "export/run/errors.h"
@@ -7,6 +9,7 @@
 #include "hostapi/application.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/conversions.h"
 
 namespace vxjava {
 
@@ -33,7 +36,34 @@ bool bOutilExiste(CTStringView sChemin) {
     return bCheminExiste(sProgrammeInstalle(sChemin));
 }
 
+bool bNombreEntre(CTStringView sTexte, int nMin, int nMax) {
+    constexpr size_t kChiffresMax = 3;
+    if (sTexte.empty() || sTexte.size() > kChiffresMax || sTexte.starts_with(u'0') ||
+        !std::ranges::all_of(sTexte, bEstChiffre)) {
+        return false;
+    }
+    const int nValeur = nEntierEnTete(sTexte);
+    return nValeur >= nMin && nValeur <= nMax;
+}
+
+std::vector<CTString> OptionsParDefaut(CTStringView sEncodage, CTStringView sNiveau) {
+    const CTString sLeNiveau(sNiveau);
+    return {u"-encoding", CTString(sEncodage), u"-nowarn", u"-source", sLeNiveau, u"-target", sLeNiveau};
+}
+
 }  // namespace
+
+bool bEstNiveauJava(CTStringView sNiveau) {
+    // "1.1" to "1.10" in the old spelling, 5 and on in the new one; javac itself raises a level that it dropped.
+    constexpr int kDernierAncienNiveau = 10;
+    constexpr int kPremierNouveauNiveau = 5;
+    constexpr int kDernierNiveau = 999;
+    constexpr CTStringView kAncienPrefixe = u"1.";
+    if (sNiveau.starts_with(kAncienPrefixe)) {
+        return bNombreEntre(sNiveau.substr(kAncienPrefixe.size()), 1, kDernierAncienNiveau);
+    }
+    return bNombreEntre(sNiveau, kPremierNouveauNiveau, kDernierNiveau);
+}
 
 const CTStringArray& CChoixOutil::Trouves() const {
     return m_Jdk.Trouves().Outils[m_Role.eOutil];
@@ -120,7 +150,13 @@ bool COutilsJdk::bOutilsNonRenseignes() const {
 }
 
 CTString COutilsJdk::pszGetNiveauJava() const {
-    return sChoixOuDefaut(m_Parametres.sNiveauJava, kNiveauJavaParDefaut);
+    return NiveauJavaRefuse() ? CTString(kNiveauJavaParDefaut)
+                              : sChoixOuDefaut(m_Parametres.sNiveauJava, kNiveauJavaParDefaut);
+}
+
+std::optional<CTString> COutilsJdk::NiveauJavaRefuse() const {
+    const CTString& sNiveau = m_Parametres.sNiveauJava;
+    return sNiveau.empty() || bEstNiveauJava(sNiveau) ? std::nullopt : std::optional(sNiveau);
 }
 
 void COutilsJdk::SetNiveauJava(CTStringView sNiveau) {
@@ -133,7 +169,18 @@ CTStringView COutilsJdk::sEncodageSources() const {
 }
 
 CTString COutilsJdk::ConstruitOptionsCompilation(CTStringView sNiveau) const {
-    return Formate(u"-encoding {0} -nowarn -source {1} -target {1}", sEncodageSources(), sNiveau);
+    CTString sOptions;
+    for (const CTString& sOption : OptionsParDefaut(sEncodageSources(), sNiveau)) {
+        if (!sOptions.empty()) sOptions += u' ';
+        sOptions += sCiteArgument(sOption);
+    }
+    return sOptions;
+}
+
+CCommande& COutilsJdk::AjouteOptionsCompilation(CCommande& commande) const {
+    if (!m_Parametres.sOptionsCompilation.empty()) return commande.AjouteModele(m_Parametres.sOptionsCompilation);
+    for (const CTString& sOption : OptionsParDefaut(sEncodageSources(), pszGetNiveauJava())) commande.Ajoute(sOption);
+    return commande;
 }
 
 CTString COutilsJdk::pszGetOptionsCompilationParDefaut() const {

@@ -6,6 +6,7 @@
 
 #include "export/jdk/discovery.h"
 #include "export/jdk/java_settings.h"
+#include "support/process/command.h"
 
 namespace vxjava {
 
@@ -37,6 +38,11 @@ private:
     CTString& m_sChoix;
 };
 
+// A release of Java that javac takes for -source and -target: "1.1" to "1.10", or a number from 5 on. Nothing else
+// may reach the compiler as a level: a stored level is one argument of its command, and javac's launcher would take
+// one such as "-J-javaagent:agent.jar" for an option of its own.
+bool bEstNiveauJava(CTStringView sNiveau);
+
 class COutilsJdk {
 public:
     static constexpr CTStringView kNiveauJavaParDefaut = u"1.5";
@@ -56,14 +62,21 @@ public:
     bool bVerifieCompilateur() { return Compilateur().bVerifie(); }
     bool bOutilsNonRenseignes() const;
 
+    // The stored level, or the default in place of one that is none (see bEstNiveauJava).
     CTString pszGetNiveauJava() const;
     void SetNiveauJava(CTStringView sNiveau);  // a change drops the chosen compiler options
+    // A stored level that pszGetNiveauJava() does not take; none when it takes it.
+    std::optional<CTString> NiveauJavaRefuse() const;
 
     CTStringView sEncodageSources() const;
+    // The default options for a level, as they are shown and stored.
     CTString ConstruitOptionsCompilation(CTStringView sNiveau) const;
     CTString pszGetOptionsCompilationParDefaut() const;
     CTString pszGetOptionsCompilation() const;
     void SetOptionsCompilation(CTStringView sOptions);
+    // The options of a compilation: the user's own line, split, or the default ones, each value an argument of its
+    // own, so that no value from the settings is ever split.
+    CCommande& AjouteOptionsCompilation(CCommande& commande) const;
 
     CTString pszGetOptionsExtraction() const;
     void SetOptionsExtraction(CTStringView sOptions);

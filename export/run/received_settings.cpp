@@ -4,18 +4,27 @@
 
 namespace vxjava {
 
-void CValeursEcartees::Restaure() {
+void AjouteLigneValeur(CTString& sListe, CTStringView sNom, CTStringView sValeur) {
+    AjouteFormate(sListe, u"\n - {0} : {1}", sNom, sEchappeControles(sValeur));
+}
+
+void CValeursEcartees::RemetValeursStockees() const {
     for (const stEcart& ecart : m_tabEcarts) {
-        if (ecart.restaure) ecart.restaure();
+        if (ecart.remet) ecart.remet();
     }
-    m_tabEcarts.clear();
 }
 
 CTString CValeursEcartees::sListe() const {
     CTString sListe;
     for (const stEcart& ecart : m_tabEcarts) {
-        if (!ecart.sNom.empty()) AjouteFormate(sListe, u"\n - {0} : {1}", ecart.sNom, sEchappeControles(ecart.sValeur));
+        if (!ecart.sNom.empty()) AjouteLigneValeur(sListe, ecart.sNom, ecart.sValeur);
     }
+    return sListe;
+}
+
+CTString CValeursDuRecord::sListeNonAdmises() const {
+    CTString sListe;
+    for (const auto& [sNom, sValeur] : m_tabNonAdmises) AjouteLigneValeur(sListe, sNom, sValeur);
     return sListe;
 }
 
@@ -34,11 +43,11 @@ void CValeursDuRecord::Texte(CTStringView sNom, CTString& sValeur, CTStringView 
 }
 
 void CValeursDuRecord::Autre(CTStringView sNom, CTStringView sAffichee, bool bAdmise,
-                             const std::function<void()>& ecarte, std::function<void()> restaure) {
+                             const std::function<void()>& ecarte, std::function<void()> remet) {
     Note(sNom, sAffichee, bAdmise);
     if (bAdmise || m_eMode != EMode::Ecarte) return;
     // Before ecarte(), which may change what sAffichee shows.
-    CValeursEcartees::stEcart ecart{CTString(sNom), CTString(sAffichee), std::move(restaure)};
+    CValeursEcartees::stEcart ecart{CTString(sNom), CTString(sAffichee), std::move(remet)};
     ecarte();
     if (m_pEcartees) m_pEcartees->Ajoute(std::move(ecart));
 }

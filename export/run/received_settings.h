@@ -3,8 +3,8 @@
 // An exporter walks its restricted values once through CValeursDuRecord, in one order: to take their digest, to list
 // them for a confirmation, to count those that a received record could not use, or to set those aside for the run.
 // A value is "admitted" when it is its default, or stays in the project: a received record may use it as it is. One
-// that is not is replaced for the run only; a file to pack from outside is left out. CValeursEcartees then puts each
-// back before the record is written, unless the run changed it, so that nothing stored is lost.
+// that is not is replaced in the run's settings only; a file to pack from outside is left out. The record is written
+// with each of them as it is stored, unless the run changed it, so that nothing stored is lost.
 #pragma once
 
 #include <functional>
@@ -14,13 +14,16 @@
 
 namespace vxjava {
 
-// What one run set aside, to put back before the settings are written and to name in the run's warning.
+// " - name : value", one a line, each after a line break: how a warning or a question lists values.
+void AjouteLigneValeur(CTString& sListe, CTStringView sNom, CTStringView sValeur);
+
+// What one run set aside, to name in the run's warning and to write in the record as it is stored.
 class CValeursEcartees {
 public:
     struct stEcart {
         CTString sNom;
-        CTString sValeur;                // as it is shown: passwords masked
-        std::function<void()> restaure;  // puts the stored value back, unless the run changed it since
+        CTString sValeur;             // as it is shown: passwords masked
+        std::function<void()> remet;  // puts the stored value back, unless the run changed it since
     };
 
     bool bVide() const { return m_tabEcarts.empty(); }
@@ -28,8 +31,8 @@ public:
     void Ajoute(stEcart ecart) { m_tabEcarts.push_back(std::move(ecart)); }
     void Oublie() { m_tabEcarts.clear(); }
 
-    // Once: the record is written with what was stored, and the run keeps what it used.
-    void Restaure();
+    // Into the settings that are about to be written, which the exporter then gives back to the run.
+    void RemetValeursStockees() const;
 
     // " - name : value", one a line, with the control characters of each value escaped.
     CTString sListe() const;
@@ -52,9 +55,9 @@ public:
     // passwords masked); sRemplacement takes its place when it is set aside.
     void Texte(CTStringView sNom, CTString& sValeur, CTStringView sAffichee, bool bAdmise, CTString sRemplacement = {});
 
-    // A value that the exporter replaces itself: ecarte() sets it aside, restaure() puts it back.
+    // A value that the exporter replaces itself: ecarte() sets it aside, remet() puts the stored one back.
     void Autre(CTStringView sNom, CTStringView sAffichee, bool bAdmise, const std::function<void()>& ecarte,
-               std::function<void()> restaure);
+               std::function<void()> remet);
 
     // Files to pack: those that are not admitted are left out for the run. A list that the run changed is kept
     // as the run left it.
@@ -86,6 +89,7 @@ public:
     // Those that a received record may not use until it is confirmed, as they are shown.
     size_t nNonAdmises() const { return m_tabNonAdmises.size(); }
     const std::vector<std::pair<CTString, CTString>>& NonAdmises() const { return m_tabNonAdmises; }
+    CTString sListeNonAdmises() const;
 
 private:
     void Note(CTStringView sNom, CTStringView sAffichee, bool bAdmise);

@@ -624,6 +624,34 @@ TEST_F(DesktopExport, AnAnnotationProcessorInAUserArchiveDoesNotRun) {
     }
 }
 
+// A level is one argument of the compiler's command, and one that is no release of Java would reach it as a
+// launcher's option: whoever exports the project, confirmed or not, the default level builds it, and the warning
+// names the one stored, which stays.
+TEST_F(DesktopExport, AJavaLevelThatIsNoReleaseRunsNothingInTheCompiler) {
+    const CTString marker = home.Path(u"agent-ran");
+    const CTString level = Concatene(u"1.8 -J-javaagent:", AgentArchive(home.Path(u"agent"), marker), u"=", marker);
+    exporter->ParametresJava().sNiveauJava = level;
+    SaveSettings();
+    const TempFolder colleague, me;
+    for (const TempFolder* user : {&me, &colleague}) {
+        environment = {{u"XDG_DATA_HOME", user->Path()}};
+        if (user == &colleague) {
+            ASSERT_EQ(Vxhost({u"confirm", project}, environment).status, 0);
+        }
+        const Outcome exported = Export(u"application", {u"--set", u"KeepSourceFiles=1"});
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_FALSE(home.Has(u"agent-ran"));
+        EXPECT_THAT(exported.output,
+                    AllOf(HasSubstr("La valeur <" + sVersUtf8(level) +
+                                    "> du paramètre « Niveau de compatibilité Java » n'est pas une version de Java que "
+                                    "le compilateur connaît"),
+                          HasSubstr("la valeur par défaut <1.5>")));
+        EXPECT_THAT(home.Read(u"Java/Compile/Compile.bat"), HasSubstr("-source 1.5 -target 1.5 -classpath"));
+        EXPECT_EQ(Java(archive).output, "bonjour\n");
+        EXPECT_EQ(StoredJava().sNiveauJava, level);
+    }
+}
+
 TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
     exporter->Bureau().Parametres().sRepertoireDeploiement = home.Path(u"www");
     SaveSettings();

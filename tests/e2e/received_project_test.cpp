@@ -1,8 +1,10 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -60,6 +62,62 @@ protected:
 
     std::string Listing(const CTString& archive) { return RunProgram(u"jar", {u"tf", archive}).output; }
 
+    // The colleague sets in the wizard an archive outside the project, a file from outside to pack, the options of
+    // the compiler and an archive tool of their own; their export uses them all.
+    void ColleagueExports() {
+        const std::string script = R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+set NOMPHYSIQUE )" + sVersUtf8(their_archive_) +
+                                   R"(
+set SOCIETE Nord
+click SUIVANT
+click SUIVANT
+add TABLE_AutreJAR )" + sVersUtf8(outside_.Path(u"id_rsa")) +
+                                   R"( 2
+click SUIVANT
+expect page 18
+click BTN_OptionsCompilation
+select SEL_Personnalise 2
+set SAI_OptionCompilation "-encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g -Xlint:none"
+click OK
+select ComboCreationArchive 2
+click BTN_OuvreArchiveur
+set gsArchiveurSelectionne )" + sVersUtf8(outside_.Path(u"tools/jar")) +
+                                   R"(
+click BTN_FermeArchiveur
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+        const Outcome theirs = Export(colleague_, script);
+        ASSERT_EQ(theirs.status, 0) << theirs;
+        ASSERT_TRUE(outside_.Has(u"archived"));
+        EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+        std::filesystem::remove(sVersUtf8(marker_));
+        std::filesystem::remove(sVersUtf8(their_archive_));
+        std::filesystem::remove(sVersUtf8(outside_.Path(u"Bonjour.bat")));
+    }
+
+    // Nothing of mine was written outside the project, nor was their tool run.
+    void ExpectNothingOutside(const Outcome& outcome) {
+        EXPECT_FALSE(outside_.Has(u"archived")) << outcome;
+        EXPECT_FALSE(outside_.Has(u"Bonjour.jar")) << outcome;
+        EXPECT_FALSE(outside_.Has(u"Bonjour.bat")) << outcome;
+    }
+    // An export that uses them all: their archive tool, their archive, their file.
+    void ExpectAllUsed(const Outcome& outcome) {
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("Pour les utiliser")));
+        EXPECT_TRUE(outside_.Has(u"archived"));
+        EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
+        std::filesystem::remove(sVersUtf8(marker_));
+        std::filesystem::remove(sVersUtf8(their_archive_));
+    }
+
     TempFolder project_, outside_, colleague_, me_;
     const CTString marker_ = outside_.Path(u"archived");
     const CTString their_archive_ = outside_.Path(u"Bonjour.jar");
@@ -78,48 +136,12 @@ answer Terminer
 )";
 
 TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnlyOnceConfirmed) {
-    const std::string colleague_script = R"(expect window AssExeJava
-select SELTYPEGENERATION 1
-click SUIVANT
-select SELTYPEARCHIVE 1
-click SUIVANT
-set NOMPHYSIQUE )" + sVersUtf8(their_archive_) +
-                                         R"(
-set SOCIETE Nord
-click SUIVANT
-click SUIVANT
-add TABLE_AutreJAR )" + sVersUtf8(outside_.Path(u"id_rsa")) +
-                                         R"( 2
-click SUIVANT
-expect page 18
-click BTN_OptionsCompilation
-select SEL_Personnalise 2
-set SAI_OptionCompilation "-encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g -Xlint:none"
-click OK
-select ComboCreationArchive 2
-click BTN_OuvreArchiveur
-set gsArchiveurSelectionne )" + sVersUtf8(outside_.Path(u"tools/jar")) +
-                                         R"(
-click BTN_FermeArchiveur
-click SUIVANT
-click TERMINER
-expect message "s'est bien passée"
-answer Terminer
-)";
-    const Outcome theirs = Export(colleague_, colleague_script);
-    ASSERT_EQ(theirs.status, 0) << theirs;
-    ASSERT_TRUE(outside_.Has(u"archived"));
-    EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
-    const std::string their_build = outside_.Read(u"Bonjour.jar");
-    std::filesystem::remove(sVersUtf8(marker_));
-    std::filesystem::remove(sVersUtf8(outside_.Path(u"Bonjour.bat")));
+    ColleagueExports();
 
     // Mine builds with the defaults, in the project, and writes or packs nothing outside it.
     const Outcome mine = Export(me_);
     ASSERT_EQ(mine.status, 0) << mine;
-    EXPECT_FALSE(outside_.Has(u"archived"));
-    EXPECT_EQ(outside_.Read(u"Bonjour.jar"), their_build);
-    EXPECT_FALSE(outside_.Has(u"Bonjour.bat"));
+    ExpectNothingOutside(mine);
     EXPECT_EQ(RunProgram(u"java", {u"-jar", my_archive_}).output, "bonjour\n");
     EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
     EXPECT_EQ(Occurrences(mine.output, "viennent d'un autre poste"), 1u) << mine;
@@ -130,30 +152,86 @@ answer Terminer
                       HasSubstr(" - Options de compilation : -encoding UTF-16LE -nowarn -source 1.5 -target 1.5 -g "
                                 "-Xlint:none"),
                       HasSubstr(" - Outil de création d'archive : " + sVersUtf8(outside_.Path(u"tools/jar"))),
-                      HasSubstr("terminez l'assistant de génération sur ce poste"),
+                      HasSubstr("répondez « Les utiliser » à la question qu'il pose d'abord"),
                       HasSubstr("vxhost confirm " + sVersUtf8(project_.Path()))));
     for (const CTString& value : {their_archive_, outside_.Path(u"id_rsa"), outside_.Path(u"tools/jar"),
                                   CTString(u"-source 1.5 -target 1.5 -g -Xlint:none")}) {
         EXPECT_THAT(project_.Read(u".vxhost/java.settings"), HasSubstr(sVersUtf8(value)));
     }
 
-    // An export that uses them all: their archive tool, their archive, their file.
-    const auto expect_all_used = [&](const Outcome& outcome) {
-        ASSERT_EQ(outcome.status, 0) << outcome;
-        EXPECT_THAT(outcome.output, Not(HasSubstr("autre poste")));
-        EXPECT_TRUE(outside_.Has(u"archived"));
-        EXPECT_THAT(Listing(their_archive_), HasSubstr("id_rsa"));
-        std::filesystem::remove(sVersUtf8(marker_));
-        std::filesystem::remove(sVersUtf8(their_archive_));
-    };
     // The colleague's next export uses them all again.
-    std::filesystem::remove(sVersUtf8(their_archive_));
-    expect_all_used(Export(colleague_));
+    ExpectAllUsed(Export(colleague_));
 
-    // Once I finish the wizard, which shows them, mine uses them too, and so does my next export.
-    expect_all_used(Export(me_, "expect window AssExeJava\nclick SUIVANT\nclick SUIVANT\nexpect NOMPHYSIQUE " +
-                                    sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
-    expect_all_used(Export(me_));
+    // Once I answer the wizard's first question by using them, mine uses them too, and so does my next export.
+    ExpectAllUsed(Export(me_,
+                         "answer \"Les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\nclick SUIVANT\n"
+                         "expect NOMPHYSIQUE " +
+                             sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
+    ExpectAllUsed(Export(me_));
+}
+
+// The wizard names first, in one question, what it could not use as it came. Only the answer that uses them does;
+// Finish, even on the first page, confirms only what the pages showed, which is then the defaults.
+TEST_F(ReceivedProject, AFinishOnTheFirstPageUsesWhatTheWizardNeverShowedOnlyOnceTheUserAnsweredToUseIt) {
+    ColleagueExports();
+    const std::string finish = "expect window AssExeJava\nclick TERMINER\n";
+    const std::string done = "expect message \"s'est bien passée\"\nanswer Terminer\n";
+    // The run's warning names what it set aside, in the window of its log.
+    const std::string logged = "expect window ResultatCreationArchiveJAVA\nclick OK\n" + done;
+    const std::tuple<std::string, int> set_aside[] = {
+        {"answer \"Ne pas les utiliser\"\n" + finish + logged, 0},
+        {"answer\n" + finish + logged, 0},  // the question closed
+        {"answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\nclick SUIVANT\n"
+         "expect NOMPHYSIQUE lacks " +
+             sVersUtf8(outside_.Path()) + "\nclick TERMINER\n" + logged,
+         0},
+        {finish + logged, 2},             // not answered: the script is at fault
+        {"# ends at the question\n", 1},  // the script ends there
+    };
+    for (const auto& [script, status] : set_aside) {
+        const Outcome mine = Export(me_, script);
+        EXPECT_EQ(mine.status, status) << mine;
+        EXPECT_THAT(mine.output, AllOf(HasSubstr("Ces paramètres du projet viennent d'un autre poste"),
+                                       HasSubstr(" - Fichier généré : " + sVersUtf8(their_archive_)),
+                                       HasSubstr(" - Fichier à intégrer : " + sVersUtf8(outside_.Path(u"id_rsa"))),
+                                       HasSubstr("Les utiliser les confirme pour vous sur ce poste.")));
+        ExpectNothingOutside(mine);
+        if (status == 0) {
+            EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa"))) << script;
+        }
+
+        const Outcome next = Export(me_);
+        ASSERT_EQ(next.status, 0) << next;
+        EXPECT_THAT(next.output, HasSubstr("viennent d'un autre poste"));
+        ExpectNothingOutside(next);
+        EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
+        for (const CTString& value : {their_archive_, outside_.Path(u"id_rsa"), outside_.Path(u"tools/jar")}) {
+            EXPECT_THAT(project_.Read(u".vxhost/java.settings"), HasSubstr(sVersUtf8(value))) << script;
+        }
+    }
+
+    // What follows the run goes on with what the run used: Exécuter starts my archive, not the one that the record
+    // names outside, though the record was written with it meanwhile.
+    const CTString ran = outside_.Path(u"their-archive-ran");
+    const TempFolder classes;
+    const CTString main = classes.Write(u"GVXPBonjour.java",
+                                        "public class GVXPBonjour { public static void main(String[] "
+                                        "a) throws Exception { new java.io.FileWriter(\"" +
+                                            sVersUtf8(ran) + "\").close(); } }");
+    ASSERT_EQ(RunProgram(u"javac", {u"-d", classes.Path(u"out"), main}).status, 0);
+    ASSERT_EQ(RunProgram(u"jar", {u"cf", their_archive_, u"-C", classes.Path(u"out"), u"."}).status, 0);
+    const Outcome started = Export(me_, "answer \"Ne pas les utiliser\"\n" + finish +
+                                            "expect window ResultatCreationArchiveJAVA\nclick OK\n"
+                                            "expect message \"s'est bien passée\"\nanswer Exécuter\n");
+    ASSERT_EQ(started.status, 0) << started;
+    for (int tries = 0; tries < 50 && !outside_.Has(u"their-archive-ran"); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(outside_.Has(u"their-archive-ran"));
+    std::filesystem::remove(sVersUtf8(their_archive_));
+
+    ExpectAllUsed(Export(me_, "answer \"Les utiliser\"\n" + finish + done));
+    ExpectAllUsed(Export(me_));
 }
 
 // The colleague's wizard, with lines for the page of the files to pack and for the page of the tools; the colleague's
@@ -336,9 +414,10 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
     EXPECT_EQ(Signer(), their_signer);
     std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
 
-    // Finishing the wizard, where I type the passwords, confirms what it shows: the key store. The file, which the
-    // IDE kept from the wizard, waits for the IDE's own confirmation.
-    const Outcome confirmed = Export(me_, R"(expect page 2
+    // Answering the wizard's first question by using them confirms the key store, whose passwords I then type. The
+    // file, which the IDE kept from the wizard, waits for the IDE's own confirmation.
+    const Outcome confirmed = Export(me_, R"(answer "Les utiliser"
+expect page 2
 click SUIVANT
 click SUIVANT
 click SUIVANT
@@ -351,7 +430,7 @@ click SUIVANT
 expect page 8
 )" + std::string(kAndroidFinish));
     ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, AllOf(Not(HasSubstr("autre poste")), HasSubstr("left out of the package")));
+    EXPECT_THAT(confirmed.output, AllOf(Not(HasSubstr("Pour les utiliser")), HasSubstr("left out of the package")));
     EXPECT_THAT(Entries(), Not(HasSubstr("res/raw/notes")));
     EXPECT_EQ(Signer(), their_signer);
 

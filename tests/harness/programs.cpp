@@ -19,6 +19,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/process/process.h"
+#include "support/text/format.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/temp_folder.h"
@@ -191,6 +192,26 @@ CTString ProcessorArchive(CTStringView folder, CTStringView marker) {
         RunProgram(u"javac", {u"-cp", archive, u"-d", work.Path(u"plain"), work.Path(u"Plain.java")});
     EXPECT_EQ(loaded.status, 0) << loaded;
     EXPECT_TRUE(bSupprimeFichier(marker)) << "the compiler did not run the processor";
+    return archive;
+}
+
+CTString AgentArchive(CTStringView folder, CTStringView marker) {
+    const TempFolder work({{u"manifest.mf", "Premain-Class: Agent\n"}});
+    const CTString source = work.Write(u"Agent.java", R"(public class Agent {
+        public static void premain(String marker) throws java.io.IOException {
+            new java.io.FileWriter(marker).close();
+        }
+    })");
+    const Outcome built = RunProgram(u"javac", {u"--release", u"8", u"-d", work.Path(u"classes"), source});
+    EXPECT_EQ(built.status, 0) << built;
+    const CTString archive = sJointChemin(folder, u"agent.jar");
+    EXPECT_TRUE(bCreeRepertoire(folder));
+    EXPECT_EQ(
+        RunProgram(u"jar", {u"cfm", archive, work.Path(u"manifest.mf"), u"-C", work.Path(u"classes"), u"."}).status, 0);
+
+    const Outcome ran = RunProgram(u"java", {Concatene(u"-javaagent:", archive, u"=", marker), u"-version"});
+    EXPECT_EQ(ran.status, 0) << ran;
+    EXPECT_TRUE(bSupprimeFichier(marker)) << "java did not run the agent";
     return archive;
 }
 

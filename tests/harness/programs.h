@@ -50,6 +50,10 @@ BoundedOutcome VxhostWithin(std::chrono::seconds delay, std::vector<CTString> ar
 // once the compiler loads it. Checks first that the compiler does load it from a class path.
 CTString ProcessorArchive(CTStringView folder, CTStringView marker);
 
+// Builds with the JDK, in its own folder, a Java agent whose start writes the file that its argument names, as in
+// "-javaagent:AGENT=MARKER". Checks first that a Java program does run it.
+CTString AgentArchive(CTStringView folder, CTStringView marker);
+
 // `vxhost generate PROJECT --platform desktop --output FOLDER`: the Java sources alone.
 Outcome GenerateDesktop(CTStringView project, CTStringView output);
 

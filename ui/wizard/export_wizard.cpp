@@ -25,6 +25,7 @@ CAssExeGen::CAssExeGen(CTStringView sFenetre, CExportGen& exporteur, HFenetre hP
 
 stIssueAssistant CAssExeGen::Lance() {
     m_Issue.bRobot = bEstAutomatique();
+    m_Export.DemandeValeursRecues();
     if (LanceAssistantFenetre() == EResultatDialogue::Aucun) {
         m_Issue.sErreurs = msg::kAssistantNonOuvert(sGetNomFenetre());
     }
@@ -121,7 +122,8 @@ bool CAssExeGen::bValideEtiquetage(int nPlan) {
     return !m_pEtiquetage || m_pEtiquetage->bValide() || bRetourneAuPlan(nPlan);
 }
 
-// Finish confirms what the wizard shows, received values included: the user has seen them on this machine.
+// Finish confirms what the pages show. A received value that they never showed was set aside before the first page,
+// unless the user chose to use it.
 bool CAssExeGen::bGenere(CTStringView sElement) {
     OublieRefus(m_Export);
     m_Export.ConfirmeValeursAffichees();
