@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/descriptor.h"
+#include "platform/file_system.h"
 
 namespace vxjava {
 
@@ -42,6 +43,9 @@ public:
     // others refuse it.
     int nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                unsigned nDroitsCreation = kDroitsFichierNeuf);
+    // The same for a name in an open folder.
+    int nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces, EDisposition eDisposition,
+                   unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
     // For a library that reads the open file itself.
@@ -59,6 +63,9 @@ public:
     int nVerrouille(EVerrou eVerrou, std::uint64_t nDebut, std::uint64_t nOctets, bool bAttend);
 
 private:
+    int nOuvreA(int nDossier, const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
+                unsigned nDroitsCreation);
+
     CDescripteur m_descripteur;
 };
 

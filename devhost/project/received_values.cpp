@@ -6,7 +6,9 @@
 
 #include "devhost/common/failure.h"
 #include "support/errors/error.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 #include "support/text/format.h"
 #include "support/trust/confirmations.h"
 
@@ -39,14 +41,11 @@ std::string Digest(Restricted kind, CTStringView path) {
 }  // namespace
 
 CTString RealPath(CTStringView path) {
-    std::error_code error;
-    const auto real = std::filesystem::canonical(sVersUtf8(sCheminSysteme(path)), error);
-    return error ? CTString() : sDepuisUtf8(real.native());
+    return bCheminExiste(path) ? sCheminReel(path) : CTString();
 }
 
 bool LiesOutside(CTStringView folder, CTStringView path) {
-    const CTString real = RealPath(path);
-    return !real.empty() && !bEstDansRepertoire(RealPath(folder), real);
+    return bCheminExiste(path) && !bEstDansLeDossier(folder, path);
 }
 
 bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView path, CTStringView instead) {

@@ -12,6 +12,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
 
@@ -149,8 +150,7 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
 }
 
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
-    const CTString sRelatif = RendRelatifAuProjet(RendAbsoluDepuisProjet(sChemin));
-    return !sRelatif.empty() && bEstCheminRelatif(sRelatif) && !sRelatif.starts_with(u"..");
+    return !sChemin.empty() && bEstDansLeDossier(sAccueil, RendAbsoluDepuisProjet(sChemin));
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {
