@@ -112,8 +112,14 @@ CDossierGarde::~CDossierGarde() {
     }
 }
 
+// A native path is taken by its names alone: a "\\" in one of them separates nothing.
 int nPlaceNative(const std::string& sNatif, bool bCreeDossiers, stPlace& place) {
-    const std::string sComplet = sNatifComplet(sDepuisUtf8(sNatif));
+    std::string sComplet = sNatif;
+    if (!sComplet.empty() && !sComplet.starts_with('/')) {
+        std::string sCourant;
+        if (const int nCode = systeme::nLitDossierCourant(sCourant)) return nCode;
+        sComplet = sCourant + '/' + sComplet;
+    }
     const std::size_t nSeparateur = sComplet.rfind('/');
     if (sComplet.empty() || nSeparateur == std::string::npos || nSeparateur + 1 == sComplet.size()) return EINVAL;
     place.sNom = sComplet.substr(nSeparateur + 1);
@@ -122,7 +128,7 @@ int nPlaceNative(const std::string& sNatif, bool bCreeDossiers, stPlace& place) 
 }
 
 int nPlace(CTStringView sChemin, bool bCreeDossiers, stPlace& place) {
-    return nPlaceNative(sCheminNatif(sChemin), bCreeDossiers, place);
+    return nPlaceNative(sNatifComplet(sChemin), bCreeDossiers, place);
 }
 
 int nOuvreDossier(CTStringView sChemin, bool bCree, CDossierSysteme& dossier) {
