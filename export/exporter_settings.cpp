@@ -107,7 +107,7 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 // Restricted values.
 
 CValeursDuRecord CExportGen::Releve() {
-    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Releve, m_Plateforme.sNom);
+    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Releve, m_Plateforme.sNom, m_Repertoires.sAccueil);
     ParcourtValeursRestreintes(valeurs);
     return valeurs;
 }
@@ -115,7 +115,7 @@ CValeursDuRecord CExportGen::Releve() {
 void CExportGen::EvalueConfiance() {
     const CValeursDuRecord valeurs = Releve();
     m_RaisonIllisible = {};
-    m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), m_RaisonIllisible);
+    m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve(), m_RaisonIllisible);
     m_bRecu = m_eConfiance != EConfiance::Confirme && valeurs.nNonAdmises() > 0;
 }
 
@@ -137,7 +137,7 @@ void CExportGen::ConfirmeSiChoisi() {
 // Once a run, before anything is generated: only then, so that a wizard first shows the values as they are stored.
 void CExportGen::EcarteValeursRecues() {
     if (!m_bRecu || std::exchange(m_bEcartFait, true)) return;
-    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, &m_Ecartees);
+    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, m_Repertoires.sAccueil, &m_Ecartees);
     ParcourtValeursRestreintes(valeurs);
     if (m_Ecartees.bVide()) return;
     if (m_eConfiance == EConfiance::Illisible) {

@@ -32,6 +32,7 @@ std::uint64_t nLimiteLecture(EGenreFichier eGenre);
 
 // Codes of this layer's own, beyond those of the system, for what the system would do but the module refuses.
 inline constexpr int kErreurPasFichierOrdinaire = 0x10000;  // a pipe, a device or a socket
+inline constexpr int kErreurLienEnChemin = 0x10100;         // a link on the way into a guarded folder
 // Each kind of file has a code of its own, so that the words of the code can give its limit.
 int nErreurTropGrand(EGenreFichier eGenre);
 std::optional<EGenreFichier> GenreTropGrand(int nCode);

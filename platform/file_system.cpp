@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/code_pages.h"
+#include "platform/file.h"
 #include "platform/system_call.h"
 
 namespace vxjava {
@@ -270,10 +271,10 @@ int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CD
             if (nCode == 0 || nCode == EEXIST) nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         }
         // What stands there and is not a folder: a link says so in its own way.
-        if (nCode == ENOTDIR) {
+        if (nCode == ENOTDIR || nCode == ELOOP) {
             struct stat etat {};
             if (fstatat(courant.nValeur(), sNom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(etat.st_mode))
-                nCode = ELOOP;
+                nCode = kErreurLienEnChemin;
         }
         if (nCode != 0) return nCode;
         courant = std::move(suivant);

@@ -78,8 +78,8 @@ class CDossierSysteme {
 public:
     // The folder at a native path, links on the way included.
     int nOuvre(const std::string& sChemin);
-    // A folder below this one, opened step by step: a step that is a link is refused (ELOOP), and so is "..". Missing
-    // folders are made when bCree.
+    // A folder below this one, opened step by step: a step that is a link is refused (kErreurLienEnChemin), and so
+    // is "..". Missing folders are made when bCree.
     int nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier) const;
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
     int nDescripteur() const { return m_descripteur.nValeur(); }

@@ -32,10 +32,12 @@ CTStringView DigestName(Restricted kind) {
     return {};
 }
 
-std::string Digest(Restricted kind, CTStringView path) {
+CValeursRestreintes Digest(Restricted kind, CTStringView path) {
     CValeursRestreintes values(kKind);
     values.Ajoute(DigestName(kind), path);
-    return values.sEmpreinte();
+    // The first version took the same key and real path: what it confirmed still holds.
+    values.AjouteVersion1(DigestName(kind), path, false);
+    return values;
 }
 
 }  // namespace
@@ -63,12 +65,12 @@ bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView pat
 
 bool ReceivedValues::Confirm(Restricted kind, CTStringView path, CErreurFacultative error) {
     const CTString real = RealPath(path);
-    return !real.empty() && bConfirme(user_folder_, Digest(kind, real), error);
+    return !real.empty() && bConfirme(user_folder_, Digest(kind, real).sEmpreinte(), error);
 }
 
 void ReceivedValues::ConfirmAll() {
     for (RestrictedValue& value : values_) {
-        if (CXError error; !bConfirme(user_folder_, Digest(value.kind, value.value), error)) {
+        if (CXError error; !bConfirme(user_folder_, Digest(value.kind, value.value).sEmpreinte(), error)) {
             throw Failure(sFichierConfirmations(user_folder_), error);
         }
         value.confirmed = true;

@@ -151,7 +151,7 @@ bool bChangeDroits(CTStringView sChemin, unsigned nGardes, unsigned nAjoutes, st
 bool bCreeNiveaux(CTStringView sChemin, bool bPrive, CErreurFacultative erreur) {
     if (sChemin.empty()) return false;
     // Below a guarded folder, each level is made or opened from it with no link on the way.
-    if (CDossierSysteme dossier; !bPrive) {
+    if (CDossierSysteme dossier; !bPrive && bEstSousDossierGarde(sChemin)) {
         return bRendCompte(erreur, nOuvreDossier(sChemin, true, dossier), sChemin, msg::kRepertoireCreation, sChemin);
     }
     if (bRepertoireExiste(sChemin, erreur)) return true;

@@ -113,6 +113,11 @@ CDossierGarde::~CDossierGarde() {
 }
 
 // A native path is taken by its names alone: a "\\" in one of them separates nothing.
+bool bEstSousDossierGarde(CTStringView sChemin) {
+    std::string sRelatif;
+    return Garde(sNatifComplet(sChemin), sRelatif) != nullptr;
+}
+
 int nPlaceNative(const std::string& sNatif, bool bCreeDossiers, stPlace& place) {
     std::string sComplet = sNatif;
     if (!sComplet.empty() && !sComplet.starts_with('/')) {
