@@ -150,8 +150,7 @@ void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     // An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen.
     const auto Images = [&](const CMessage& nom, CTabImageDensite& images) {
         for (CImageDensite& image : images.tabImages) {
-            valeurs.Texte(nom, image.sChemin, sAffiche(image.sChemin),
-                          image.sChemin.empty() || bAdmis(image.sChemin));
+            valeurs.Texte(nom, image.sChemin, sAffiche(image.sChemin), image.sChemin.empty() || bAdmis(image.sChemin));
         }
     };
     Images(msg::kValeurIcone, m_Parametres.Icones);

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <deque>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 
 #include "platform/code_pages.h"
@@ -240,8 +240,8 @@ bool bEstNomSimple(const std::string& sNom) {
 // Opens one folder below another, not through a link.
 int nOuvreDans(int nDossier, const std::string& sNom, CDescripteur& descripteur) {
     return nAppelSysteme([&] {
-        descripteur = CDescripteur(
-            openat(nDossier, sNom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        descripteur =
+            CDescripteur(openat(nDossier, sNom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
         return descripteur.nValeur();
     });
 }
@@ -290,9 +290,8 @@ int CDossierSysteme::nLitEtat(const std::string& sNom, stEtatFichier& etat) cons
 
 int CDossierSysteme::nCreeDossier(const std::string& sNom, bool bPrive) const {
     if (!bEstNomSimple(sNom)) return EINVAL;
-    return nAppelSysteme([&] {
-        return mkdirat(m_descripteur.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS);
-    });
+    return nAppelSysteme(
+        [&] { return mkdirat(m_descripteur.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
 }
 
 int CDossierSysteme::nSupprimeFichier(const std::string& sNom) const {
@@ -316,8 +315,7 @@ int CDossierSysteme::nFixeDateModification(const std::string& sNom, std::int64_t
     if (!bEstNomSimple(sNom)) return EINVAL;
     const std::int64_t nFraction = (nDate % kNanosecondes + kNanosecondes) % kNanosecondes;
     const timespec dates[] = {{0, UTIME_OMIT}, {(nDate - nFraction) / kNanosecondes, nFraction}};
-    return nAppelSysteme(
-        [&] { return utimensat(m_descripteur.nValeur(), sNom.c_str(), dates, AT_SYMLINK_NOFOLLOW); });
+    return nAppelSysteme([&] { return utimensat(m_descripteur.nValeur(), sNom.c_str(), dates, AT_SYMLINK_NOFOLLOW); });
 }
 
 int CDossierSysteme::nRenomme(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,

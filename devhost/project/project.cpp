@@ -100,7 +100,8 @@ void Project::AdmitWebServices(ReceivedValues& received) {
         if (found == services_outside_.end() || found->second.empty()) continue;
         std::vector<CTString> admitted;
         for (const CTString& file : std::vector<CTString>(found->second)) {
-            if (received.Admits(Restricted::File, element.file, file, u"left out of what the export makes"))
+            if (received.Admits(Restricted::File, NameInProject(folder_, element.file), file,
+                                u"left out of what the export makes"))
                 admitted.push_back(file);
         }
         if (!admitted.empty()) ReadService(element, admitted);
@@ -158,8 +159,8 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
     const CTString folder = sDossierDe(analysis_);
     const CTString stem = folder + sNomDe(analysis_);
     CTString outside;
-    for (const CTString& path : {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD",
-                                 stem + u".vxd"}) {
+    for (const CTString& path :
+         {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD", stem + u".vxd"}) {
         if (outside.empty() && LiesOutside(folder_, path)) outside = path;
     }
     if (!outside.empty() && !received.Admits(Restricted::Analysis, u"analysis", outside,

@@ -46,6 +46,10 @@ CTString RealPath(CTStringView path) {
     return bCheminExiste(path) ? sCheminReel(path) : CTString();
 }
 
+CTString NameInProject(CTStringView folder, CTStringView file) {
+    return sDepuisUtf8(std::filesystem::path(sVersUtf8(file)).lexically_relative(sVersUtf8(folder)).generic_string());
+}
+
 bool LiesOutside(CTStringView folder, CTStringView path) {
     return bCheminExiste(path) && !bEstDansLeDossier(folder, path);
 }

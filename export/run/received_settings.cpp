@@ -71,8 +71,9 @@ const stCleValeur& Cle(const CMessage& nom) {
 
 void CValeursDuRecord::Note(const CMessage& nom, CTStringView sAffichee, bool bAdmise) {
     const stCleValeur& cle = Cle(nom);
-    const bool bChemin = !sAffichee.empty() &&
-                         (cle.eSorte == Lieu || (cle.eSorte == Outil && sAffichee.find_first_of(u"\\/") != sAffichee.npos));
+    const bool bChemin =
+        !sAffichee.empty() &&
+        (cle.eSorte == Lieu || (cle.eSorte == Outil && sAffichee.find_first_of(u"\\/") != sAffichee.npos));
     const CTString sReel = bChemin ? sCheminReel(sAffichee, m_sAccueil) : CTString();
     const CTString sSens = sReel.empty() ? CTString(sAffichee) : sReel;
     m_Releve.Ajoute(cle.sCle, sSens);

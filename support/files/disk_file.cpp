@@ -4,9 +4,9 @@
 
 #include "platform/file_system.h"
 #include "support/files/file_error.h"
-#include "support/files/places.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 
 namespace vxjava {
 namespace {

@@ -125,7 +125,8 @@ int nDeplace(CTStringView sDestination, CTStringView sSource, EPlace ePlace = EP
     stPlace vers, de;
     int nCode = nPlace(sDestination, false, vers);
     if (nCode == 0) nCode = nPlace(sSource, false, de);
-    if (nCode == 0) nCode = CDossierSysteme::nRenomme(vers.dossier, vers.sNom, de.dossier, de.sNom, ePlace == EPlace::Remplace);
+    if (nCode == 0)
+        nCode = CDossierSysteme::nRenomme(vers.dossier, vers.sNom, de.dossier, de.sNom, ePlace == EPlace::Remplace);
     if (nCode != EXDEV) return nCode;
     nCode = nCopie(sDestination, sSource, ePlace);
     return nCode == 0 ? de.dossier.nSupprimeFichier(de.sNom) : nCode;

@@ -40,7 +40,8 @@ private:
 bool bEstSousDossierGarde(CTStringView sChemin);
 
 // The folder where the file of a path is, held open, and the file's name in it. Below a guarded folder, each step is
-// opened without following a link (kErreurLienEnChemin when one is met), and missing folders are made when bCreeDossiers.
+// opened without following a link (kErreurLienEnChemin when one is met), and missing folders are made when
+// bCreeDossiers.
 struct stPlace {
     CDossierSysteme dossier;
     std::string sNom;

@@ -88,7 +88,7 @@ EConfiance eLitConfiance(CTStringView sRepertoireProfil, const CValeursRestreint
         return sEmpreinte && std::ranges::find(tabEmpreintes, sDepuisUtf8(*sEmpreinte)) != tabEmpreintes.end();
     };
     return bConnue(valeurs.sEmpreinte()) || bConnue(valeurs.EmpreinteVersion1()) ? EConfiance::Confirme
-                                                                                : EConfiance::NonConfirme;
+                                                                                 : EConfiance::NonConfirme;
 }
 
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
@@ -97,7 +97,8 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     // Held until the new list is in place; the system lets it go if the process dies.
     const CTString sVerrou = sJointChemin(sRepertoireProfil, kVerrou);
     CFichierSysteme verrou;
-    int nCode = verrou.nOuvre(sCheminNatif(sVerrou), EAcces::LectureEcriture, EDisposition::OuvreToujours, kDroitsVerrou);
+    int nCode =
+        verrou.nOuvre(sCheminNatif(sVerrou), EAcces::LectureEcriture, EDisposition::OuvreToujours, kDroitsVerrou);
     if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, true);
     if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, sVerrou)) return false;
 

@@ -19,10 +19,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-Outcome As(const TempFolder& user, std::vector<CTString> arguments) {
-    return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}});
-}
-
 // The digests that the user's file holds, of any version.
 size_t Digests(const TempFolder& user) {
     std::istringstream lines(user.Read(u"vxhost/VXJava/Confirmations.txt"));
@@ -39,14 +35,16 @@ TEST(ConfirmationsOfAUser, MadeAtOnceAreAllKept) {
         // Each names an analysis of its own outside its folder, which only a confirmation lets it use.
         const CTString name = Formate(u"p{0}", i);
         root.Write(name + u"/project.zk", R"(Trace(1))");
-        root.Write(name + u"/project.json",
-                   sVersUtf8(Formate(uR"({"name": "P{0}", "analysis": "{1}"})", i, root.Path(name + u"-ana/Base.ana"))));
+        root.Write(name + u"/project.json", sVersUtf8(Formate(uR"({"name": "P{0}", "analysis": "{1}"})", i,
+                                                              root.Path(name + u"-ana/Base.ana"))));
         root.Write(name + u"-ana/Base.VXD", "description");
         projects.push_back(root.Path(name));
     }
     std::vector<std::future<Outcome>> runs;
     for (const CTString& project : projects) {
-        runs.push_back(std::async(std::launch::async, [&, project] { return As(me, {u"confirm", project}); }));
+        runs.push_back(std::async(std::launch::async, [&, project] {
+            return VxhostAs(me.Path(), {u"confirm", project});
+        }));
     }
     for (auto& run : runs) {
         const Outcome outcome = run.get();
@@ -85,21 +83,21 @@ click TERMINER
 expect message "s'est bien passée"
 answer Terminer
 )";
-    const Outcome chosen = As(me, {u"export", root.Path(u"a/proj"), u"--target", u"webstart", u"--script",
-                                   me.Write(u"export.script", script)});
+    const Outcome chosen = VxhostAs(me.Path(), {u"export", root.Path(u"a/proj"), u"--target", u"webstart", u"--script",
+                                                me.Write(u"export.script", script)});
     ASSERT_EQ(chosen.status, 0) << chosen;
     ASSERT_TRUE(root.Has(u"a/site/Bonjour.jnlp"));
     fs::remove(sVersUtf8(root.Path(u"a/site/Bonjour.jnlp")));
     fs::remove(sVersUtf8(root.Path(u"a/site/Bonjour.jar")));
     fs::copy(sVersUtf8(root.Path(u"a/proj")), sVersUtf8(root.Path(u"b/proj")), fs::copy_options::recursive);
 
-    const Outcome elsewhere = As(me, {u"export", root.Path(u"b/proj"), u"--target", u"webstart"});
+    const Outcome elsewhere = VxhostAs(me.Path(), {u"export", root.Path(u"b/proj"), u"--target", u"webstart"});
     ASSERT_EQ(elsewhere.status, 0) << elsewhere;
     EXPECT_TRUE(fs::is_empty(sVersUtf8(root.Path(u"b/site"))));
     EXPECT_THAT(elsewhere.output, HasSubstr("Répertoire de déploiement"));
 
     // Where it was chosen, it still holds.
-    const Outcome here = As(me, {u"export", root.Path(u"a/proj"), u"--target", u"webstart"});
+    const Outcome here = VxhostAs(me.Path(), {u"export", root.Path(u"a/proj"), u"--target", u"webstart"});
     ASSERT_EQ(here.status, 0) << here;
     EXPECT_THAT(here.output, Not(HasSubstr("autre poste")));
     EXPECT_TRUE(root.Has(u"a/site/Bonjour.jnlp"));

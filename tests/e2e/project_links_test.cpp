@@ -21,10 +21,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-Outcome As(const TempFolder& user, std::vector<CTString> arguments) {
-    return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", user.Path()}, {u"LC_ALL", u"C.UTF-8"}});
-}
-
 // The names of the archive's entries that are not the framework's.
 std::string Listing(const CTString& archive) {
     std::string own;
@@ -132,13 +128,13 @@ TEST(LinksInAReceivedProject, ReadNothingFromOutsideTheProjectAndWriteNothingThe
         const auto mine = Contents(outside);
         const CTString target = sDepuisUtf8(each.target);
         if (!script.empty()) {
-            const Outcome theirs = As(colleague, {u"export", project.Path(), u"--target", target, u"--script",
-                                                  colleague.Write(u"export.script", script)});
+            const Outcome theirs = VxhostAs(colleague.Path(), {u"export", project.Path(), u"--target", target,
+                                                               u"--script", colleague.Write(u"export.script", script)});
             ASSERT_EQ(theirs.status, 0) << theirs;
             std::filesystem::remove(sVersUtf8(project.Path(u"Exe/Controls.jar")));
         }
 
-        const Outcome outcome = As(me, {u"export", project.Path(), u"--target", target});
+        const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", target});
         EXPECT_TRUE(Contents(outside) == mine) << outcome;
         if (*each.never_packed) {
             ASSERT_EQ(outcome.status, 0) << outcome;
@@ -147,6 +143,29 @@ TEST(LinksInAReceivedProject, ReadNothingFromOutsideTheProjectAndWriteNothingThe
             EXPECT_THAT(listed, Not(HasSubstr(each.never_packed)));
         }
     }
+}
+
+// The same for the pictures of an Android package: an icon and a splash screen's logo below a link are outside.
+TEST(LinksInAReceivedProject, LeaveOutOfAPackageThePicturesThatTheyLeadTo) {
+    const TempFolder folder, me;
+    folder.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
+    folder.Write(u"theirs/icon.png", folder.Read(u"app/images/mdpi/check.png"));
+    Link(folder.Path(u"theirs"), folder.Path(u"app/lnk"));
+    const CTString description = folder.ReadText(u"app/project.json");
+    CTString received = description;
+    for (const CTString field : {u"icon", u"logo"}) {
+        const CTString stored =
+            u"\"" + field + uR"(": {"160": "images/mdpi/badge.png", "240": "images/hdpi/badge.png"})";
+        ASSERT_NE(received.find(stored), CTString::npos);
+        received = sRemplace(received, stored, u"\"" + field + uR"(": "lnk/icon.png")");
+    }
+    folder.Write(u"app/project.json", sVersUtf8(received));
+
+    const Outcome mine = Vxhost({u"export", folder.Path(u"app"), u"--target", u"android"},
+                                {{u"XDG_DATA_HOME", me.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr("Icône de l'application : "));
+    EXPECT_THAT(mine.output, HasSubstr("Image de l'écran de démarrage : "));
 }
 
 // A colleague who shares the project folder puts a link in place of its Exe once my export has begun: the archive
@@ -176,7 +195,7 @@ TEST(LinksInAReceivedProject, AnExeSwappedForALinkDuringTheRunWritesNothingOutsi
             fs::rename(exe, exe.string() + ".moved", ignored);
             fs::create_directory_symlink(sVersUtf8(outside.Path()), exe, ignored);
         });
-        const Outcome outcome = As(me, {u"export", project.Path(), u"--target", u"application"});
+        const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", u"application"});
         done = true;
         colleague.join();
         EXPECT_TRUE(Contents(outside) == mine) << outcome;
