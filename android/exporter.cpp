@@ -165,12 +165,11 @@ void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     const stRepertoires& repertoires = Repertoires();
     const auto sAffiche = [&](const CTString& sChemin) { return repertoires.RendRelatifAuProjet(sChemin); };
     const auto bAdmis = [&](const CTString& sChemin) { return repertoires.bDansLeProjet(sChemin); };
-    valeurs.Fichiers<CTString>(msg::kValeurArchiveAIntegrer(), m_Parametres.tabArchives, sAffiche, bAdmis);
+    valeurs.Fichiers<CTString>(msg::kValeurArchiveAIntegrer, m_Parametres.tabArchives, sAffiche, bAdmis);
     // An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen.
     const auto Images = [&](const CMessage& nom, CTabImageDensite& images) {
         for (CImageDensite& image : images.tabImages) {
-            valeurs.Texte(nom(), image.sChemin, sAffiche(image.sChemin),
-                          image.sChemin.empty() || bAdmis(image.sChemin));
+            valeurs.Texte(nom, image.sChemin, sAffiche(image.sChemin), image.sChemin.empty() || bAdmis(image.sChemin));
         }
     };
     Images(msg::kValeurIcone, m_Parametres.Icones);
@@ -181,7 +180,7 @@ void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     // older record kept a list of its own.
     if (!m_Parametres.AnciensFichiers) return;
     valeurs.Fichiers<CFichierUtilisateur>(
-        msg::kValeurFichierUtilisateur(), *m_Parametres.AnciensFichiers,
+        msg::kValeurFichierUtilisateur, *m_Parametres.AnciensFichiers,
         [&](const CFichierUtilisateur& fichier) { return sAffiche(fichier.sSource); },
         [&](const CFichierUtilisateur& fichier) { return bAdmis(fichier.sSource); });
 }

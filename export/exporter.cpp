@@ -61,6 +61,8 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Etat.sProjet = bOuvert ? pProjet->sGetNom() : CTString();
     m_Etat.bSauvegardeProjet = false;
     m_Repertoires = stRepertoires::Calcule(bOuvert ? pProjet->sGetRepertoireBase() : CTString(), m_Plateforme.sNom);
+    m_Garde.reset();
+    if (!m_Repertoires.sAccueil.empty()) m_Garde.emplace(m_Repertoires.sAccueil);
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};

@@ -19,6 +19,7 @@
 #include "export/run/received_settings.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
+#include "support/files/places.h"
 
 namespace vxjava {
 
@@ -224,6 +225,7 @@ private:
     stReglagesIDE m_Reglages;
     stIdentite m_Identite;
     stRepertoires m_Repertoires;
+    std::optional<CDossierGarde> m_Garde;  // what the export writes in the project goes through no link
     stSortie m_Sortie;
     CErreursExport m_Erreurs;
     CPileJauges m_Jauges;

@@ -123,7 +123,7 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 // Restricted values.
 
 CValeursDuRecord CExportGen::Releve() {
-    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Releve, m_Plateforme.sNom);
+    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Releve, m_Plateforme.sNom, m_Repertoires.sAccueil);
     ParcourtValeursRestreintes(valeurs);
     return valeurs;
 }
@@ -131,7 +131,7 @@ CValeursDuRecord CExportGen::Releve() {
 void CExportGen::EvalueConfiance() {
     const CValeursDuRecord valeurs = Releve();
     m_RaisonIllisible = {};
-    m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), m_RaisonIllisible);
+    m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve(), m_RaisonIllisible);
     m_bRecu = m_eConfiance != EConfiance::Confirme && valeurs.nNonAdmises() > 0;
 }
 
@@ -179,7 +179,7 @@ void CExportGen::EcritAvecValeursStockees(const std::function<void()>& ecrit) {
 // before anything is generated.
 void CExportGen::EcarteValeursRecues() {
     if (!m_bRecu || std::exchange(m_bEcartFait, true)) return;
-    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, &m_Ecartees);
+    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, m_Repertoires.sAccueil, &m_Ecartees);
     ParcourtValeursRestreintes(valeurs);
     if (m_Ecartees.bVide()) return;
     if (m_eConfiance == EConfiance::Illisible) {

@@ -71,16 +71,16 @@ bool CExportJavaBase::bPrepareGeneration() {
 void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     stParametresJava& java = m_ParametresJava;
     const auto Outil = [&](const CMessage& nom, CChoixOutil choix, CTString& sChoix) {
-        valeurs.Texte(nom(), sChoix, sChoix, choix.bParDefaut());
+        valeurs.Texte(nom, sChoix, sChoix, choix.bParDefaut());
     };
     const auto Options = [&](const CMessage& nom, CTString& sOptions, std::initializer_list<CTString> tabDefauts) {
         const bool bParDefaut = sOptions.empty() || std::ranges::find(tabDefauts, sOptions) != tabDefauts.end();
-        valeurs.Texte(nom(), sOptions, sOptionsSansSecrets(sOptions), bParDefaut);
+        valeurs.Texte(nom, sOptions, sOptionsSansSecrets(sOptions), bParDefaut);
     };
 
     const stSortie sortie = Sortie();
     valeurs.Autre(
-        msg::kValeurSortie(), Repertoires().RendRelatifAuProjet(sortie.sChemin),
+        msg::kValeurSortie, Repertoires().RendRelatifAuProjet(sortie.sChemin),
         sortie.sChemin.empty() || m_bSortieImposee || Repertoires().bDansLeProjet(sortie.sChemin),
         [this] { RemplaceSortie(SortieParDefaut()); },
         [this, sortie] {
@@ -96,7 +96,7 @@ void CExportJavaBase::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
             {m_Signature.ConstruitCommandeGenKey(true), m_Signature.ConstruitCommandeGenKey(false)});
     const CTString sFichierCles = java.sFichierCles;
     valeurs.Autre(
-        msg::kValeurFichierCles(), Repertoires().RendRelatifAuProjet(sFichierCles),
+        msg::kValeurFichierCles, Repertoires().RendRelatifAuProjet(sFichierCles),
         sFichierCles.empty() || m_bFichierClesImpose || Repertoires().bDansLeProjet(sFichierCles),
         [this] { EcarteFichierCles(); }, [this, sFichierCles] { RestaureFichierCles(sFichierCles); });
     Outil(msg::kValeurOutilSignature, m_Jdk.OutilSignature(), java.sOutilSignature);

@@ -39,9 +39,12 @@ int nOptionsOuverture(EAcces eAcces, EDisposition eDisposition) {
 }
 
 // Why an existing file may not be opened so; 0 when it may, or when there is none.
-int nRefusOuverture(const std::string& sCheminNatif, EAcces eAcces, int nOptions) {
-    stEtatFichier etat;
-    if (systeme::nLitEtat(sCheminNatif, etat) != 0) return 0;
+int nRefusOuverture(int nDossier, const std::string& sCheminNatif, EAcces eAcces, int nOptions) {
+    struct stat brut {};
+    if (fstatat(nDossier, sCheminNatif.c_str(), &brut, 0) != 0) return 0;
+    const stEtatFichier etat{.bOrdinaire = S_ISREG(brut.st_mode),
+                             .bRepertoire = S_ISDIR(brut.st_mode),
+                             .nDroits = brut.st_mode & ACCESSPERMS};
     if (etat.bRepertoire) return EISDIR;
     if (!etat.bOrdinaire && eAcces != EAcces::Ecriture) return kErreurPasFichierOrdinaire;
     return etat.bLectureSeule() && (eAcces != EAcces::Lecture || (nOptions & O_TRUNC)) ? EACCES : 0;
@@ -49,11 +52,14 @@ int nRefusOuverture(const std::string& sCheminNatif, EAcces eAcces, int nOptions
 
 // A link where a file is to be written: a disposition that makes the file replaces the link, as a file written beside
 // and renamed would; any other is refused. What the link points at is left alone.
-int nEcarteLien(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition) {
-    stEtatFichier etat;
-    if (eAcces == EAcces::Lecture || systeme::nLitEtatSansSuivre(sCheminNatif, etat) != 0 || !etat.bLien) return 0;
+int nEcarteLien(int nDossier, const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition) {
+    struct stat brut {};
+    if (eAcces == EAcces::Lecture || fstatat(nDossier, sCheminNatif.c_str(), &brut, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(brut.st_mode)) {
+        return 0;
+    }
     const bool bCree = eDisposition == EDisposition::CreeToujours || eDisposition == EDisposition::OuvreToujours;
-    return bCree ? systeme::nSupprimeFichier(sCheminNatif) : ELOOP;
+    return bCree ? nAppelSysteme([&] { return unlinkat(nDossier, sCheminNatif.c_str(), 0); }) : ELOOP;
 }
 
 // What is open is what counts, whatever the path named a moment before. Only a regular file is read; it is then
@@ -85,18 +91,30 @@ std::optional<EGenreFichier> GenreTropGrand(int nCode) {
 
 int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                             unsigned nDroitsCreation) {
+    return nOuvreA(AT_FDCWD, sCheminNatif, eAcces, eDisposition, nDroitsCreation);
+}
+
+int CFichierSysteme::nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces,
+                                EDisposition eDisposition, unsigned nDroitsCreation) {
+    Ferme();
+    if (sNom.empty() || sNom.find('/') != std::string::npos || sNom == "." || sNom == "..") return EINVAL;
+    return nOuvreA(dossier.nDescripteur(), sNom, eAcces, eDisposition, nDroitsCreation);
+}
+
+int CFichierSysteme::nOuvreA(int nDossier, const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
+                             unsigned nDroitsCreation) {
     Ferme();
     const int nOptions = nOptionsOuverture(eAcces, eDisposition);
     // The system refuses a new file when anything stands in its place: only then is the reason looked for.
     const bool bNeuf = eDisposition == EDisposition::CreeNouveau;
-    if (const int nRefus = bNeuf ? 0 : nEcarteLien(sCheminNatif, eAcces, eDisposition)) return nRefus;
-    if (const int nRefus = bNeuf ? 0 : nRefusOuverture(sCheminNatif, eAcces, nOptions)) return nRefus;
+    if (const int nRefus = bNeuf ? 0 : nEcarteLien(nDossier, sCheminNatif, eAcces, eDisposition)) return nRefus;
+    if (const int nRefus = bNeuf ? 0 : nRefusOuverture(nDossier, sCheminNatif, eAcces, nOptions)) return nRefus;
     const int nCode = nAppelSysteme([&] {
-        m_descripteur = CDescripteur(open(sCheminNatif.c_str(), nOptions, nDroitsCreation));
+        m_descripteur = CDescripteur(openat(nDossier, sCheminNatif.c_str(), nOptions, nDroitsCreation));
         return m_descripteur.nValeur();
     });
     if (bNeuf && nCode == EEXIST) {
-        if (const int nRefus = nRefusOuverture(sCheminNatif, eAcces, nOptions)) return nRefus;
+        if (const int nRefus = nRefusOuverture(nDossier, sCheminNatif, eAcces, nOptions)) return nRefus;
     }
     if (nCode != 0) return nCode;
     if (const int nRefus = nVerifieOuvert(m_descripteur.nValeur(), eAcces)) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/descriptor.h"
+#include "platform/file_system.h"
 
 namespace vxjava {
 
@@ -31,6 +32,7 @@ std::uint64_t nLimiteLecture(EGenreFichier eGenre);
 
 // Codes of this layer's own, beyond those of the system, for what the system would do but the module refuses.
 inline constexpr int kErreurPasFichierOrdinaire = 0x10000;  // a pipe, a device or a socket
+inline constexpr int kErreurLienEnChemin = 0x10100;         // a link on the way into a guarded folder
 // Each kind of file has a code of its own, so that the words of the code can give its limit.
 int nErreurTropGrand(EGenreFichier eGenre);
 std::optional<EGenreFichier> GenreTropGrand(int nCode);
@@ -42,6 +44,9 @@ public:
     // others refuse it.
     int nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                unsigned nDroitsCreation = kDroitsFichierNeuf);
+    // The same for a name in an open folder.
+    int nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces, EDisposition eDisposition,
+                   unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
     // For a library that reads the open file itself.
@@ -59,6 +64,9 @@ public:
     int nVerrouille(EVerrou eVerrou, std::uint64_t nDebut, std::uint64_t nOctets, bool bAttend);
 
 private:
+    int nOuvreA(int nDossier, const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
+                unsigned nDroitsCreation);
+
     CDescripteur m_descripteur;
 };
 

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 
 #include "platform/code_pages.h"
+#include "platform/file.h"
 #include "platform/system_call.h"
 
 namespace vxjava {
@@ -22,16 +25,18 @@ std::string sCheminNatif(std::u16string_view sChemin) {
     return sNatif;
 }
 
+namespace {
+constexpr std::int64_t kNanosecondes = 1'000'000'000;
+}  // namespace
+
 namespace systeme {
 namespace {
 
-constexpr std::int64_t kNanosecondes = 1'000'000'000;
-
-int nInterroge(const std::string& sChemin, int nOptions, stEtatFichier& etat) {
+int nInterroge(int nDossier, const std::string& sChemin, int nOptions, stEtatFichier& etat) {
     // The module never changes its user: one call is enough.
     static const uid_t nUtilisateur = geteuid();
     struct stat brut {};
-    if (const int nCode = nAppelSysteme([&] { return fstatat(AT_FDCWD, sChemin.c_str(), &brut, nOptions); }))
+    if (const int nCode = nAppelSysteme([&] { return fstatat(nDossier, sChemin.c_str(), &brut, nOptions); }))
         return nCode;
     etat = {.bOrdinaire = S_ISREG(brut.st_mode),
             .bRepertoire = S_ISDIR(brut.st_mode),
@@ -56,11 +61,11 @@ int nAdopte(char* pszTexte, std::string& sTexte) {
 }  // namespace
 
 int nLitEtat(const std::string& sChemin, stEtatFichier& etat) {
-    return nInterroge(sChemin, 0, etat);
+    return nInterroge(AT_FDCWD, sChemin, 0, etat);
 }
 
 int nLitEtatSansSuivre(const std::string& sChemin, stEtatFichier& etat) {
-    return nInterroge(sChemin, AT_SYMLINK_NOFOLLOW, etat);
+    return nInterroge(AT_FDCWD, sChemin, AT_SYMLINK_NOFOLLOW, etat);
 }
 
 bool bEstExecutable(const std::string& sChemin) {
@@ -80,6 +85,85 @@ int nFixeDateModification(const std::string& sChemin, std::int64_t nDate) {
 
 int nResoutLiens(const std::string& sChemin, std::string& sReel) {
     return nAdopte(realpath(sChemin.c_str(), nullptr), sReel);
+}
+
+int nCheminReel(const std::string& sChemin, std::string& sReel) {
+    // As the system itself allows.
+    constexpr int kLiensMax = 40;
+    if (sChemin.empty()) return ENOENT;
+    std::vector<std::string> tabReels;
+    std::deque<std::string> tabRestants;
+    const auto Decoupe = [](std::string_view sTexte, auto ajoute) {
+        for (std::size_t nDebut = 0; nDebut <= sTexte.size();) {
+            const std::size_t nFin = std::min(sTexte.find('/', nDebut), sTexte.size());
+            if (nFin > nDebut) ajoute(std::string(sTexte.substr(nDebut, nFin - nDebut)));
+            nDebut = nFin + 1;
+        }
+    };
+    if (sChemin.front() != '/') {
+        std::string sCourant;
+        if (const int nCode = nLitDossierCourant(sCourant)) return nCode;
+        Decoupe(sCourant, [&](std::string sNom) { tabReels.push_back(std::move(sNom)); });
+    }
+    Decoupe(sChemin, [&](std::string sNom) { tabRestants.push_back(std::move(sNom)); });
+    const auto sJoint = [&] {
+        std::string sTexte;
+        for (const std::string& sNom : tabReels) sTexte.append("/").append(sNom);
+        return sTexte.empty() ? std::string("/") : sTexte;
+    };
+
+    std::size_t nManquants = 0;  // the last names of tabReels, which are not on the disk
+    int nLiens = 0;
+    while (!tabRestants.empty()) {
+        std::string sNom = std::move(tabRestants.front());
+        tabRestants.pop_front();
+        if (sNom == ".") continue;
+        if (sNom == "..") {
+            if (!tabReels.empty()) tabReels.pop_back();
+            if (nManquants > 0) --nManquants;
+            continue;
+        }
+        tabReels.push_back(std::move(sNom));
+        if (nManquants > 0) {
+            ++nManquants;
+            continue;
+        }
+        const std::string sEtape = sJoint();
+        struct stat etat {};
+        if (const int nCode = nAppelSysteme([&] { return lstat(sEtape.c_str(), &etat); })) {
+            if (nCode != ENOENT && nCode != ENOTDIR) return nCode;
+            nManquants = 1;
+            continue;
+        }
+        if (!S_ISLNK(etat.st_mode)) continue;
+        if (++nLiens > kLiensMax) return ELOOP;
+        std::string sCible(PATH_MAX, '\0');
+        const ssize_t nLongueur = readlink(sEtape.c_str(), sCible.data(), sCible.size());
+        if (nLongueur < 0) return errno;
+        sCible.resize(nLongueur);
+        tabReels.pop_back();
+        if (sCible.starts_with('/')) tabReels.clear();
+        std::vector<std::string> tabCible;
+        Decoupe(sCible, [&](std::string sPas) { tabCible.push_back(std::move(sPas)); });
+        tabRestants.insert(tabRestants.begin(), tabCible.begin(), tabCible.end());
+    }
+    sReel = sJoint();
+    return 0;
+}
+
+bool bEstSousDossierReel(std::string_view sDossierReel, std::string_view sReel) {
+    if (sDossierReel.empty() || !sReel.starts_with(sDossierReel)) return false;
+    return sReel.size() == sDossierReel.size() || sDossierReel.ends_with('/') || sReel[sDossierReel.size()] == '/';
+}
+
+int nCheminReelOuvert(int nDescripteur, std::string& sReel) {
+    const std::string sLien = "/proc/self/fd/" + std::to_string(nDescripteur);
+    std::string sCible(PATH_MAX, '\0');
+    const ssize_t nLongueur = readlink(sLien.c_str(), sCible.data(), sCible.size());
+    if (nLongueur < 0) return errno;
+    sCible.resize(nLongueur);
+    sReel = std::move(sCible);
+    return 0;
 }
 
 int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEntrees) {
@@ -146,4 +230,107 @@ std::string sDossierTemporaire() {
 }
 
 }  // namespace systeme
+
+namespace {
+
+bool bEstNomSimple(const std::string& sNom) {
+    return !sNom.empty() && sNom != "." && sNom != ".." && sNom.find('/') == std::string::npos;
+}
+
+// Opens one folder below another, not through a link.
+int nOuvreDans(int nDossier, const std::string& sNom, CDescripteur& descripteur) {
+    return nAppelSysteme([&] {
+        descripteur =
+            CDescripteur(openat(nDossier, sNom.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+        return descripteur.nValeur();
+    });
+}
+
+}  // namespace
+
+int CDossierSysteme::nOuvre(const std::string& sChemin) {
+    return nAppelSysteme([&] {
+        m_descripteur = CDescripteur(open(sChemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+        return m_descripteur.nValeur();
+    });
+}
+
+int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier) const {
+    CDescripteur courant(fcntl(m_descripteur.nValeur(), F_DUPFD_CLOEXEC, 0));
+    if (!courant.bEstOuvert()) return errno;
+    for (std::size_t nDebut = 0; nDebut < sRelatif.size();) {
+        const std::size_t nFin = std::min(sRelatif.find('/', nDebut), sRelatif.size());
+        const std::string sNom(sRelatif.substr(nDebut, nFin - nDebut));
+        nDebut = nFin + 1;
+        if (sNom.empty() || sNom == ".") continue;
+        if (sNom == "..") return EACCES;
+        CDescripteur suivant;
+        int nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
+        if (nCode == ENOENT && bCree) {
+            nCode = nAppelSysteme([&] { return mkdirat(courant.nValeur(), sNom.c_str(), ACCESSPERMS); });
+            if (nCode == 0 || nCode == EEXIST) nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
+        }
+        // What stands there and is not a folder: a link says so in its own way.
+        if (nCode == ENOTDIR || nCode == ELOOP) {
+            struct stat etat {};
+            if (fstatat(courant.nValeur(), sNom.c_str(), &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(etat.st_mode))
+                nCode = kErreurLienEnChemin;
+        }
+        if (nCode != 0) return nCode;
+        courant = std::move(suivant);
+    }
+    dossier.m_descripteur = std::move(courant);
+    return 0;
+}
+
+int CDossierSysteme::nLitEtat(const std::string& sNom, stEtatFichier& etat) const {
+    if (!bEstNomSimple(sNom)) return EINVAL;
+    return systeme::nInterroge(m_descripteur.nValeur(), sNom, AT_SYMLINK_NOFOLLOW, etat);
+}
+
+int CDossierSysteme::nCreeDossier(const std::string& sNom, bool bPrive) const {
+    if (!bEstNomSimple(sNom)) return EINVAL;
+    return nAppelSysteme(
+        [&] { return mkdirat(m_descripteur.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
+}
+
+int CDossierSysteme::nSupprimeFichier(const std::string& sNom) const {
+    if (!bEstNomSimple(sNom)) return EINVAL;
+    return nAppelSysteme([&] { return unlinkat(m_descripteur.nValeur(), sNom.c_str(), 0); });
+}
+
+int CDossierSysteme::nSupprimeDossier(const std::string& sNom) const {
+    if (!bEstNomSimple(sNom)) return EINVAL;
+    return nAppelSysteme([&] { return unlinkat(m_descripteur.nValeur(), sNom.c_str(), AT_REMOVEDIR); });
+}
+
+int CDossierSysteme::nFixeDroits(const std::string& sNom, unsigned nDroits) const {
+    stEtatFichier etat;
+    if (const int nCode = nLitEtat(sNom, etat)) return nCode;
+    if (etat.bLien) return ELOOP;
+    return nAppelSysteme([&] { return fchmodat(m_descripteur.nValeur(), sNom.c_str(), nDroits, 0); });
+}
+
+int CDossierSysteme::nFixeDateModification(const std::string& sNom, std::int64_t nDate) const {
+    if (!bEstNomSimple(sNom)) return EINVAL;
+    const std::int64_t nFraction = (nDate % kNanosecondes + kNanosecondes) % kNanosecondes;
+    const timespec dates[] = {{0, UTIME_OMIT}, {(nDate - nFraction) / kNanosecondes, nFraction}};
+    return nAppelSysteme([&] { return utimensat(m_descripteur.nValeur(), sNom.c_str(), dates, AT_SYMLINK_NOFOLLOW); });
+}
+
+int CDossierSysteme::nRenomme(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
+                              const std::string& sDe, bool bRemplace) {
+    if (!bEstNomSimple(sVers) || !bEstNomSimple(sDe)) return EINVAL;
+    const int nVers = vers.nDescripteur();
+    const int nDe = de.nDescripteur();
+    if (bRemplace) return nAppelSysteme([&] { return renameat(nDe, sDe.c_str(), nVers, sVers.c_str()); });
+    const int nCode =
+        nAppelSysteme([&] { return renameat2(nDe, sDe.c_str(), nVers, sVers.c_str(), RENAME_NOREPLACE); });
+    if (nCode != EINVAL && nCode != ENOSYS) return nCode;
+    // A file system that cannot refuse to replace can still refuse a second name that already exists.
+    if (const int nLien = nAppelSysteme([&] { return linkat(nDe, sDe.c_str(), nVers, sVers.c_str(), 0); }))
+        return nLien;
+    return nAppelSysteme([&] { return unlinkat(nDe, sDe.c_str(), 0); });
+}
+
 }  // namespace vxjava

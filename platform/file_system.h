@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/descriptor.h"
+
 namespace vxjava {
 
 // The one way from a path of the module to a path of the system: UTF-8, with "/" for "\".
@@ -37,6 +39,14 @@ bool bEstExecutable(const std::string& sChemin);
 int nFixeDroits(const std::string& sChemin, unsigned nDroits);
 int nFixeDateModification(const std::string& sChemin, std::int64_t nDate);
 int nResoutLiens(const std::string& sChemin, std::string& sReel);
+// The place that a path means: every link resolved, ".." taken on the real path, and a missing tail taken as it is
+// from its deepest existing folder, so that a file yet to be made has a real path too. A relative path starts from
+// the current folder. ELOOP for a path with too many links.
+int nCheminReel(const std::string& sChemin, std::string& sReel);
+// Whether a real path is that folder's, or lies below it.
+bool bEstSousDossierReel(std::string_view sDossierReel, std::string_view sReel);
+// The real path of what a descriptor holds open, whatever path opened it.
+int nCheminReelOuvert(int nDescripteur, std::string& sReel);
 
 int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms);  // not "." and ".."
 // What a folder's entry says of its file, where the file system says it and the entry is no link: that spares a look
@@ -61,4 +71,33 @@ int nLitDossierCourant(std::string& sChemin);
 std::string sDossierTemporaire();
 
 }  // namespace systeme
+
+// A folder held open, so that what is done in it happens there, whatever its path leads to meanwhile. Names given to
+// its operations are single names, never paths, and none of them follows a link in that folder.
+class CDossierSysteme {
+public:
+    // The folder at a native path, links on the way included.
+    int nOuvre(const std::string& sChemin);
+    // A folder below this one, opened step by step: a step that is a link is refused (kErreurLienEnChemin), and so
+    // is "..". Missing folders are made when bCree.
+    int nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier) const;
+    bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
+    int nDescripteur() const { return m_descripteur.nValeur(); }
+
+    int nLitEtat(const std::string& sNom, stEtatFichier& etat) const;  // of a link itself
+    int nCreeDossier(const std::string& sNom, bool bPrive) const;
+    int nSupprimeFichier(const std::string& sNom) const;
+    int nSupprimeDossier(const std::string& sNom) const;
+    // Refused on a link.
+    int nFixeDroits(const std::string& sNom, unsigned nDroits) const;
+    int nFixeDateModification(const std::string& sNom, std::int64_t nDate) const;  // of a link itself
+    // Replaces what stands at the destination, a link itself and not what it points at; or, unless bRemplace, refuses
+    // anything that stands there (EEXIST).
+    static int nRenomme(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
+                        const std::string& sDe, bool bRemplace);
+
+private:
+    CDescripteur m_descripteur;
+};
+
 }  // namespace vxjava

@@ -10,6 +10,9 @@ namespace vxjava {
 
 std::u16string sTexteErreurSysteme(int nCode) {
     if (nCode == kErreurPasFichierOrdinaire) return u"Not a regular file, but a pipe, a device or a socket";
+    if (nCode == kErreurLienEnChemin) {
+        return u"A symbolic link stands on the way, inside the project, and nothing is written through one";
+    }
     if (const auto eGenre = GenreTropGrand(nCode)) {
         return sDepuisUtf8Ou1252("Larger than " + std::to_string(nLimiteLecture(*eGenre) / kOctetsParMio) +
                                  " MiB, the limit for a file of its kind");

@@ -16,6 +16,7 @@ Ide::Ide(const IdeOptions& options, std::ostream& log)
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
     project_.AdmitAnalysis(received_);
+    project_.AdmitWebServices(received_);
     if (mode_ == EModeHote::Android) {
         project_.OpenPlatform(received_);
         AdmitsKeyStore(project_, received_);

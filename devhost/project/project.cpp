@@ -74,7 +74,37 @@ Project::Project(CTStringView folder, EModeHote mode)
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
-        if (element.type == ETypeElement::ServiceWeb) web_services_[&element] = ReadWebService(element.file);
+        if (element.type == ETypeElement::ServiceWeb) ReadService(element, {});
+    }
+}
+
+// What a service names outside the project is read only once this user admitted it: its bytes would ship.
+void Project::ReadService(const Element& element, const std::vector<CTString>& admitted) {
+    std::vector<CTString>& outside = services_outside_[&element];
+    outside.clear();
+    auto service = ReadWebService(element.file, [&](CTStringView file) {
+        if (!LiesOutside(folder_, file) || std::ranges::find(admitted, RealPath(file)) != admitted.end()) return true;
+        outside.push_back(RealPath(file));
+        return false;
+    });
+    if (service) {
+        web_services_[&element] = std::move(*service);
+    } else {
+        web_services_.erase(&element);
+    }
+}
+
+void Project::AdmitWebServices(ReceivedValues& received) {
+    for (const Element& element : elements_) {
+        const auto found = services_outside_.find(&element);
+        if (found == services_outside_.end() || found->second.empty()) continue;
+        std::vector<CTString> admitted;
+        for (const CTString& file : std::vector<CTString>(found->second)) {
+            if (received.Admits(Restricted::File, NameInProject(folder_, element.file), file,
+                                u"left out of what the export makes"))
+                admitted.push_back(file);
+        }
+        if (!admitted.empty()) ReadService(element, admitted);
     }
 }
 
@@ -125,10 +155,16 @@ void Project::ReadDescription() {
 
 void Project::AdmitAnalysis(ReceivedValues& received) {
     if (analysis_.empty()) return;
+    // Its folder, or one of its files there through a link.
     const CTString folder = sDossierDe(analysis_);
-    if (LiesOutside(folder_, folder) &&
-        !received.Admits(Restricted::Analysis, u"analysis", folder,
-                         u"this run has none: its files in that folder are not packed")) {
+    const CTString stem = folder + sNomDe(analysis_);
+    CTString outside;
+    for (const CTString& path :
+         {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD", stem + u".vxd"}) {
+        if (outside.empty() && LiesOutside(folder_, path)) outside = path;
+    }
+    if (!outside.empty() && !received.Admits(Restricted::Analysis, u"analysis", outside,
+                                             u"this run has none: its files in that folder are not packed")) {
         analysis_.clear();
     }
 }

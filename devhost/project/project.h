@@ -9,6 +9,7 @@
 #include "devhost/text/text_service.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
+#include "support/files/places.h"
 
 namespace devhost {
 
@@ -61,6 +62,8 @@ public:
     // The analysis ships in what an export makes: one whose folder lies outside the project is a restricted value
     // (received_values.h), and the project has none while it is set aside.
     void AdmitAnalysis(ReceivedValues& received);
+    // The same for the files of a web service that lie outside the project: each is left out until admitted.
+    void AdmitWebServices(ReceivedValues& received);
     // There is no file manager to show a folder in, and no store of backups.
     bool bOuvreRepertoireGeneration() override { return false; }
     void Sauvegarde() override {}
@@ -74,8 +77,10 @@ private:
     void ListElements(vxjava::EModeHote mode);
     void ReadDescription();
     size_t IndexOf(const Json& name) const;
+    void ReadService(const Element& element, const std::vector<CTString>& admitted);
 
     CTString folder_;
+    vxjava::CDossierGarde guard_{folder_};  // what the stand-in writes in the project goes through no link
     Json description_;
     std::vector<Element> elements_;
     ByName<size_t> index_;
@@ -92,6 +97,7 @@ private:
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
+    std::unordered_map<const Element*, std::vector<CTString>> services_outside_;  // real paths, not read
 };
 
 }  // namespace devhost

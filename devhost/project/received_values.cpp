@@ -6,7 +6,9 @@
 
 #include "devhost/common/failure.h"
 #include "support/errors/error.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 #include "support/text/format.h"
 #include "support/trust/confirmations.h"
 
@@ -30,23 +32,26 @@ CTStringView DigestName(Restricted kind) {
     return {};
 }
 
-std::string Digest(Restricted kind, CTStringView path) {
+CValeursRestreintes Digest(Restricted kind, CTStringView path) {
     CValeursRestreintes values(kKind);
     values.Ajoute(DigestName(kind), path);
-    return values.sEmpreinte();
+    // The first version took the same key and real path: what it confirmed still holds.
+    values.AjouteVersion1(DigestName(kind), path, false);
+    return values;
 }
 
 }  // namespace
 
 CTString RealPath(CTStringView path) {
-    std::error_code error;
-    const auto real = std::filesystem::canonical(sVersUtf8(sCheminSysteme(path)), error);
-    return error ? CTString() : sDepuisUtf8(real.native());
+    return bCheminExiste(path) ? sCheminReel(path) : CTString();
+}
+
+CTString NameInProject(CTStringView folder, CTStringView file) {
+    return sDepuisUtf8(std::filesystem::path(sVersUtf8(file)).lexically_relative(sVersUtf8(folder)).generic_string());
 }
 
 bool LiesOutside(CTStringView folder, CTStringView path) {
-    const CTString real = RealPath(path);
-    return !real.empty() && !bEstDansRepertoire(RealPath(folder), real);
+    return bCheminExiste(path) && !bEstDansLeDossier(folder, path);
 }
 
 bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView path, CTStringView instead) {
@@ -64,12 +69,12 @@ bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView pat
 
 bool ReceivedValues::Confirm(Restricted kind, CTStringView path, CErreurFacultative error) {
     const CTString real = RealPath(path);
-    return !real.empty() && bConfirme(user_folder_, Digest(kind, real), error);
+    return !real.empty() && bConfirme(user_folder_, Digest(kind, real).sEmpreinte(), error);
 }
 
 void ReceivedValues::ConfirmAll() {
     for (RestrictedValue& value : values_) {
-        if (CXError error; !bConfirme(user_folder_, Digest(value.kind, value.value), error)) {
+        if (CXError error; !bConfirme(user_folder_, Digest(value.kind, value.value).sEmpreinte(), error)) {
             throw Failure(sFichierConfirmations(user_folder_), error);
         }
         value.confirmed = true;

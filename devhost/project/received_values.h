@@ -50,6 +50,8 @@ private:
 
 // The path with its links resolved; empty when nothing is there.
 CTString RealPath(CTStringView path);
+// How a file of the project is named in a warning: relative to the project's folder.
+CTString NameInProject(CTStringView folder, CTStringView file);
 // Whether something is there, outside the folder by its path or through a link.
 bool LiesOutside(CTStringView folder, CTStringView path);
 

@@ -67,12 +67,22 @@ std::vector<stInfoLangue> ReadLanguages(const Json& project, std::span<const int
     return result;
 }
 
-stServiceWeb ReadWebService(CTStringView path) {
+std::optional<stServiceWeb> ReadWebService(CTStringView path, const std::function<bool(CTStringView file)>& may_read) {
     const Json description = Json::Load(path);
     description.AllowOnly({"description", "imports"});
     const CTString folder = sDossierDe(path);
-    stServiceWeb service{ReadServiceFile(folder, description["description"])};
-    for (const Json& name : description.Items("imports")) service.tabAnnexes.push_back(ReadServiceFile(folder, name));
+    const auto read = [&](const Json& name) {
+        const CTString file = sJointChemin(folder, name.Text());
+        return may_read(file) ? std::optional(ReadServiceFile(folder, name)) : std::nullopt;
+    };
+    const Json main = description["description"];
+    const auto imports = description.Items("imports");
+    auto own = read(main);
+    if (!own) return std::nullopt;
+    stServiceWeb service{std::move(*own)};
+    for (const Json& name : imports) {
+        if (auto annex = read(name)) service.tabAnnexes.push_back(std::move(*annex));
+    }
     return service;
 }
 

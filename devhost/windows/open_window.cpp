@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
 
 namespace devhost {
@@ -78,7 +79,13 @@ public:
         const int width = std::clamp(frame.nLargeur(), 1, kLargestSide);
         const int height = std::clamp(frame.nHauteur(), 1, kLargestSide);
         const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, kGrey);
-        return stbi_write_bmp(sVersUtf8(sCheminSysteme(path)).c_str(), width, height, 1, pixels.data()) != 0;
+        // Written as every file of the project is, through no link (support/files/places.h).
+        std::string bytes;
+        const auto append = [](void* context, void* data, int size) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
+        };
+        return stbi_write_bmp_to_func(append, &bytes, width, height, 1, pixels.data()) != 0 &&
+               bEcritFichier(path, bytes);
     }
 
     std::optional<CAny> LitPropriete(TIdChamp id, EPropChamp number) const override {

@@ -1,9 +1,6 @@
 #include "devhost/windows/window_store.h"
 
-#include <filesystem>
-
 #include "devhost/common/parallel.h"
-
 #include "devhost/project/project.h"
 #include "devhost/project/received_values.h"
 #include "devhost/windows/open_window.h"
@@ -29,9 +26,7 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) {
                       [&](size_t i) { ReadWindow(Json::Load(read[i].second->file), project, *read[i].first); });
     // A window received from elsewhere could name any file of this user's as an image, which the export would pack.
     for (const auto& [window, element] : read) {
-        const CTString origin = sDepuisUtf8(std::filesystem::path(sVersUtf8(element->file))
-                                                .lexically_relative(sVersUtf8(project.folder()))
-                                                .generic_string());
+        const CTString origin = NameInProject(project.folder(), element->file);
         std::erase_if(window->image_files, [&](const CTString& image) {
             return LiesOutside(project.folder(), image) &&
                    !received.Admits(Restricted::File, origin, image, u"left out of what the export makes");

@@ -147,19 +147,19 @@ void CExportJavaDesktop::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
     CExportJavaBase::ParcourtValeursRestreintes(valeurs);
     stParametresBureau& bureau = m_Bureau.Parametres();
     const stRepertoires& repertoires = Repertoires();
-    valeurs.Texte(msg::kValeurOutilArchive(), bureau.sOutilArchive, bureau.sOutilArchive,
+    valeurs.Texte(msg::kValeurOutilArchive, bureau.sOutilArchive, bureau.sOutilArchive,
                   m_Bureau.OutilArchive().bParDefaut());
-    valeurs.Texte(msg::kValeurOptionsArchive(), bureau.sOptionsArchive, bureau.sOptionsArchive,
+    valeurs.Texte(msg::kValeurOptionsArchive, bureau.sOptionsArchive, bureau.sOptionsArchive,
                   bureau.sOptionsArchive.empty() || bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut());
-    valeurs.Texte(msg::kValeurRepertoireDeploiement(), bureau.sRepertoireDeploiement,
+    valeurs.Texte(msg::kValeurRepertoireDeploiement, bureau.sRepertoireDeploiement,
                   repertoires.RendRelatifAuProjet(bureau.sRepertoireDeploiement),
                   bureau.sRepertoireDeploiement.empty() || repertoires.bDansLeProjet(bureau.sRepertoireDeploiement));
     valeurs.Fichiers<CJarUtilisateur>(
-        msg::kValeurArchiveAIntegrer(), bureau.tabJarUtilisateur,
+        msg::kValeurArchiveAIntegrer, bureau.tabJarUtilisateur,
         [&](const CJarUtilisateur& jar) { return repertoires.RendRelatifAuProjet(jar.sChemin); },
         [&](const CJarUtilisateur& jar) { return repertoires.bDansLeProjet(jar.sChemin); });
     valeurs.Fichiers<CTString>(
-        msg::kValeurFichierAIntegrer(), bureau.tabAutresFichiers,
+        msg::kValeurFichierAIntegrer, bureau.tabAutresFichiers,
         [&](const CTString& sFichier) { return repertoires.RendRelatifAuProjet(sFichier); },
         [&](const CTString& sFichier) { return repertoires.bDansLeProjet(sFichier); });
 }

@@ -99,7 +99,8 @@ CTString COptionsBureau::pszGetRepertoireDeploiement() const {
 
 bool COptionsBureau::bSetRepertoireDeploiement(CTStringView sRepertoire) {
     const bool bAccepte = sRepertoire.empty() || m_Export.Erreurs().bTente([&](CXError& erreur) {
-        if (bRepertoireExiste(sRepertoire, erreur)) return true;
+        // A relative folder starts from the project, as the export takes it, never from where the IDE runs.
+        if (bRepertoireExiste(m_Export.Repertoires().RendAbsoluDepuisProjet(sRepertoire), erreur)) return true;
         if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireDeploiementInexistant, sRepertoire);
         return false;
     });

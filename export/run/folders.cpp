@@ -12,6 +12,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
 
@@ -151,9 +152,7 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
 // Asked of the folders themselves: a path inside that is too long to be written relative to the project is still
 // inside.
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
-    const CTString sAbsolu = RendAbsoluDepuisProjet(sChemin);
-    return !sAbsolu.empty() && !sAccueil.empty() && !bEstCheminRelatif(sAbsolu) &&
-           bEstDansRepertoire(sAccueil, sAbsolu);
+    return !sChemin.empty() && bEstDansLeDossier(sAccueil, RendAbsoluDepuisProjet(sChemin));
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

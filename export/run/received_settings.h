@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/messages/message.h"
 #include "support/trust/confirmations.h"
 
 namespace vxjava {
@@ -48,31 +49,36 @@ public:
         Ecarte,  // also sets aside those that are not admitted
     };
 
-    CValeursDuRecord(EMode eMode, CTStringView sSorte, CValeursEcartees* pEcartees = nullptr)
-        : m_eMode(eMode), m_Releve(sSorte), m_pEcartees(pEcartees) {}
+    // Relative paths start from the project folder, sAccueil.
+    CValeursDuRecord(EMode eMode, CTStringView sSorte, CTStringView sAccueil, CValeursEcartees* pEcartees = nullptr)
+        : m_eMode(eMode), m_Releve(sSorte), m_sAccueil(sAccueil), m_pEcartees(pEcartees) {}
 
-    // A text: a tool, its options, a folder. sAffichee is how it is shown and digested (relative to the project,
-    // passwords masked); sRemplacement takes its place when it is set aside.
-    void Texte(CTStringView sNom, CTString& sValeur, CTStringView sAffichee, bool bAdmise, CTString sRemplacement = {});
+    // Each value is named by one of the messages kValeur..., which gives it a key that its words do not change,
+    // and says whether it names a place, which its digest then holds instead of its text.
+
+    // A text: a tool, its options, a folder. sAffichee is how it is shown (relative to the project, passwords
+    // masked); sRemplacement takes its place when it is set aside.
+    void Texte(const CMessage& nom, CTString& sValeur, CTStringView sAffichee, bool bAdmise,
+               CTString sRemplacement = {});
 
     // A value that the exporter replaces itself: ecarte() sets it aside, remet() puts the stored one back.
-    void Autre(CTStringView sNom, CTStringView sAffichee, bool bAdmise, const std::function<void()>& ecarte,
+    void Autre(const CMessage& nom, CTStringView sAffichee, bool bAdmise, const std::function<void()>& ecarte,
                std::function<void()> remet);
 
     // Files to pack: those that are not admitted are left out for the run. A list that the run changed is kept
     // as the run left it.
     template <class Element>
-    void Fichiers(CTStringView sNom, std::vector<Element>& tabFichiers,
+    void Fichiers(const CMessage& nom, std::vector<Element>& tabFichiers,
                   const std::function<CTString(const Element&)>& sAffiche,
                   const std::function<bool(const Element&)>& bAdmis) {
         std::vector<Element> tabGardes;
         for (const Element& fichier : tabFichiers) {
             const bool bAdmise = bAdmis(fichier);
-            Note(sNom, sAffiche(fichier), bAdmise);
+            Note(nom, sAffiche(fichier), bAdmise);
             if (bAdmise || m_eMode != EMode::Ecarte) {
                 tabGardes.push_back(fichier);
             } else if (m_pEcartees) {
-                m_pEcartees->Ajoute({CTString(sNom), sAffiche(fichier), {}});
+                m_pEcartees->Ajoute({nom(), sAffiche(fichier), {}});
             }
         }
         if (m_eMode != EMode::Ecarte || tabGardes.size() == tabFichiers.size()) return;
@@ -86,16 +92,18 @@ public:
 
     bool bEcarte() const { return m_eMode == EMode::Ecarte; }
     const CValeursRestreintes& Releve() const { return m_Releve; }
-    // Those that a received record may not use until it is confirmed, as they are shown.
+    // Those that a received record may not use until it is confirmed, by their names and what they mean: a path's
+    // real place.
     size_t nNonAdmises() const { return m_tabNonAdmises.size(); }
     const std::vector<std::pair<CTString, CTString>>& NonAdmises() const { return m_tabNonAdmises; }
     CTString sListeNonAdmises() const;
 
 private:
-    void Note(CTStringView sNom, CTStringView sAffichee, bool bAdmise);
+    void Note(const CMessage& nom, CTStringView sAffichee, bool bAdmise);
 
     EMode m_eMode;
     CValeursRestreintes m_Releve;
+    CTString m_sAccueil;
     CValeursEcartees* m_pEcartees;
     std::vector<std::pair<CTString, CTString>> m_tabNonAdmises;
 };

@@ -7,6 +7,7 @@
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
+#include "support/files/places.h"
 
 namespace vxjava {
 namespace {
@@ -18,15 +19,22 @@ public:
     CSuppression(ELectureSeule eLectureSeule, CErreurFacultative erreur)
         : m_bForce(eLectureSeule == ELectureSeule::Ignoree), m_erreur(erreur) {}
 
+    // Each name is removed from its folder held open (see places.h), so that a link met on the way removes nothing
+    // that it leads to.
     bool bFichier(const std::string& sChemin) {
         stEtatFichier etat;
-        int nCode = systeme::nLitEtatSansSuivre(sChemin, etat);
-        if (nCode == 0) nCode = etat.bLectureSeule() && !m_bForce ? EACCES : systeme::nSupprimeFichier(sChemin);
+        stPlace place;
+        int nCode = nPlaceNative(sChemin, false, place);
+        if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
+        if (nCode == 0) nCode = etat.bLectureSeule() && !m_bForce ? EACCES : place.dossier.nSupprimeFichier(place.sNom);
         return bConstate(nCode, sChemin, msg::kFichierSuppression);
     }
 
     bool bDossierVide(const std::string& sChemin) {
-        return bConstate(systeme::nSupprimeDossier(sChemin), sChemin, msg::kRepertoireSuppression);
+        stPlace place;
+        int nCode = nPlaceNative(sChemin, false, place);
+        if (nCode == 0) nCode = place.dossier.nSupprimeDossier(place.sNom);
+        return bConstate(nCode, sChemin, msg::kRepertoireSuppression);
     }
 
     // The folder at the top of a tree, named so that a link there is seen as one.

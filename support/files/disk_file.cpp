@@ -6,6 +6,7 @@
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 
 namespace vxjava {
 namespace {
@@ -33,7 +34,14 @@ bool CDiskFile::bOuvre(CTStringView sChemin, EAcces eAcces, EDisposition eDispos
     m_sNomComplet = sChemin.empty() ? u"" : sCheminComplet(sChemin);
     m_eAcces = eAcces;
     m_nPosition = 0;
-    const bool bOuvert = bVerifie(m_fichier.nOuvre(sNatif, eAcces, eDisposition), MessageOuverture(eDisposition));
+    // What is written is written in the folder where its place leads with no link (see places.h).
+    int nCode = 0;
+    if (eAcces == EAcces::Lecture) {
+        nCode = m_fichier.nOuvre(sNatif, eAcces, eDisposition);
+    } else if (stPlace place; (nCode = nPlaceNative(sNatif, false, place)) == 0) {
+        nCode = m_fichier.nOuvreDans(place.dossier, place.sNom, eAcces, eDisposition);
+    }
+    const bool bOuvert = bVerifie(nCode, MessageOuverture(eDisposition));
     if (pbCree) *pbCree = bOuvert && bCree;
     return bOuvert;
 }

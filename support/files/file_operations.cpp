@@ -9,6 +9,7 @@
 #include "support/files/disk_file.h"
 #include "support/files/file_error.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 #include "support/text/conversions.h"
 
 namespace vxjava {
@@ -45,30 +46,30 @@ bool bEstNomProvisoire(std::string_view sNom) {
 // Whether a file put in place may replace what stands there.
 enum class EPlace { Remplace, Libre };
 
-// A file written beside the one that it is to replace. Unless it is put in place, it disappears.
+// A file written beside the one that it is to replace, in the folder held open where that one is: whatever that
+// folder's path leads to meanwhile, the file is put in place there. Unless it is put in place, it disappears.
 class CFichierVoisin {
 public:
     explicit CFichierVoisin(EPlace ePlace = EPlace::Remplace) : m_ePlace(ePlace) {}
     ~CFichierVoisin() {
-        if (m_fichier.bEstOuvert()) systeme::nSupprimeFichier(m_sProvisoire);
+        if (m_fichier.bEstOuvert()) m_place.dossier.nSupprimeFichier(m_sProvisoire);
     }
 
     // Without rights of its own, it takes those of the file that it replaces.
     int nCree(CTStringView sDestination, std::optional<unsigned> nDroits = {}) {
-        m_sDestination = sCheminNatif(sDestination);
-        if (m_sDestination.empty()) return ENOENT;
-        const std::optional<stEtatFichier> ancien = EtatSansSuivre(sDestination);
+        if (const int nCode = nPlace(sDestination, false, m_place)) return nCode;
+        stEtatFichier etat;
+        const std::optional<stEtatFichier> ancien =
+            m_place.dossier.nLitEtat(m_place.sNom, etat) == 0 ? std::optional(etat) : std::nullopt;
         if (ancien && m_ePlace == EPlace::Libre) return EEXIST;
         if (const int nCode = nRefusRemplacement(ancien)) return nCode;
         m_nDroits = nDroits || !ancien || ancien->bLien ? nDroits : ancien->nDroits;
 
-        const std::string sDossier = m_sDestination.substr(0, m_sDestination.rfind('/') + 1);
         int nCode = EEXIST;
         for (int nEssai = 0; nCode == EEXIST; ++nEssai) {
-            m_sProvisoire = sDossier;
-            m_sProvisoire.append(kDebutProvisoire).append(std::to_string(nEssai)).append(kFinProvisoire);
-            nCode = m_fichier.nOuvre(m_sProvisoire, EAcces::Ecriture, EDisposition::CreeNouveau,
-                                     m_nDroits.value_or(kDroitsFichierNeuf));
+            m_sProvisoire = std::string(kDebutProvisoire).append(std::to_string(nEssai)).append(kFinProvisoire);
+            nCode = m_fichier.nOuvreDans(m_place.dossier, m_sProvisoire, EAcces::Ecriture, EDisposition::CreeNouveau,
+                                         m_nDroits.value_or(kDroitsFichierNeuf));
         }
         // Held until the file is in place or gone: see SupprimeProvisoiresAbandonnes().
         if (nCode == 0) m_fichier.nVerrouille(EVerrou::Exclusif, 0, 0, false);
@@ -79,10 +80,10 @@ public:
 
     int nMetEnPlace(std::optional<std::int64_t> nDate = {}) {
         // Some file systems keep neither; the content matters more.
-        if (m_nDroits) systeme::nFixeDroits(m_sProvisoire, *m_nDroits);
-        if (nDate) systeme::nFixeDateModification(m_sProvisoire, *nDate);
-        const int nCode = m_ePlace == EPlace::Remplace ? systeme::nRenomme(m_sDestination, m_sProvisoire)
-                                                       : systeme::nRenommeSansRemplacer(m_sDestination, m_sProvisoire);
+        if (m_nDroits) m_place.dossier.nFixeDroits(m_sProvisoire, *m_nDroits);
+        if (nDate) m_place.dossier.nFixeDateModification(m_sProvisoire, *nDate);
+        const int nCode = CDossierSysteme::nRenomme(m_place.dossier, m_place.sNom, m_place.dossier, m_sProvisoire,
+                                                    m_ePlace == EPlace::Remplace);
         if (nCode == 0) m_fichier.Ferme();
         return nCode;
     }
@@ -90,7 +91,7 @@ public:
 private:
     const EPlace m_ePlace;
     CFichierSysteme m_fichier;
-    std::string m_sDestination;
+    stPlace m_place;
     std::string m_sProvisoire;
     std::optional<unsigned> m_nDroits;
 };
@@ -121,12 +122,14 @@ int nCopie(CTStringView sDestination, CTStringView sSource, EPlace ePlace = EPla
 }
 
 int nDeplace(CTStringView sDestination, CTStringView sSource, EPlace ePlace = EPlace::Remplace) {
-    const std::string sNatif = sCheminNatif(sDestination);
-    int nCode = ePlace == EPlace::Remplace ? systeme::nRenomme(sNatif, sCheminNatif(sSource))
-                                           : systeme::nRenommeSansRemplacer(sNatif, sCheminNatif(sSource));
+    stPlace vers, de;
+    int nCode = nPlace(sDestination, false, vers);
+    if (nCode == 0) nCode = nPlace(sSource, false, de);
+    if (nCode == 0)
+        nCode = CDossierSysteme::nRenomme(vers.dossier, vers.sNom, de.dossier, de.sNom, ePlace == EPlace::Remplace);
     if (nCode != EXDEV) return nCode;
     nCode = nCopie(sDestination, sSource, ePlace);
-    return nCode == 0 ? systeme::nSupprimeFichier(sCheminNatif(sSource)) : nCode;
+    return nCode == 0 ? de.dossier.nSupprimeFichier(de.sNom) : nCode;
 }
 
 bool bRendCompteTransfert(CErreurFacultative erreur, int nCode, const CMessage& message, CTStringView sDestination,
@@ -139,13 +142,19 @@ bool bRendCompteTransfert(CErreurFacultative erreur, int nCode, const CMessage& 
 bool bChangeDroits(CTStringView sChemin, unsigned nGardes, unsigned nAjoutes, std::uint32_t nAttributs,
                    CErreurFacultative erreur) {
     stEtatFichier etat;
+    stPlace place;
     int nCode = systeme::nLitEtat(sCheminNatif(sChemin), etat);
-    if (nCode == 0) nCode = systeme::nFixeDroits(sCheminNatif(sChemin), (etat.nDroits & nGardes) | nAjoutes);
+    if (nCode == 0) nCode = nPlace(sChemin, false, place);
+    if (nCode == 0) nCode = place.dossier.nFixeDroits(place.sNom, (etat.nDroits & nGardes) | nAjoutes);
     return bRendCompte(erreur, nCode, sChemin, msg::kFichierAttributs, nAttributs, sChemin);
 }
 
 bool bCreeNiveaux(CTStringView sChemin, bool bPrive, CErreurFacultative erreur) {
     if (sChemin.empty()) return false;
+    // Below a guarded folder, each level is made or opened from it with no link on the way.
+    if (CDossierSysteme dossier; !bPrive && bEstSousDossierGarde(sChemin)) {
+        return bRendCompte(erreur, nOuvreDossier(sChemin, true, dossier), sChemin, msg::kRepertoireCreation, sChemin);
+    }
     if (bRepertoireExiste(sChemin, erreur)) return true;
     for (size_t nFin = 1; nFin <= sChemin.size(); ++nFin) {
         if (nFin < sChemin.size() && !bEstSeparateur(sChemin[nFin])) continue;
@@ -308,8 +317,10 @@ void SupprimeProvisoiresAbandonnes(CTStringView sDossier) {
 }
 
 bool bCreeRepertoireNouveau(CTStringView sChemin, CErreurFacultative erreur) {
-    return bRendCompte(erreur, systeme::nCreeDossier(sCheminNatif(sChemin), false), sChemin, msg::kRepertoireCreation,
-                       sChemin);
+    stPlace place;
+    int nCode = nPlace(sChemin, false, place);
+    if (nCode == 0) nCode = place.dossier.nCreeDossier(place.sNom, false);
+    return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, sChemin);
 }
 
 bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur) {

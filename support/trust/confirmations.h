@@ -5,6 +5,7 @@
 // change to any other value of the record asks for no new confirmation.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,21 +16,34 @@
 
 namespace vxjava {
 
-// The restricted values of one record, named, in the order in which its reader meets them. Two records whose
-// restricted values are the same, in the same fields, have the same digest; a record of another kind never has.
+// The restricted values of one record, in the order in which its reader meets them. Two records whose restricted
+// values are the same, in the same fields, have the same digest; a record of another kind never has.
+//
+// A value is digested under a key that names its field for good, whatever words show it, and by what it means: a path
+// by its real place (support/files/places.h), so that a relative folder confirmed in one project confirms nothing in
+// another. The first version of the digest took each value's label and text as shown; what it confirmed still reads
+// where that digest can mean nothing else, that is unless one of the paths that the record may not use was relative.
 class CValeursRestreintes {
 public:
     explicit CValeursRestreintes(CTStringView sSorte) : m_sSorte(sSorte) {}
 
-    void Ajoute(CTStringView sNom, CTStringView sValeur) { m_tabValeurs.emplace_back(sNom, sValeur); }
-    const std::vector<std::pair<CTString, CTString>>& Valeurs() const { return m_tabValeurs; }
+    void Ajoute(CTStringView sCle, CTStringView sValeur) { m_tabValeurs.emplace_back(sCle, sValeur); }
+    // The same value as the first version saw it.
+    void AjouteVersion1(CTStringView sNom, CTStringView sAffichee, bool bAmbigue) {
+        m_tabVersion1.emplace_back(sNom, sAffichee);
+        m_bVersion1Ambigue |= bAmbigue;
+    }
 
-    // 64 hexadecimal digits.
+    // "2:" and 64 hexadecimal digits.
     std::string sEmpreinte() const;
+    // 64 hexadecimal digits; nothing when that digest could mean another place.
+    std::optional<std::string> EmpreinteVersion1() const;
 
 private:
     CTString m_sSorte;
     std::vector<std::pair<CTString, CTString>> m_tabValeurs;
+    std::vector<std::pair<CTString, CTString>> m_tabVersion1;
+    bool m_bVersion1Ambigue = false;
 };
 
 // "VXJava/Confirmations.txt" in the user's profile folder.
@@ -40,8 +54,12 @@ enum class EConfiance { Confirme, NonConfirme, Illisible };
 // A missing file confirms nothing. One that exists but cannot be read (a folder, no right to read it) answers
 // Illisible, with why in the error, so that a warning can say so instead of "not confirmed".
 EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur = {});
+// By either version of the values' digest.
+EConfiance eLitConfiance(CTStringView sRepertoireProfil, const CValeursRestreintes& valeurs,
+                         CErreurFacultative erreur = {});
 
-// Adds it, in a folder that only the user can enter; a digest already there is not added twice.
+// Adds it, in a folder that only the user can enter; a digest already there is not added twice. The file changes
+// under a lock, so that of confirmations made at once none is lost; what it held stays, older digests included.
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur = {});
 
 }  // namespace vxjava

@@ -102,6 +102,10 @@ Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnem
     return RunProgram(command);
 }
 
+Outcome VxhostAs(CTStringView user_folder, std::vector<CTString> arguments) {
+    return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", CTString(user_folder)}, {u"LC_ALL", u"C.UTF-8"}});
+}
+
 std::ostream& operator<<(std::ostream& out, const BoundedOutcome& outcome) {
     return out << static_cast<const Outcome&>(outcome) << (outcome.timed_out ? "\n(killed at its delay)" : "")
                << "\npeak: " << outcome.peak_kib << " KiB";

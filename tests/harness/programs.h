@@ -36,6 +36,8 @@ std::string BootId();
 // XDG_DATA_HOME.
 CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
+// As one user, whose folder is XDG_DATA_HOME.
+Outcome VxhostAs(CTStringView user_folder, std::vector<CTString> arguments);
 
 // A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
 struct BoundedOutcome : Outcome {

@@ -31,7 +31,7 @@ std::string Digest(CTStringView kind, std::initializer_list<std::pair<CTStringVi
     return restricted.sEmpreinte();
 }
 
-TEST(Confirmations, TellRecordsApartByKindFieldAndValue) {
+TEST(Confirmations, TellRecordsApartByKindKeyAndValue) {
     const std::string digest = Digest(u"java", {{u"archive", u"/home/me/notes.txt"}, {u"javac", u""}});
     EXPECT_EQ(digest, Digest(u"java", {{u"archive", u"/home/me/notes.txt"}, {u"javac", u""}}));
     EXPECT_NE(digest, Digest(u"android", {{u"archive", u"/home/me/notes.txt"}, {u"javac", u""}}));
@@ -49,9 +49,34 @@ TEST(Confirmations, AreKeptForTheUserAlone) {
     ASSERT_TRUE(bConfirme(me.Path(), digest));
     EXPECT_EQ(eLitConfiance(me.Path(), digest), EConfiance::Confirme);
     EXPECT_EQ(eLitConfiance(colleague.Path(), digest), EConfiance::NonConfirme);
-    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"), digest + "\n");
+    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"), "# VXJava confirmations, version 2\n" + digest + "\n");
     EXPECT_EQ(std::filesystem::status(sCheminSysteme(me.Path(u"VXJava"))).permissions(),
               std::filesystem::perms::owner_all);
+}
+
+// A file of the first version still confirms what it did where its digest can mean one place only, and a line that
+// is no digest of a known version confirms nothing.
+TEST(Confirmations, WrittenByTheFirstVersionReadWhereTheyAreUnambiguous) {
+    const TempFolder me;
+    const auto values = [](bool relative) {
+        CValeursRestreintes restricted(u"java");
+        restricted.Ajoute(u"deployment", u"/srv/site");
+        restricted.AjouteVersion1(u"Répertoire de déploiement", relative ? u"..\\site" : u"/srv/site", relative);
+        return restricted;
+    };
+    const std::string absolute = *values(false).EmpreinteVersion1();
+    EXPECT_EQ(values(true).EmpreinteVersion1(), std::nullopt);
+    EXPECT_NE(values(false).sEmpreinte(), absolute);
+    EXPECT_TRUE(values(false).sEmpreinte().starts_with("2:"));
+
+    me.Write(u"VXJava/Confirmations.txt", absolute + "\n3:" + std::string(64, 'a') + "\nnot a digest\n");
+    EXPECT_EQ(eLitConfiance(me.Path(), values(false)), EConfiance::Confirme);
+    EXPECT_EQ(eLitConfiance(me.Path(), values(true)), EConfiance::NonConfirme);
+
+    // A new confirmation keeps what the file held.
+    ASSERT_TRUE(bConfirme(me.Path(), values(true).sEmpreinte()));
+    EXPECT_EQ(eLitConfiance(me.Path(), values(true)), EConfiance::Confirme);
+    EXPECT_THAT(me.Read(u"VXJava/Confirmations.txt"), testing::HasSubstr(absolute + "\n"));
 }
 
 TEST(Confirmations, ThatCannotBeReadSaySoAndConfirmNothing) {

@@ -1,0 +1,207 @@
+// Links in a project folder, planted before an export or put in place of a folder while it runs: through them, an
+// export of another user's project reads nothing from outside the project and writes nothing there.
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/text/conversions.h"
+#include "tests/harness/places.h"
+#include "tests/harness/programs.h"
+#include "tests/harness/temp_folder.h"
+
+namespace vxjava {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+// The names of the archive's entries that are not the framework's.
+std::string Listing(const CTString& archive) {
+    std::string own;
+    std::istringstream lines(RunProgram(u"jar", {u"tf", archive}).output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("fr/")) own += line + "\n";
+    }
+    return own;
+}
+
+void Link(const CTString& target, const CTString& link) {
+    fs::create_directories(fs::path(sVersUtf8(link)).parent_path());
+    fs::create_symlink(sVersUtf8(target), sVersUtf8(link));
+}
+
+// Every file below a folder, with its bytes.
+std::map<std::string, std::string> Contents(const TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(sVersUtf8(folder.Path()))) {
+        if (!entry.is_regular_file()) continue;
+        const std::string relative = fs::relative(entry.path(), sVersUtf8(folder.Path())).string();
+        files[relative] = folder.Read(sDepuisUtf8(relative));
+    }
+    return files;
+}
+
+struct LinkCase {
+    const char* name;
+    const char* target;
+    // Lays out the project and the outside folder; what the colleague's wizard sets, if anything.
+    std::function<std::string(const TempFolder& project, const TempFolder& outside)> lay_out;
+    const char* never_packed;  // a name that the archive must not hold; empty for a case that only writes
+};
+
+// What the colleague sets in the desktop wizard: one file to pack.
+std::string PackingScript(const CTString& file) {
+    return R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+click SUIVANT
+click SUIVANT
+add TABLE_AutreJAR )" +
+           sVersUtf8(file) + R"( 2
+click SUIVANT
+expect page 18
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
+}
+
+const LinkCase kCases[] = {
+    {"a file to pack below a link", "application",
+     [](const TempFolder& project, const TempFolder& outside) {
+         Link(outside.Path(), project.Path(u"lnk"));
+         return PackingScript(project.Path(u"lnk/id_rsa"));
+     },
+     "id_rsa"},
+    {"an analysis whose file is a link", "application",
+     [](const TempFolder& project, const TempFolder& outside) {
+         project.Write(u"ana/Base.XDD", "<xdd/>");
+         Link(outside.Path(u"Base.VXD"), project.Path(u"ana/Base.VXD"));
+         project.Write(u"project.json", R"({"name": "Controls", "analysis": "ana/Base.ana"})");
+         return std::string();
+     },
+     "base.vxd"},
+    {"a web service that names a file outside", "application",
+     [](const TempFolder& project, const TempFolder& outside) {
+         const fs::path secret = fs::relative(sVersUtf8(outside.Path(u"secret.wsdl")), sVersUtf8(project.Path()));
+         project.Write(u"services/Meteo.json", R"({"description": "../)" + secret.string() + R"("})");
+         return std::string();
+     },
+     "secret_"},
+    {"a web service whose import is a link", "application",
+     [](const TempFolder& project, const TempFolder& outside) {
+         project.Write(u"services/Meteo.json", R"({"description": "meteo.wsdl", "imports": ["types.xsd"]})");
+         project.Write(u"services/meteo.wsdl", "<definitions/>");
+         Link(outside.Path(u"secret.wsdl"), project.Path(u"services/types.xsd"));
+         return std::string();
+     },
+     "types_"},
+    {"the sources' folder as a link", "sources",
+     [](const TempFolder& project, const TempFolder& outside) {
+         Link(outside.Path(u"src"), project.Path(u"Exe/src"));
+         return std::string();
+     },
+     ""},
+};
+
+// The outside folder holds my own files, which no export of the project may read or change.
+TEST(LinksInAReceivedProject, ReadNothingFromOutsideTheProjectAndWriteNothingThere) {
+    for (const LinkCase& each : kCases) {
+        SCOPED_TRACE(each.name);
+        const TempFolder project, outside, colleague, me;
+        project.Write(u"project.json", R"({"name": "Controls"})");
+        project.Write(u"project.zk", R"(Trace("bonjour"))");
+        outside.Write(u"id_rsa", "private key");
+        outside.Write(u"Base.VXD", "my own analysis");
+        outside.Write(u"secret.wsdl", "<definitions>mine</definitions>");
+        outside.Write(u"src/Keep.java", "mine");
+        const std::string script = each.lay_out(project, outside);
+        const auto mine = Contents(outside);
+        const CTString target = sDepuisUtf8(each.target);
+        if (!script.empty()) {
+            const Outcome theirs = VxhostAs(colleague.Path(), {u"export", project.Path(), u"--target", target,
+                                                               u"--script", colleague.Write(u"export.script", script)});
+            ASSERT_EQ(theirs.status, 0) << theirs;
+            std::filesystem::remove(sVersUtf8(project.Path(u"Exe/Controls.jar")));
+        }
+
+        const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", target});
+        EXPECT_TRUE(Contents(outside) == mine) << outcome;
+        if (*each.never_packed) {
+            ASSERT_EQ(outcome.status, 0) << outcome;
+            const std::string listed = Listing(project.Path(u"Exe/Controls.jar"));
+            EXPECT_THAT(listed, HasSubstr("META-INF/MANIFEST.MF"));
+            EXPECT_THAT(listed, Not(HasSubstr(each.never_packed)));
+        }
+    }
+}
+
+// The same for the pictures of an Android package: an icon and a splash screen's logo below a link are outside.
+TEST(LinksInAReceivedProject, LeaveOutOfAPackageThePicturesThatTheyLeadTo) {
+    const TempFolder folder, me;
+    folder.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
+    folder.Write(u"theirs/icon.png", folder.Read(u"app/images/mdpi/check.png"));
+    Link(folder.Path(u"theirs"), folder.Path(u"app/lnk"));
+    const CTString description = folder.ReadText(u"app/project.json");
+    CTString received = description;
+    for (const CTString field : {u"icon", u"logo"}) {
+        const CTString stored =
+            u"\"" + field + uR"(": {"160": "images/mdpi/badge.png", "240": "images/hdpi/badge.png"})";
+        ASSERT_NE(received.find(stored), CTString::npos);
+        received = sRemplace(received, stored, u"\"" + field + uR"(": "lnk/icon.png")");
+    }
+    folder.Write(u"app/project.json", sVersUtf8(received));
+
+    const Outcome mine = Vxhost({u"export", folder.Path(u"app"), u"--target", u"android"},
+                                {{u"XDG_DATA_HOME", me.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr("Icône de l'application : "));
+    EXPECT_THAT(mine.output, HasSubstr("Image de l'écran de démarrage : "));
+}
+
+// A colleague who shares the project folder puts a link in place of its Exe once my export has begun: the archive
+// and its launcher are then written nowhere, rather than over my own files.
+TEST(LinksInAReceivedProject, AnExeSwappedForALinkDuringTheRunWritesNothingOutside) {
+    const TempFolder project, outside, me;
+    project.Write(u"project.json", R"({"name": "Ledger"})");
+    project.Write(u"project.zk", R"(Trace("bonjour"))");
+    outside.Write(u"Ledger.jar", "my own archive");
+    outside.Write(u"Ledger.bat", "my own launcher");
+    const auto mine = Contents(outside);
+    const fs::path exe = sVersUtf8(project.Path(u"Exe"));
+    constexpr int kRuns = 20;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        fs::remove(exe);
+        fs::create_directories(exe);
+        std::atomic<bool> done = false;
+        std::thread colleague([&] {
+            // Once the run's work folder is there, the run has begun.
+            for (bool begun = false; !begun && !done;) {
+                for (const auto& entry : fs::directory_iterator(sVersUtf8(project.Path()))) {
+                    begun |= entry.path().filename().string().starts_with("Java.run-");
+                }
+            }
+            std::error_code ignored;
+            fs::rename(exe, exe.string() + ".moved", ignored);
+            fs::create_directory_symlink(sVersUtf8(outside.Path()), exe, ignored);
+        });
+        const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", u"application"});
+        done = true;
+        colleague.join();
+        EXPECT_TRUE(Contents(outside) == mine) << outcome;
+        fs::remove_all(exe.string() + ".moved");
+    }
+}
+
+}  // namespace
+}  // namespace vxjava
