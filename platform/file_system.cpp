@@ -131,7 +131,9 @@ int nCheminReel(const std::string& sChemin, std::string& sReel) {
         const std::string sEtape = sJoint();
         struct stat etat {};
         if (const int nCode = nAppelSysteme([&] { return lstat(sEtape.c_str(), &etat); })) {
-            if (nCode != ENOENT && nCode != ENOTDIR) return nCode;
+            // A name longer than any file system takes names no file either: it is as missing as one that is not
+            // there, so that the tail is still judged, and refused for its length where it is written.
+            if (nCode != ENOENT && nCode != ENOTDIR && nCode != ENAMETOOLONG) return nCode;
             nManquants = 1;
             continue;
         }

@@ -152,7 +152,8 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
 // Asked of the folders themselves: a path inside that is too long to be written relative to the project is still
 // inside.
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
-    return !sChemin.empty() && bEstDansLeDossier(sAccueil, RendAbsoluDepuisProjet(sChemin));
+    // As it is written: the decision itself takes its ".." both ways.
+    return !sChemin.empty() && !sAccueil.empty() && bEstDansLeDossier(sAccueil, sChemin);
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

@@ -86,8 +86,14 @@ bool bEstDansLeDossier(CTStringView sDossier, CTStringView sChemin) {
         systeme::nLitEtat(sDossierReel, etat) != 0 || !etat.bRepertoire) {
         return false;
     }
-    const CTString sReel = sCheminReel(sChemin, sDossier);
-    return !sReel.empty() && systeme::bEstSousDossierReel(sDossierReel, sVersUtf8(sReel));
+    const auto bDedans = [&](CTStringView sForme) {
+        const CTString sReel = sCheminReel(sForme);
+        return !sReel.empty() && systeme::bEstSousDossierReel(sDossierReel, sVersUtf8(sReel));
+    };
+    // The system takes ".." on the real path, and a path's text once tidied takes it on the names: "lnk/../x" is
+    // one place for the first and another for the second. A file may be opened by either form, so both lie inside.
+    const CTString sJoint = bEstCheminRelatif(sChemin) ? sJointChemin(sDossier, sChemin) : CTString(sChemin);
+    return bDedans(sJoint) && bDedans(sCheminComplet(sJoint));
 }
 
 CDossierGarde::CDossierGarde(CTStringView sDossier) : m_sNatif(sNatifComplet(sDossier)) {
