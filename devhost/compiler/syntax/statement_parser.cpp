@@ -55,7 +55,10 @@ std::optional<Key> CloseStatementWord(std::u16string_view text) {
     std::size_t best = 3;
     for (const Key key : kStatementWords) {
         const std::u16string keyword = vxjava::sCleSansCasse(vxjava::sDepuisUtf8(KeywordText(key)));
-        if (word.size() < 2 || word.front() != keyword.front()) continue;
+        // No fewer slips than the difference of lengths: a long word is no keyword's, and costs nothing to tell.
+        const std::size_t longer = std::max(word.size(), keyword.size());
+        if (word.size() < 2 || word.front() != keyword.front() || longer - std::min(word.size(), keyword.size()) > 2)
+            continue;
         const std::size_t distance = Distance(word, keyword);
         if (distance < best && distance <= (keyword.size() > 4 ? 2u : 1u)) {
             best = distance;
