@@ -157,7 +157,8 @@ const LinkCase kCases[] = {
      }},
     {"a window's picture that is a link", "applet",
      [](const TempFolder& project, const TempFolder& outside) {
-         project.Write(u"windows/Fiche.json", "{}");
+         project.Write(u"project.json", R"({"name": "Controls", "firstWindow": "Fiche"})");
+         project.Write(u"windows/Fiche.json", R"({"width": 40, "height": 30})");
          outside.Write(u"Controls.BMP", "my own picture");
          Link(outside.Path(u"Controls.BMP"), project.Path(u"Exe/Controls.BMP"));
          return std::string();
