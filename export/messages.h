@@ -84,6 +84,11 @@ inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "
     u"être lus sur ce poste : ils restent enregistrés tels quels. Saisissez-les dans le plan %1!d! de l'assistant "
     u"pour signer avec le fichier de clés <%2!s!>."};
+inline const CMessage kFichierClesParDefautHorsDuProjet{
+    CMessage::kSansNumero,
+    u"Le fichier de clés <%1!s!> du projet est un lien vers un fichier situé hors du projet : il n'est ni lu ni "
+    u"modifié. Supprimez ou renommez ce lien, ou choisissez un autre fichier de clés dans le plan de signature de "
+    u"l'assistant, puis recommencez la génération."};
 inline const CMessage kClasseNonCompilee{
     CMessage::kSansNumero,
     u"Le compilateur <%1!s!> n'a signalé aucune erreur, mais n'a pas produit la classe <%2!s!>."};

@@ -146,6 +146,17 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
            bSetNomCle(sNomCle, true) && bSetMotDePasseCle(sMotDePasseCle, true);
 }
 
+bool CSignature::bFichierClesParDefautHorsDuProjet() const {
+    const CTString sFichier = pszGetFichierCles();
+    return bCheminExiste(sFichier) && sCheminComplet(sFichier) == sCheminComplet(pszGetFichierClesParDefaut()) &&
+           !m_Export.Repertoires().bDansLeProjet(sFichier);
+}
+
+bool CSignature::bFichierClesUtilisable() const {
+    return !bFichierClesParDefautHorsDuProjet() ||
+           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles());
+}
+
 // The signer takes the alias as a bare argument.
 bool CSignature::bVerifieNomCle(CTStringView sNom) const {
     if (sNom.empty()) return m_Export.Erreurs().bEchec(EErreur::NomCleRequis);
@@ -154,7 +165,7 @@ bool CSignature::bVerifieNomCle(CTStringView sNom) const {
 
 std::optional<CTString> CSignature::Essaie(CTStringView sOperation, const stSubstitution& candidat,
                                            std::string_view sMarqueDeRefus) const {
-    if (!bFichierClesExiste()) return std::nullopt;
+    if (!bFichierClesExiste() || bFichierClesParDefautHorsDuProjet()) return std::nullopt;
     std::vector<stSubstitution> tabValeurs = Valeurs();
     *std::ranges::find(tabValeurs, candidat.sMarque, &stSubstitution::sMarque) = candidat;
 
@@ -224,7 +235,7 @@ bool CSignature::bMotsDePasseLisibles() const {
 }
 
 bool CSignature::bGenereFichierCles() {
-    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles()) return false;
+    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
     CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
     commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
     commande.sDossier = m_Export.Repertoires().sCompilation;
@@ -242,7 +253,7 @@ bool CSignature::bGenereFichierCles() {
 }
 
 bool CSignature::bSigneArchive() {
-    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles()) return false;
+    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
     commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature), Valeurs());
     commande.sDossier = m_Export.Repertoires().sArchive;

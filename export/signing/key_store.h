@@ -58,6 +58,9 @@ public:
 
 private:
     bool bVerifieNomCle(CTStringView sNom) const;
+    // The default store is the project's own: one that only a link puts there, outside, is neither read nor written.
+    bool bFichierClesParDefautHorsDuProjet() const;
+    bool bFichierClesUtilisable() const;
     // The default passwords would not open a store that another user's passwords protect.
     bool bMotsDePasseLisibles() const;
     // Runs the key tool on the store with one value replaced; answers its output when that holds the marker.

@@ -37,9 +37,9 @@ void Link(const CTString& target, const CTString& link) {
 }
 
 // Every file below a folder, with its bytes.
-std::map<std::string, std::string> Contents(const TempFolder& folder) {
+std::map<std::string, std::string> Contents(const TempFolder& folder, const CTString& below = {}) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(sVersUtf8(folder.Path()))) {
+    for (const auto& entry : fs::recursive_directory_iterator(sVersUtf8(folder.Path(below)))) {
         if (!entry.is_regular_file()) continue;
         const std::string relative = fs::relative(entry.path(), sVersUtf8(folder.Path())).string();
         files[relative] = folder.Read(sDepuisUtf8(relative));
@@ -53,7 +53,30 @@ struct LinkCase {
     // Lays out the project and the outside folder; what the colleague's wizard sets, if anything.
     std::function<std::string(const TempFolder& project, const TempFolder& outside)> lay_out;
     const char* never_packed;  // a name that the archive must not hold; empty for a case that only writes
+    // Puts the links in place once the colleague's export, which needed real folders, is done.
+    std::function<void(const TempFolder& project, const TempFolder& outside)> plant = nullptr;
+    const char* refusal = "";  // what my export says when it refuses to go on
 };
+
+// A folder of the project that becomes a link to one outside.
+void ReplaceByLink(const TempFolder& project, const char16_t* folder, const CTString& target) {
+    fs::remove_all(sVersUtf8(project.Path(folder)));
+    Link(target, project.Path(folder));
+}
+
+// The colleague's desktop wizard, up to Finish, with the lines for one page.
+std::string WizardScript(int kind, const std::string& key_store, const std::string& deployment) {
+    std::string script = "expect window AssExeJava\nselect SELTYPEGENERATION 1\nclick SUIVANT\nselect SELTYPEARCHIVE " +
+                         std::to_string(kind) +
+                         "\nclick SUIVANT\nexpect page 4\nset SOCIETE Controls\nclick SUIVANT\nclick SUIVANT\nexpect "
+                         "page 7\nclick SUIVANT\n";
+    if (!key_store.empty()) script += "expect page 8\nset SAISIE_FICHIER_DE_CLE " + key_store + "\n";
+    script += "click SUIVANT\n";
+    if (!deployment.empty())
+        script += "expect page 9\nset SAISIE_JAVAWEBSTART_PATH " + deployment + "\nclick SUIVANT\n";
+    return script +
+           "expect page 18\nclick SUIVANT\nclick TERMINER\nexpect message \"s'est bien passée\"\nanswer Terminer\n";
+}
 
 // What the colleague sets in the desktop wizard: one file to pack.
 std::string PackingScript(const CTString& file) {
@@ -111,6 +134,58 @@ const LinkCase kCases[] = {
          return std::string();
      },
      ""},
+    {"a deployment folder that is a link", "webstart",
+     [](const TempFolder& project, const TempFolder& outside) {
+         fs::create_directories(sVersUtf8(project.Path(u"deploy")));
+         outside.Write(u"www/Controls.jnlp", "my own page");
+         outside.Write(u"www/Controls.jar", "my own archive");
+         return WizardScript(3, "", "deploy");
+     },
+     "",
+     [](const TempFolder& project, const TempFolder& outside) {
+         ReplaceByLink(project, u"deploy", outside.Path(u"www"));
+     }},
+    {"a key store below a link", "applet",
+     [](const TempFolder& project, const TempFolder&) {
+         fs::create_directories(sVersUtf8(project.Path(u"keys")));
+         return WizardScript(2, "keys/team.jks", "");
+     },
+     "",
+     [](const TempFolder& project, const TempFolder& outside) {
+         fs::create_directories(sVersUtf8(outside.Path(u"keys")));
+         ReplaceByLink(project, u"keys", outside.Path(u"keys"));
+     }},
+    {"a window's picture that is a link", "applet",
+     [](const TempFolder& project, const TempFolder& outside) {
+         project.Write(u"project.json", R"({"name": "Controls", "firstWindow": "Fiche"})");
+         project.Write(u"windows/Fiche.json", R"({"width": 40, "height": 30})");
+         outside.Write(u"Controls.BMP", "my own picture");
+         Link(outside.Path(u"Controls.BMP"), project.Path(u"Exe/Controls.BMP"));
+         return std::string();
+     },
+     ""},
+    {"the default key store as a link to a store outside", "applet",
+     [](const TempFolder& project, const TempFolder& outside) {
+         // The passwords and the alias that an export of the project takes by default.
+         RunProgram(u"keytool", {u"-genkeypair", u"-keystore", outside.Path(u"mine.jks"), u"-storetype", u"JKS",
+                                 u"-storepass", u"Controls", u"-keypass", u"Controls", u"-alias", u"Controls",
+                                 u"-dname", u"CN=Mine", u"-keyalg", u"RSA"});
+         Link(outside.Path(u"mine.jks"), project.Path(u"Controls.jks"));
+         return std::string();
+     },
+     "", nullptr, "Controls.jks> du projet est un lien vers un fichier situé hors du projet"},
+    {"a lock that is a link to nowhere", "application",
+     [](const TempFolder& project, const TempFolder& outside) {
+         Link(outside.Path(u"lock"), project.Path(u"Java.lock"));
+         return std::string();
+     },
+     "id_rsa"},
+    {"a lock that is a link to a file outside", "application",
+     [](const TempFolder& project, const TempFolder& outside) {
+         Link(outside.Path(u"id_rsa"), project.Path(u"Java.lock"));
+         return std::string();
+     },
+     "id_rsa"},
 };
 
 // The outside folder holds my own files, which no export of the project may read or change.
@@ -133,10 +208,14 @@ TEST(LinksInAReceivedProject, ReadNothingFromOutsideTheProjectAndWriteNothingThe
             ASSERT_EQ(theirs.status, 0) << theirs;
             std::filesystem::remove(sVersUtf8(project.Path(u"Exe/Controls.jar")));
         }
+        if (each.plant) each.plant(project, outside);
 
         const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", target});
         EXPECT_TRUE(Contents(outside) == mine) << outcome;
-        if (*each.never_packed) {
+        if (*each.refusal) {
+            EXPECT_EQ(outcome.status, 2) << outcome;
+            EXPECT_THAT(outcome.output, HasSubstr(each.refusal));
+        } else if (*each.never_packed) {
             ASSERT_EQ(outcome.status, 0) << outcome;
             const std::string listed = Listing(project.Path(u"Exe/Controls.jar"));
             EXPECT_THAT(listed, HasSubstr("META-INF/MANIFEST.MF"));
@@ -145,12 +224,17 @@ TEST(LinksInAReceivedProject, ReadNothingFromOutsideTheProjectAndWriteNothingThe
     }
 }
 
-// The same for the pictures of an Android package: an icon and a splash screen's logo below a link are outside.
-TEST(LinksInAReceivedProject, LeaveOutOfAPackageThePicturesThatTheyLeadTo) {
+// The same for an Android package: an icon, a splash screen's logo and an archive below a link are outside, and so
+// is what its lock leads to.
+TEST(LinksInAReceivedProject, LeaveOutOfAPackageThePicturesAndArchivesThatTheyLeadTo) {
     const TempFolder folder, me;
     folder.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
     folder.Write(u"theirs/icon.png", folder.Read(u"app/images/mdpi/check.png"));
+    folder.Write(u"classes/Theirs.class", "not a class");
+    ASSERT_EQ(
+        RunProgram(u"jar", {u"cf", folder.Path(u"theirs/theirs.jar"), u"-C", folder.Path(u"classes"), u"."}).status, 0);
     Link(folder.Path(u"theirs"), folder.Path(u"app/lnk"));
+    Link(folder.Path(u"theirs/lock"), folder.Path(u"app/Android.lock"));
     const CTString description = folder.ReadText(u"app/project.json");
     CTString received = description;
     for (const CTString field : {u"icon", u"logo"}) {
@@ -159,13 +243,18 @@ TEST(LinksInAReceivedProject, LeaveOutOfAPackageThePicturesThatTheyLeadTo) {
         ASSERT_NE(received.find(stored), CTString::npos);
         received = sRemplace(received, stored, u"\"" + field + uR"(": "lnk/icon.png")");
     }
+    received = sRemplace(received, uR"("android": {)", uR"("android": {"archives": ["lnk/theirs.jar"], )");
+    ASSERT_NE(received, description);
     folder.Write(u"app/project.json", sVersUtf8(received));
+    const auto theirs = Contents(folder, u"theirs");
 
     const Outcome mine = Vxhost({u"export", folder.Path(u"app"), u"--target", u"android"},
                                 {{u"XDG_DATA_HOME", me.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
     ASSERT_EQ(mine.status, 0) << mine;
     EXPECT_THAT(mine.output, HasSubstr("Icône de l'application : "));
     EXPECT_THAT(mine.output, HasSubstr("Image de l'écran de démarrage : "));
+    EXPECT_THAT(mine.output, HasSubstr("Archive à intégrer : "));
+    EXPECT_TRUE(Contents(folder, u"theirs") == theirs) << mine;
 }
 
 // A colleague who shares the project folder puts a link in place of its Exe once my export has begun: the archive
