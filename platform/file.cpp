@@ -97,7 +97,7 @@ int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDis
 int CFichierSysteme::nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces,
                                 EDisposition eDisposition, unsigned nDroitsCreation) {
     Ferme();
-    if (sNom.empty() || sNom.find('/') != std::string::npos || sNom == "." || sNom == "..") return EINVAL;
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     return nOuvreA(dossier.nDescripteur(), sNom, eAcces, eDisposition, nDroitsCreation);
 }
 

@@ -87,25 +87,32 @@ int nResoutLiens(const std::string& sChemin, std::string& sReel) {
     return nAdopte(realpath(sChemin.c_str(), nullptr), sReel);
 }
 
+std::vector<std::string> NomsDuChemin(std::string_view sChemin) {
+    std::vector<std::string> tabNoms;
+    for (std::size_t nDebut = 0; nDebut <= sChemin.size();) {
+        const std::size_t nFin = std::min(sChemin.find('/', nDebut), sChemin.size());
+        if (nFin > nDebut) tabNoms.emplace_back(sChemin.substr(nDebut, nFin - nDebut));
+        nDebut = nFin + 1;
+    }
+    return tabNoms;
+}
+
+bool bEstNomSimple(std::string_view sNom) {
+    return !sNom.empty() && sNom != "." && sNom != ".." && sNom.find('/') == std::string_view::npos;
+}
+
 int nCheminReel(const std::string& sChemin, std::string& sReel) {
     // As the system itself allows.
     constexpr int kLiensMax = 40;
     if (sChemin.empty()) return ENOENT;
     std::vector<std::string> tabReels;
-    std::deque<std::string> tabRestants;
-    const auto Decoupe = [](std::string_view sTexte, auto ajoute) {
-        for (std::size_t nDebut = 0; nDebut <= sTexte.size();) {
-            const std::size_t nFin = std::min(sTexte.find('/', nDebut), sTexte.size());
-            if (nFin > nDebut) ajoute(std::string(sTexte.substr(nDebut, nFin - nDebut)));
-            nDebut = nFin + 1;
-        }
-    };
     if (sChemin.front() != '/') {
         std::string sCourant;
         if (const int nCode = nLitDossierCourant(sCourant)) return nCode;
-        Decoupe(sCourant, [&](std::string sNom) { tabReels.push_back(std::move(sNom)); });
+        tabReels = NomsDuChemin(sCourant);
     }
-    Decoupe(sChemin, [&](std::string sNom) { tabRestants.push_back(std::move(sNom)); });
+    const std::vector<std::string> tabNoms = NomsDuChemin(sChemin);
+    std::deque<std::string> tabRestants(tabNoms.begin(), tabNoms.end());
     const auto sJoint = [&] {
         std::string sTexte;
         for (const std::string& sNom : tabReels) sTexte.append("/").append(sNom);
@@ -145,8 +152,7 @@ int nCheminReel(const std::string& sChemin, std::string& sReel) {
         sCible.resize(nLongueur);
         tabReels.pop_back();
         if (sCible.starts_with('/')) tabReels.clear();
-        std::vector<std::string> tabCible;
-        Decoupe(sCible, [&](std::string sPas) { tabCible.push_back(std::move(sPas)); });
+        const std::vector<std::string> tabCible = NomsDuChemin(sCible);
         tabRestants.insert(tabRestants.begin(), tabCible.begin(), tabCible.end());
     }
     sReel = sJoint();
@@ -235,10 +241,6 @@ std::string sDossierTemporaire() {
 
 namespace {
 
-bool bEstNomSimple(const std::string& sNom) {
-    return !sNom.empty() && sNom != "." && sNom != ".." && sNom.find('/') == std::string::npos;
-}
-
 // Opens one folder below another, not through a link.
 int nOuvreDans(int nDossier, const std::string& sNom, CDescripteur& descripteur) {
     return nAppelSysteme([&] {
@@ -260,11 +262,8 @@ int CDossierSysteme::nOuvre(const std::string& sChemin) {
 int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier) const {
     CDescripteur courant(fcntl(m_descripteur.nValeur(), F_DUPFD_CLOEXEC, 0));
     if (!courant.bEstOuvert()) return errno;
-    for (std::size_t nDebut = 0; nDebut < sRelatif.size();) {
-        const std::size_t nFin = std::min(sRelatif.find('/', nDebut), sRelatif.size());
-        const std::string sNom(sRelatif.substr(nDebut, nFin - nDebut));
-        nDebut = nFin + 1;
-        if (sNom.empty() || sNom == ".") continue;
+    for (const std::string& sNom : systeme::NomsDuChemin(sRelatif)) {
+        if (sNom == ".") continue;
         if (sNom == "..") return EACCES;
         CDescripteur suivant;
         int nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
@@ -286,23 +285,23 @@ int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CD
 }
 
 int CDossierSysteme::nLitEtat(const std::string& sNom, stEtatFichier& etat) const {
-    if (!bEstNomSimple(sNom)) return EINVAL;
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     return systeme::nInterroge(m_descripteur.nValeur(), sNom, AT_SYMLINK_NOFOLLOW, etat);
 }
 
 int CDossierSysteme::nCreeDossier(const std::string& sNom, bool bPrive) const {
-    if (!bEstNomSimple(sNom)) return EINVAL;
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     return nAppelSysteme(
         [&] { return mkdirat(m_descripteur.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
 }
 
 int CDossierSysteme::nSupprimeFichier(const std::string& sNom) const {
-    if (!bEstNomSimple(sNom)) return EINVAL;
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     return nAppelSysteme([&] { return unlinkat(m_descripteur.nValeur(), sNom.c_str(), 0); });
 }
 
 int CDossierSysteme::nSupprimeDossier(const std::string& sNom) const {
-    if (!bEstNomSimple(sNom)) return EINVAL;
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     return nAppelSysteme([&] { return unlinkat(m_descripteur.nValeur(), sNom.c_str(), AT_REMOVEDIR); });
 }
 
@@ -314,7 +313,7 @@ int CDossierSysteme::nFixeDroits(const std::string& sNom, unsigned nDroits) cons
 }
 
 int CDossierSysteme::nFixeDateModification(const std::string& sNom, std::int64_t nDate) const {
-    if (!bEstNomSimple(sNom)) return EINVAL;
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     const std::int64_t nFraction = (nDate % kNanosecondes + kNanosecondes) % kNanosecondes;
     const timespec dates[] = {{0, UTIME_OMIT}, {(nDate - nFraction) / kNanosecondes, nFraction}};
     return nAppelSysteme([&] { return utimensat(m_descripteur.nValeur(), sNom.c_str(), dates, AT_SYMLINK_NOFOLLOW); });
@@ -322,7 +321,7 @@ int CDossierSysteme::nFixeDateModification(const std::string& sNom, std::int64_t
 
 int CDossierSysteme::nRenomme(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
                               const std::string& sDe, bool bRemplace) {
-    if (!bEstNomSimple(sVers) || !bEstNomSimple(sDe)) return EINVAL;
+    if (!systeme::bEstNomSimple(sVers) || !systeme::bEstNomSimple(sDe)) return EINVAL;
     const int nVers = vers.nDescripteur();
     const int nDe = de.nDescripteur();
     if (bRemplace) return nAppelSysteme([&] { return renameat(nDe, sDe.c_str(), nVers, sVers.c_str()); });

@@ -43,6 +43,10 @@ int nResoutLiens(const std::string& sChemin, std::string& sReel);
 // from its deepest existing folder, so that a file yet to be made has a real path too. A relative path starts from
 // the current folder. ELOOP for a path with too many links.
 int nCheminReel(const std::string& sChemin, std::string& sReel);
+// The names of a path, in order, without the empty ones that doubled or trailing '/' leave.
+std::vector<std::string> NomsDuChemin(std::string_view sChemin);
+// One name of a folder's entry: neither empty, nor "." or "..", nor holding a '/'.
+bool bEstNomSimple(std::string_view sNom);
 // Whether a real path is that folder's, or lies below it.
 bool bEstSousDossierReel(std::string_view sDossierReel, std::string_view sReel);
 // The real path of what a descriptor holds open, whatever path opened it.

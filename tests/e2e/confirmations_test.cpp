@@ -76,13 +76,7 @@ expect page 8
 click SUIVANT
 expect page 9
 set SAISIE_JAVAWEBSTART_PATH ..\site
-click SUIVANT
-expect page 18
-click SUIVANT
-click TERMINER
-expect message "s'est bien passée"
-answer Terminer
-)";
+)" + std::string(kDesktopWizardEnd);
     const Outcome chosen = VxhostAs(me.Path(), {u"export", root.Path(u"a/proj"), u"--target", u"webstart", u"--script",
                                                 me.Write(u"export.script", script)});
     ASSERT_EQ(chosen.status, 0) << chosen;

@@ -88,14 +88,7 @@ click SUIVANT
 click SUIVANT
 click SUIVANT
 add TABLE_AutreJAR )" +
-           sVersUtf8(file) + R"( 2
-click SUIVANT
-expect page 18
-click SUIVANT
-click TERMINER
-expect message "s'est bien passée"
-answer Terminer
-)";
+           sVersUtf8(file) + " 2\n" + std::string(kDesktopWizardEnd);
 }
 
 const LinkCase kCases[] = {

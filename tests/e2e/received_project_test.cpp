@@ -125,15 +125,7 @@ answer Terminer
 };
 
 // Every page of the wizard, as it shows the settings, then Finish.
-constexpr std::string_view kFinish = R"(click SUIVANT
-click SUIVANT
-click SUIVANT
-expect page 18
-click SUIVANT
-click TERMINER
-expect message "s'est bien passée"
-answer Terminer
-)";
+const std::string kFinish = "click SUIVANT\nclick SUIVANT\n" + std::string(kDesktopWizardEnd);
 
 TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnlyOnceConfirmed) {
     ColleagueExports();
@@ -166,7 +158,7 @@ TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnly
     ExpectAllUsed(Export(me_,
                          "answer \"Les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\nclick SUIVANT\n"
                          "expect NOMPHYSIQUE " +
-                             sVersUtf8(their_archive_) + "\n" + std::string(kFinish)));
+                             sVersUtf8(their_archive_) + "\n" + kFinish));
     ExpectAllUsed(Export(me_));
 }
 

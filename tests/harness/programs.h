@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/process/command.h"
@@ -38,6 +39,16 @@ CTString VxhostUserFolder();
 Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnement> environment = {});
 // As one user, whose folder is XDG_DATA_HOME.
 Outcome VxhostAs(CTStringView user_folder, std::vector<CTString> arguments);
+
+// The end of a script of the desktop wizard, from the page of the files to pack: the last pages, Finish, and the
+// message that the export went well.
+inline constexpr std::string_view kDesktopWizardEnd = R"(click SUIVANT
+expect page 18
+click SUIVANT
+click TERMINER
+expect message "s'est bien passée"
+answer Terminer
+)";
 
 // A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
 struct BoundedOutcome : Outcome {
