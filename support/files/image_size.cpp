@@ -1,5 +1,6 @@
 #include "support/files/image_size.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -33,60 +34,98 @@ std::uint32_t nGrandeur(std::uint32_t nSigne32) {
     return n < 0 ? 0u - nSigne32 : nSigne32;
 }
 
+// Where a header keeps the two sides of its image, and in how many bytes each.
+struct stChampsTaille {
+    std::size_t nLargeur, nHauteur, nOctets;
+    constexpr std::size_t nFin() const { return std::max(nLargeur, nHauteur) + nOctets; }
+};
+
+// PNG: the signature, then the first chunk, IHDR, whose data starts with the sides, big-endian.
+constexpr std::size_t kPositionTypeIhdr = 12;
+constexpr stChampsTaille kChampsPng{16, 20, 4};
+// GIF: the signature, then the logical screen, little-endian.
+constexpr stChampsTaille kChampsGif{6, 8, 2};
+// BMP: a file header of 14 bytes, then an information header that starts with its own size.
+constexpr std::size_t kPositionTailleEnteteBmp = 14;
+constexpr std::uint32_t kEnteteOS2 = 12;  // sides of 16 bits; every later header has sides of 32 bits
+constexpr std::uint32_t kEnteteBmpMin = 16;
+constexpr stChampsTaille kChampsBmpOS2{18, 20, 2};
+constexpr stChampsTaille kChampsBmp{18, 22, 4};
+
 std::optional<stTailleImage> TaillePng(std::string_view s) {
-    if (s.size() < 24 || s.substr(12, 4) != "IHDR") return std::nullopt;
-    return stTailleImage{nGrosBout(s, 16, 4), nGrosBout(s, 20, 4)};
+    if (s.size() < kChampsPng.nFin() || s.substr(kPositionTypeIhdr, 4) != "IHDR") return std::nullopt;
+    return stTailleImage{nGrosBout(s, kChampsPng.nLargeur, kChampsPng.nOctets),
+                         nGrosBout(s, kChampsPng.nHauteur, kChampsPng.nOctets)};
 }
 
 std::optional<stTailleImage> TailleGif(std::string_view s) {
-    if (s.size() < 10) return std::nullopt;
-    return stTailleImage{nPetitBout(s, 6, 2), nPetitBout(s, 8, 2)};
+    if (s.size() < kChampsGif.nFin()) return std::nullopt;
+    return stTailleImage{nPetitBout(s, kChampsGif.nLargeur, kChampsGif.nOctets),
+                         nPetitBout(s, kChampsGif.nHauteur, kChampsGif.nOctets)};
 }
 
 std::optional<stTailleImage> TailleBmp(std::string_view s) {
-    constexpr std::uint32_t kEnteteOS2 = 12;  // sides of 16 bits; every later header has sides of 32 bits
-    if (s.size() < 18) return std::nullopt;
-    const std::uint32_t nEntete = nPetitBout(s, 14, 4);
+    if (s.size() < kPositionTailleEnteteBmp + 4) return std::nullopt;
+    const std::uint32_t nEntete = nPetitBout(s, kPositionTailleEnteteBmp, 4);
     if (nEntete == kEnteteOS2) {
-        if (s.size() < 22) return std::nullopt;
-        return stTailleImage{nPetitBout(s, 18, 2), nPetitBout(s, 20, 2)};
+        if (s.size() < kChampsBmpOS2.nFin()) return std::nullopt;
+        return stTailleImage{nPetitBout(s, kChampsBmpOS2.nLargeur, kChampsBmpOS2.nOctets),
+                             nPetitBout(s, kChampsBmpOS2.nHauteur, kChampsBmpOS2.nOctets)};
     }
-    if (nEntete < 16 || s.size() < 26) return std::nullopt;
-    return stTailleImage{nGrandeur(nPetitBout(s, 18, 4)), nGrandeur(nPetitBout(s, 22, 4))};
+    if (nEntete < kEnteteBmpMin || s.size() < kChampsBmp.nFin()) return std::nullopt;
+    return stTailleImage{nGrandeur(nPetitBout(s, kChampsBmp.nLargeur, kChampsBmp.nOctets)),
+                         nGrandeur(nPetitBout(s, kChampsBmp.nHauteur, kChampsBmp.nOctets))};
 }
+
+// JPEG markers: 0xFF, then a code.
+constexpr std::uint32_t kOctetMarqueur = 0xFF;
+constexpr std::uint32_t kMarqueurTem = 0x01;                                     // no length
+constexpr std::uint32_t kMarqueurRstPremier = 0xD0, kMarqueurRstDernier = 0xD7;  // no length
+constexpr std::uint32_t kMarqueurFinImage = 0xD9, kMarqueurDebutBalayage = 0xDA;
+// Starts of frame, but for the three codes of the same range that are something else.
+constexpr std::uint32_t kMarqueurTramePremier = 0xC0, kMarqueurTrameDernier = 0xCF;
+constexpr std::uint32_t kMarqueurHuffman = 0xC4, kMarqueurJpg = 0xC8, kMarqueurArithmetique = 0xCC;
+constexpr std::size_t kTailleMarqueur = 2;
+// In a start of frame, after the marker, its length and the precision: the height, then the width.
+constexpr stChampsTaille kChampsTrame{7, 5, 2};
 
 // Segments follow the start marker, each a marker and, but for a few, its length; a start of frame holds the size.
 std::optional<stTailleImage> TailleJpeg(const LitOctets& lit) {
-    std::uint64_t nPosition = 2;
+    std::uint64_t nPosition = kTailleMarqueur;
     for (int nSegment = 0; nSegment < kSegmentsJpegMax; ++nSegment) {
-        const std::string s = lit(nPosition, 9);
-        if (s.size() < 2 || nOctet(s, 0) != 0xFF) return std::nullopt;
+        const std::string s = lit(nPosition, kChampsTrame.nFin());
+        if (s.size() < kTailleMarqueur || nOctet(s, 0) != kOctetMarqueur) return std::nullopt;
         const std::uint32_t nMarqueur = nOctet(s, 1);
-        if (nMarqueur == 0xFF) {  // a fill byte
+        if (nMarqueur == kOctetMarqueur) {  // a fill byte
             ++nPosition;
             continue;
         }
-        if (nMarqueur == 0x01 || (nMarqueur >= 0xD0 && nMarqueur <= 0xD7)) {  // no length
-            nPosition += 2;
+        if (nMarqueur == kMarqueurTem || (nMarqueur >= kMarqueurRstPremier && nMarqueur <= kMarqueurRstDernier)) {
+            nPosition += kTailleMarqueur;
             continue;
         }
         // The image data, or its end, before any frame.
-        if (nMarqueur == 0xDA || nMarqueur == 0xD9 || s.size() < 4) return std::nullopt;
-        const bool bDebutTrame =
-            nMarqueur >= 0xC0 && nMarqueur <= 0xCF && nMarqueur != 0xC4 && nMarqueur != 0xC8 && nMarqueur != 0xCC;
+        if (nMarqueur == kMarqueurDebutBalayage || nMarqueur == kMarqueurFinImage || s.size() < kTailleMarqueur + 2)
+            return std::nullopt;
+        const bool bDebutTrame = nMarqueur >= kMarqueurTramePremier && nMarqueur <= kMarqueurTrameDernier &&
+                                 nMarqueur != kMarqueurHuffman && nMarqueur != kMarqueurJpg &&
+                                 nMarqueur != kMarqueurArithmetique;
         if (bDebutTrame) {
-            if (s.size() < 9) return std::nullopt;
-            return stTailleImage{nGrosBout(s, 7, 2), nGrosBout(s, 5, 2)};
+            if (s.size() < kChampsTrame.nFin()) return std::nullopt;
+            return stTailleImage{nGrosBout(s, kChampsTrame.nLargeur, kChampsTrame.nOctets),
+                                 nGrosBout(s, kChampsTrame.nHauteur, kChampsTrame.nOctets)};
         }
-        const std::uint32_t nLongueur = nGrosBout(s, 2, 2);
+        // The length counts itself, not the marker.
+        const std::uint32_t nLongueur = nGrosBout(s, kTailleMarqueur, 2);
         if (nLongueur < 2) return std::nullopt;
-        nPosition += 2 + nLongueur;
+        nPosition += kTailleMarqueur + nLongueur;
     }
     return std::nullopt;
 }
 
 std::optional<stTailleImage> TailleDeclaree(const LitOctets& lit) {
-    constexpr std::size_t kEnteteFixe = 26;  // enough for the headers of PNG, GIF and BMP
+    // Enough for the headers of PNG, GIF and BMP.
+    constexpr std::size_t kEnteteFixe = std::max({kChampsPng.nFin(), kChampsGif.nFin(), kChampsBmp.nFin()});
     const std::string s = lit(0, kEnteteFixe);
     const std::string_view sDebut(s);
     if (sDebut.starts_with("\x89PNG\r\n\x1A\n")) return TaillePng(sDebut);
