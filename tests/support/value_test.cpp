@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "devhost/text/text_service.h"
 #include "devhost/values/value_machine.h"
 #include "support/streams/buffer.h"
 #include "support/values/any.h"
@@ -105,6 +106,93 @@ TEST(Any, StrictReadersRefuseOtherTypesAndFlags) {
     EXPECT_EQ(number, -1);
     CAny::Entier(255, ZKUI1).eLitEntier(number);
     EXPECT_EQ(number, 255);
+}
+
+TEST(Any, CopiesCarryTheFlagsButThoseOfAnInterfaceObject) {
+    const uint16_t flags = kDrapeauNull | kDrapeauEtat;
+    const std::pair<CAny, uint16_t> cases[] = {
+        {CAny::Entier(5), ZKI4 | flags},
+        {CAny::Objet(nullptr, ZKMEMOIMG), ZKMEMOIMG | flags},
+        {CAny::Objet(std::make_shared<int>(1), ZKOBJET_BASE), ZKOBJET_BASE},
+        {CAny::Objet(nullptr, ZKDINO), ZKDINO},
+    };
+    for (auto [source, expected] : cases) {
+        source.AjouteDrapeaux(flags);
+        const CAny constructed(source);
+        CAny assigned = CAny::Entier(1);
+        assigned.AjouteDrapeaux(flags);
+        assigned = source;
+        EXPECT_EQ(constructed.wType(), expected);
+        EXPECT_EQ(assigned.wType(), expected);
+        EXPECT_EQ(assigned.pObjet(), source.pObjet());
+    }
+}
+
+TEST(Any, NumbersTakeRawBytesAndOnlyAListRefusesToGiveThem) {
+    const auto set_data = [](ECodeType type, std::string bytes) {
+        CAny value = CAny::Entier(7, type);
+        const EStatut status = value.eAffecteDonnees(bytes);
+        return std::to_string(status) + ' ' + Shown(value);
+    };
+    EXPECT_EQ(set_data(ZKBOOL, Hex("02")), "0 1:2");
+    EXPECT_EQ(set_data(ZKBOOL, ""), "0 1:0");
+    EXPECT_EQ(set_data(ZKBOOL, Hex("00 00 00 00 01")), "0 1:0");
+    EXPECT_EQ(set_data(ZKI4, Hex("01 00")), "105 8:7");
+
+    const auto set_text = [](CAny value, CTStringView text) {
+        const EStatut status = value.eAffecteTexteUnicode(text);
+        return std::to_string(status) + ' ' + Shown(value);
+    };
+    EXPECT_EQ(set_text(CAny::Entier(0), u"AB"), "0 8:4325441");   // 41 00 42 00
+    EXPECT_EQ(set_text(CAny::Entier(0), u"A"), "0 8:65");         // 41 00 and the terminator
+    EXPECT_EQ(set_text(CAny::Entier(7, ZKI8), u"A"), "105 9:7");  // nothing is read beyond the text
+    EXPECT_EQ(set_text(CAny::Reel(0), std::u16string_view(u"\0\0\0\x3FF0", 4)), "0 12:1");
+    EXPECT_EQ(set_text(As(ZKDECIMAL, u"2.5"), u"12345678901"), "105 13:2.5");
+
+    const std::tuple<CAny, EStatut, std::string> cases[] = {
+        {CAny::Entier(-2, ZKI2), kStatutOk, Hex("FE FF")},
+        {CAny::Chaine(u"é", ZKDSTRA), kStatutOk, Hex("E9")},
+        {CAny(), kStatutValeurVide, ""},
+        {CAny::Liste({CAny::Entier(1)}), kStatutNonSupporte, ""},
+    };
+    for (const auto& [value, status, bytes] : cases) {
+        std::string copied = "x";
+        EXPECT_EQ(value.eCopieDonneesSansFin(copied), status) << Shown(value);
+        EXPECT_EQ(copied, bytes);
+    }
+}
+
+class CyrillicHost final : public IServiceTexte {
+public:
+    uint32_t nLocaleCourante() const override { return 1049; }
+    unsigned nPageDeCodesCourante() const override { return 1251; }
+    int nCompare(uint32_t locale, uint32_t options, std::u16string_view a, std::u16string_view b) const override {
+        return devhost::TextService().nCompare(locale, options, a, b);
+    }
+    std::u16string sConvertit(uint32_t locale, uint32_t options, std::u16string_view text) const override {
+        return devhost::TextService().sConvertit(locale, options, text);
+    }
+    std::u16string sMinuscules(std::u16string_view text) const override {
+        return devhost::TextService().sMinuscules(text);
+    }
+};
+
+TEST(Any, ACountedStringReadsAn8BitTextInTheHostsCurrentCodePage) {
+    EXPECT_EQ(devhost::TextService().nPageDeCodesCourante(), 1252u);
+    const auto set = [](ECodeType type, std::optional<unsigned> code_page) {
+        CAny value = CAny::Chaine(u"", type);
+        EXPECT_EQ(value.eAffecteTexteAnsi(Hex("C4 E9"), code_page), kStatutOk);
+        return sVersUtf8(value.sTexte());
+    };
+    const IServiceTexte& previous = ServiceTexte();
+    const CyrillicHost host;
+    FixeServiceTexte(&host);
+    EXPECT_EQ(set(ZKDSTRW, std::nullopt), "Дй");
+    EXPECT_EQ(set(ZKDSTRW, 1252), "Äé");
+    EXPECT_EQ(set(ZKPSTRW, std::nullopt), "Äé");
+    EXPECT_EQ(set(ZKCARW, std::nullopt), "Ä");
+    FixeServiceTexte(&previous);
+    EXPECT_EQ(set(ZKDSTRW, std::nullopt), "Äé");
 }
 
 TEST(Any, IncrementReportsOverflow) {
