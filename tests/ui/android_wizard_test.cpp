@@ -379,6 +379,40 @@ TEST(AndroidWizard, MapsKeyOfVersion2GoesWithThePackage) {
         click FERME)");
 }
 
+TEST(AndroidWizard, MapsKeyFollowsThePackageOnceTheIconsAreAccepted) {
+    Files files = kMapAndBanner;
+    files[u"i.png"] = "";
+    Wizard wizard(files);
+    std::string back_to_first_page;
+    for (int i = 0; i < 9; ++i) back_to_first_page += "send PRE\n";
+    wizard.Play(Walk({3, 4, 6}) + R"(
+        select Sel_Signature 1
+        click BTN_CreerFichierSignature
+        set SAISIE_FICHIER_DE_CLE {project}/mine.jks
+        set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
+        set SAISIE_KEY_PWD_Creation secret1
+        click OK
+        )" + Walk({8, 9, 10, 11, 12, 13}) +
+                R"(
+        set SAI_CLE_GOOGLEMAPS_API K2
+        click SUIVANT
+        answer Valider
+        )" + back_to_first_page +
+                R"(
+        set SAI_Package fr.nord.other
+        set SAI_Icone {project}/none.png
+        click SUIVANT
+        expect message "none.png' n'existe pas"
+        expect page 2
+        expect SAI_CLE_GOOGLEMAPS_API K2
+        set SAI_Icone {project}/i.png
+        click SUIVANT
+        expect page 3
+        expect SAI_CLE_GOOGLEMAPS_API ""
+        click FERME)");
+    EXPECT_EQ(wizard.settings.sPackage, u"fr.nord.other");
+}
+
 TEST(AndroidWizard, FinishStopsAtTheFirstWrongPageAndNeverTakesARefusalForAnExport) {
     Wizard wizard(Files{{u"lib.jar", ""}});
     wizard.settings.tabArchives = {wizard.folder().Path(u"lib.jar"), wizard.folder().Path(u"gone.jar")};
