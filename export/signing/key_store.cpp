@@ -71,16 +71,18 @@ CTString CSignature::CalculeMotDePasseParDefaut() const {
     return sMotDePasse;
 }
 
-CTString CSignature::pszGetFichierCles() const {
-    return sChoixOuDefaut(m_Export.ParametresJava().sFichierCles, pszGetFichierClesParDefaut());
+CTString CSignature::pszGetFichierCles(bool bDefaut) const {
+    const CTString& sFichier = m_Export.ParametresJava().sFichierCles;
+    return bDefaut ? sChoixOuDefaut(sFichier, pszGetFichierClesParDefaut()) : sFichier;
 }
 
 CTString CSignature::pszGetMotDePasseFichierCles() const {
     return sChoixOuDefaut(m_Export.ParametresJava().sMotDePasseFichierCles, CalculeMotDePasseParDefaut());
 }
 
-CTString CSignature::pszGetNomCle() const {
-    return sChoixOuDefaut(m_Export.ParametresJava().sNomCle, pszGetNomCleParDefaut());
+CTString CSignature::pszGetNomCle(bool bDefaut) const {
+    const CTString& sNom = m_Export.ParametresJava().sNomCle;
+    return bDefaut ? sChoixOuDefaut(sNom, pszGetNomCleParDefaut()) : sNom;
 }
 
 CTString CSignature::pszGetMotDePasseCle() const {
@@ -88,7 +90,7 @@ CTString CSignature::pszGetMotDePasseCle() const {
 }
 
 bool CSignature::bFichierClesExiste() const {
-    return bFichierExiste(pszGetFichierCles());
+    return bFichierExiste(pszGetFichierCles(true));
 }
 
 bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
@@ -147,14 +149,14 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
 }
 
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
-    const CTString sFichier = pszGetFichierCles();
+    const CTString sFichier = pszGetFichierCles(true);
     return bCheminExiste(sFichier) && sCheminComplet(sFichier) == sCheminComplet(pszGetFichierClesParDefaut()) &&
            !m_Export.Repertoires().bDansLeProjet(sFichier);
 }
 
 bool CSignature::bFichierClesUtilisable() const {
     return !bFichierClesParDefautHorsDuProjet() ||
-           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles());
+           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles(true));
 }
 
 // The signer takes the alias as a bare argument.
@@ -176,8 +178,8 @@ std::optional<CTString> CSignature::Essaie(CTStringView sOperation, const stSubs
 }
 
 std::vector<stSubstitution> CSignature::ValeursAffichables() const {
-    return {{u"{keystore}", pszGetFichierCles()},
-            {u"{alias}", pszGetNomCle()},
+    return {{u"{keystore}", pszGetFichierCles(true)},
+            {u"{alias}", pszGetNomCle(true)},
             {u"{dname}", GetNomDistinctifParDefaut()},
             {u"{archive}", sArgumentFichier(m_Export.sNomArchive())}};
 }
@@ -212,8 +214,9 @@ CTString CSignature::SubstitueParametresCle(bool bModele) const {
     return sChoix.empty() ? ConstruitCommandeGenKey(bModele) : sAffiche(sChoix, bModele);
 }
 
-void CSignature::SetCommandeCle(CTStringView sOptions, bool bModele) {
+bool CSignature::bSetCommandeCle(CTStringView sOptions, bool bModele) {
     Choisit(m_Export.ParametresJava().sCommandeCle, sOptions, ConstruitCommandeGenKey(bModele));
+    return true;
 }
 
 CTString CSignature::pszGetOptionsSignatureParDefaut() const {
@@ -224,39 +227,59 @@ CTString CSignature::pszGetOptionsSignature() const {
     return sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, pszGetOptionsSignatureParDefaut());
 }
 
-void CSignature::SetOptionsSignature(CTStringView sOptions) {
+bool CSignature::bSetOptionsSignature(CTStringView sOptions) {
     Choisit(m_Export.ParametresJava().sOptionsSignature, sOptions, pszGetOptionsSignatureParDefaut());
+    return true;
+}
+
+// The store in use counts, the default one too: a key tool asked to make a store that exists would stop every build
+// after the first one.
+void CSignature::ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle,
+                                             CCommande* pCommandeSignature) const {
+    if (pCommandeCle) {
+        pCommandeCle->reset();
+        if (!bFichierClesExiste()) {
+            CCommande& commande = pCommandeCle->emplace(m_Export.Jdk().OutilCle().sProgramme());
+            commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
+            commande.sDossier = m_Export.Repertoires().sCompilation;
+        }
+    }
+    if (pCommandeSignature) {
+        *pCommandeSignature = CCommande(m_Export.Jdk().OutilSignature().sProgramme());
+        pCommandeSignature->AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature),
+                                         Valeurs());
+        pCommandeSignature->sDossier = m_Export.Repertoires().sArchive;
+    }
 }
 
 bool CSignature::bMotsDePasseLisibles() const {
     return !m_Export.ParametresJava().bMotDePasseIllisible() ||
            m_Export.Erreurs().bEchec(msg::kMotsDePasseDUnAutreUtilisateur, m_Export.nPlanFichierCles(),
-                                     pszGetFichierCles());
+                                     pszGetFichierCles(true));
 }
 
 bool CSignature::bGenereFichierCles() {
-    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
-    CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
-    commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
-    commande.sDossier = m_Export.Repertoires().sCompilation;
-    const bool bNouveau = !bCheminExiste(pszGetFichierCles());
+    if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
+    std::optional<CCommande> commande;
+    ConstruitCommandesSignature(&commande, nullptr);
+    if (!commande) return true;  // the store is there already
+    const bool bNouveau = !bCheminExiste(pszGetFichierCles(true));
     // A link that leads nowhere would have the tool make the store where it points, outside the project.
-    if (bNouveau) bSupprimeFichier(pszGetFichierCles());
-    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) {
+    if (bNouveau) bSupprimeFichier(pszGetFichierCles(true));
+    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle())) {
         // Half a store would pass for a whole one, and fail every later export.
-        if (bNouveau) bSupprimeFichierForce(pszGetFichierCles());
+        if (bNouveau) bSupprimeFichierForce(pszGetFichierCles(true));
         return false;
     }
     // The user's own command may have put the store elsewhere.
     return !bFichierClesExiste() ||
-           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(pszGetFichierCles(), erreur); });
+           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(pszGetFichierCles(true), erreur); });
 }
 
 bool CSignature::bSigneArchive() {
-    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
+    if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
-    commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature), Valeurs());
-    commande.sDossier = m_Export.Repertoires().sArchive;
+    ConstruitCommandesSignature(nullptr, &commande);
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
                                             msg::kCauseSignature(m_Export.Plateforme().sNom))) {
         return false;
