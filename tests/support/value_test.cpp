@@ -18,6 +18,13 @@ CAny As(ECodeType type, CTStringView text) {
     return value;
 }
 
+// A boolean whose four bytes hold 2, as the host may hand one over.
+CAny TrueAsTwo() {
+    CAny value = CAny::Booleen(false);
+    value.eAffecteDonnees(Hex("02 00 00 00"));
+    return value;
+}
+
 CAny Null(CAny value) {
     value.AjouteDrapeaux(kDrapeauNull);
     return value;
@@ -132,7 +139,7 @@ TEST(Any, NumbersTakeRawBytesAndOnlyAListRefusesToGiveThem) {
     const auto set_data = [](ECodeType type, std::string bytes) {
         CAny value = CAny::Entier(7, type);
         const EStatut status = value.eAffecteDonnees(bytes);
-        return std::to_string(status) + ' ' + Shown(value);
+        return std::to_string(status) + ' ' + std::to_string(value.wType()) + ':' + std::to_string(value.nEntier());
     };
     EXPECT_EQ(set_data(ZKBOOL, Hex("02")), "0 1:2");
     EXPECT_EQ(set_data(ZKBOOL, ""), "0 1:0");
@@ -286,6 +293,8 @@ TEST(ValueMachine, ConvertsAndKeepsFlagsOrTheValue) {
         {CAny::Chaine(u"1e3"), ZKI4, "8:1000"},
         {As(ZKCY, u"-2.7"), ZKI4, "8:-2"},
         {CAny::Reel(1e-300), ZKBOOL, "1:1"},
+        {TrueAsTwo(), ZKDSTRW, "16:1"},
+        {TrueAsTwo(), ZKI4, "8:1"},
     };
     for (auto [value, type, expected] : cases) {
         const EStatut status = value.eConvertit(type);
@@ -345,6 +354,7 @@ TEST(ValueMachine, ComputesOrLeavesTheResultAlone) {
         {CAny::eCommencePar, CAny::Reel(1.0 / 3), s(u"0.333333333333333"), "1:1"},
         {CAny::eCommencePar, CAny::Reel(1.0 / 3), s(u"0.3333333333333333"), "1:0"},
         {CAny::ePresqueEgal, CAny::Reel(0.1 + 0.2), s(u"0.3"), "1:1"},
+        {CAny::eEgal, TrueAsTwo(), CAny::Booleen(true), "1:1"},
         {CAny::eET, n(2), n(0), "1:0"},
         {CAny::eOU, n(2), n(0), "1:1"},
     };
