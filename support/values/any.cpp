@@ -33,8 +33,7 @@ std::shared_ptr<const IDecimal> pCreeDecimal(std::string_view sFormeEchange) {
 
 }  // namespace
 
-// The copy of an interface object comes without the state flags: they said something of the
-// reference that was copied, not of the object.
+// The copy of an interface object starts without the state flags, as the host's own copies of one do.
 std::uint16_t CAny::wTypeCopie(std::uint16_t wType) {
     const ECodeType eType = eCodeType(wType);
     return eType == ZKOBJET_BASE || eType == ZKDINO ? static_cast<std::uint16_t>(eType) : wType;
