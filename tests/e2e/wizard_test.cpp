@@ -39,7 +39,9 @@ TEST_F(WizardCommandTest, BuildsTheArchiveAndRemembersOnlyWhatWasNotCancelled) {
 
 TEST_F(WizardCommandTest, ScriptThatRunsOutCancelsAndAFaultyOneFails) {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"click SUIVANT", 1, "The script has ended: window \"AssExeJava\" is cancelled."},
+        {"click SUIVANT", 1,
+         "The script has ended: window \"AssExeJava\" is closed with Escape.\nThe export is cancelled: the wizard was "
+         "closed before it generated anything.\n"},
         {"\nclick SUIVENT", 2, "test.script:2: window \"AssExeJava\" has no element \"SUIVENT\""},
         {"set SOCIETE \"Nord", 2, "test.script:1: the closing quote is missing"},
     };
