@@ -37,12 +37,15 @@ CTString DescribeSyntaxError(std::string_view text, const nlohmann::detail::exce
     return Formate(u"{0}: {1}", LineColumn(text, byte - 1), sDepuisUtf8(what.substr(what.find(": ") + 2)));
 }
 
-// The path from one value down to another, such as "/controls/2"; worked out only when there is a problem to report.
+// The path from one value down to another, such as "/controls/2", each key cut as messages show values; worked out
+// only when there is a problem to report.
 std::optional<std::string> PathTo(const Value& from, const Value& target) {
     if (&from == &target) return "";
     if (!from.is_structured()) return std::nullopt;
     for (const auto& item : from.items()) {
-        if (const auto rest = PathTo(item.value(), target)) return '/' + item.key() + *rest;
+        if (const auto rest = PathTo(item.value(), target)) {
+            return '/' + (from.is_object() ? sVersUtf8(sValeurCoupee(sDepuisUtf8(item.key()))) : item.key()) + *rest;
+        }
     }
     return std::nullopt;
 }

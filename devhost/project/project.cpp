@@ -6,6 +6,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"
+#include "support/text/cut_value.h"
 
 namespace devhost {
 
@@ -179,7 +180,7 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
 
 size_t Project::IndexOf(const Json& name) const {
     const Element* element = Find(name.Text());
-    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", name.Text()));
+    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", sValeurCoupee(name.Text())));
     return element - elements_.data();
 }
 

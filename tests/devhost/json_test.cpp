@@ -56,6 +56,10 @@ TEST(Json, UnknownKeysAreAllNamedUpToTenAndTheOthersCounted) {
         return [inner] { inner.AllowOnly({"known"}); };
     };
     EXPECT_NO_THROW(unknown(0)());
+    // A long key is shown cut, in a path as in a list.
+    const Json long_key = Json::Parse(R"({"a": {")" + std::string(300, 'x') + R"(": 1}})", u"a.json");
+    EXPECT_THAT([&] { long_key["a"].AllowOnly({}); },
+                Refused("a.json: /a/" + std::string(256, 'x') + "… (300 bytes): unknown key"));
     // One keeps the message that it always had.
     EXPECT_THAT(unknown(1), Refused("a.json: /inner/k0: unknown key"));
     EXPECT_THAT(unknown(3), Refused("a.json: unknown keys: /inner/k0, /inner/k1, /inner/k2"));
