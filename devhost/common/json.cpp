@@ -318,23 +318,29 @@ std::vector<CTString> Json::Texts(std::string_view key) const {
 }
 
 void Json::AllowOnly(std::span<const std::string_view> keys) const {
+    AllowOnly([&](CTStringView key) { return std::ranges::find(keys, sVersUtf8(key)) != keys.end(); }, u"unknown key",
+              u"unknown keys");
+}
+
+void Json::AllowOnly(const std::function<bool(CTStringView key)>& known, CTStringView problem,
+                     CTStringView problems) const {
     Expect(IsObject(), u"an object");
-    std::vector<std::pair<const std::string*, const Value*>> named;
+    std::vector<std::pair<CTString, const Value*>> named;
     size_t count = 0;
     for (const auto& [key, member] : value_->get_ref<const Value::object_t&>()) {
-        if (std::ranges::find(keys, key) != keys.end()) continue;
-        if (count++ < kUnknownKeysNamed) named.emplace_back(&key, &member);
+        CTString text = sDepuisUtf8(key);
+        if (known(text)) continue;
+        if (count++ < kUnknownKeysNamed) named.emplace_back(std::move(text), &member);
     }
     if (count == 0) return;
-    if (count == 1) Json(document_, *named.front().second).Fail(u"unknown key");
+    if (count == 1) Json(document_, *named.front().second).Fail(problem);
     const CTString place = Place();
     CTString list;
     for (const auto& [key, member] : named) {
-        AjouteFormate(list, CTStringView(list.empty() ? u"{0}/{1}" : u", {0}/{1}"), place,
-                      sValeurCoupee(sDepuisUtf8(*key)));
+        AjouteFormate(list, CTStringView(list.empty() ? u"{0}/{1}" : u", {0}/{1}"), place, sValeurCoupee(key));
     }
     if (count > named.size()) AjouteFormate(list, u" and {0} more", count - named.size());
-    throw Failure(Formate(u"{0}: unknown keys: {1}", document_->name, list));
+    throw Failure(Formate(u"{0}: {1}: {2}", document_->name, problems, list));
 }
 
 void Json::Fail(CTStringView problem) const {

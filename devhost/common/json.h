@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
@@ -69,6 +70,9 @@ public:
     // Refuses any other member, so that a misspelt one is not silently ignored; names all of them, up to ten.
     void AllowOnly(std::span<const std::string_view> keys) const;
     void AllowOnly(std::initializer_list<std::string_view> keys) const { AllowOnly({keys.begin(), keys.end()}); }
+    // The same where a key is known when `known` says so, which names what one unknown key is, and several.
+    void AllowOnly(const std::function<bool(CTStringView key)>& known, CTStringView problem,
+                   CTStringView problems) const;
 
     [[noreturn]] void Fail(CTStringView problem) const;
 
