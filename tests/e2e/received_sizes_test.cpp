@@ -22,27 +22,30 @@ std::string UnknownKeys(int count) {
     return text + "}";
 }
 
-// The shortest of a few runs, which is what the work costs on a machine that is busy with other things too.
-std::chrono::duration<double> Fastest(const TempFolder& project, std::string& output) {
-    std::chrono::duration<double> fastest = 1h;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        const BoundedOutcome refused = VxhostWithin(
-            60s, {u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
-        fastest = std::min<std::chrono::duration<double>>(fastest, std::chrono::steady_clock::now() - start);
-        EXPECT_FALSE(refused.timed_out);
-        EXPECT_EQ(refused.status, 2) << refused;
-        output = refused.output;
-    }
-    return fastest;
+// How long a refused run takes, and what it said.
+std::pair<std::chrono::duration<double>, std::string> Refusal(const TempFolder& project) {
+    const auto start = std::chrono::steady_clock::now();
+    const BoundedOutcome refused =
+        VxhostWithin(60s, {u"generate", project.Path(), u"--platform", u"desktop", u"--output", project.Path(u"out")});
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(refused.timed_out);
+    EXPECT_EQ(refused.status, 2) << refused;
+    return {taken, refused.output};
 }
 
 TEST(ReceivedSizes, TenTimesTheUnknownKeysCostAboutTenTimesTheTimeAndAreNamedAtOnce) {
     const TempFolder few({{u"project.json", UnknownKeys(20'000)}, {u"project.zk", "Trace(1)\n"}});
     const TempFolder many({{u"project.json", UnknownKeys(200'000)}, {u"project.zk", "Trace(1)\n"}});
+    // The shortest of a few runs of each, taken in turn, is what the work costs on a machine that is busy with other
+    // things too.
+    std::chrono::duration<double> few_time = 1h, many_time = 1h;
     std::string output;
-    const auto few_time = Fastest(few, output);
-    const auto many_time = Fastest(many, output);
+    for (int run = 0; run < 5; ++run) {
+        few_time = std::min(few_time, Refusal(few).first);
+        const auto [taken, said] = Refusal(many);
+        many_time = std::min(many_time, taken);
+        output = said;
+    }
     EXPECT_LT(many_time, few_time * 20) << few_time.count() << " s, then " << many_time.count() << " s";
     EXPECT_THAT(output, HasSubstr("project.json: unknown keys: /k0, /k1, /k2, /k3, /k4, /k5, /k6, /k7, /k8, /k9 and "
                                   "199990 more\n"));
