@@ -6,6 +6,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"
+#include "support/text/value_rules.h"
 
 namespace devhost {
 
@@ -134,13 +135,18 @@ void Project::ReadDescription() {
 
     const Json name = description_["name"];
     name_ = output_name_ = name.Text();
-    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(u"\\/:\r\n") != kIntrouvable) {
+    constexpr CTStringView kNotInAName(u"\\/:\r\n\0", 6);
+    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(kNotInAName) != kIntrouvable) {
         name.Fail(u"expected a name that a file can have");
     }
     version_ = description_.Text("version");
+    if (const auto broken = RegleTexteSansControle(version_)) description_["version"].Fail(*broken);
     results_folder_ = Resolve(kResultsFolder);
 
-    languages_ = Integers(description_.Items("languages"));
+    for (const Json& language : description_.Items("languages")) {
+        if (!bLangueConnue(language.Integer())) language.Fail(u"expected the number of a language, such as 1 or 2");
+        languages_.push_back(language.Integer());
+    }
     if (languages_.empty()) languages_.push_back(kLangueFrancais);
 
     language_formats_ = ReadLanguages(description_, languages_);
