@@ -81,7 +81,7 @@ TEST(ValuesThatReachATool, AtTheirLimitsBuildAndOneBeyondIsRefusedFromTheStoredS
     EXPECT_EQ(next.status, 2) << next;
     EXPECT_THAT(next.output, HasSubstr("La valeur <2100000001> du paramètre « Code de version » n'est pas admise. Le "
                                        "code de version 2100000001 n'est pas un nombre entier de 1 à 2100000000"));
-    EXPECT_EQ(folder.Read(u"app/Exe/Hello.apk"), package);
+    EXPECT_TRUE(folder.Read(u"app/Exe/Hello.apk") == package) << "the package was replaced";
 }
 
 // The first half of a good image of each format.
