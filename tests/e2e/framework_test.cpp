@@ -195,6 +195,43 @@ FIN
               "5 Accès à un tableau : opération impossible sur un réel.\n");
 }
 
+// Generated code names routines, members and properties in Java's terms; a message names them as the code does, or
+// at least without the prefix of the generated name.
+TEST_F(Framework, AnErrorNamesWhatTheCodeWroteAndNoJavaName) {
+    project.Write(u"classes/Compte.zk",
+                  "CLASSE Compte\nm_solde est un entier\nFIN\n"
+                  "PROCEDURE Solde() : entier\nRENVOYER m_solde\nFIN\n"
+                  "GLOBAL PROCEDURE Ouvre(n)\nSI n > 0 ALORS RENVOYER n\nFIN\n");
+    const CTString code =
+        uR"(o est un objet dynamique
+d est un objet dynamique = NOUVEAU Compte
+x est un entier
+POUR i = 1 A 7
+    ESSAYER
+        SELON i
+            CAS 1 : Trace(o.Solde())
+            CAS 2 : Trace(d.Inconnue())
+            CAS 3 : Trace(d.Solde(1))
+            CAS 4 : Trace(d.m_Inconnu)
+            CAS 5 : Trace(AnnéesPourDoubler(0) + 1)
+            CAS 6 : Trace(Compte.Ouvre(0) + 1)
+            CAS 7 : Trace(x..Libellé)
+        FIN
+    CAS EXCEPTION :
+        Trace(i, ExceptionInfo())
+    FIN
+FIN
+)";
+    EXPECT_EQ(Run(code, u"PROCEDURE AnnéesPourDoubler(n)\nSI n > 0 ALORS RENVOYER n\nFIN").output,
+              "1 Méthode solde : opération impossible sur une valeur absente (Null).\n"
+              "2 La méthode inconnue n'existe pas avec 0 paramètre(s).\n"
+              "3 La méthode solde n'existe pas avec 1 paramètre(s).\n"
+              "4 Membre m_Inconnu : opération impossible sur un objet Compte.\n"
+              "5 Conversion en nombre : opération impossible sur une valeur absente (AnnéesPourDoubler).\n"
+              "6 Conversion en nombre : opération impossible sur une valeur absente (Compte.Ouvre).\n"
+              "7 Libellé is only declared in the stand-in framework\n");
+}
+
 TEST_F(Framework, ShipsTheFilesOfAWebService) {
     project.Write(u"services/Meteo.json", R"({"description": "meteo.wsdl", "imports": ["types.xsd"]})");
     project.Write(u"services/meteo.wsdl", "<definitions/>");

@@ -5,7 +5,7 @@ public final class VXVoid extends VXObjet {
     private final String origin;
 
     public VXVoid() { this(""); }
-    public VXVoid(String origin) { this.origin = origin; }
+    public VXVoid(String origin) { this.origin = Names.ofRoutine(origin); }
 
     @Override protected String typeName() { return "une valeur absente (" + origin + ")"; }
     @Override public VXObjet getClone() { return this; }
