@@ -45,13 +45,17 @@ struct Reporter {
     const std::string& file;
     std::vector<Diagnostic>& diagnostics;
 
-    // Runs a piece of work, and notes the error that ends it.
+    void Note(CompileError error) const { diagnostics.push_back({file, error.at, std::move(error.message)}); }
+
+    // Runs a piece of work, and notes the error that ends it. Answers whether it ran to its end.
     template <class Work>
-    void Guard(Work work) const {
+    bool Guard(Work work) const {
         try {
             work();
+            return true;
         } catch (CompileError& error) {
-            diagnostics.push_back({file, error.at, std::move(error.message)});
+            Note(std::move(error));
+            return false;
         }
     }
 };

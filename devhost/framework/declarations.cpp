@@ -149,9 +149,10 @@ private:
         CTStringArray values;
         for (const auto& [constant, name] : constants) values.push_back(Formate(u"{0}(\"{1}\")", constant, name));
         Add(u"core", u"EVXPropriete", u"enum EVXPropriete",
-            Formate(u"    {0};\n\n    private final String name;\n\n    EVXPropriete(String name) { this.name = name; }\n\n"
-                    u"    @Override public String toString() { return name; }\n",
-                    sJoint(values, u",\n    ")));
+            Formate(
+                u"    {0};\n\n    private final String name;\n\n    EVXPropriete(String name) { this.name = name; }\n\n"
+                u"    @Override public String toString() { return name; }\n",
+                sJoint(values, u",\n    ")));
     }
 
     void Add(CTStringView package, CTStringView name, CTStringView head, CTStringView body) {

@@ -193,7 +193,7 @@ bool StatementParser::AcceptComma() {
 ast::Statement* StatementParser::ParseStatement() {
     const Position at = tokens_.Current().at;
     const auto make = [&](auto node) { return arena_.New(ast::Statement{at, node}); };
-    if (tokens_.AtReservedDeclaration()) tokens_.ExpectName();
+    if (tokens_.AtReservedDeclaration()) return make(ParseDeclaration());
     if (tokens_.AtName()) {
         const Token next = tokens_.Following();
         const bool declares = next.Is(Key::Est) || next.Is(Comma);
@@ -224,7 +224,6 @@ ast::Declaration StatementParser::ParseDeclaration() {
     declaration.takes_reference = AcceptArrow(tokens_);
     if (declaration.takes_reference || tokens_.Accept(Equal)) {
         if (names.size() > 1) throw CompileError{names[1].at, "an initial value is for one variable"};
-        tokens_.SkipLineEnds();
         declaration.value = expressions_.ParseExpression();
     }
     return declaration;
@@ -263,8 +262,9 @@ ast::Statement* StatementParser::ParseAssignmentOrCall() {
         tokens_.Take();
         assignment.code = row->second;
     }
+    // The value is on the line of the sign: one that ends there leaves the statement open, and a value on the next
+    // line is most likely a statement of its own.
     if (assignment.code != StatementCode::Increment && assignment.code != StatementCode::Decrement) {
-        tokens_.SkipLineEnds();
         const bool exchanges = assignment.code == StatementCode::Echange;
         assignment.value = exchanges ? expressions_.ParsePath() : expressions_.ParseExpression();
     }
