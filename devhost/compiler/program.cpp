@@ -79,8 +79,8 @@ bool Program::Parse() {
 void Program::Resolve() {
     const auto resolver = [&](std::size_t i, WordTable& words, Builtins& builtins,
                               std::vector<Diagnostic>& diagnostics) {
-        return ElementResolver(table_, builtins, {words, files_[i].arena}, elements_[i], diagnostics,
-                               locals_end_with_block_);
+        return ElementResolver(table_, builtins, {words, files_[i].arena, &files_[i].suggestions_left}, elements_[i],
+                               diagnostics, locals_end_with_block_);
     };
     // What an element declares can depend on what those before it declared.
     const auto run = [&](void (ElementResolver::*pass)()) {

@@ -171,8 +171,10 @@ std::size_t ExpressionResolver::ResolveHead(std::span<Step> steps) {
             return 2;
         }
     }
-    const bool is_function = head.form == Form::Name && names_.builtins.FindFunction(*head.name.word);
-    Fail(head.name, is_function ? "is a function: a call needs brackets" : "is unknown");
+    if (head.form == Form::Name && names_.builtins.FindFunction(*head.name.word)) {
+        Fail(head.name, "is a function: a call needs brackets");
+    }
+    Fail(head.name, "is unknown" + names_.NearestNames(head.name, head.form == Form::Call));
 }
 
 void ExpressionResolver::ResolveNext(Step& previous, Step& step) {
@@ -251,7 +253,8 @@ void ExpressionResolver::ResolveMember(Step& previous, Step& step) {
 const Symbol& ExpressionResolver::FindMember(const Symbol& owner, const ast::Name& name) const {
     const Symbol* member = names_.table.FindMember(owner, name.key());
     if (!member) member = names_.table.shortcuts.Find(&owner, name.key());
-    if (!member || member->kind == Kind::Ambiguous) Fail(name, "is not a member of " + Quoted(owner.name));
+    if (!member) Fail(name, "is not a member of " + Quoted(owner.name) + names_.NearestMembers(owner, name));
+    if (member->kind == Kind::Ambiguous) Fail(name, "is not a member of " + Quoted(owner.name));
     return *member;
 }
 

@@ -34,6 +34,53 @@ const Symbol* NameContext::FindDeclared(const ast::Name& name, bool routines_onl
     return nullptr;
 }
 
+bool NameContext::MaySuggest() const {
+    if (!own.suggestions_left || *own.suggestions_left == 0) return false;
+    --*own.suggestions_left;
+    return true;
+}
+
+void NameContext::OfferMembers(NearestWords& nearest, const Symbol& owner, bool routines_only) const {
+    for (const Symbol* scope = &owner; scope != nullptr; scope = scope->base) {
+        table.members.ForEach(scope, [&](const Symbol& member) {
+            if (!routines_only || member.kind == Kind::Procedure) nearest.Offer(member.name);
+        });
+    }
+}
+
+void NameContext::OfferDeclared(NearestWords& nearest, bool routines_only) const {
+    OfferMembers(nearest, element, routines_only);
+    for (const Symbol* owner : {&element, kEverywhere}) {
+        table.shortcuts.ForEach(owner, [&](const Symbol& symbol) {
+            if (!routines_only || symbol.kind == Kind::Procedure) nearest.Offer(symbol.name);
+        });
+    }
+}
+
+std::string NameContext::NearestNames(const ast::Name& name, bool routines_only) const {
+    if (!MaySuggest()) return {};
+    NearestWords nearest(name.text());
+    OfferDeclared(nearest, routines_only);
+    if (routines_only) {
+        Builtins::OfferFunctions(nearest);
+        return nearest.Suggestion();
+    }
+    for (const auto& [key, local] : locals_) {
+        if (local) nearest.Offer(local->name);
+    }
+    table.elements.ForEach(kEverywhere, [&](const Symbol& other_element) { nearest.Offer(other_element.name); });
+    Builtins::OfferValues(nearest);
+    return nearest.Suggestion();
+}
+
+std::string NameContext::NearestMembers(const Symbol& owner, const ast::Name& name) const {
+    if (!MaySuggest()) return {};
+    NearestWords nearest(name.text());
+    OfferMembers(nearest, owner, false);
+    table.shortcuts.ForEach(&owner, [&](const Symbol& symbol) { nearest.Offer(symbol.name); });
+    return nearest.Suggestion();
+}
+
 const Symbol* NameContext::FindType(const Word& name) const {
     for (const Word* spelling : {&name, &own.words.Singular(name)}) {
         if (const Symbol* declared = table.FindType(element, spelling->key)) return declared;

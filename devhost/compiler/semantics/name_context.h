@@ -16,6 +16,9 @@ namespace devhost::zelkan {
 struct ElementStore {
     WordTable& words;
     Arena& arena;
+    // How many more of its unknown names get the nearest known ones, each of which takes a look at every name of the
+    // project; none without it.
+    int* suggestions_left = nullptr;
 };
 
 class NameContext {
@@ -44,6 +47,12 @@ public:
     // A class, a structure or an advanced type, in the singular or the plural; or null.
     const Symbol* FindType(const Word& name) const;
 
+    // ": did you mean ...?" with the names that FindValue, or FindRoutine, would find that are nearest to this one;
+    // empty when none is near.
+    std::string NearestNames(const ast::Name& name, bool routines_only) const;
+    // The same with the members of the owner, as the table finds them.
+    std::string NearestMembers(const Symbol& owner, const ast::Name& name) const;
+
     // These throw CompileError when the name is taken.
     void DeclareLocal(const ast::Name& name, const Symbol& symbol);
     // Adds a symbol to the element; every element sees those of the project and of the collections. This changes the
@@ -67,6 +76,12 @@ public:
 
 private:
     const Symbol* FindDeclared(const ast::Name& name, bool routines_only) const;
+    // Takes one of the suggestions left to the element.
+    bool MaySuggest() const;
+    // Offers the names that FindDeclared would find.
+    void OfferDeclared(NearestWords& nearest, bool routines_only) const;
+    // Offers the members of a class or an element and of its bases.
+    void OfferMembers(NearestWords& nearest, const Symbol& owner, bool routines_only) const;
 
     std::unordered_map<Key, const Symbol*> locals_;
     std::vector<Key> declared_;  // in the order of their declarations
