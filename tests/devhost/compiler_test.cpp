@@ -191,7 +191,8 @@ TEST(Compiler, NamesTheNearestKnownNames) {
     constexpr Refusal kCases[] = {
         {u"p = Totl", "2:5: 'Totl' is unknown: did you mean total?"},
         {u"p = Mx", "2:5: 'Mx' is unknown: did you mean Max?"},
-        {u"Rein()", "2:1: 'Rein' is unknown"},  // two slips for a word of 4 letters
+        {u"Vdie()", "2:1: 'Vdie' is unknown: did you mean Vide?"},
+        {u"Vxdy()", "2:1: 'Vxdy' is unknown"},  // two slips from a word of 4 letters
         {u"p = Gauch(p, 1)", "2:5: 'Gauch' is unknown: did you mean Gauche?"},
         {u"Deu(p)", "2:1: 'Deu' is unknown: did you mean Deux?"},
         // A call is told routines only, and a value no function.
