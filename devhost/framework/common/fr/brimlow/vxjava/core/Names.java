@@ -19,12 +19,11 @@ final class Names {
     }
 
     /**
-     * Of a routine that generated code names by its method: the routine's own spelling when it is the one that runs,
-     * which the call that opened it gave; otherwise the method without its prefix.
+     * Of a routine that generated code names by its method: the routine's own spelling when it is the one that was
+     * running, as the call that opened it gave it; otherwise the method without its prefix.
      */
-    static String ofRoutine(String method) {
+    static String ofRoutine(String method, String running) {
         String shown = shown(method);
-        String running = Routines.current();
         if (running == null || shown.equals(method)) return shown;
         String routine = running.substring(running.lastIndexOf('.') + 1);
         return VXChaine.fold(routine).equals(VXChaine.fold(shown)) ? running : shown;
