@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,16 @@ struct Position {
     auto operator<=>(const Position&) const = default;
 };
 
+// The end of a message that tells the names that an unknown one is nearest to, such as ": did you mean total?", or
+// nothing. Each answer looks through every name of the project, so it is asked only for the first few reports, and
+// after every name is known.
+using Nearest = std::function<std::string()>;
+
 struct Diagnostic {
     std::string file;
     Position at;
     std::string message;
+    Nearest nearest = {};
 
     // "file:line:column: message".
     std::string ToString() const {
@@ -33,6 +40,7 @@ struct Diagnostic {
 struct CompileError {
     Position at;
     std::string message;
+    Nearest nearest = {};
 };
 
 // A name as messages show it.
@@ -45,7 +53,9 @@ struct Reporter {
     const std::string& file;
     std::vector<Diagnostic>& diagnostics;
 
-    void Note(CompileError error) const { diagnostics.push_back({file, error.at, std::move(error.message)}); }
+    void Note(CompileError error) const {
+        diagnostics.push_back({file, error.at, std::move(error.message), std::move(error.nearest)});
+    }
 
     // Runs a piece of work, and notes the error that ends it. Answers whether it ran to its end.
     template <class Work>

@@ -32,6 +32,11 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
     // Names are looked at only in trees that are whole.
     if (Parse()) Resolve();
     std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });
+    int told = 0;
+    for (Diagnostic& found : diagnostics_) {
+        if (found.nearest && told++ < kMostNearest) found.message += found.nearest();
+        found.nearest = nullptr;  // it looks at the tables of the program
+    }
 }
 
 bool Program::Parse() {
@@ -79,8 +84,8 @@ bool Program::Parse() {
 void Program::Resolve() {
     const auto resolver = [&](std::size_t i, WordTable& words, Builtins& builtins,
                               std::vector<Diagnostic>& diagnostics) {
-        return ElementResolver(table_, builtins, {words, files_[i].arena, &files_[i].suggestions_left}, elements_[i],
-                               diagnostics, locals_end_with_block_);
+        return ElementResolver(table_, builtins, {words, files_[i].arena}, elements_[i], diagnostics,
+                               locals_end_with_block_);
     };
     // What an element declares can depend on what those before it declared.
     const auto run = [&](void (ElementResolver::*pass)()) {

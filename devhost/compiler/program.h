@@ -42,11 +42,7 @@ private:
 
         WordTable words;
         Arena arena;
-        int suggestions_left = kSuggestionsOfAFile;
     };
-    // Each unknown name that gets the nearest known ones takes a look at every name of the project: only the first
-    // few of a file do.
-    static constexpr int kSuggestionsOfAFile = 20;
 
     std::deque<File> files_;
     std::vector<Element> elements_;

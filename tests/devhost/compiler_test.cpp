@@ -212,7 +212,7 @@ TEST(Compiler, NamesTheNearestKnownNames) {
     EXPECT_THAT(FileMessages(long_name + u"b est un entier\nTrace(" + long_name + u"c)"),
                 ElementsAre(testing::EndsWith("is unknown: did you mean " + vxjava::sVersUtf8(long_name) + "b?")));
 
-    // Each looks at every name of the project, so only the first few of a file are told.
+    // Each looks at every name of the project, so only the first few reports are told.
     std::u16string many;
     for (int n = 1; n <= 21; ++n) many += u"Trace(totl)\n";
     const std::vector<std::string> reports = FileMessages(many);

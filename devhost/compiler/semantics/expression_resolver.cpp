@@ -174,7 +174,8 @@ std::size_t ExpressionResolver::ResolveHead(std::span<Step> steps) {
     if (head.form == Form::Name && names_.builtins.FindFunction(*head.name.word)) {
         Fail(head.name, "is a function: a call needs brackets");
     }
-    Fail(head.name, "is unknown" + names_.NearestNames(head.name, head.form == Form::Call));
+    throw CompileError{head.name.at, Quoted(head.name.text()) + " is unknown",
+                       names_.NearestNames(head.name, head.form == Form::Call)};
 }
 
 void ExpressionResolver::ResolveNext(Step& previous, Step& step) {
@@ -253,8 +254,10 @@ void ExpressionResolver::ResolveMember(Step& previous, Step& step) {
 const Symbol& ExpressionResolver::FindMember(const Symbol& owner, const ast::Name& name) const {
     const Symbol* member = names_.table.FindMember(owner, name.key());
     if (!member) member = names_.table.shortcuts.Find(&owner, name.key());
-    if (!member) Fail(name, "is not a member of " + Quoted(owner.name) + names_.NearestMembers(owner, name));
-    if (member->kind == Kind::Ambiguous) Fail(name, "is not a member of " + Quoted(owner.name));
+    if (!member || member->kind == Kind::Ambiguous) {
+        throw CompileError{name.at, Quoted(name.text()) + " is not a member of " + Quoted(owner.name),
+                           member ? Nearest() : names_.NearestMembers(owner, name)};
+    }
     return *member;
 }
 
