@@ -197,9 +197,9 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
     return SansException(false, [&] {
         if (!bOuvreParametres(pParametres)) return false;
         const CValeursDuRecord valeurs = Releve();
-        // What the record could not use before; the rest needs no confirmation.
+        // What the record could not use before; the rest needs no confirmation. Each line is the module's, in French.
         for (const auto& [sNom, sValeur] : valeurs.NonAdmises())
-            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sEchappeControles(sValeur)));
+            tabConfirmees.push_back(Formate(u"{0} : {1}", sNom, sEchappeControles(sValeur)));
         return m_Erreurs.bTente(
             [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
     });
