@@ -6,6 +6,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"
+#include "support/text/cut_value.h"
 
 namespace devhost {
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr CTStringView kDescriptionFile = u"project.json";
 constexpr CTStringView kResultsFolder = u"Exe";
+// Four numbers, with room for how people write them.
+constexpr size_t kVersionBytes = 64;
 
 // clang-format off
 constexpr std::string_view kKeys[] = {
@@ -70,7 +73,8 @@ stDonneesProjet ReadData(const Json& data) {
 }  // namespace
 
 Project::Project(CTStringView folder, EModeHote mode)
-    : folder_(sCheminComplet(folder)), description_(Json::Load(sJointChemin(folder, kDescriptionFile))) {
+    : folder_(sCheminComplet(folder)),
+      description_(Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits)) {
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
@@ -137,7 +141,12 @@ void Project::ReadDescription() {
     if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(u"\\/:\r\n") != kIntrouvable) {
         name.Fail(u"expected a name that a file can have");
     }
-    version_ = description_.Text("version");
+    if (const auto version = description_.Find("version")) {
+        version_ = version->Text();
+        if (nOctetsUtf8(version_) > kVersionBytes) {
+            version->Fail(Formate(u"longer than {0} bytes, the limit for a version", kVersionBytes));
+        }
+    }
     results_folder_ = Resolve(kResultsFolder);
 
     languages_ = Integers(description_.Items("languages"));
@@ -171,7 +180,7 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
 
 size_t Project::IndexOf(const Json& name) const {
     const Element* element = Find(name.Text());
-    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", name.Text()));
+    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", sValeurCoupee(name.Text())));
     return element - elements_.data();
 }
 
