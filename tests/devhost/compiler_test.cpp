@@ -4,6 +4,7 @@
 
 #include "devhost/compiler/program.h"
 #include "devhost/compiler/syntax/lexer.h"
+#include "support/text/cut_value.h"
 #include "tests/harness/printers.h"
 
 namespace devhost::zelkan {
@@ -208,10 +209,11 @@ TEST(Compiler, NamesTheNearestKnownNames) {
     };
     ExpectRefused(kCases, As::Statements);
 
-    // However long the names, a look costs their length only.
+    // However long the names, a look costs their length only; a message cuts them.
     const std::u16string long_name(200000, u'a');
     EXPECT_THAT(FileMessages(long_name + u"b est un entier\nTrace(" + long_name + u"c)"),
-                ElementsAre(testing::EndsWith("is unknown: did you mean " + vxjava::sVersUtf8(long_name) + "b?")));
+                ElementsAre(testing::EndsWith("is unknown: did you mean " +
+                                              vxjava::sVersUtf8(vxjava::sValeurCoupee(long_name + u"b")) + "?")));
 
     // Each looks at every name of the project, so only the first few reports are told.
     std::u16string many;

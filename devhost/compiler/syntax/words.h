@@ -104,7 +104,8 @@ public:
     // The spelling of a known word; it must outlive this. One offered again, however spelt, counts once.
     void Offer(std::u16string_view known);
     bool Empty() const { return found_.empty(); }
-    // ": did you mean A, B or C?", the three first of the nearest in alphabetical order; empty when none is near.
+    // ": did you mean A, B or C?", the three first of the nearest in alphabetical order, a long one cut; empty when
+    // none is near.
     std::string Suggestion() const;
 
 private:
