@@ -61,8 +61,18 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Etat.sProjet = bOuvert ? pProjet->sGetNom() : CTString();
     m_Etat.bSauvegardeProjet = false;
     m_Repertoires = stRepertoires::Calcule(bOuvert ? pProjet->sGetRepertoireBase() : CTString(), m_Plateforme.sNom);
-    m_Garde.reset();
-    if (!m_Repertoires.sAccueil.empty()) m_Garde.emplace(m_Repertoires.sAccueil);
+    // Nothing below a project is reached but through its folder opened here: one that cannot be opened stops the run
+    // before anything is written.
+    m_Racine.Ferme();
+    if (!m_Repertoires.sAccueil.empty()) {
+        if (const int nCode = m_Racine.nOuvre(m_Repertoires.sAccueil)) {
+            CXError erreur;
+            erreur.FixeErreur(msg::kProjetInaccessible, m_Repertoires.sAccueil);
+            erreur.FixeErreurSysteme(nCode);
+            m_Erreurs.AjouteErreur(erreur);
+            return false;
+        }
+    }
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
@@ -84,11 +94,11 @@ bool CExportGen::bPrepareGeneration() {
                                pGetApplicationHote()->Systeme().sGetRepertoireProfil(), m_Erreurs)) {
         return false;
     }
-    if (!bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) return false;
+    if (!bPrepareRepertoires(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs)) return false;
     if (m_Repertoires.bEnCoursDeRun()) {
         // What the run reports names its files as they are once it has ended.
         m_VerrouProjet.QuandLibere([this, sRun = m_Repertoires.sGeneration] {
-            PublieRepertoires(m_Repertoires, sRun);
+            PublieRepertoires(m_Repertoires, m_Racine, sRun);
             m_Erreurs.RenommeChemin(sRun, m_Repertoires.sPublie);
             m_Erreurs.RenommeChemin(CTString(sCheminSysteme(sRun)), sCheminSysteme(m_Repertoires.sPublie));
         });
