@@ -90,7 +90,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
 bool CExportGen::bPrepareGeneration() {
     // Two processes that export one project would each wipe and fill the other's work folders.
     if (!m_Repertoires.sAccueil.empty() &&
-        !m_VerrouProjet.bPrend(m_Repertoires.sGeneration + u".lock",
+        !m_VerrouProjet.bPrend(m_Fichiers.Lieu(m_Repertoires.sGeneration + u".lock"),
                                pGetApplicationHote()->Systeme().sGetRepertoireProfil(), m_Erreurs)) {
         return false;
     }

@@ -345,6 +345,11 @@ int CDossierSysteme::nLitEtat(const std::string& sNom, stEtatFichier& etat) cons
     return systeme::nInterroge(m_descripteur.nValeur(), sNom, AT_SYMLINK_NOFOLLOW, etat);
 }
 
+int CDossierSysteme::nOuvreCommeAutre(const CDossierSysteme& autre) {
+    m_descripteur = CDescripteur(fcntl(autre.m_descripteur.nValeur(), F_DUPFD_CLOEXEC, 0));
+    return m_descripteur.bEstOuvert() ? 0 : errno;
+}
+
 int CDossierSysteme::nLitEtatOuvert(stEtatFichier& etat) const {
     return systeme::nLitEtatOuvert(m_descripteur.nValeur(), etat);
 }

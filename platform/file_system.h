@@ -93,6 +93,8 @@ public:
                                  bool bPrive = false) const;
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
     int nDescripteur() const { return m_descripteur.nValeur(); }
+    // The same folder as another, held by a descriptor of its own.
+    int nOuvreCommeAutre(const CDossierSysteme& autre);
 
     int nLitEtat(const std::string& sNom, stEtatFichier& etat) const;  // of a link itself
     int nLitEtatOuvert(stEtatFichier& etat) const;                      // of the folder itself

@@ -72,6 +72,8 @@ stDonneesProjet ReadData(const Json& data) {
 // The project's folder is opened before anything of it is read: one that cannot be opened stops everything.
 Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
     if (const int code = root.nOuvre(folder)) {
+        // What is missing is told as the description's reader tells it.
+        if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile));
         throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
     }
     return Json::Load(sJointChemin(folder, kDescriptionFile));

@@ -14,7 +14,7 @@ constexpr char16_t kInitialSuffix[] = u".initial";
 
 std::string Read(const Project& project, CTStringView path) {
     std::string bytes;
-    if (CXError error; bCheminExiste(project.Place(path)) &&
+    if (CXError error; bCheminOccupe(project.Place(path)) &&
                        !bChargeFichierBinaire(project.Place(path), bytes, EGenreFichier::Parametres, error))
         throw Failure(path, error);
     return bytes;

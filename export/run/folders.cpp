@@ -72,20 +72,6 @@ bool bEcarteSauf(const CRacineProjet& racine, CTStringView sRepertoire, CTString
     });
 }
 
-// From the run's private folder into the project, through its root; what is there already stays. A folder that
-// cannot be moved in one step, on another file system, is made and filled.
-void Fusionne(const CRacineProjet& racine, CTStringView sDe, CTStringView sVers) {
-    for (const stEntreeDossier& entree : ListeDossier(sDe)) {
-        const CTString sEntreeVers = sJointChemin(sVers, entree.sNom);
-        stEtatFichier etat;
-        const bool bLibre = nLitEtat({racine, sEntreeVers}, etat, false) == ENOENT;
-        if (entree.bLien) continue;
-        if (bLibre && bRenommeFichier({racine, sEntreeVers}, entree.sChemin)) continue;
-        if (entree.bRepertoire && (bLibre ? bCreeRepertoire({racine, sEntreeVers}) : etat.bRepertoire && !etat.bLien))
-            Fusionne(racine, entree.sChemin, sEntreeVers);
-    }
-}
-
 // Another program may hold a folder for a moment.
 template <class Operation>
 bool bEnDeuxEssais(Operation bOperation) {
@@ -223,9 +209,13 @@ bool bPrepareRepertoires(stRepertoires& repertoires, const CRacineProjet& racine
 void PublieRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sRun) {
     stEtatFichier etat;
     if (!sRun.empty() && systeme::nLitEtatSansSuivre(sCheminNatif(sRun), etat) == 0) {
+        // Into the project through its root; on another file system, or where the folder stands already, what the
+        // run made is moved in piece by piece, and what is there already stays.
         if (!bRenommeFichier({racine, repertoires.sPublie}, sRun)) {
-            bCreeRepertoire({racine, repertoires.sPublie});
-            Fusionne(racine, sRun, repertoires.sPublie);
+            CDossierSysteme vers, de;
+            if (bCreeRepertoire({racine, repertoires.sPublie}) &&
+                nOuvreDossier({racine, repertoires.sPublie}, false, vers) == 0 && nOuvreDossier(sRun, false, de) == 0)
+                FusionneDans(vers, de);
         }
         CXError ignoree;
         if (bCheminOccupe(sRun)) bSupprimeRepertoire(sRun, ignoree);

@@ -146,10 +146,17 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
            bSetNomCle(sNomCle, true) && bSetMotDePasseCle(sMotDePasseCle, true);
 }
 
+// A link that leads out of the project, or, in a received project, a file that has other names: either may be
+// another project's store.
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
     const CTString sFichier = pszGetFichierCles();
-    return bCheminExiste(sFichier) && sCheminComplet(sFichier) == sCheminComplet(pszGetFichierClesParDefaut()) &&
-           !m_Export.Repertoires().bDansLeProjet(sFichier);
+    if (!bCheminExiste(sFichier) || sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
+        return false;
+    const CRacineProjet& racine = m_Export.Racine();
+    stEtatFichier etat;
+    const bool bAutresNoms = racine.bContient(sFichier) && nLitEtat({racine, sFichier}, etat, false) == 0 &&
+                             racine.nVerifieLiens(etat) != 0;
+    return bAutresNoms || !m_Export.Repertoires().bDansLeProjet(sFichier);
 }
 
 bool CSignature::bFichierClesUtilisable() const {

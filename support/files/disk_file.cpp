@@ -67,6 +67,11 @@ std::optional<CTString> CDiskFile::CheminReel() const {
     return sDepuisUtf8(sReel);
 }
 
+std::optional<stEtatFichier> CDiskFile::Etat() const {
+    stEtatFichier etat;
+    return m_fichier.nLitEtat(etat) == 0 ? std::optional(etat) : std::nullopt;
+}
+
 bool CDiskFile::bEcrit(std::string_view sOctets) {
     if (!bVerifie(m_fichier.nEcrit(m_nPosition, sOctets), msg::kFichierEcriture)) return false;
     m_nPosition += sOctets.size();

@@ -23,6 +23,7 @@ public:
 
     const CTString& sNomComplet() const { return m_sNomComplet; }
     std::optional<CTString> CheminReel() const;  // with links resolved
+    std::optional<stEtatFichier> Etat() const;   // of what is open
     // The name that messages give the file until it is closed.
     void FixeNom(CTStringView sNom) { m_sNomAffiche = sNom; }
 

@@ -54,6 +54,12 @@ bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacult
 // Refuses an existing destination, a link included. The test and the move are one step: of two that move a file to the
 // same new name at once, one fails and keeps its own.
 bool bRenommeFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
+// A file of a folder held open copied to a new name of another, by the names found on the disk.
+int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
+               const std::string& sDe);
+// Moves what one folder held open holds into another, where nothing of that name stands yet; what is there already
+// stays. Across file systems, each file is copied, then deleted.
+void FusionneDans(const CDossierSysteme& vers, const CDossierSysteme& de);
 
 bool bSupprimeFichier(const stLieu& lieu, CErreurFacultative erreur = {});  // not a read-only one
 // Deletes the files that the writers above left in a folder when their process was killed: those of their temporary

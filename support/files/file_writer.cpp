@@ -37,6 +37,18 @@ public:
     // Without rights of its own, it takes those of the file that it replaces.
     int nCree(const stLieu& destination, std::optional<unsigned> nDroits = {}) {
         if (const int nCode = nPlace(destination, false, m_place)) return nCode;
+        return nCreeEnPlace(nDroits);
+    }
+
+    // The same in a folder already held open.
+    int nCreeDans(const CDossierSysteme& dossier, const std::string& sNom, std::optional<unsigned> nDroits) {
+        if (const int nCode = m_place.dossier.nOuvreCommeAutre(dossier)) return nCode;
+        m_place.sNom = sNom;
+        return nCreeEnPlace(nDroits);
+    }
+
+private:
+    int nCreeEnPlace(std::optional<unsigned> nDroits) {
         stEtatFichier etat;
         const std::optional<stEtatFichier> ancien =
             m_place.dossier.nLitEtat(m_place.sNom, etat) == 0 ? std::optional(etat) : std::nullopt;
@@ -55,6 +67,7 @@ public:
         return nCode;
     }
 
+public:
     int nEcrit(std::uint64_t nPosition, std::string_view sOctets) { return m_fichier.nEcrit(nPosition, sOctets); }
 
     int nMetEnPlace(std::optional<std::int64_t> nDate = {}) {
@@ -75,18 +88,16 @@ private:
     std::optional<unsigned> m_nDroits;
 };
 
-// The copy has the rights and the date of its source, which is read from what was opened.
-int nCopie(const stLieu& destination, const stLieu& source, EPlace ePlace = EPlace::Remplace) {
+// The copy of a source already opened has its rights and its date.
+template <class Cree>
+int nCopieOuvert(int nCode, CFichierSysteme& fichier, CFichierVoisin& copie, Cree cree) {
     constexpr size_t kTailleMorceau = 1 << 20;
-    CFichierSysteme fichier;
     stEtatFichier etat;
-    CFichierVoisin copie(ePlace);
-    int nCode = nOuvreFichier(source, EAcces::Lecture, EDisposition::OuvreExistant, fichier);
     if (nCode == 0) nCode = fichier.nLitEtat(etat);
     // The size that the file claims refuses it at once; what it really holds, as it comes.
     const std::uint64_t nLimite = nLimiteLecture(EGenreFichier::Copie);
     if (nCode == 0 && etat.nTaille > nLimite) nCode = nErreurTropGrand(EGenreFichier::Copie);
-    if (nCode == 0) nCode = copie.nCree(destination, etat.nDroits);
+    if (nCode == 0) nCode = cree(etat.nDroits);
 
     std::string sMorceau;
     for (std::uint64_t nPosition = 0; nCode == 0; nPosition += sMorceau.size()) {
@@ -96,6 +107,13 @@ int nCopie(const stLieu& destination, const stLieu& source, EPlace ePlace = EPla
         if (nCode == 0) nCode = copie.nEcrit(nPosition, sMorceau);
     }
     return nCode;
+}
+
+int nCopie(const stLieu& destination, const stLieu& source, EPlace ePlace = EPlace::Remplace) {
+    CFichierSysteme fichier;
+    CFichierVoisin copie(ePlace);
+    const int nCode = nOuvreFichier(source, EAcces::Lecture, EDisposition::OuvreExistant, fichier);
+    return nCopieOuvert(nCode, fichier, copie, [&](unsigned nDroits) { return copie.nCree(destination, nDroits); });
 }
 
 // From one folder held open to another; across file systems, a copy then a deletion. A file of a received project
@@ -137,6 +155,36 @@ bool bMemeLieu(const stLieu& premier, const stLieu& second) {
 }
 
 }  // namespace
+
+int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
+               const std::string& sDe) {
+    CFichierSysteme fichier;
+    CFichierVoisin copie(EPlace::Libre);
+    const int nCode = fichier.nOuvreDans(de, sDe, EAcces::Lecture, EDisposition::OuvreExistant);
+    return nCopieOuvert(nCode, fichier, copie, [&](unsigned nDroits) { return copie.nCreeDans(vers, sVers, nDroits); });
+}
+
+void FusionneDans(const CDossierSysteme& vers, const CDossierSysteme& de) {
+    std::vector<systeme::stEntreeBrute> tabEntrees;
+    if (de.nListeEntrees(tabEntrees) != 0) return;
+    for (const systeme::stEntreeBrute& entree : tabEntrees) {
+        const std::string& sNom = entree.sNom;
+        stEtatFichier etat, present;
+        if (de.nLitEtat(sNom, etat) != 0 || etat.bLien) continue;
+        const bool bLibre = vers.nLitEtat(sNom, present) == ENOENT;
+        int nCode = bLibre ? CDossierSysteme::nRenomme(vers, sNom, de, sNom, false) : EEXIST;
+        if (nCode == 0) continue;
+        if (etat.bRepertoire) {
+            if (bLibre && vers.nCreeDossier(sNom, false) != 0) continue;
+            if (!bLibre && (!present.bRepertoire || present.bLien)) continue;
+            CDossierSysteme sousVers, sousDe;
+            if (vers.nOuvreSousDossier(sNom, false, sousVers) == 0 && de.nOuvreSousDossier(sNom, false, sousDe) == 0)
+                FusionneDans(sousVers, sousDe);
+        } else if (bLibre && nCode == EXDEV && etat.bOrdinaire && nCopieDans(vers, sNom, de, sNom) == 0) {
+            de.nSupprimeFichier(sNom);
+        }
+    }
+}
 
 bool bEcritFichier(const stLieu& lieu, std::string_view sOctets, CErreurFacultative erreur) {
     return bEcritFichierAvecDroits(lieu, sOctets, std::nullopt, erreur);

@@ -12,8 +12,18 @@ namespace vxjava {
 bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
     if (lieu.sChemin.empty()) return false;
     CDossierSysteme dossier;
-    return bRendCompte(erreur, nOuvreDossier(lieu, true, dossier), lieu.sChemin, msg::kRepertoireCreation,
-                       lieu.sChemin);
+    const int nCode = nOuvreDossier(lieu, true, dossier);
+    if (nCode == 0 || lieu.pRacine) {
+        return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+    }
+    // The level that could not be made is the one named.
+    CTStringView sNiveau = lieu.sChemin;
+    for (size_t nFin = 1; nFin <= lieu.sChemin.size(); ++nFin) {
+        if (nFin < lieu.sChemin.size() && !bEstSeparateur(lieu.sChemin[nFin])) continue;
+        sNiveau = lieu.sChemin.substr(0, nFin);
+        if (!bRepertoireExiste(sNiveau)) break;
+    }
+    return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau);
 }
 
 bool bCreeRepertoireNouveau(const stLieu& lieu, CErreurFacultative erreur) {

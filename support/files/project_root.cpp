@@ -111,8 +111,12 @@ int CRacineProjet::nOuvreFichier(CTStringView sChemin, EAcces eAcces, EDispositi
                                  CFichierSysteme& fichier, unsigned nDroitsCreation) const {
     stPlace place;
     if (const int nCode = nPlace(sChemin, false, place)) return nCode;
-    if (const int nCode = fichier.nOuvreDans(place.dossier, place.sNom, eAcces, eDisposition, nDroitsCreation))
+    if (const int nCode = fichier.nOuvreDans(place.dossier, place.sNom, eAcces, eDisposition, nDroitsCreation)) {
+        // The link itself is said to stand on the way.
+        stEtatFichier etat;
+        if (nCode == ELOOP && place.dossier.nLitEtat(place.sNom, etat) == 0 && etat.bLien) return kErreurLienEnChemin;
         return nCode;
+    }
     stEtatFichier etat;
     int nCode = fichier.nLitEtat(etat);
     if (nCode == 0) nCode = nVerifieLiens(etat);

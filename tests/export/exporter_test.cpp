@@ -92,7 +92,10 @@ TEST(WorkFolders, EachRunWorksInANewFolderAndLeavesItUnderTheUsualName) {
     CVXBuffer settings;
     ASSERT_TRUE(desktop->pCommenceGeneration(&settings));
     const CTString run = desktop->Repertoires().sGeneration;
-    EXPECT_TRUE(run.starts_with(home.Path(u"Java.run-"))) << sVersUtf8(run);
+    // In a private folder of the user, outside the project.
+    EXPECT_TRUE(sFichierDe(run).starts_with(u"Java.run-") && bContient(run, u"/VXJava/Runs/") &&
+                !run.starts_with(home.Path()))
+        << sVersUtf8(run);
     EXPECT_EQ(desktop->Repertoires().sCompilation, sJointChemin(run, u"Compile"));
     EXPECT_FALSE(home.Has(u"Java") || home.Has(earlier) || home.Has(set_aside));
     EXPECT_EQ(home.Read(u"Java.run-mine/notes.txt"), "mine");
