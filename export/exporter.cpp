@@ -77,6 +77,8 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Identite = {};
     m_Sortie = {};
     m_eConfiance = EConfiance::NonConfirme;
+    // Until the record is known to be this user's own, a file of the project with other names counts as outside.
+    m_Racine.FixeRecu(true);
     m_bRecu = m_bEcartFait = m_bValeursVerifiees = false;
     m_Ecartees.Oublie();
     if (bOuvert) {

@@ -10,7 +10,6 @@
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
-#include "support/files/places.h"
 
 namespace vxjava {
 
@@ -18,15 +17,10 @@ stLieu COperationsFichiers::Lieu(CTStringView sChemin) const {
     return m_Racine.bContient(sChemin) ? stLieu(m_Racine, sChemin) : stLieu(sChemin);
 }
 
-stLieu COperationsFichiers::LieuLu(CTStringView sChemin) const {
-    if (!m_Racine.bEstOuverte() || !bEstDansLeDossier(m_Racine.sChemin(), sChemin)) return stLieu(sChemin);
-    return stLieu(m_Racine, sChemin);
-}
-
 bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
     if (bMemeFichier(sSource, sDestination)) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {
-        if (bCopieFichier(Lieu(sDestination), LieuLu(sSource), erreur)) return true;
+        if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
         erreur.InsereMessage(msg::kEchecCopieFichier, sSource);
         return false;
     });

@@ -20,12 +20,10 @@ public:
                         CErreursExport& erreurs)
         : m_Repertoires(repertoires), m_Racine(racine), m_Reglages(reglages), m_Erreurs(erreurs) {}
 
-    // Where a path is: below the project's root, reached through it, when its text lies there; else as the system
-    // follows it, a place outside that the user confirmed or that the IDE imposes.
+    // Where a path is: below the project's root, reached through it with no link on the way, when its text lies
+    // there, for reading as for writing; else as the system follows it, a place outside that the user confirmed or
+    // that the IDE imposes.
     stLieu Lieu(CTStringView sChemin) const;
-    // Where a file is read from: through the root when the place that it really means lies in the project; else it
-    // is a place outside, which a received project reaches only once the user confirmed it.
-    stLieu LieuLu(CTStringView sChemin) const;
     const CRacineProjet& Racine() const { return m_Racine; }
 
     // Does nothing when both paths are one file. Fails on a read-only destination.

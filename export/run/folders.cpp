@@ -152,9 +152,14 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
 
 // Asked of the folders themselves: a path inside that is too long to be written relative to the project is still
 // inside.
+// A regular file that has other names may be another name of anybody's file: it counts as outside, and so is set
+// aside until this user confirms it, as a link that leads outside is.
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
     // As it is written: the decision itself takes its ".." both ways.
-    return !sChemin.empty() && !sAccueil.empty() && bEstDansLeDossier(sAccueil, sChemin);
+    if (sChemin.empty() || sAccueil.empty() || !bEstDansLeDossier(sAccueil, sChemin)) return false;
+    stEtatFichier etat;
+    const CTString sComplet = RendAbsoluDepuisProjet(sChemin);
+    return systeme::nLitEtatSansSuivre(sCheminNatif(sComplet), etat) != 0 || !etat.bOrdinaire || etat.nLiens == 1;
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {
