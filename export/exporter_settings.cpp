@@ -9,6 +9,7 @@
 #include "hostapi/system.h"
 #include "platform/code_pages.h"
 #include "support/files/path.h"
+#include "support/text/cut_value.h"
 #include "support/text/format.h"
 
 namespace vxjava {
@@ -42,7 +43,7 @@ bool CExportGen::bVerifieLongueurSortie(CTStringView sChemin) {
     const std::size_t nOctets = nOctetsUtf8(sFichier);
     const std::size_t nAjoutes = nOctetsNomLePlusLong(sFichier) - nOctets;
     if (nOctets + nAjoutes <= kOctetsMaxNomFichier) return true;
-    return m_Erreurs.bEchec(msg::kNomSortieTropLong, sFichier, static_cast<int>(nOctets),
+    return m_Erreurs.bEchec(msg::kNomSortieTropLong, sValeurCoupee(sFichier), static_cast<int>(nOctets),
                             static_cast<int>(kOctetsMaxNomFichier - nAjoutes));
 }
 
@@ -200,9 +201,9 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
     return SansException(false, [&] {
         if (!bOuvreParametres(pParametres)) return false;
         const CValeursDuRecord valeurs = Releve();
-        // What the record could not use before; the rest needs no confirmation.
+        // What the record could not use before; the rest needs no confirmation. Each line is the module's, in French.
         for (const auto& [sNom, sValeur] : valeurs.NonAdmises())
-            tabConfirmees.push_back(Formate(u"{0}: {1}", sNom, sEchappeControles(sValeur)));
+            tabConfirmees.push_back(Formate(u"{0} : {1}", sNom, sEchappeControles(sValeur)));
         return m_Erreurs.bTente(
             [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
     });

@@ -8,6 +8,7 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"
+#include "support/text/cut_value.h"
 
 namespace devhost {
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr CTStringView kDescriptionFile = u"project.json";
 constexpr CTStringView kResultsFolder = u"Exe";
+// Four numbers, with room for how people write them.
+constexpr size_t kVersionBytes = 64;
 
 // clang-format off
 constexpr std::string_view kKeys[] = {
@@ -73,10 +76,10 @@ stDonneesProjet ReadData(const Json& data) {
 Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
     if (const int code = root.nOuvre(folder)) {
         // What is missing is told as the description's reader tells it.
-        if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile));
+        if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
         throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
     }
-    return Json::Load(sJointChemin(folder, kDescriptionFile));
+    return Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
 }
 
 }  // namespace
@@ -149,7 +152,12 @@ void Project::ReadDescription() {
     if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(u"\\/:\r\n") != kIntrouvable) {
         name.Fail(u"expected a name that a file can have");
     }
-    version_ = description_.Text("version");
+    if (const auto version = description_.Find("version")) {
+        version_ = version->Text();
+        if (nOctetsUtf8(version_) > kVersionBytes) {
+            version->Fail(Formate(u"longer than {0} bytes, the limit for a version", kVersionBytes));
+        }
+    }
     results_folder_ = Resolve(kResultsFolder);
 
     languages_ = Integers(description_.Items("languages"));
@@ -183,7 +191,7 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
 
 size_t Project::IndexOf(const Json& name) const {
     const Element* element = Find(name.Text());
-    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", name.Text()));
+    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", sValeurCoupee(name.Text())));
     return element - elements_.data();
 }
 
