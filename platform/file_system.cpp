@@ -3,8 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -295,7 +295,8 @@ int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CD
     maniere.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
     maniere.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
     std::string sChemin;
-    for (const std::string& sNom : systeme::NomsDuChemin(sRelatif)) sChemin.append(sChemin.empty() ? "" : "/").append(sNom);
+    for (const std::string& sNom : systeme::NomsDuChemin(sRelatif))
+        sChemin.append(sChemin.empty() ? "" : "/").append(sNom);
     if (sChemin.empty()) sChemin = ".";
     const long nValeur = syscall(SYS_openat2, m_descripteur.nValeur(), sChemin.c_str(), &maniere, sizeof maniere);
     if (nValeur >= 0) {
@@ -322,9 +323,8 @@ int CDossierSysteme::nOuvreSousDossierPasAPas(std::string_view sRelatif, bool bC
         CDescripteur suivant;
         int nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         if (nCode == ENOENT && bCree) {
-            nCode = nAppelSysteme([&] {
-                return mkdirat(courant.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS);
-            });
+            nCode = nAppelSysteme(
+                [&] { return mkdirat(courant.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
             if (nCode == 0 || nCode == EEXIST) nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         }
         // What stands there and is not a folder: a link says so in its own way.

@@ -25,7 +25,7 @@ struct stEtatFichier {
     bool bAMoi = false;
     unsigned nDroits = 0;
     std::uint64_t nTaille = 0;
-    std::uint64_t nLiens = 1;  // the names that the file has
+    std::uint64_t nLiens = 1;            // the names that the file has
     std::int64_t nDateModification = 0;  // nanoseconds since 1970
     std::pair<std::uint64_t, std::uint64_t> identite;
 
@@ -97,7 +97,7 @@ public:
     int nOuvreCommeAutre(const CDossierSysteme& autre);
 
     int nLitEtat(const std::string& sNom, stEtatFichier& etat) const;  // of a link itself
-    int nLitEtatOuvert(stEtatFichier& etat) const;                      // of the folder itself
+    int nLitEtatOuvert(stEtatFichier& etat) const;                     // of the folder itself
     // Its entries, read from the open folder, not "." and "..".
     int nListeEntrees(std::vector<systeme::stEntreeBrute>& tabEntrees) const;
     // Of the folder itself, which is what was opened, whatever its path leads to now.

@@ -14,7 +14,8 @@ std::u16string sTexteErreurSysteme(int nCode) {
         return u"A symbolic link stands on the way, inside the project, and nothing is written through one";
     }
     if (nCode == kErreurHorsRacine) {
-        return u"Not reached from the project's folder: it lies outside, or it is a file of a received project that has "
+        return u"Not reached from the project's folder: it lies outside, or it is a file of a received project that "
+               u"has "
                u"other names";
     }
     if (const auto eGenre = GenreTropGrand(nCode)) {

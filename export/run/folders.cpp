@@ -7,6 +7,7 @@
 #include "export/run/errors.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
+#include "hostapi/system.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "support/files/file_operations.h"
@@ -16,7 +17,6 @@
 #include "support/text/conversions.h"
 #include "support/text/format.h"
 #include "support/trust/digest.h"
-#include "hostapi/system.h"
 
 namespace vxjava {
 namespace {
@@ -66,7 +66,8 @@ bool bEcarteSauf(const CRacineProjet& racine, CTStringView sRepertoire, CTString
     if (!bCreeRepertoire({racine, sVers}, erreur)) return false;
     return std::ranges::all_of(ListeDossier({racine, sRepertoire}), [&](const stEntreeDossier& entree) {
         const CTString sEntreeVers = sJointChemin(sVers, entree.sNom);
-        if (entree.bRepertoire && !entree.bLien) return bEcarteSauf(racine, entree.sChemin, sEntreeVers, sSortie, erreur);
+        if (entree.bRepertoire && !entree.bLien)
+            return bEcarteSauf(racine, entree.sChemin, sEntreeVers, sSortie, erreur);
         return bMemeFichier(entree.sChemin, sSortie) ||
                bRenommeFichier({racine, sEntreeVers}, {racine, entree.sChemin}, erreur);
     });
@@ -88,7 +89,8 @@ bool bSupprimeSauf(const stLieu& repertoire, CTStringView sSortie, CXError& erre
 
     const bool bGardeLesFichiers = bMemeFichier(sRepertoire, sDossierDe(sSortie));
     return std::ranges::all_of(ListeDossier(repertoire), [&](const stEntreeDossier& entree) {
-        if (entree.bRepertoire && !entree.bLien) return bSupprimeSauf(repertoire.Autre(entree.sChemin), sSortie, erreur);
+        if (entree.bRepertoire && !entree.bLien)
+            return bSupprimeSauf(repertoire.Autre(entree.sChemin), sSortie, erreur);
         return bGardeLesFichiers || bMemeFichier(entree.sChemin, sSortie) ||
                bSupprimeFichierForce(repertoire.Autre(entree.sChemin), erreur);
     });

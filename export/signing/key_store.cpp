@@ -154,8 +154,8 @@ bool CSignature::bFichierClesParDefautHorsDuProjet() const {
         return false;
     const CRacineProjet& racine = m_Export.Racine();
     stEtatFichier etat;
-    const bool bAutresNoms = racine.bContient(sFichier) && nLitEtat({racine, sFichier}, etat, false) == 0 &&
-                             racine.nVerifieLiens(etat) != 0;
+    const bool bAutresNoms =
+        racine.bContient(sFichier) && nLitEtat({racine, sFichier}, etat, false) == 0 && racine.nVerifieLiens(etat) != 0;
     return bAutresNoms || !m_Export.Repertoires().bDansLeProjet(sFichier);
 }
 
@@ -261,13 +261,13 @@ bool CSignature::bGenereFichierCles() {
         commande.sDossier = m_Export.Repertoires().sCompilation;
         const COperationsFichiers& fichiers = m_Export.Fichiers();
         const CTString sFichier = pszGetFichierCles();
-        const bool bFait = m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle()) &&
-                           m_Export.Erreurs().bTente([&](CXError& erreur) {
-                               // The user's own command may have put the store elsewhere.
-                               return !bFichierExiste(sPourOutil) ||
-                                      (bRendPrive(sPourOutil, erreur) &&
-                                       bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur));
-                           });
+        const bool bFait =
+            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle()) &&
+            m_Export.Erreurs().bTente([&](CXError& erreur) {
+                // The user's own command may have put the store elsewhere.
+                return !bFichierExiste(sPourOutil) ||
+                       (bRendPrive(sPourOutil, erreur) && bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur));
+            });
         bSupprimeFichierForce(sPourOutil);
         return bFait;
     }

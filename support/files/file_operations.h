@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "platform/file.h"
-#include "support/files/project_root.h"
 #include "support/errors/optional_error.h"
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {

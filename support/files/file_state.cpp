@@ -20,7 +20,8 @@ bool bChangeDroits(const stLieu& lieu, unsigned nGardes, unsigned nAjoutes, std:
     stPlace place;
     int nCode = nPlace(lieu, false, place);
     if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
-    if (nCode == 0) nCode = etat.bLien ? ELOOP : place.dossier.nFixeDroits(place.sNom, (etat.nDroits & nGardes) | nAjoutes);
+    if (nCode == 0)
+        nCode = etat.bLien ? ELOOP : place.dossier.nFixeDroits(place.sNom, (etat.nDroits & nGardes) | nAjoutes);
     return bRendCompte(erreur, nCode, lieu.sChemin, msg::kFichierAttributs, nAttributs, lieu.sChemin);
 }
 

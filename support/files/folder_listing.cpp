@@ -103,10 +103,11 @@ std::vector<CTString> ListeNomsFichiers(const stLieu& dossier, CTStringView sMas
 bool bParcourtDossier(const stLieu& dossier, CTStringView sMasque,
                       const std::function<bool(const stEntreeDossier&)>& rappel, EGenreEntrees eGenre, bool bRecursif) {
     if (!std::ranges::all_of(ListeDossier(dossier, sMasque, eGenre), rappel)) return false;
-    return !bRecursif ||
-           std::ranges::all_of(ListeDossier(dossier, u"*", EGenreEntrees::Repertoires), [&](const stEntreeDossier& entree) {
-               return entree.bLien || bParcourtDossier(dossier.Autre(entree.sChemin), sMasque, rappel, eGenre, true);
-           });
+    return !bRecursif || std::ranges::all_of(ListeDossier(dossier, u"*", EGenreEntrees::Repertoires),
+                                             [&](const stEntreeDossier& entree) {
+                                                 return entree.bLien || bParcourtDossier(dossier.Autre(entree.sChemin),
+                                                                                         sMasque, rappel, eGenre, true);
+                                             });
 }
 
 }  // namespace vxjava

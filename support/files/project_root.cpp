@@ -99,8 +99,9 @@ int CRacineProjet::nPlace(CTStringView sChemin, bool bCreeDossiers, stPlace& pla
     const std::size_t nSeparateur = sRelatif.rfind('/');
     place.sNom = nSeparateur == std::string::npos ? sRelatif : sRelatif.substr(nSeparateur + 1);
     if (!systeme::bEstNomSimple(place.sNom)) return EINVAL;
-    return m_dossier.nOuvreSousDossier(nSeparateur == std::string::npos ? std::string() : sRelatif.substr(0, nSeparateur),
-                                       bCreeDossiers, place.dossier);
+    return m_dossier.nOuvreSousDossier(
+        nSeparateur == std::string::npos ? std::string() : sRelatif.substr(0, nSeparateur), bCreeDossiers,
+        place.dossier);
 }
 
 int CRacineProjet::nVerifieLiens(const stEtatFichier& etat) const {

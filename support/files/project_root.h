@@ -70,8 +70,8 @@ private:
 // a root, it must lie below the root, and is reached through it.
 struct stLieu {
     template <class Texte>
-        requires std::convertible_to<const Texte&, CTStringView>
-    stLieu(const Texte& sTexte) : sChemin(sTexte) {}  // NOLINT(google-explicit-constructor): a path is a place
+    requires std::convertible_to<const Texte&, CTStringView> stLieu(const Texte& sTexte)
+        : sChemin(sTexte) {}  // NOLINT(google-explicit-constructor): a path is a place
     stLieu(const CRacineProjet& racine, CTStringView sTexte) : pRacine(&racine), sChemin(sTexte) {}
     stLieu(const CRacineProjet* pRacineDonnee, CTStringView sTexte) : pRacine(pRacineDonnee), sChemin(sTexte) {}
 

@@ -98,9 +98,7 @@ const LinkCase kCases[] = {
          return PackingScript(project.Path(u"lnk/id_rsa"));
      },
      "id_rsa",
-     [](const TempFolder& project, const TempFolder& outside) {
-         ReplaceByLink(project, u"lnk", outside.Path());
-     }},
+     [](const TempFolder& project, const TempFolder& outside) { ReplaceByLink(project, u"lnk", outside.Path()); }},
     {"an analysis whose file is a link", "application",
      [](const TempFolder& project, const TempFolder& outside) {
          project.Write(u"ana/Base.XDD", "<xdd/>");

@@ -41,9 +41,9 @@ struct Received {
         project.Write(u"project.zk", R"(Trace("bonjour"))");
         project.Write(u"notes.txt", "the colleague's notes");
         outside.Write(u"id_rsa", "my private key");
-        const Outcome theirs = VxhostAs(colleague.Path(), {u"export", project.Path(), u"--target", u"application",
-                                                           u"--script", colleague.Write(u"export.script",
-                                                                                        PackingScript("notes.txt"))});
+        const Outcome theirs =
+            VxhostAs(colleague.Path(), {u"export", project.Path(), u"--target", u"application", u"--script",
+                                        colleague.Write(u"export.script", PackingScript("notes.txt"))});
         EXPECT_EQ(theirs.status, 0) << theirs;
         EXPECT_EQ(Packed(), "the colleague's notes");
         fs::remove(sVersUtf8(project.Path(u"Exe/Ledger.jar")));

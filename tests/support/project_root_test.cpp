@@ -43,12 +43,8 @@ TEST(ProjectRoot, ReachesBelowItWithNoLinkOnTheWayWhateverResolvesThePath) {
         const char* path;
         int code;
     } cases[] = {
-        {"in", 0},
-        {"lnk", kErreurLienEnChemin},
-        {"inner", kErreurLienEnChemin},
-        {"in/../lnk", EACCES},
-        {"../", EACCES},
-        {"missing", ENOENT},
+        {"in", 0},       {"lnk", kErreurLienEnChemin}, {"inner", kErreurLienEnChemin}, {"in/../lnk", EACCES},
+        {"../", EACCES}, {"missing", ENOENT},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.path);

@@ -25,8 +25,9 @@ bool bRemplaceFichierCles(CExportJavaBase& exporteur, const CTString& sFichier) 
         bSupprimeFichierForce(fichiers.Lieu(sAncien));
         return true;
     }
-    erreurs.bTente(
-        [&](CXError& erreur) { return bDeplaceFichierRemplace(fichiers.Lieu(sFichier), fichiers.Lieu(sAncien), erreur); });
+    erreurs.bTente([&](CXError& erreur) {
+        return bDeplaceFichierRemplace(fichiers.Lieu(sFichier), fichiers.Lieu(sAncien), erreur);
+    });
     return false;
 }
 
