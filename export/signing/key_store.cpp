@@ -293,7 +293,10 @@ bool CSignature::bSigneArchive() {
     if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
     // The signer reads a copy made through the project's root: a store that is a link, or that became one, is not
     // read.
-    const CTString sPourOutil = sFichierPourOutil();
+    // A store that is not there is named as it is, and the signer says so.
+    const CTString sFichierCles = pszGetFichierCles();
+    const CTString sPourOutil =
+        bCheminOccupe(m_Export.Fichiers().Lieu(sFichierCles)) ? sFichierPourOutil() : CTString();
     if (!sPourOutil.empty() && !m_Export.Erreurs().bTente([&](CXError& erreur) {
             const CTString sFichier = pszGetFichierCles();
             return bCopieFichier(sPourOutil, m_Export.Fichiers().Lieu(sFichier), erreur);
