@@ -21,6 +21,9 @@ inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n
 inline const CMessage kProjetInaccessible{
     CMessage::kSansNumero,
     u"Le dossier du projet <%1!s!> ne peut pas être ouvert : rien n'est généré, ni écrit dans le projet."};
+
+// The pictures that ship.
+inline const CMessage kImageIllisible{CMessage::kSansNumero, u"Impossible de lire l'image <%1!s!>."};
 inline const CMessage kErreurInattendue{CMessage::kSansNumero,
                                         u"L'opération a été interrompue par une erreur interne."};
 inline const CMessage kParametresIllisibles{
@@ -50,6 +53,14 @@ inline const CMessage kValeurRefusee{
     CMessage::kSansNumero,
     u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas %3!s! : cette génération prend à sa place la valeur par "
     u"défaut <%4!s!>, et la valeur enregistrée reste dans le projet."};
+inline const CMessage kValeurInadmise{
+    CMessage::kSansNumero,
+    u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas admise. %3!s!. Corrigez-la dans l'assistant, puis "
+    u"recommencez la génération."};
+inline const CMessage kValeurVersion{CMessage::kSansNumero, u"Version"};
+inline const CMessage kValeurCodeVersion{CMessage::kSansNumero, u"Code de version"};
+inline const CMessage kValeurPlateforme{CMessage::kSansNumero, u"Plateforme de compilation"};
+inline const CMessage kValeurNomCle{CMessage::kSansNumero, u"Nom de la clé"};
 inline const CMessage kValeurNiveauJava{CMessage::kSansNumero, u"Niveau de compatibilité Java"};
 inline const CMessage kGenreNiveauJava{
     CMessage::kSansNumero,

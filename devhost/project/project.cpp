@@ -9,6 +9,7 @@
 #include "support/files/path.h"
 #include "support/locale/languages.h"
 #include "support/text/cut_value.h"
+#include "support/text/value_rules.h"
 
 namespace devhost {
 
@@ -149,7 +150,8 @@ void Project::ReadDescription() {
 
     const Json name = description_["name"];
     name_ = output_name_ = name.Text();
-    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(u"\\/:\r\n") != kIntrouvable) {
+    constexpr CTStringView kNotInAName(u"\\/:\r\n\0", 6);
+    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(kNotInAName) != kIntrouvable) {
         name.Fail(u"expected a name that a file can have");
     }
     if (const auto version = description_.Find("version")) {
@@ -157,10 +159,14 @@ void Project::ReadDescription() {
         if (nOctetsUtf8(version_) > kVersionBytes) {
             version->Fail(Formate(u"longer than {0} bytes, the limit for a version", kVersionBytes));
         }
+        if (const auto broken = RegleTexteSansControle(version_)) version->Fail(*broken);
     }
     results_folder_ = Resolve(kResultsFolder);
 
-    languages_ = Integers(description_.Items("languages"));
+    for (const Json& language : description_.Items("languages")) {
+        if (!bLangueConnue(language.Integer())) language.Fail(u"expected the number of a language, such as 1 or 2");
+        languages_.push_back(language.Integer());
+    }
     if (languages_.empty()) languages_.push_back(kLangueFrancais);
 
     language_formats_ = ReadLanguages(description_, languages_);
