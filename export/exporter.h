@@ -19,7 +19,7 @@
 #include "export/run/received_settings.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
-#include "support/files/places.h"
+#include "support/files/project_root.h"
 
 namespace vxjava {
 
@@ -60,6 +60,8 @@ public:
     CErreursExport& Erreurs() { return m_Erreurs; }
     CPileJauges& Jauges() { return m_Jauges; }
     COperationsFichiers& Fichiers() { return m_Fichiers; }
+    // The project's folder, opened once a run; it reaches nothing while no project is open.
+    const CRacineProjet& Racine() const { return m_Racine; }
     CTableFichiersGeneres& FichiersGeneres() { return m_FichiersGeneres; }
     CLanceurOutils& Outils() { return m_Outils; }
     // While a generation writes its sources in the background; null otherwise.
@@ -225,11 +227,11 @@ private:
     stReglagesIDE m_Reglages;
     stIdentite m_Identite;
     stRepertoires m_Repertoires;
-    std::optional<CDossierGarde> m_Garde;  // what the export writes in the project goes through no link
+    CRacineProjet m_Racine;  // everything below the project is reached through it
     stSortie m_Sortie;
     CErreursExport m_Erreurs;
     CPileJauges m_Jauges;
-    COperationsFichiers m_Fichiers{m_Repertoires, m_Reglages, m_Erreurs};
+    COperationsFichiers m_Fichiers{m_Repertoires, m_Racine, m_Reglages, m_Erreurs};
     CTableFichiersGeneres m_FichiersGeneres;
     CLanceurOutils m_Outils{*this};
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;

@@ -134,6 +134,9 @@ void CExportGen::EvalueConfiance() {
     m_RaisonIllisible = {};
     m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve(), m_RaisonIllisible);
     m_bRecu = m_eConfiance != EConfiance::Confirme && valeurs.nNonAdmises() > 0;
+    // A file of a record that this user has not confirmed may have been given another name meanwhile, by whoever
+    // sent it: one with other names counts as outside.
+    m_Racine.FixeRecu(m_eConfiance != EConfiance::Confirme);
 }
 
 // A failure to keep the confirmation only means that the next export asks for it again.

@@ -240,8 +240,9 @@ bool CExportJavaBase::bConstruitEtCopieArchive() {
     if (!Fichiers().bCreeRepertoireProjet() || !GenereArchive() || !Fichiers().bCreeDossier(sDossierSortie))
         return false;
     // A run that was killed while it copied left its copy under a temporary name.
-    SupprimeProvisoiresAbandonnes(sDossierSortie);
-    SupprimeProvisoiresAbandonnes(pszGetRepertoireProjet());
+    SupprimeProvisoiresAbandonnes(Fichiers().Lieu(sDossierSortie));
+    const CTString sProjet = pszGetRepertoireProjet();
+    SupprimeProvisoiresAbandonnes(Fichiers().Lieu(sProjet));
     return Fichiers().bCopieFichierSiDifferent(sJointChemin(Repertoires().sArchive, sNomArchive()), Sortie().sChemin) &&
            bTermineArchive();
 }

@@ -179,8 +179,9 @@ private:
         }
     }
 
-    static void MakeFolder(CTStringView folder) {
-        if (CXError error; !bCreeRepertoire(folder, error)) throw Failure(folder, error);
+    // Through the project's root when the folder lies below it.
+    void MakeFolder(CTStringView folder) const {
+        if (CXError error; !bCreeRepertoire(ide_.project().Place(folder), error)) throw Failure(folder, error);
     }
 
     EPlateforme platform() const {

@@ -107,7 +107,9 @@ void FileStore::Save() {
     stream.EcritOctets(current);
 
     const CTString path = project_.Resolve(kChangesFile);
-    if (CXError error; !bCreeRepertoire(sDossierDe(path), error) || !bEcritFichier(path, stream.sOctets(), error)) {
+    const CTString folder = sDossierDe(path);
+    if (CXError error; !bCreeRepertoire(project_.Place(folder), error) ||
+                       !bEcritFichier(project_.Place(path), stream.sOctets(), error)) {
         throw Failure(path, error);
     }
     saved_ = std::move(current);

@@ -1,5 +1,7 @@
 #include "devhost/project/project.h"
 
+#include "platform/system_error.h"
+
 #include "devhost/common/parallel.h"
 #include "devhost/project/received_values.h"
 #include "devhost/project/runtime_description.h"
@@ -71,11 +73,20 @@ stDonneesProjet ReadData(const Json& data) {
     return result;
 }
 
+// The project's folder is opened before anything of it is read: one that cannot be opened stops everything.
+Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
+    if (const int code = root.nOuvre(folder)) {
+        // What is missing is told as the description's reader tells it.
+        if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+        throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
+    }
+    return Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+}
+
 }  // namespace
 
 Project::Project(CTStringView folder, EModeHote mode)
-    : folder_(sCheminComplet(folder)),
-      description_(Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits)) {
+    : folder_(sCheminComplet(folder)), description_(OpenAndDescribe(root_, folder_)) {
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
@@ -193,6 +204,10 @@ size_t Project::IndexOf(const Json& name) const {
 const Element* Project::Find(CTStringView name) const {
     const auto entry = index_.find(name);
     return entry == index_.end() ? nullptr : &elements_[entry->second];
+}
+
+vxjava::stLieu Project::Place(CTStringView path) const {
+    return root_.bContient(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
 }
 
 CTString Project::Resolve(CTStringView path) const {

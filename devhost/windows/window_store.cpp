@@ -12,7 +12,7 @@ namespace devhost {
 
 using namespace vxjava;
 
-WindowStore::WindowStore(const Project& project, ReceivedValues& received) {
+WindowStore::WindowStore(const Project& project, ReceivedValues& received) : project_(project) {
     using enum ETypeElement;
     std::vector<std::pair<Window*, const Element*>> read;
     for (const Element& element : project.elements()) {
@@ -42,7 +42,7 @@ const Window* WindowStore::Find(CTStringView name) const {
 
 std::unique_ptr<IFenetreHote> WindowStore::pOuvreElement(CTStringView name, CTStringView) {
     const Window* window = Find(name);
-    return window ? Open(*window) : nullptr;
+    return window ? Open(*window, project_) : nullptr;
 }
 
 CTString WindowStore::sGetNomGenre(EGenreChamp kind) const {

@@ -148,10 +148,17 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
            bSetNomCle(sNomCle, true) && bSetMotDePasseCle(sMotDePasseCle, true);
 }
 
+// A link that leads out of the project, or, in a received project, a file that has other names: either may be
+// another project's store.
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
     const CTString sFichier = pszGetFichierCles();
-    return bCheminExiste(sFichier) && sCheminComplet(sFichier) == sCheminComplet(pszGetFichierClesParDefaut()) &&
-           !m_Export.Repertoires().bDansLeProjet(sFichier);
+    if (!bCheminExiste(sFichier) || sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
+        return false;
+    const CRacineProjet& racine = m_Export.Racine();
+    stEtatFichier etat;
+    const bool bAutresNoms =
+        racine.bContient(sFichier) && nLitEtat({racine, sFichier}, etat, false) == 0 && racine.nVerifieLiens(etat) != 0;
+    return bAutresNoms || !m_Export.Repertoires().bDansLeProjet(sFichier);
 }
 
 bool CSignature::bFichierClesUtilisable() const {
@@ -189,8 +196,9 @@ std::vector<stSubstitution> CSignature::ValeursAffichables() const {
             {u"{archive}", sArgumentFichier(m_Export.sNomArchive())}};
 }
 
-std::vector<stSubstitution> CSignature::Valeurs() const {
+std::vector<stSubstitution> CSignature::Valeurs(CTStringView sFichierOutil) const {
     std::vector<stSubstitution> tabValeurs = ValeursAffichables();
+    if (!sFichierOutil.empty()) tabValeurs.front().sValeur = sFichierOutil;
     tabValeurs.push_back({u"{storepass}", pszGetMotDePasseFichierCles()});
     tabValeurs.push_back({u"{keypass}", pszGetMotDePasseCle()});
     return tabValeurs;
@@ -241,33 +249,75 @@ bool CSignature::bMotsDePasseLisibles() const {
                                      pszGetFichierCles());
 }
 
+CTString CSignature::sFichierPourOutil() const {
+    const stRepertoires& repertoires = m_Export.Repertoires();
+    const CTString sFichier = pszGetFichierCles();
+    if (!repertoires.bEnCoursDeRun() || !m_Export.Racine().bContient(sFichier) || !repertoires.bDansLeProjet(sFichier))
+        return {};
+    return sJointChemin(repertoires.sGeneration, Concatene(u"Cles", sExtensionDe(sFichier)));
+}
+
 bool CSignature::bGenereFichierCles() {
     if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
+    const CTString sPourOutil = sFichierPourOutil();
+    if (!sPourOutil.empty()) {
+        // Made aside, then moved into the project where nothing stands yet.
+        bSupprimeFichierForce(sPourOutil);
+        CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
+        commande.AjouteModele(SubstitueParametresCle(true), Valeurs(sPourOutil));
+        commande.sDossier = m_Export.Repertoires().sCompilation;
+        const COperationsFichiers& fichiers = m_Export.Fichiers();
+        const CTString sFichier = pszGetFichierCles();
+        const bool bFait =
+            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle()) &&
+            m_Export.Erreurs().bTente([&](CXError& erreur) {
+                // The user's own command may have put the store elsewhere.
+                return !bFichierExiste(sPourOutil) ||
+                       (bRendPrive(sPourOutil, erreur) && bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur));
+            });
+        bSupprimeFichierForce(sPourOutil);
+        return bFait;
+    }
     CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
     commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
     commande.sDossier = m_Export.Repertoires().sCompilation;
-    const bool bNouveau = !bCheminExiste(pszGetFichierCles());
+    const CTString sFichier = pszGetFichierCles();
+    const stLieu fichier = m_Export.Fichiers().Lieu(sFichier);
+    const bool bNouveau = !bCheminExiste(sFichier);
     // A link that leads nowhere would have the tool make the store where it points, outside the project.
-    if (bNouveau) bSupprimeFichier(pszGetFichierCles());
+    if (bNouveau) bSupprimeFichier(fichier);
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) {
         // Half a store would pass for a whole one, and fail every later export.
-        if (bNouveau) bSupprimeFichierForce(pszGetFichierCles());
+        if (bNouveau) bSupprimeFichierForce(fichier);
         return false;
     }
     // The user's own command may have put the store elsewhere.
     return !bFichierClesExiste() ||
-           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(pszGetFichierCles(), erreur); });
+           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(fichier, erreur); });
 }
 
 bool CSignature::bSigneArchive() {
     if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
-    CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
-    commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature), Valeurs());
-    commande.sDossier = m_Export.Repertoires().sArchive;
-    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
-                                            msg::kCauseSignature(m_Export.Plateforme().sNom))) {
+    // The signer reads a copy made through the project's root: a store that is a link, or that became one, is not
+    // read.
+    // A store that is not there is named as it is, and the signer says so.
+    const CTString sFichierCles = pszGetFichierCles();
+    const CTString sPourOutil =
+        bCheminOccupe(m_Export.Fichiers().Lieu(sFichierCles)) ? sFichierPourOutil() : CTString();
+    if (!sPourOutil.empty() && !m_Export.Erreurs().bTente([&](CXError& erreur) {
+            const CTString sFichier = pszGetFichierCles();
+            return bCopieFichier(sPourOutil, m_Export.Fichiers().Lieu(sFichier), erreur);
+        })) {
         return false;
     }
+    CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
+    commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature),
+                          Valeurs(sPourOutil));
+    commande.sDossier = m_Export.Repertoires().sArchive;
+    const bool bSignee = m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
+                                                            msg::kCauseSignature(m_Export.Plateforme().sNom));
+    if (!sPourOutil.empty()) bSupprimeFichierForce(sPourOutil);
+    if (!bSignee) return false;
     // A signer that exits with 0 has not always signed, and the result would replace a signed one.
     const CTString sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
     const auto tabEntrees = EntreesArchive(sArchive);

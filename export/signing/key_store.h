@@ -67,8 +67,13 @@ private:
     std::optional<CTString> Essaie(CTStringView sOperation, const stSubstitution& candidat,
                                    std::string_view sMarqueDeRefus) const;
     std::vector<stSubstitution> ValeursAffichables() const;
-    std::vector<stSubstitution> Valeurs() const;  // with the passwords
+    // With the passwords; the store as the tool is to open it, when that is not where it is kept.
+    std::vector<stSubstitution> Valeurs(CTStringView sFichierOutil = {}) const;
     CTString sAffiche(CTStringView sModele, bool bModele) const;
+    // A store that lies in the project is reached by the tools in the run's private folder, where only this user
+    // writes: it is copied there through the project's root, or made there and then moved into the project. Empty
+    // for a store outside the project, which the tools open where it is, or outside a run.
+    CTString sFichierPourOutil() const;
 
     CExportJavaBase& m_Export;
 };
