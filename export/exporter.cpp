@@ -66,9 +66,8 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
-    m_eConfiance = EConfiance::NonConfirme;
-    m_bRecu = m_bEcartFait = m_bValeursVerifiees = false;
-    m_Ecartees.Oublie();
+    m_bValeursVerifiees = false;
+    m_Recus.Oublie();
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
         if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);

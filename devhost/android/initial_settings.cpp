@@ -195,9 +195,7 @@ bool AdmitsKeyStore(const Project& project, ReceivedValues& received) {
     const auto signing = Signing(project);
     if (!signing) return true;
     const CTString store = project.Resolve((*signing)["keyStore"].Text());
-    return !LiesOutside(project.folder(), store) ||
-           received.Admits(Restricted::KeyStore, u"android.signing.keyStore", store,
-                           u"the package is signed with the debug key instead");
+    return received.Uses(politique::kFichierClesProjet, u"android.signing.keyStore", store);
 }
 
 std::optional<stSignatureImposee> ImposedSignature(const Project& project, ReceivedValues& received) {

@@ -12,7 +12,7 @@ using namespace vxjava;
 Ide::Ide(const IdeOptions& options, std::ostream& log)
     : mode_(options.mode),
       console_(log, options.verbose),
-      received_(options.user_folder),
+      received_(options.project_folder, options.user_folder),
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
     project_.AdmitAnalysis(received_);

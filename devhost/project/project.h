@@ -77,7 +77,7 @@ private:
     void ListElements(vxjava::EModeHote mode);
     void ReadDescription();
     size_t IndexOf(const Json& name) const;
-    void ReadService(const Element& element, const std::vector<CTString>& admitted);
+    void ReadService(const Element& element, ReceivedValues* received);
 
     CTString folder_;
     vxjava::CDossierGarde guard_{folder_};  // what the stand-in writes in the project goes through no link
@@ -97,7 +97,7 @@ private:
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
-    std::unordered_map<const Element*, std::vector<CTString>> services_outside_;  // real paths, not read
+    std::unordered_map<const Element*, bool> services_unread_;  // names files that are not read yet
 };
 
 }  // namespace devhost

@@ -13,9 +13,9 @@ namespace vxjava {
 // The entry points of the module that is linked in.
 const IModule& LinkedModule();
 
-// Confirms an Android SDK folder for the user, as choosing it in the Android wizard does. Without that, the stand-in
-// IDE does not build with an SDK that a project names.
-void ChooseSdk(CTStringView user_folder, CTStringView sdk);
+// Confirms an Android SDK folder for the user and a project, as choosing it in the Android wizard does. Without that,
+// the stand-in IDE does not build with an SDK that a project names.
+void ChooseSdk(CTStringView user_folder, CTStringView project_folder, CTStringView sdk);
 
 class TestIde {
 public:
