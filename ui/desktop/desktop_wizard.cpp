@@ -60,7 +60,20 @@ CAssExeJava::CAssExeJava(CExportJavaDesktop& exporteur, HFenetre hParent)
         {u"KEY_GENERATOR_AVANCE_CLOSE", [this] { OnFermeGenerateurCleAvance(); }},
         {u"SIGNEUR_AVANCE_OPEN", [this] { m_Signeur.ActualiseOptions(); }},
         {u"SIGNEUR_AVANCE_CLOSE", [this] { OnFermePanneau(m_Signeur); }},
-        {u"KEYSTORE_PARCOURIR", [this] { ParcourtFichierCles(kChampsCles, pGetHwnd()); }},
+        {u"KEYSTORE_PARCOURIR",
+         [this] {
+             m_Export.NoteChoix(politique::kFichierCles);
+             ParcourtFichierCles(kChampsCles, pGetHwnd());
+         }},
+        // What the user types in a field whose value the policy decides is the user's own choice.
+        {u"ModifNomPhysique", [this] { m_Export.NoteChoix(politique::kSortie); }},
+        {u"ModifFichierCles", [this] { m_Export.NoteChoix(politique::kFichierCles); }},
+        {u"ModifRepertoireDeploiement", [this] { m_Export.NoteChoix(politique::kDeploiement); }},
+        {u"ModifFichiersAIntegrer",
+         [this] {
+             m_Export.NoteChoix(politique::kArchives);
+             m_Export.NoteChoix(politique::kFichiers);
+         }},
         {u"ReinitialiseSignature", [this] { AfficheCles(kChampsCles, ClesParDefaut(m_Export.Signature())); }},
         {u"REINITIALISER_URL", [this] { OnReinitialiseURL(); }},
     });
@@ -219,6 +232,7 @@ bool CAssExeJava::bValideSignature() {
 }
 
 void CAssExeJava::OnFermePanneau(CPanneauOutil& panneau) {
+    panneau.NoteChoix(m_Export);
     if (!panneau.bEnregistre()) OublieRefus(m_Export);
 }
 
