@@ -152,9 +152,9 @@ void CExportGen::EcarteValeursRecues() {
     if (m_Recus.bIllisible()) {
         m_Erreurs.Avertit(msg::kConfirmationsIllisibles, sFichierConfirmations(sRepertoireProfil()),
                           GetTexteErreurs(m_Recus.RaisonIllisible()), *sListe,
-                          sEchappeControles(m_Repertoires.sAccueil));
+                          CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
     } else {
-        m_Erreurs.Avertit(msg::kParametresRecusEcartes, *sListe, sEchappeControles(m_Repertoires.sAccueil));
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, *sListe, CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
     }
 }
 

@@ -30,8 +30,8 @@ bool ReceivedValues::Uses(const stLignePolitique& row, CTStringView name, CTStri
     const auto known = std::ranges::find_if(
         values_, [&](const RestrictedValue& value) { return value.row == &row && value.value == meaning; });
     if (known != values_.end()) return known->confirmed;
-    values_.push_back({&row, CTString(name), meaning, CTString(instead.empty() ? row.sAuLieu : instead),
-                       decision == EDecision::Confirmee});
+    values_.push_back({&row, CValeurAffichee::Texte(name), meaning, CValeurAffichee::Texte(meaning),
+                       CTString(instead.empty() ? row.sAuLieu : instead), decision == EDecision::Confirmee});
     return values_.back().confirmed;
 }
 
@@ -53,7 +53,7 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
     if (std::ranges::none_of(values_, set_aside)) return {};
 
     // A received project names its values, and may name its files, as it likes: each is shown escaped.
-    const CTString shown_folder = sEchappeControles(project_folder);
+    const CTString shown_folder = CValeurAffichee::Texte(project_folder).sTexte();
     CTString warning =
         !policy_.bIllisible()
             ? Formate(
@@ -66,8 +66,7 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
                   u"outside its folder, since this user's confirmations cannot be read ({1}):",
                   shown_folder, policy_.RaisonIllisible().sFormate());
     for (const RestrictedValue& value : values_ | std::views::filter(set_aside)) {
-        AjouteFormate(warning, u"\n  {0}: {1} ({2})", sEchappeControles(value.name), sEchappeControles(value.value),
-                      value.instead);
+        AjouteFormate(warning, u"\n  {0}: {1} ({2})", value.name.sTexte(), value.shown.sTexte(), value.instead);
     }
     AjouteFormate(warning, u"\nTo use them, confirm them for this user: vxhost confirm {0}", shown_folder);
     return warning;

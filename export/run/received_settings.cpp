@@ -37,8 +37,8 @@ const stNomLigne kNoms[] = {
 
 }  // namespace
 
-void AjouteLigneValeur(CTString& sListe, CTStringView sNom, CTStringView sValeur) {
-    AjouteFormate(sListe, u"\n - {0} : {1}", sNom, sEchappeControles(sValeur));
+void AjouteLigneValeur(CTString& sListe, CTStringView sNom, const CValeurAffichee& valeur) {
+    AjouteFormate(sListe, u"\n - {0} : {1}", sNom, valeur.sTexte());
 }
 
 const CMessage& NomDeLigne(const stLignePolitique& ligne) {
@@ -90,7 +90,8 @@ const CXError& CReglagesRecus::RaisonIllisible() const {
 CTString CReglagesRecus::sListeNonAdmises() const {
     CTString sListe;
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        AjouteLigneValeur(sListe, NomDeLigne(*valeur.pLigne)(), m_Politique->sSens(*valeur.pLigne, valeur.sValeur));
+        AjouteLigneValeur(sListe, NomDeLigne(*valeur.pLigne)(),
+                          CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)));
     }
     return sListe;
 }
@@ -110,7 +111,7 @@ std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
     m_eEtat = EEtat::Ecartees;
     CTString sListe;
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        AjouteLigneValeur(sListe, NomDeLigne(*valeur.pLigne)(), valeur.sAffichee);
+        AjouteLigneValeur(sListe, NomDeLigne(*valeur.pLigne)(), m_Politique->Affiche(*valeur.pLigne, valeur.sValeur));
         m_LignesEcartees.insert(valeur.pLigne->sCle);
     }
     for (const stLignePolitique* pLigne : LignesPolitique()) {
@@ -152,8 +153,9 @@ bool CReglagesRecus::bEcritStockee(const stLignePolitique& ligne) const {
 
 bool CReglagesRecus::bConfirmeTout(CTStringArray& tabConfirmees, CErreurFacultative erreur) {
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        tabConfirmees.push_back(Formate(u"{0}: {1}", NomDeLigne(*valeur.pLigne)(),
-                                        sEchappeControles(m_Politique->sSens(*valeur.pLigne, valeur.sValeur))));
+        tabConfirmees.push_back(
+            Formate(u"{0}: {1}", NomDeLigne(*valeur.pLigne)(),
+                    CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)).sTexte()));
     }
     return bUtilise(erreur);
 }

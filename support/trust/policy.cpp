@@ -74,6 +74,10 @@ EDecision CPolitique::eDecide(const stLignePolitique& ligne, CTStringView sValeu
     return EDecision::Ecartee;
 }
 
+CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {
+    return bEstLieu(ligne, sValeur) ? CValeurAffichee::Chemin(sValeur, m_sProjet) : CValeurAffichee::Texte(sValeur);
+}
+
 bool CPolitique::bConfirme(const stLignePolitique& ligne, CTStringView sValeur, CErreurFacultative erreur) {
     const std::string sNouvelle = sEmpreinte(ligne, sSens(ligne, sValeur));
     if (!vxjava::bConfirme(m_sProfil, sNouvelle, erreur)) return false;

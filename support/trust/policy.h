@@ -17,6 +17,7 @@
 
 #include "support/errors/error.h"
 #include "support/errors/optional_error.h"
+#include "support/text/shown_value.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -96,7 +97,10 @@ public:
     // confirmation holds of it; a relative value starts from the project's folder.
     CPolitique(CTStringView sProjet, CTStringView sRepertoireProfil);
 
+    const CTString& sProjet() const { return m_sProjet; }
     const CTString& sProjetReel() const { return m_sProjetReel; }
+    // How a value of the row is shown: a place relative to the project when it lies inside it by real path.
+    CValeurAffichee Affiche(const stLignePolitique& ligne, CTStringView sValeur) const;
     const CTString& sRepertoireProfil() const { return m_sProfil; }
 
     EDecision eDecide(const stLignePolitique& ligne, CTStringView sValeur, bool bParDefaut = false) const;
