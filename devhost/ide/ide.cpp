@@ -19,7 +19,7 @@ Ide::Ide(const IdeOptions& options, std::ostream& log)
     project_.AdmitWebServices(received_);
     if (mode_ == EModeHote::Android) {
         project_.OpenPlatform(received_);
-        AdmitsKeyStore(project_, received_);
+        UsesKeyStore(project_, received_);
     }
     code_ = std::make_unique<zelkan::CodeHost>(
         ReadCode(), [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); },

@@ -285,7 +285,7 @@ TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserConfirmedIt) {
 
 // Files to pack that lie outside the project, by their path or through a link, wait for the user's confirmation;
 // the store keeps them meanwhile. One that does not exist yet is outside all the same.
-TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsIt) {
+TEST(FileStore, HidesFromTheModuleWhatIsOutsideTheProjectUntilTheUserConfirmsIt) {
     const TempFolder outside({{u"secret.txt", "s"}, {u"chosen.txt", "c"}});
     const TempFolder project({{u"files/help.txt", "h"}});
     std::filesystem::create_symlink(sVersUtf8(outside.Path(u"secret.txt")), sVersUtf8(project.Path(u"files/link.txt")));

@@ -348,6 +348,25 @@ TEST_F(ReceivedProject, TheControlCharactersOfAReceivedValueAreShownEscaped) {
     }
 }
 
+// A look-alike of "/" would make a file outside seem to lie in a folder of the same name: "proj\u2215notes.txt" is
+// no file of "proj". It is shown escaped, in the warning and by `vxhost confirm`.
+TEST_F(ReceivedProject, ALookAlikeOfASeparatorInAReceivedPathIsShownEscaped) {
+    const CTString file = outside_.Write(u"proj\u2215notes.txt", "notes");
+    const Outcome theirs = Export(colleague_, ColleaguesWizard("add TABLE_AutreJAR " + sVersUtf8(file) + " 2\n", {}));
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    const std::string shown = sVersUtf8(outside_.Path(u"proj")) + "\\u2215notes.txt";
+
+    const Outcome mine = Export(me_);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr(" - Fichier à intégrer : " + shown));
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr("Fichier à intégrer: " + shown + '\n'));
+    for (const std::string& output : {mine.output, confirmed.output}) {
+        EXPECT_EQ(output.find("\u2215"), std::string::npos) << output;
+    }
+}
+
 // The rule of XDG_DATA_HOME is to ignore a relative path: taken from the current folder, it would let a project that I
 // export from inside itself bring its own user folder, and its confirmations with it.
 TEST_F(ReceivedProject, ARelativeDataHomeIsIgnored) {
