@@ -170,7 +170,8 @@ std::vector<stValeurRestreinte> CExportAndroid::ValeursRestreintes() {
     // The project's own list of files is the IDE's, which tells itself what it lets a received project pack; an
     // older record kept a list of its own.
     if (m_Parametres.AnciensFichiers) {
-        for (const CFichierUtilisateur& fichier : *m_Parametres.AnciensFichiers) Lieu(kFichiersUtilisateur, fichier.sSource);
+        for (const CFichierUtilisateur& fichier : *m_Parametres.AnciensFichiers)
+            Lieu(kFichiersUtilisateur, fichier.sSource);
     }
     return tabValeurs;
 }

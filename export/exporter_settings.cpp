@@ -128,7 +128,8 @@ void CExportGen::DecideValeursRestreintes() {
 
 // A failure to keep a confirmation only means that the next export asks for it again.
 void CExportGen::ConfirmeValeursAffichees() {
-    m_Erreurs.Facultatif([&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bConfirmeAffichees(erreur); }); });
+    m_Erreurs.Facultatif(
+        [&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bConfirmeAffichees(erreur); }); });
 }
 
 void CExportGen::ConfirmeChoix() {
@@ -154,7 +155,8 @@ void CExportGen::EcarteValeursRecues() {
                           GetTexteErreurs(m_Recus.RaisonIllisible()), *sListe,
                           CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
     } else {
-        m_Erreurs.Avertit(msg::kParametresRecusEcartes, *sListe, CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, *sListe,
+                          CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
     }
 }
 

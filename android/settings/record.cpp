@@ -47,7 +47,10 @@ public:
     // Reads into the exporter's settings, or writes those given.
     CEnregistrementAndroid(CExportAndroid& exporteur, CVXBuffer& flux) : m_Export(exporteur), m_Flux(flux) {}
     CEnregistrementAndroid(CExportAndroid& exporteur, CVXBuffer& flux, stReglagesAndroid& reglages)
-        : m_Export(exporteur), m_Flux(flux), m_Sortie(reglages.sortie), m_Java(reglages.java),
+        : m_Export(exporteur),
+          m_Flux(flux),
+          m_Sortie(reglages.sortie),
+          m_Java(reglages.java),
           m_Android(reglages.android) {}
 
     void Ecrit();

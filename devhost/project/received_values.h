@@ -16,10 +16,10 @@ namespace devhost {
 
 struct RestrictedValue {
     const vxjava::stLignePolitique* row;
-    vxjava::CValeurAffichee name;  // where the user finds it: "android.sdk" of project.json, or a file of .vxhost/
-    CTString value;                // what it means: its real path
+    vxjava::CValeurAffichee name;   // where the user finds it: "android.sdk" of project.json, or a file of .vxhost/
+    CTString value;                 // what it means: its real path
     vxjava::CValeurAffichee shown;  // its meaning, as it is shown
-    CTString instead;  // what a run does without it
+    CTString instead;               // what a run does without it
     bool confirmed = false;
 };
 

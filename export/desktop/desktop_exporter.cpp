@@ -175,9 +175,9 @@ std::vector<stValeurRestreinte> CExportJavaDesktop::ValeursRestreintes() {
     };
     tabValeurs.push_back(
         {&kArchiveur, bureau.sOutilArchive, bureau.sOutilArchive, m_Bureau.OutilArchive().bParDefaut()});
-    tabValeurs.push_back({&kOptionsArchive, bureau.sOptionsArchive, bureau.sOptionsArchive,
-                          bureau.sOptionsArchive.empty() ||
-                              bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut()});
+    tabValeurs.push_back(
+        {&kOptionsArchive, bureau.sOptionsArchive, bureau.sOptionsArchive,
+         bureau.sOptionsArchive.empty() || bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut()});
     Lieu(kDeploiement, bureau.sRepertoireDeploiement);
     for (const CJarUtilisateur& jar : bureau.tabJarUtilisateur) Lieu(kArchives, jar.sChemin);
     for (const CTString& sFichier : bureau.tabAutresFichiers) Lieu(kFichiers, sFichier);
@@ -189,7 +189,7 @@ void CExportJavaDesktop::Ecarte(const stLignePolitique& ligne, const std::functi
     using namespace politique;
     stParametresBureau& bureau = m_Bureau.Parametres();
     if (&ligne == &kArchiveur || &ligne == &kOptionsArchive || &ligne == &kDeploiement) {
-        CTString& sTexte = &ligne == &kArchiveur      ? bureau.sOutilArchive
+        CTString& sTexte = &ligne == &kArchiveur        ? bureau.sOutilArchive
                            : &ligne == &kOptionsArchive ? bureau.sOptionsArchive
                                                         : bureau.sRepertoireDeploiement;
         if (bEcartee(sTexte)) sTexte.clear();

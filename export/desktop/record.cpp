@@ -19,7 +19,10 @@ public:
     // Reads into the exporter's settings, or writes those given.
     CEnregistrementBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) : m_Export(exporteur), m_Flux(flux) {}
     CEnregistrementBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux, stReglagesBureau& reglages)
-        : m_Export(exporteur), m_Flux(flux), m_Sortie(reglages.sortie), m_Java(reglages.java),
+        : m_Export(exporteur),
+          m_Flux(flux),
+          m_Sortie(reglages.sortie),
+          m_Java(reglages.java),
           m_Bureau(reglages.bureau) {}
 
     void Ecrit();

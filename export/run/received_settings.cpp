@@ -65,9 +65,9 @@ void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte) {
         const stLignePolitique& ligne = *valeur.pLigne;
         const EDecision eDecision = m_Politique->eDecide(ligne, valeur.sValeur, valeur.bParDefaut);
         const bool bAdmise = eDecision == EDecision::ParDefaut || eDecision == EDecision::DansLeProjet;
-        const bool bChemin = !valeur.sAffichee.empty() && (ligne.eSorte != ESorteRestreinte::Options) &&
-                             (ligne.eSorte != ESorteRestreinte::Outil || valeur.sAffichee.find_first_of(u"\\/") !=
-                                                                            CTString::npos);
+        const bool bChemin =
+            !valeur.sAffichee.empty() && (ligne.eSorte != ESorteRestreinte::Options) &&
+            (ligne.eSorte != ESorteRestreinte::Outil || valeur.sAffichee.find_first_of(u"\\/") != CTString::npos);
         ancienne.Ajoute(ligne.sCle, m_Politique->sSens(ligne, valeur.sAffichee));
         ancienne.AjouteVersion1(NomDeLigne(ligne)(), valeur.sAffichee,
                                 !bAdmise && bChemin && bEstCheminRelatif(valeur.sAffichee));
@@ -116,9 +116,8 @@ std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
     }
     for (const stLignePolitique* pLigne : LignesPolitique()) {
         if (!m_LignesEcartees.contains(pLigne->sCle)) continue;
-        m_Reglages.Ecarte(*pLigne, [&](CTStringView sValeur) {
-            return !bUtilisable(m_Politique->eDecide(*pLigne, sValeur));
-        });
+        m_Reglages.Ecarte(*pLigne,
+                          [&](CTStringView sValeur) { return !bUtilisable(m_Politique->eDecide(*pLigne, sValeur)); });
     }
     return sListe;
 }

@@ -29,9 +29,9 @@ const CMessage& NomDeLigne(const stLignePolitique& ligne);
 // One restricted value of a run's settings.
 struct stValeurRestreinte {
     const stLignePolitique* pLigne;
-    CTString sValeur;      // as the settings hold it
-    CTString sAffichee;    // as it is shown: relative to the project, secrets masked
-    bool bParDefaut;       // its row's default, or this user's own command for this run
+    CTString sValeur;    // as the settings hold it
+    CTString sAffichee;  // as it is shown: relative to the project, secrets masked
+    bool bParDefaut;     // its row's default, or this user's own command for this run
 };
 
 // The rows of one exporter's settings, implemented over its own settings values.

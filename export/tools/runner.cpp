@@ -178,8 +178,8 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
     if (bCreeRepertoire(sRepertoire) &&
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
-        trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne, sSansSecret(commande, sortie.sCompteRendu()),
-                                    kSeparateurTrace));
+        trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
+                                    sSansSecret(commande, sortie.sCompteRendu()), kSeparateurTrace));
     }
 }
 

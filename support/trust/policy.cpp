@@ -10,10 +10,29 @@ namespace {
 using namespace politique;
 
 constexpr const stLignePolitique* kLignes[] = {
-    &kCompilateur, &kOptionsCompilation, &kArchiveur,   &kOptionsArchive, &kExtracteur, &kOptionsExtraction,
-    &kOutilCle,    &kCommandeCle,        &kFichierCles, &kSignataire,     &kOptionsSignature, &kSortie,
-    &kDeploiement, &kArchives,           &kFichiers,    &kFichiersUtilisateur, &kIcone, &kSplash,
-    &kSdk,         &kFichierClesProjet,  &kFichiersProjet, &kAnalyse, &kFichiersElement,
+    &kCompilateur,
+    &kOptionsCompilation,
+    &kArchiveur,
+    &kOptionsArchive,
+    &kExtracteur,
+    &kOptionsExtraction,
+    &kOutilCle,
+    &kCommandeCle,
+    &kFichierCles,
+    &kSignataire,
+    &kOptionsSignature,
+    &kSortie,
+    &kDeploiement,
+    &kArchives,
+    &kFichiers,
+    &kFichiersUtilisateur,
+    &kIcone,
+    &kSplash,
+    &kSdk,
+    &kFichierClesProjet,
+    &kFichiersProjet,
+    &kAnalyse,
+    &kFichiersElement,
 };
 
 // What tells a digest of this version from every other: the others never start with it.

@@ -42,7 +42,8 @@ namespace politique {
 inline constexpr stLignePolitique kCompilateur{u"compiler", ESorteRestreinte::Outil, u"the compiler of the JDK found"};
 inline constexpr stLignePolitique kOptionsCompilation{u"compiler.options", ESorteRestreinte::Options,
                                                       u"the compiler's default options"};
-inline constexpr stLignePolitique kArchiveur{u"archiver", ESorteRestreinte::Outil, u"the archive tool of the JDK found"};
+inline constexpr stLignePolitique kArchiveur{u"archiver", ESorteRestreinte::Outil,
+                                             u"the archive tool of the JDK found"};
 inline constexpr stLignePolitique kOptionsArchive{u"archiver.options", ESorteRestreinte::Options,
                                                   u"the archive tool's default options"};
 inline constexpr stLignePolitique kExtracteur{u"extractor", ESorteRestreinte::Outil,

@@ -320,9 +320,8 @@ TEST(FileStore, HidesFromTheModuleWhatIsOutsideTheProjectUntilTheUserConfirmsIt)
         store.Save();
     }
     const auto again = Open(user);
-    EXPECT_THAT(
-        again->FichiersProjet().ListeFichiers(),
-        ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"chosen.txt")));
+    EXPECT_THAT(again->FichiersProjet().ListeFichiers(),
+                ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"chosen.txt")));
     EXPECT_THAT(sVersUtf8(again->received().Warning(u"P")), testing::HasSubstr("  .vxhost/android.files: "));
 
     again->received().ConfirmAll();

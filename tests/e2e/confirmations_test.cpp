@@ -58,10 +58,12 @@ TEST(ConfirmationsOfAUser, MadeAtOnceAreAllKept) {
 TEST(ConfirmationsOfAUser, KeepTheLinesThatThisVersionDoesNotRead) {
     const TempFolder root, me;
     root.Write(u"p/project.zk", R"(Trace(1))");
-    root.Write(u"p/project.json", sVersUtf8(Formate(uR"({"name": "P", "analysis": "{0}"})", root.Path(u"ana/Base.ana"))));
+    root.Write(u"p/project.json",
+               sVersUtf8(Formate(uR"({"name": "P", "analysis": "{0}"})", root.Path(u"ana/Base.ana"))));
     root.Write(u"ana/Base.VXD", "description");
     const std::string kept =
-        "# VXJava confirmations, version 2\n# the analysis of the team, checked by hand\n3:" + std::string(64, 'a') + "\n";
+        "# VXJava confirmations, version 2\n# the analysis of the team, checked by hand\n3:" + std::string(64, 'a') +
+        "\n";
     me.Write(u"vxhost/VXJava/Confirmations.txt", kept);
 
     const Outcome confirmed = VxhostAs(me.Path(), {u"confirm", root.Path(u"p")});

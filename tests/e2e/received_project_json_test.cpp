@@ -166,7 +166,8 @@ TEST_F(ReceivedProjectJson, SetsAsideAKeyStoreOutsideTheProjectThatIsNotThere) {
                   sVersUtf8(sRemplace(description, uR"("permissions":)",
                                       Formate(uR"("signing": {"keyStore": "{0}", "alias": "theirs"}, "permissions":)",
                                               folder_.Path(u"theirs/missing/key.jks")))));
-    const Outcome mine = Vxhost({u"export", folder_.Path(u"app"), u"--target", u"android"}, {{u"XDG_DATA_HOME", me_.Path()}});
+    const Outcome mine =
+        Vxhost({u"export", folder_.Path(u"app"), u"--target", u"android"}, {{u"XDG_DATA_HOME", me_.Path()}});
     ASSERT_EQ(mine.status, 0) << mine;
     EXPECT_THAT(mine.output, HasSubstr(sVersUtf8(Formate(u"\n  android.signing.keyStore: {0} (the package is signed "
                                                          u"with the debug key instead)\n",

@@ -1,7 +1,7 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
-#include <chrono>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -235,10 +235,11 @@ TEST_F(ReceivedProject, AFinishOnTheFirstPageUsesWhatTheWizardNeverShowedOnlyOnc
 // choice, which the record keeps: the next export has nothing of it to set aside. What I did not set stays stored.
 TEST_F(ReceivedProject, AValueTypedOnAPageIsStoredEvenWhereItIsWhatThePageProposed) {
     ColleagueExports();
-    const Outcome mine = Export(me_, "answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\n"
-                                     "click SUIVANT\nexpect NOMPHYSIQUE Bonjour.jar\nset NOMPHYSIQUE Bonjour.jar\n"
-                                     "click TERMINER\nexpect window ResultatCreationArchiveJAVA\nclick OK\n"
-                                     "expect message \"s'est bien passée\"\nanswer Terminer\n");
+    const Outcome mine = Export(me_,
+                                "answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\n"
+                                "click SUIVANT\nexpect NOMPHYSIQUE Bonjour.jar\nset NOMPHYSIQUE Bonjour.jar\n"
+                                "click TERMINER\nexpect window ResultatCreationArchiveJAVA\nclick OK\n"
+                                "expect message \"s'est bien passée\"\nanswer Terminer\n");
     ASSERT_EQ(mine.status, 0) << mine;
     const std::string record = project_.Read(u".vxhost/java.settings");
     EXPECT_THAT(record, Not(HasSubstr(sVersUtf8(their_archive_))));
@@ -499,7 +500,6 @@ expect page 8
     EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
     EXPECT_EQ(Signer(), their_signer);
 }
-
 
 // Where a record keeps icons, or the splash screen's logos.
 using ImagesOf = CTabImageDensite& (*)(stParametresAndroid&);

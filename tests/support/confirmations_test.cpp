@@ -63,9 +63,8 @@ TEST(Confirmations, KeepEveryLineThatTheyDoNotRead) {
              "# VXJava confirmations, version 2\n# mine, kept by hand\n" + later + "\n" + older + "\n");
     const std::string digest = Digest(u"java", {{u"archive", u"/tmp/elsewhere.jar"}});
     ASSERT_TRUE(bConfirme(me.Path(), digest));
-    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"),
-              "# VXJava confirmations, version 2\n# mine, kept by hand\n" + later + "\n" + older + "\n" + digest +
-                  "\n");
+    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"), "# VXJava confirmations, version 2\n# mine, kept by hand\n" +
+                                                        later + "\n" + older + "\n" + digest + "\n");
     EXPECT_EQ(eLitConfiance(me.Path(), older), EConfiance::Confirme);
     EXPECT_EQ(eLitConfiance(me.Path(), later), EConfiance::NonConfirme);
 }

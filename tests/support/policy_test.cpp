@@ -16,7 +16,8 @@ using enum EDecision;
 // Two projects side by side, a file of mine beside them, and a link in the first that leads to it.
 class Policy : public testing::Test {
 protected:
-    Policy() : root_({{u"a/project.json", "{}"}, {u"a/Exe/old.jar", ""}, {u"b/project.json", "{}"}, {u"notes.txt", ""}}) {
+    Policy()
+        : root_({{u"a/project.json", "{}"}, {u"a/Exe/old.jar", ""}, {u"b/project.json", "{}"}, {u"notes.txt", ""}}) {
         std::filesystem::create_symlink(sVersUtf8(root_.Path(u"notes.txt")), sVersUtf8(root_.Path(u"a/link.txt")));
     }
 
@@ -37,7 +38,7 @@ TEST_F(Policy, DecidesEachValueByItsRowAndItsRealPlace) {
         {kSortie, root_.Path(u"a/Exe/old.jar"), false, DansLeProjet},
         {kSortie, u"Exe/new/deeper.jar", false, DansLeProjet},  // relative, and not there yet
         {kFichiers, notes, false, Ecartee},
-        {kFichiers, u"link.txt", false, Ecartee},                     // its text is inside, its place is not
+        {kFichiers, u"link.txt", false, Ecartee},                         // its text is inside, its place is not
         {kFichierCles, root_.Path(u"missing/team.jks"), false, Ecartee},  // outside, though it does not exist
         {kCompilateur, root_.Path(u"a/Exe/old.jar"), false, Ecartee},     // a program that came with the project
         {kOptionsCompilation, u"-J-javaagent:x.jar", false, Ecartee},
@@ -73,7 +74,8 @@ TEST_F(Policy, ReadsTheLinesOfOlderVersionsForTheProgramsAlone) {
     CValeursRestreintes sdk(u"project"), file(u"project");
     sdk.Ajoute(u"android.sdk", root_.Path(u"sdk"));
     file.Ajoute(u"android.files", notes);
-    for (const CValeursRestreintes* older : {&record, &sdk, &file}) ASSERT_TRUE(bConfirme(me_.Path(), older->sEmpreinte()));
+    for (const CValeursRestreintes* older : {&record, &sdk, &file})
+        ASSERT_TRUE(bConfirme(me_.Path(), older->sEmpreinte()));
 
     CPolitique policy(root_.Path(u"b"), me_.Path());
     EXPECT_EQ(policy.eDecide(kArchiveur, tool), Ecartee);

@@ -61,19 +61,13 @@ CAssExeJava::CAssExeJava(CExportJavaDesktop& exporteur, HFenetre hParent)
         {u"SIGNEUR_AVANCE_OPEN", [this] { m_Signeur.ActualiseOptions(); }},
         {u"SIGNEUR_AVANCE_CLOSE", [this] { OnFermePanneau(m_Signeur); }},
         {u"KEYSTORE_PARCOURIR",
-         [this] {
-             m_Export.NoteChoix(politique::kFichierCles);
-             ParcourtFichierCles(kChampsCles, pGetHwnd());
-         }},
+         ChoixDe(politique::kFichierCles, [this] { ParcourtFichierCles(kChampsCles, pGetHwnd()); })},
         // What the user types in a field whose value the policy decides is the user's own choice.
-        {u"ModifNomPhysique", [this] { m_Export.NoteChoix(politique::kSortie); }},
-        {u"ModifFichierCles", [this] { m_Export.NoteChoix(politique::kFichierCles); }},
-        {u"ModifRepertoireDeploiement", [this] { m_Export.NoteChoix(politique::kDeploiement); }},
+        {u"ModifNomPhysique", ChoixDe(politique::kSortie)},
+        {u"ModifFichierCles", ChoixDe(politique::kFichierCles)},
+        {u"ModifRepertoireDeploiement", ChoixDe(politique::kDeploiement)},
         {u"ModifFichiersAIntegrer",
-         [this] {
-             m_Export.NoteChoix(politique::kArchives);
-             m_Export.NoteChoix(politique::kFichiers);
-         }},
+         ChoixDe(politique::kArchives, [this] { m_Export.NoteChoix(politique::kFichiers); })},
         {u"ReinitialiseSignature", [this] { AfficheCles(kChampsCles, ClesParDefaut(m_Export.Signature())); }},
         {u"REINITIALISER_URL", [this] { OnReinitialiseURL(); }},
     });

@@ -84,8 +84,12 @@ CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur) {
 
 CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
     COutilsJdk& jdk = exporteur.Jdk();
-    return {{u"ComboExtractionArchive", {}, u"gsExtracteurDefaut", u"gsExtracteurSelectionne",
-             &politique::kExtracteur, &politique::kOptionsExtraction},
+    return {{u"ComboExtractionArchive",
+             {},
+             u"gsExtracteurDefaut",
+             u"gsExtracteurSelectionne",
+             &politique::kExtracteur,
+             &politique::kOptionsExtraction},
             [&] { return jdk.OutilExtraction(); },
             {{u"gsOptionExtractionArchiveDefaut", u"gsOptionExtractionArchive",
               [] { return CTString(COutilsJdk::kOptionsExtractionParDefaut); },
@@ -95,14 +99,13 @@ CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
 
 CPanneauOutil PanneauGenerateurCle(CExportJavaBase& exporteur, bool bModele) {
     CSignature& signature = exporteur.Signature();
-    return {
-        {u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne",
-         &politique::kOutilCle, &politique::kCommandeCle},
-        [&] { return exporteur.Jdk().OutilCle(); },
-        {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
-          [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
-          [&, bModele] { return signature.SubstitueParametresCle(bModele); },
-          [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
+    return {{u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne",
+             &politique::kOutilCle, &politique::kCommandeCle},
+            [&] { return exporteur.Jdk().OutilCle(); },
+            {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
+              [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
+              [&, bModele] { return signature.SubstitueParametresCle(bModele); },
+              [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
 }
 
 CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur) {
