@@ -260,6 +260,7 @@ bool CExportAndroid::bLitPropriete(EProprieteExport ePropriete, CAny& valeur) {
 
 bool CExportAndroid::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
     if (ePropriete != kProprieteIcones) return CExportJavaBase::bEcritPropriete(ePropriete, valeur);
+    NoteChoix(politique::kIcone);
     m_Parametres.Icones.AnalyseTexte(valeur.sTexte());
     return true;
 }

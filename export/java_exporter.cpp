@@ -230,6 +230,33 @@ RefPropriete CExportJavaBase::Propriete(EProprieteExport ePropriete) {
     }
 }
 
+bool CExportJavaBase::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
+    using enum EProprieteExport;
+    using namespace politique;
+    constexpr std::pair<EProprieteExport, const stLignePolitique*> kLignes[] = {
+        {Compilateur, &kCompilateur},
+        {OptionsCompilation, &kOptionsCompilation},
+        {OutilExtraction, &kExtracteur},
+        {OptionsExtraction, &kOptionsExtraction},
+        {OutilCle, &kOutilCle},
+        {CommandeCle, &kCommandeCle},
+        {FichierCles, &kFichierCles},
+        {OutilSignature, &kSignataire},
+        {OptionsSignature, &kOptionsSignature},
+        {OutilArchive, &kArchiveur},
+        {OptionsArchive, &kOptionsArchive},
+        {RepertoireDeploiement, &kDeploiement},
+        {NomSortie, &kSortie},
+    };
+    if (!CExportGen::bEcritPropriete(ePropriete, valeur)) return false;
+    if (const auto pLigne =
+            std::ranges::find(kLignes, ePropriete, &std::pair<EProprieteExport, const stLignePolitique*>::first);
+        pLigne != std::end(kLignes)) {
+        NoteChoix(*pLigne->second);
+    }
+    return true;
+}
+
 void CExportJavaBase::AjouteFichiersAnalyse(bool bDescription, bool bPartieExecutable) {
     const CTString sDescription = sFichierAnalyse(u".VXD");
     if (sDescription.empty()) return;

@@ -86,6 +86,8 @@ protected:
     bool bPrepareGeneration() override;
     bool bVerifieParametres(CXError& erreur) override;
     RefPropriete Propriete(EProprieteExport ePropriete) override;
+    // A value that the IDE sets through a property is this user's choice.
+    bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) override;
     bool bConstruitEtCopieArchive() override;
 
 private:
