@@ -165,7 +165,7 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
     tabConfirmees.clear();
     return SansException(false, [&] {
         if (!bOuvreParametres(pParametres)) return false;
-        // What the record could not use before; the rest needs no confirmation.
+        // What the record could not use before; the rest needs no confirmation. Each line is the module's, in French.
         return m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bConfirmeTout(tabConfirmees, erreur); });
     });
 }

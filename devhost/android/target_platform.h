@@ -22,10 +22,14 @@ public:
     // The user's choice in the wizard: it is remembered for the project, and confirmed for this user.
     void FixeRepertoireSDK(vxjava::CTStringView folder) override;
 
+    // What names an SDK folder that does not exist, as "android.sdk: PATH"; empty when nothing does.
+    const vxjava::CTString& missing() const { return missing_; }
+
 private:
     vxjava::stEcranPlateforme screen_;
     vxjava::CTString sdk_;
     vxjava::CTString memory_;  // the file that keeps the wizard's last choice for the project
+    vxjava::CTString missing_;
     ReceivedValues& received_;
 };
 

@@ -45,6 +45,10 @@ public:
         }
         const ExitStatus status = RunCommand();
         ide_.FichiersProjet().Save();
+        // What the script's end closed says nothing of the run: only the module knows whether it had generated.
+        if (script.exhausted() && status == ExitStatus::LeftWithoutGenerating) {
+            ide_.console().Print(u"The export is cancelled: the wizard was closed before it generated anything.");
+        }
         script.Finish();
         return script.fault().empty() ? status : ExitStatus::Failed;
     }
@@ -135,6 +139,11 @@ private:
         }
         Show(confirmed);
         bool any = !confirmed.empty();
+        if (const TargetPlatform* platform = ide_.project().pGetPlateforme();
+            platform && !platform->missing().empty()) {
+            out_ << sVersUtf8(platform->missing())
+                 << ": no such folder; the Android exports of this project fail until it names an SDK that exists\n";
+        }
         for (const EPlateforme each : {EPlateforme::Java, EPlateforme::Android}) {
             StoredSettings settings(ide_.project(), each);
             if (settings.stream()->bEstVide()) continue;

@@ -18,9 +18,19 @@ namespace {
 
 using namespace vxjava;
 
+// Some editors end each line with a CR alone, which would otherwise leave the whole file on one line. A CR before
+// an LF stays: it is a blank.
+void EndLinesAtLoneCarriageReturns(std::u16string& text) {
+    for (std::size_t at = 0; (at = text.find(u'\r', at)) != std::u16string::npos; ++at) {
+        if (at + 1 == text.size() || text[at + 1] != u'\n') text[at] = u'\n';
+    }
+}
+
 // "file:line:column: " of the character that follows the text, counted as the lexer counts: in UTF-16 units from
 // the start of its line, after the mark.
-CTString Place(CTStringView file, CTStringView before) {
+CTString Place(CTStringView file, CTStringView text) {
+    std::u16string before(text);
+    EndLinesAtLoneCarriageReturns(before);
     const std::size_t line_start = before.rfind(u'\n') + 1;  // 0 on the first line
     const std::size_t line = std::ranges::count(before, u'\n') + 1;
     return Formate(u"{0}:{1}:{2}: ", file, line, before.size() - line_start + 1);
@@ -49,6 +59,7 @@ void ReadText(ElementSource& source) {
                 Formate(u"this file is not UTF-16 (it ends with half a unit, byte 0x{0}): save it as UTF-8",
                         sHexaMajuscule(static_cast<unsigned char>(bytes.back()), 2)));
         }
+        EndLinesAtLoneCarriageReturns(source.text);
         return;
     }
     if (const std::optional<std::size_t> bad = nPremierOctetHorsUtf8(bytes)) {
@@ -60,6 +71,7 @@ void ReadText(ElementSource& source) {
                                       sHexaMajuscule(static_cast<unsigned char>(bytes[*bad]), 2)));
     }
     source.text = sDecodeTexte(bytes);
+    EndLinesAtLoneCarriageReturns(source.text);
 }
 
 std::vector<ControlOutline> Outline(const Window& window) {

@@ -20,7 +20,7 @@ void DialogServices::AfficheMessage(EIcone, CTStringView text) {
 }
 
 bool DialogServices::bDemandeOuiNon(EIcone, CTStringView question) {
-    return script().Choose(sVersUtf8(question), {"yes", "no"}) == 1;
+    return script().Choose(sVersUtf8(question), {"Yes", "No"}) == 1;
 }
 
 int DialogServices::nDemande(EIcone, int buttons, CTStringView text) {
@@ -66,7 +66,7 @@ std::optional<int> DialogServices::ChoisitDansMenu(HFenetre, std::span<const stO
         captions.push_back(sVersUtf8(item.sLibelle));
         menu += (item.bParDefaut ? "\n* " : "\n  ") + captions.back();
     }
-    const int choice = script().Choose(menu, captions);
+    const int choice = script().ChooseListed(menu, captions);
     return choice == runtime::Script::kNoAnswer ? std::nullopt : std::optional(items[choice - 1].nCommande);
 }
 
@@ -92,7 +92,8 @@ void DialogServices::AfficheAideNumero(int topic) {
 }
 
 void DialogServices::Imprime(CTStringView text) {
-    script().Tell("Printed: " + sVersUtf8(text));
+    // The text is the module's, in French: it follows on lines of its own.
+    script().Tell("Printed:\n" + sVersUtf8(text));
 }
 
 std::unique_ptr<IFenetreVersion> DialogServices::pCreeFenetreVersion() {

@@ -3,6 +3,22 @@
 #include <algorithm>
 
 namespace devhost::runtime {
+namespace {
+
+// The buttons as a box shows them under its text: "[Oui] [Non]".
+std::string Row(const std::vector<std::string>& buttons) {
+    std::string row;
+    for (const std::string& button : buttons) row += (row.empty() ? "[" : " [") + button + "]";
+    return row;
+}
+
+// A caption marks the letter of its shortcut with "&".
+std::vector<std::string> Captions(std::vector<std::string> buttons) {
+    for (std::string& caption : buttons) std::erase(caption, '&');
+    return buttons;
+}
+
+}  // namespace
 
 void Script::Load(std::vector<Line> lines) {
     lines_.assign(lines.begin(), lines.end());
@@ -12,6 +28,7 @@ void Script::Load(std::vector<Line> lines) {
     exhausted_ = false;
     messages_.clear();
     checked_messages_ = 0;
+    waiting_.clear();
 }
 
 Line Script::Take() {
@@ -46,27 +63,45 @@ void Script::Tell(const std::string& text) {
 }
 
 std::vector<std::string> Script::Ask(const std::string& question) {
-    Tell(question);
+    return Await(question, {});
+}
+
+// While the question waits, the lines that only look may still check the window under it; any other line is a fault
+// that names the question, since a user could do nothing else before answering it.
+std::vector<std::string> Script::Await(const std::string& shown, const std::vector<std::string>& buttons) {
+    Tell(shown);
+    const std::string question = Quoted(shown.substr(0, shown.find('\n')));
+    waiting_ = "the question " + question + " is waiting for its answer" + (buttons.empty() ? "" : ": " + Row(buttons));
     PlayExpectations();
+    waiting_.clear();
     if (lines_.empty()) {
-        GiveUp("the question");
+        GiveUp("the question " + question + " is closed without an answer");
         return {};
     }
     const Line line = Take();
     if (line.words.front() == "answer") return line.WordsFrom(1);
-    Fault("expected an answer to " + Quoted(question));
+    Fault("the question " + question + " is waiting for its answer, not for " + Quoted(line.words.front()) +
+          (buttons.empty() ? "" : ": answer " + Row(buttons)));
     return {};
 }
 
 int Script::Choose(const std::string& question, const std::vector<std::string>& buttons) {
-    const std::vector<std::string> answer = Ask(question);
+    const std::vector<std::string> captions = Captions(buttons);
+    return Pick(question + "\n" + Row(captions), captions);
+}
+
+int Script::ChooseListed(const std::string& listing, const std::vector<std::string>& entries) {
+    return Pick(listing, Captions(entries));
+}
+
+int Script::Pick(const std::string& shown, const std::vector<std::string>& buttons) {
+    const std::vector<std::string> answer = Await(shown, buttons);
     if (answer.empty()) return kNoAnswer;
     int number = 0;
-    for (std::string caption : buttons) {
-        std::erase(caption, '&');  // marks the shortcut
+    for (const std::string& caption : buttons) {
         if (AsNumber(answer.front()) == ++number || SameName(answer.front(), caption)) return number;
     }
-    Fault("the question has no button " + Quoted(answer.front()));
+    Fault("the question has no button " + Quoted(answer.front()) + ": its buttons are " + Row(buttons));
     return kNoAnswer;
 }
 
@@ -88,7 +123,7 @@ void Script::Fault(const std::string& problem) {
 void Script::GiveUp(const std::string& what) {
     if (!fault_.empty()) return;
     exhausted_ = true;
-    echo((loaded_ ? "The script has ended: " : "There is no script: ") + what + " is cancelled.");
+    echo((loaded_ ? "The script has ended: " : "There is no script: ") + what + ".");
 }
 
 }  // namespace devhost::runtime

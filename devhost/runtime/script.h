@@ -27,13 +27,19 @@ public:
     void Tell(const std::string& text);
     // The words of the next `answer` line; none when the user cancels.
     std::vector<std::string> Ask(const std::string& question);
-    // The number of the button that the next `answer` line names, from 1.
+    // The number of the button that the next `answer` line names, from 1. The question is shown with its buttons
+    // under it, in their order, without the marks of their shortcuts.
     int Choose(const std::string& question, const std::vector<std::string>& buttons);
+    // The same for a list of entries that the text already shows, such as a menu.
+    int ChooseListed(const std::string& listing, const std::vector<std::string>& entries);
+    // Which question is waiting for its answer, with its buttons; empty when none is.
+    const std::string& waiting() const { return waiting_; }
     // Checks that a message since the last check holds the text.
     void ExpectMessage(const std::string& text);
 
     void Fault(const std::string& problem);
-    // Says that `what` is cancelled for want of a line.
+    // Says what is done for want of a line, such as `window "X" is closed with Escape`. That is all it says: whether
+    // this cancels the run or only ends it is for the module to decide.
     void GiveUp(const std::string& what);
 
     // The first fault, with its place; empty when there was none.
@@ -48,6 +54,8 @@ public:
 private:
     void PlayExpectations();
     Line Take();
+    std::vector<std::string> Await(const std::string& shown, const std::vector<std::string>& buttons);
+    int Pick(const std::string& shown, const std::vector<std::string>& buttons);
 
     std::function<void(const Line&)> play_;
     std::deque<Line> lines_;
@@ -57,6 +65,7 @@ private:
     bool exhausted_ = false;
     std::vector<std::string> messages_;
     std::size_t checked_messages_ = 0;
+    std::string waiting_;
 };
 
 }  // namespace devhost::runtime

@@ -84,7 +84,7 @@ void WindowRuntime::Show(Window& window) {
     while (!window.closed && script_.PlayNext()) continue;
 
     if (!window.closed) {
-        script_.GiveUp("window " + Quoted(window.name()));
+        script_.GiveUp("window " + Quoted(window.name()) + " is closed with Escape");
         // A popup has no dialog of its own: its owner would take the cancel for itself.
         if (!window.opener) Send("ESC");
     }
@@ -110,7 +110,7 @@ Window* WindowRuntime::TryCurrent() {
 
 Window& WindowRuntime::Current() {
     if (Window* window = TryCurrent()) return *window;
-    throw Error("no window is open");
+    throw Error(script_.waiting().empty() ? "no window is open" : "no window is open: " + script_.waiting());
 }
 
 Window* WindowRuntime::FindWindow(std::string_view name) {

@@ -153,7 +153,7 @@ bool CReglagesRecus::bEcritStockee(const stLignePolitique& ligne) const {
 bool CReglagesRecus::bConfirmeTout(CTStringArray& tabConfirmees, CErreurFacultative erreur) {
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
         tabConfirmees.push_back(
-            Formate(u"{0}: {1}", NomDeLigne(*valeur.pLigne)(),
+            Formate(u"{0} : {1}", NomDeLigne(*valeur.pLigne)(),
                     CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)).sTexte()));
     }
     return bUtilise(erreur);

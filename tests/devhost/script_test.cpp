@@ -57,7 +57,7 @@ TEST_F(ScriptTest, RunningOutCancelsAndSaysSoButLeftOverLinesAreAFault) {
     script.Load({});
     EXPECT_EQ(AnyDialog(u"Boutons").LanceAssistantFenetre(), EResultatDialogue::Annule);
     EXPECT_FALSE(dialogs().bDemandeOuiNon(EIcone::Question, u"Sure?"));
-    EXPECT_THAT(ide_.log(), HasSubstr(R"(The script has ended: window "Boutons" is cancelled.)"));
+    EXPECT_THAT(ide_.log(), HasSubstr(R"(The script has ended: window "Boutons" is closed with Escape.)"));
     EXPECT_EQ(script.fault(), "");
 
     script.Load(SplitLines("click OK\nclick OK", "s"));

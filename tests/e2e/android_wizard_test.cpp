@@ -59,5 +59,17 @@ TEST_F(AndroidWizardCommand, ChoicesReachThePackageAndAreThereOnTheNextRun) {
     ExpectEveryChoice(2);
 }
 
+// Finish on the first page exports, then shows the devices to install on, as the installation is ticked at first: a
+// script that ends there has its package, and is told nothing of a cancellation.
+TEST_F(AndroidWizardCommand, AScriptThatEndsAtTheDevicesAfterTheExportCallsNothingCancelled) {
+    project_.Write(u"finish.script", "click TERMINER\n");
+    const Outcome ended = Export(u"finish.script");
+    EXPECT_EQ(ended.status, 0) << ended;
+    EXPECT_TRUE(project_.Has(u"Exe/Carnet.apk"));
+    EXPECT_THAT(ended.output,
+                testing::EndsWith("\nThe script has ended: window \"AssExeAndroid\" is closed with Escape.\n"));
+    EXPECT_THAT(ended.output, testing::Not(HasSubstr("cancel")));
+}
+
 }  // namespace
 }  // namespace vxjava

@@ -69,6 +69,17 @@ TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
     EXPECT_THAT(failed.output, testing::Not(HasSubstr("These values")));
 }
 
+// The SDK folder that a project names and that is not there is no value to confirm, but the exports would fail on it.
+TEST(CommandLine, ConfirmSaysThatTheSdkFolderThatTheProjectNamesDoesNotExist) {
+    const TempFolder project(Files{{u"project.json", R"({"name": "P", "android": {"sdk": "no/sdk"}})"}});
+    const Outcome confirmed = Vxhost({u"confirm", project.Path()});
+    EXPECT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output,
+                testing::StartsWith("android.sdk: " + sVersUtf8(project.Path(u"no/sdk")) +
+                                    ": no such folder; the Android exports of this project fail until it names an SDK "
+                                    "that exists\n"));
+}
+
 TEST(CommandLine, NamesThePlaceOfAMistakeInTheProject) {
     const std::pair<std::string, const char*> cases[] = {
         {"{\n  \"name\": \"é\" x}", "project.json:2:15: "},

@@ -226,7 +226,7 @@ TEST(ReceivedIcon, IsLeftOutOfThePackageUntilThisUserConfirmedIt) {
 
     const Outcome confirmed = as_me(u"confirm");
     ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, HasSubstr("Icône de l'application: " + sVersUtf8(theirs)));
+    EXPECT_THAT(confirmed.output, HasSubstr("\nIcône de l'application : " + sVersUtf8(theirs) + "\n"));
     const Outcome again = as_me(u"export");
     ASSERT_EQ(again.status, 0) << again;
     EXPECT_THAT(again.output, Not(HasSubstr("autre poste")));

@@ -341,7 +341,7 @@ TEST_F(ReceivedProject, TheControlCharactersOfAReceivedValueAreShownEscaped) {
     const Outcome confirmed = ConfirmAs(me_, project_.Path());
     ASSERT_EQ(confirmed.status, 0) << confirmed;
     EXPECT_THAT(confirmed.output, AllOf(HasSubstr("analysis: " + analysis + '\n'),
-                                        HasSubstr("Outil de création d'archive: " + shown + '\n')));
+                                        HasSubstr("Outil de création d'archive : " + shown + '\n')));
     for (const std::string& output : {mine.output, confirmed.output}) {
         EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
         EXPECT_EQ(output.find("\u202E"), std::string::npos) << output;
@@ -362,7 +362,7 @@ TEST_F(ReceivedProject, ALookAlikeOfASeparatorInAReceivedPathIsShownEscaped) {
     EXPECT_THAT(mine.output, HasSubstr(" - Fichier à intégrer : " + shown));
     const Outcome confirmed = ConfirmAs(me_, project_.Path());
     ASSERT_EQ(confirmed.status, 0) << confirmed;
-    EXPECT_THAT(confirmed.output, HasSubstr("Fichier à intégrer: " + shown + '\n'));
+    EXPECT_THAT(confirmed.output, HasSubstr("Fichier à intégrer : " + shown + '\n'));
     for (const std::string& output : {mine.output, confirmed.output}) {
         EXPECT_EQ(output.find("\u2215"), std::string::npos) << output;
     }

@@ -138,7 +138,7 @@ protected:
 
 TEST_F(ResultWindowTest, ShowsAndPrintsTheLog) {
     Show(u"oops", "expect Saisie_Erreurs oops\nclick BTN_Imprimer\nclick OK");
-    EXPECT_THAT(dialogs().script().messages(), testing::ElementsAre("Printed: Heading", "Printed: oops"));
+    EXPECT_THAT(dialogs().script().messages(), testing::ElementsAre("Printed:\nHeading", "Printed:\noops"));
     EXPECT_FALSE(ide_.folder().Has(u"generation.log"));
 
     dialogs().has_printer = false;
