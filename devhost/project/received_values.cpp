@@ -65,9 +65,11 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
                   u"warning: {0}: this run sets aside what the project names that could run a program or reach "
                   u"outside its folder, since this user's confirmations cannot be read ({1}):",
                   shown_folder, policy_.RaisonIllisible().sFormate());
+    std::vector<stValeurListee> listed;
     for (const RestrictedValue& value : values_ | std::views::filter(set_aside)) {
-        AjouteFormate(warning, u"\n  {0}: {1} ({2})", value.name.sTexte(), value.shown.sTexte(), value.instead);
+        listed.push_back({value.name.sTexte(), value.shown, value.instead});
     }
+    warning += sListeValeurs(listed, EFormeListe::Hote);
     AjouteFormate(warning, u"\nTo use them, confirm them for this user: vxhost confirm {0}", shown_folder);
     return warning;
 }

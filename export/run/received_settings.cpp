@@ -37,10 +37,6 @@ const stNomLigne kNoms[] = {
 
 }  // namespace
 
-void AjouteLigneValeur(CTString& sListe, CTStringView sNom, const CValeurAffichee& valeur) {
-    AjouteFormate(sListe, u"\n - {0} : {1}", sNom, valeur.sTexte());
-}
-
 const CMessage& NomDeLigne(const stLignePolitique& ligne) {
     const auto pNom = std::ranges::find(kNoms, &ligne, &stNomLigne::pLigne);
     return pNom != std::end(kNoms) ? *pNom->pNom : msg::kValeurCompilateur;
@@ -88,12 +84,13 @@ const CXError& CReglagesRecus::RaisonIllisible() const {
 }
 
 CTString CReglagesRecus::sListeNonAdmises() const {
-    CTString sListe;
+    std::vector<stValeurListee> tabListees;
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        AjouteLigneValeur(sListe, NomDeLigne(*valeur.pLigne)(),
-                          CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)));
+        tabListees.push_back({NomDeLigne(*valeur.pLigne)(),
+                              CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)),
+                              {}});
     }
-    return sListe;
+    return sListeValeurs(tabListees, EFormeListe::Module);
 }
 
 bool CReglagesRecus::bUtilise(CErreurFacultative erreur) {
@@ -109,9 +106,9 @@ bool CReglagesRecus::bUtilise(CErreurFacultative erreur) {
 std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
     if (m_eEtat != EEtat::AQuestion) return std::nullopt;
     m_eEtat = EEtat::Ecartees;
-    CTString sListe;
+    std::vector<stValeurListee> tabListees;
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        AjouteLigneValeur(sListe, NomDeLigne(*valeur.pLigne)(), m_Politique->Affiche(*valeur.pLigne, valeur.sValeur));
+        tabListees.push_back({NomDeLigne(*valeur.pLigne)(), m_Politique->Affiche(*valeur.pLigne, valeur.sValeur), {}});
         m_LignesEcartees.insert(valeur.pLigne->sCle);
     }
     for (const stLignePolitique* pLigne : LignesPolitique()) {
@@ -119,7 +116,7 @@ std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
         m_Reglages.Ecarte(*pLigne,
                           [&](CTStringView sValeur) { return !bUtilisable(m_Politique->eDecide(*pLigne, sValeur)); });
     }
-    return sListe;
+    return sListeValeurs(tabListees, EFormeListe::Module);
 }
 
 bool CReglagesRecus::bConfirmeSi(const std::function<bool(const stValeurRestreinte&)>& bChoisie,

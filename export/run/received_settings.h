@@ -20,9 +20,6 @@
 
 namespace vxjava {
 
-// " - name : value", after a line break: how a warning or a question of the module lists a value.
-void AjouteLigneValeur(CTString& sListe, CTStringView sNom, const CValeurAffichee& valeur);
-
 // How the module names a row in its warnings and questions.
 const CMessage& NomDeLigne(const stLignePolitique& ligne);
 

@@ -2,6 +2,7 @@
 
 #include "support/files/path.h"
 #include "support/files/places.h"
+#include "support/text/format.h"
 #include "support/trust/confirmations.h"
 
 namespace vxjava {
@@ -52,6 +53,18 @@ bool bEstLieu(const stLignePolitique& ligne, CTStringView sValeur) {
 
 }  // namespace
 
+CTString sListeValeurs(std::span<const stValeurListee> tabValeurs, EFormeListe eForme) {
+    CTString sListe;
+    for (const stValeurListee& valeur : tabValeurs) {
+        if (eForme == EFormeListe::Module) {
+            AjouteFormate(sListe, u"\n - {0} : {1}", valeur.sNom, valeur.valeur.sTexte());
+        } else {
+            AjouteFormate(sListe, u"\n  {0}: {1} ({2})", valeur.sNom, valeur.valeur.sTexte(), valeur.sAuLieu);
+        }
+    }
+    return sListe;
+}
+
 std::span<const stLignePolitique* const> LignesPolitique() {
     return kLignes;
 }
@@ -94,7 +107,9 @@ EDecision CPolitique::eDecide(const stLignePolitique& ligne, CTStringView sValeu
 }
 
 CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {
-    return bEstLieu(ligne, sValeur) ? CValeurAffichee::Chemin(sValeur, m_sProjet) : CValeurAffichee::Texte(sValeur);
+    // A program is shown as it is named, which is how its command names it.
+    const bool bPlace = ligne.eSorte == ESorteRestreinte::Lieu || ligne.eSorte == ESorteRestreinte::Fichiers;
+    return bPlace ? CValeurAffichee::Chemin(sValeur, m_sProjet) : CValeurAffichee::Texte(sValeur);
 }
 
 bool CPolitique::bConfirme(const stLignePolitique& ligne, CTStringView sValeur, CErreurFacultative erreur) {

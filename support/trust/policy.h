@@ -92,6 +92,19 @@ inline bool bUtilisable(EDecision eDecision) {
     return eDecision != EDecision::Ecartee;
 }
 
+// A value as a warning or a question lists it: its name, how it is shown, and what the run takes in its place.
+struct stValeurListee {
+    CTString sNom;
+    CValeurAffichee valeur;
+    CTString sAuLieu;
+};
+enum class EFormeListe {
+    Module,  // " - name : value", in the module's French messages
+    Hote,    // "  name: value (what the run does instead)", in the IDE's warning
+};
+// The one builder of the lists of the warnings and of the wizard's question: each value after a line break.
+CTString sListeValeurs(std::span<const stValeurListee> tabValeurs, EFormeListe eForme);
+
 class CPolitique {
 public:
     // The user's confirmations are read once, here. The project is known by its real path, which is all that a
@@ -100,7 +113,8 @@ public:
 
     const CTString& sProjet() const { return m_sProjet; }
     const CTString& sProjetReel() const { return m_sProjetReel; }
-    // How a value of the row is shown: a place relative to the project when it lies inside it by real path.
+    // How a value of the row is shown: a place relative to the project when it lies inside it by real path, anything
+    // else as it is written.
     CValeurAffichee Affiche(const stLignePolitique& ligne, CTStringView sValeur) const;
     const CTString& sRepertoireProfil() const { return m_sProfil; }
 

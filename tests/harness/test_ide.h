@@ -20,8 +20,10 @@ void ChooseSdk(CTStringView user_folder, CTStringView project_folder, CTStringVi
 class TestIde {
 public:
     // Without a project.json among the files, the project is named "Essai". The options' folders are filled in here.
-    // A chosen SDK, a folder among the files, is one that the user chose on this machine before the project opened.
-    explicit TestIde(const Files& files = {}, devhost::IdeOptions options = {}, CTStringView chosen_sdk = {});
+    // A chosen SDK, a folder among the files, is one that the user chose on this machine before the project opened;
+    // so are the images outside the project that its windows name, and that the user confirmed for it.
+    explicit TestIde(const Files& files = {}, devhost::IdeOptions options = {}, CTStringView chosen_sdk = {},
+                     const std::vector<CTString>& confirmed_images = {});
 
     const TempFolder& folder() const { return folder_; }
     devhost::Ide& ide() { return ide_; }
