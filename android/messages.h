@@ -36,12 +36,6 @@ inline const CMessage kChampsABalayage{
     u"%1!s! et les champs fenêtre interne et onglet avec le changement de contenu par balayage"};
 inline const CMessage kQuestionSuivreLeLien{22500, u"\nValider\nSuivre le lien\n%1!s!"};
 
-// Package names.
-inline const CMessage kCaractereDansPackage{18363,
-                                            u"Le caractère '%1!c!' n'est pas autorisé dans un identifiant de package"};
-inline const CMessage kPackageTropCourt{18364, u"Le package doit contenir au moins deux identifiants séparés par '.'."};
-inline const CMessage kChiffreEnTeteDePackage{20689,
-                                              u"Le 1er caractère d'un identifiant de package ne peut être un chiffre"};
 inline const CMessage kSocieteParDefaut{18922, u"masociete"};
 
 // The splash screen of a new project.

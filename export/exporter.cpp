@@ -9,6 +9,7 @@
 #include "hostapi/project.h"
 #include "hostapi/system.h"
 #include "support/files/path.h"
+#include "support/text/cut_value.h"
 #include "translator/generator.h"
 
 namespace vxjava {
@@ -51,7 +52,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     bSetTargetType(eType);
     m_Erreurs.Reinitialise();
     if (m_Reglages.sDelaiOutilsRefuse) {
-        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, *m_Reglages.sDelaiOutilsRefuse,
+        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, sValeurCoupee(*m_Reglages.sDelaiOutilsRefuse),
                           stReglagesIDE::kDelaiOutilsParDefaut.count());
     }
 

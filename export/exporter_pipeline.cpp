@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "export/generated/background_writer.h"
+#include "export/run/images.h"
 #include "hostapi/application.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -71,6 +72,11 @@ bool CExportGen::bEcritFichierGenere(const CDependanceBase& entree) {
     if (const auto* pGroupe = dynamic_cast<const CDependanceMultiple*>(&entree)) {
         return std::ranges::all_of(pGroupe->Enfants(),
                                    [&](const auto& pEnfant) { return bEcritFichierGenere(*pEnfant); });
+    }
+    // What a window shows ships as it is, and must decode.
+    if (entree.nGetType() == CDependanceBase::EType::Fichier &&
+        !bVerifieImageDecodable(entree.pszGetSource(), m_Erreurs)) {
+        return false;
     }
     const CTString sDossier = sJointChemin(m_Repertoires.sRessources, entree.Placement().sSousRepertoire);
     return m_Fichiers.bEcritEntree(entree, sJointChemin(sDossier, entree.sNomCible()));

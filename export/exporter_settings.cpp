@@ -9,6 +9,7 @@
 #include "hostapi/system.h"
 #include "platform/code_pages.h"
 #include "support/files/path.h"
+#include "support/text/cut_value.h"
 #include "support/text/format.h"
 
 namespace vxjava {
@@ -42,7 +43,7 @@ bool CExportGen::bVerifieLongueurSortie(CTStringView sChemin) {
     const std::size_t nOctets = nOctetsUtf8(sFichier);
     const std::size_t nAjoutes = nOctetsNomLePlusLong(sFichier) - nOctets;
     if (nOctets + nAjoutes <= kOctetsMaxNomFichier) return true;
-    return m_Erreurs.bEchec(msg::kNomSortieTropLong, sFichier, static_cast<int>(nOctets),
+    return m_Erreurs.bEchec(msg::kNomSortieTropLong, sValeurCoupee(sFichier), static_cast<int>(nOctets),
                             static_cast<int>(kOctetsMaxNomFichier - nAjoutes));
 }
 

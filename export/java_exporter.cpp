@@ -4,6 +4,7 @@
 #include "export/generated/generator_link.h"
 #include "export/jdk/adaptation.h"
 #include "export/messages.h"
+#include "export/run/errors.h"
 #include "hostapi/generation_parameters.h"
 #include "hostapi/project.h"
 #include "hostapi/windows/questions.h"
@@ -11,6 +12,7 @@
 #include "support/files/element_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/value_rules.h"
 
 namespace vxjava {
 namespace {
@@ -158,6 +160,8 @@ bool CExportJavaBase::bVerifieParametres(CXError& erreur) {
         erreur = std::exchange(Erreurs().Erreur(), {});
         return false;
     }
+    const CTString sVersion = Identite().GetTexteVersion();
+    if (!bValeurAdmise(erreur, msg::kValeurVersion, sVersion, RegleTexteSansControle(sVersion))) return false;
     if (!m_Jdk.Compilateur().Trouves().empty()) return true;
     erreur.FixeErreur(EErreur::AucunCompilateurJava);
     return false;

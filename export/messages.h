@@ -18,6 +18,9 @@ inline const CMessage kNomSortieTropLong{
     u"Le nom du fichier à générer <%1!s!> est trop long : il compte %2!d! octets, et le système de fichiers n'en "
     u"accepte que %3!d! pour ce fichier et ceux que la génération écrit à côté de lui. Choisissez un nom plus court."};
 inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n'est ouvert."};
+
+// The pictures that ship.
+inline const CMessage kImageIllisible{CMessage::kSansNumero, u"Impossible de lire l'image <%1!s!>."};
 inline const CMessage kErreurInattendue{CMessage::kSansNumero,
                                         u"L'opération a été interrompue par une erreur interne."};
 inline const CMessage kParametresIllisibles{
@@ -47,6 +50,14 @@ inline const CMessage kValeurRefusee{
     CMessage::kSansNumero,
     u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas %3!s! : cette génération prend à sa place la valeur par "
     u"défaut <%4!s!>, et la valeur enregistrée reste dans le projet."};
+inline const CMessage kValeurInadmise{
+    CMessage::kSansNumero,
+    u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas admise. %3!s!. Corrigez-la dans l'assistant, puis "
+    u"recommencez la génération."};
+inline const CMessage kValeurVersion{CMessage::kSansNumero, u"Version"};
+inline const CMessage kValeurCodeVersion{CMessage::kSansNumero, u"Code de version"};
+inline const CMessage kValeurPlateforme{CMessage::kSansNumero, u"Plateforme de compilation"};
+inline const CMessage kValeurNomCle{CMessage::kSansNumero, u"Nom de la clé"};
 inline const CMessage kValeurNiveauJava{CMessage::kSansNumero, u"Niveau de compatibilité Java"};
 inline const CMessage kGenreNiveauJava{
     CMessage::kSansNumero,

@@ -2,9 +2,13 @@
 
 #include "android/exporter.h"
 #include "android/signing/certificate.h"
+#include "export/messages.h"
+#include "export/run/errors.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
 #include "support/files/file_operations.h"
+#include "support/text/format.h"
+#include "support/text/value_rules.h"
 
 namespace vxjava {
 namespace {
@@ -35,7 +39,11 @@ bool bVerifieAvantGeneration(CExportAndroid& exporteur, CXError& erreur) {
     if (android.eSignature == EModeSignature::JamaisChoisi) return bRefuse(erreur, EErreur::JamaisGeneree);
     if (!bRepertoireExiste(sdk.sRepertoire()))
         return bRefuse(erreur, EErreur::RepertoireSdkInexistant, sdk.sRepertoire());
-    return sdk.GetIdTarget(erreur) && exporteur.Options().bVerifiePackageChoisi(erreur) &&
+    return bValeurAdmise(erreur, msg::kValeurCodeVersion, sDecimal(android.nCodeVersion),
+                         RegleCodeVersion(android.nCodeVersion)) &&
+           bValeurAdmise(erreur, msg::kValeurPlateforme, android.sPlateforme,
+                         RegleTexteSansControle(android.sPlateforme)) &&
+           exporteur.Options().bVerifiePackageChoisi(erreur) && sdk.GetIdTarget(erreur) &&
            (!exporteur.Besoins().bUtiliseCarte() || bVerifieCarte(exporteur, erreur));
 }
 

@@ -2,8 +2,10 @@
 
 #include "android/manifest/xml.h"
 #include "android/resources/messages.h"
+#include "export/messages.h"
 #include "export/run/errors.h"
 #include "export/run/file_operations.h"
+#include "export/run/images.h"
 #include "hostapi/application.h"
 #include "javagen/files/android_resources.h"
 #include "javagen/styles/image_variant.h"
@@ -39,7 +41,10 @@ void FixeAttributs(IElementXML& element, const stPlanDrawable::TAttributs& tabAt
 
 bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bFichier = entree.nGetType() == CDependanceBase::EType::Fichier;
-    if (bFichier && entree.Placement().nTypeRessource == kRessourceImage && !bTailleAdmise(entree)) return false;
+    if (bFichier && entree.Placement().nTypeRessource == kRessourceImage &&
+        !(bTailleAdmise(entree) && bVerifieImageDecodable(entree.pszGetSource(), m_Erreurs))) {
+        return false;
+    }
     if (entree.Placement().nTypeRessource == kRessourceSansType) {
         return bFichier && entree.sNomCible().ends_with(u".xdd") ? bEcritAnalyse(entree) : bEcritTelQuel(entree);
     }

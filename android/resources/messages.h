@@ -7,7 +7,6 @@ namespace vxjava::msg {
 
 inline const CMessage kValeursMultiples{20999, u"<Valeurs multiples>"};
 
-inline const CMessage kImageIllisible{CMessage::kSansNumero, u"Impossible de lire l'image <%1!s!>."};
 inline const CMessage kImageTropGrande{
     CMessage::kSansNumero,
     u"L'image <%1!s!> mesure %2!u! × %3!u! pixels : une fenêtre n'en affiche pas plus de %4!u! de côté, ni plus de "

@@ -3,27 +3,13 @@
 #include "android/messages.h"
 #include "support/errors/error.h"
 #include "support/text/conversions.h"
+#include "support/text/value_rules.h"
 
 namespace vxjava {
 namespace {
 
 bool bEstLettre(char16_t c) {
     return bEstMajuscule(c) || bEstMinuscule(c);
-}
-
-std::optional<CTString> RegleEnfreinte(CTStringView sPackage) {
-    size_t nIdentifiants = 0;
-    for (const CTStringView sIdentifiant : Decoupe(sPackage, u".")) {
-        if (sIdentifiant.empty()) continue;
-        ++nIdentifiants;
-        const char16_t cPremier = sIdentifiant.front();
-        if (bEstChiffre(cPremier)) return msg::kChiffreEnTeteDePackage();
-        if (!bEstLettre(cPremier)) return msg::kCaractereDansPackage(cPremier);
-        for (const char16_t c : sIdentifiant) {
-            if (!bEstLettre(c) && !bEstChiffre(c) && c != u'_') return msg::kCaractereDansPackage(c);
-        }
-    }
-    return nIdentifiants < 2 ? std::optional(msg::kPackageTropCourt()) : std::nullopt;
 }
 
 bool bEstAdmis(char16_t c, uint32_t nRegles, bool bEnTete) {
@@ -36,17 +22,20 @@ bool bEstAdmis(char16_t c, uint32_t nRegles, bool bEnTete) {
     }
 }
 
-// An identifier of a package may not begin with an underscore, even one that the text itself holds.
+// An identifier of a package may not begin with an underscore, even one that the text itself holds, nor be a word
+// that Java keeps once the package is lower-cased: a company named "Int" gives "int_".
 CTString sIdentifiantDePackage(CTStringView sTexte) {
     const CTString sNormalise =
         NormaliseIdentifiant(sTexte, kAvecSouligne | kSansChiffreEnTete | kSansRemplacementEnTete);
-    return CTString(sRogneDebut(sNormalise, u"_0123456789"));
+    CTString sIdentifiant(sRogneDebut(sNormalise, u"_0123456789"));
+    if (bEstMotReserveJava(sMinuscules(sIdentifiant))) sIdentifiant += u'_';
+    return sIdentifiant;
 }
 
 }  // namespace
 
 bool bVerifieNomPackage(CTStringView sPackage, CErreurFacultative erreur) {
-    const std::optional<CTString> sRegle = RegleEnfreinte(sPackage);
+    const std::optional<CTString> sRegle = RegleNomPackage(sPackage);
     if (sRegle && erreur) erreur->FixeErreur(EErreur::PackageInvalide, *sRegle);
     return !sRegle;
 }

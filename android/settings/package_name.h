@@ -6,7 +6,7 @@
 
 namespace vxjava {
 
-// A name that passes is safe in a command, a path and Java. Empty identifiers, as in "com..app", are skipped.
+// A name that passes is safe in a command, a path and Java: RegleNomPackage() gives the rule.
 bool bVerifieNomPackage(CTStringView sPackage, CErreurFacultative erreur = {});
 
 // "com.company.application".

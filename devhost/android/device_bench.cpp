@@ -56,7 +56,7 @@ CTString FileName(const Json& name) {
 DeviceBench::DeviceBench(Ide& ide) : folder_(ide.project().Resolve(u".vxhost/devices")) {
     if (bRepertoireExiste(folder_)) bSupprimeRepertoire(folder_);
     if (const CTString path = ide.project().Resolve(u"devices.json"); bFichierExiste(path)) {
-        const Json description = Json::Load(path);
+        const Json description = Json::Load(path, kDevicesLimits);
         description.AllowOnly({"connected", "virtual"});
         for (const Json& device : description.Items("connected")) Connect(device);
         for (const Json& image : description.Items("virtual")) AddImage(image);

@@ -5,6 +5,7 @@
 #include "devhost/ide/environment.h"
 #include "support/locale/multilingual_text.h"
 #include "support/streams/buffer.h"
+#include "support/text/value_rules.h"
 
 namespace devhost {
 
@@ -19,6 +20,24 @@ constexpr int kToolAndKeyTexts = 10;
 constexpr uint32_t kAnyOrientation = 0;
 enum SplashFlag : uint32_t { kTitle = 0x1, kVersion = 0x2, kMessage = 0x4, kLogo = 0x8, kImage = 0x40 };
 enum ManifestState : uint32_t { kAdded = 0, kGenerated = 2 };
+
+// A value that reaches a tool is refused at its place when it breaks the tool's rule, before any tool runs.
+CTString Obeying(const Json& value, std::optional<CTString> (*broken)(CTStringView)) {
+    CTString text = value.Text();
+    if (const auto rule = broken(text)) value.Fail(*rule);
+    return text;
+}
+
+CTString TextObeying(const Json& section, std::string_view key, std::optional<CTString> (*broken)(CTStringView),
+                     CTStringView fallback = {}) {
+    const auto value = section.Find(key);
+    return value ? Obeying(*value, broken) : CTString(fallback);
+}
+
+// An empty package stands for the one that the export derives.
+std::optional<CTString> BrokenPackageRule(CTStringView package) {
+    return package.empty() ? std::nullopt : RegleNomPackage(package);
+}
 
 // The platform of the stand-in IDE's own SDK.
 constexpr CTStringView kPlatform = u"Android 4.4.2";
@@ -41,7 +60,8 @@ public:
 
 private:
     void Identity() {
-        out_.EcritU32(kAndroidTarget).EcritChaine(project_.sGetNom()).EcritChaine(section_.Text("company"));
+        out_.EcritU32(kAndroidTarget).EcritChaine(project_.sGetNom());
+        out_.EcritChaine(TextObeying(section_, "company", RegleTexteSansControle));
         out_.EcritChaine({}).EcritChaine({}).EcritChaine(project_.sGetVersion()).EcritU32(true);
         for (int n = 0; n < kToolAndKeyTexts; ++n) out_.EcritChaine({});
         Texts(section_.Texts("archives"));
@@ -50,14 +70,22 @@ private:
 
     void Application() {
         const int level = section_.Integer("level", kPlatformLevel);
-        out_.EcritChaine(section_.Text("package")).EcritChaine(section_.Text("platform", kPlatform));
-        out_.EcritU32(kGenerateOnly).EcritU32(kDebugKey).EcritU32(section_.Integer("versionCode", 1));
+        out_.EcritChaine(TextObeying(section_, "package", BrokenPackageRule));
+        out_.EcritChaine(TextObeying(section_, "platform", RegleTexteSansControle, kPlatform));
+        out_.EcritU32(kGenerateOnly).EcritU32(kDebugKey).EcritU32(VersionCode());
         Texts(section_.Texts("permissions"));
         out_.EcritChaine(sDecimal(level));
         Texts({});  // no permission removed
         out_.EcritU32(section_.Integer("minLevel", level));
         Images(section_.Find("icon"));
         out_.EcritU32(kAutomaticLocation);
+    }
+
+    uint32_t VersionCode() const {
+        const auto code = section_.Find("versionCode");
+        if (!code) return 1;
+        if (const auto rule = RegleCodeVersion(code->Integer64())) code->Fail(*rule);
+        return static_cast<uint32_t>(code->Integer64());
     }
 
     void Additions() {
@@ -174,8 +202,8 @@ stParametresGeneration ImposedNames(const Project& project) {
     stParametresGeneration names;
     const auto section = project.description().Find("android");
     if (!section) return names;
-    if (const auto package = section->Find("package")) names.sNomPackage = package->Text();
-    if (const auto company = section->Find("company")) names.sSociete = company->Text();
+    if (const auto package = section->Find("package")) names.sNomPackage = Obeying(*package, BrokenPackageRule);
+    if (const auto company = section->Find("company")) names.sSociete = Obeying(*company, RegleTexteSansControle);
     return names;
 }
 
@@ -185,6 +213,7 @@ std::optional<Json> Signing(const Project& project) {
     const auto section = project.description().Find("android");
     const auto signing = section ? section->Find("signing") : std::nullopt;
     if (signing) signing->AllowOnly({"keyStore", "alias"});
+    if (const auto alias = signing ? signing->Find("alias") : std::nullopt) Obeying(*alias, RegleTexteSansControle);
     return signing;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/text/cut_value.h"
 #include "support/text/string.h"
 
 namespace devhost::zelkan {
@@ -35,9 +36,9 @@ struct CompileError {
     std::string message;
 };
 
-// A name as messages show it.
+// A name as messages show it; a long one is cut.
 inline std::string Quoted(std::u16string_view name) {
-    return "'" + vxjava::sVersUtf8(name) + "'";
+    return "'" + vxjava::sVersUtf8(vxjava::sValeurCoupee(name)) + "'";
 }
 
 // Collects the problems of one file.

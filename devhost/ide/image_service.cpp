@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "support/files/file_operations.h"
@@ -25,6 +26,70 @@ std::optional<std::string> ReadFile(CTStringView path) {
                                                                         : std::nullopt;
 }
 
+uint32_t Little(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t n = count; n > 0; --n) value = value << 8 | static_cast<unsigned char>(bytes[at + n - 1]);
+    return value;
+}
+
+// The blocks of a GIF, each a run of sub-blocks that ends with an empty one, up to its trailer.
+bool WholeGif(std::string_view bytes) {
+    constexpr size_t kScreen = 13, kImageDescriptor = 10;
+    constexpr unsigned kHasColourTable = 0x80, kColourTableBits = 0x07;
+    const auto colour_table = [&](size_t flags_at) {
+        const unsigned flags = static_cast<unsigned char>(bytes[flags_at]);
+        return flags & kHasColourTable ? size_t{3} << ((flags & kColourTableBits) + 1) : 0;
+    };
+    const auto sub_blocks = [&](size_t at) -> std::optional<size_t> {
+        while (at < bytes.size()) {
+            const size_t length = static_cast<unsigned char>(bytes[at]);
+            at += 1 + length;
+            if (length == 0) return at;
+        }
+        return std::nullopt;
+    };
+    if (bytes.size() < kScreen) return false;
+    size_t at = kScreen + colour_table(10);
+    while (at < bytes.size()) {
+        std::optional<size_t> next;
+        switch (bytes[at]) {
+            case ';': return true;
+            case '!': next = at + 2 <= bytes.size() ? sub_blocks(at + 2) : std::nullopt; break;
+            case ',':
+                if (at + kImageDescriptor > bytes.size()) return false;
+                at += kImageDescriptor + colour_table(at + kImageDescriptor - 1);
+                next = at < bytes.size() ? sub_blocks(at + 1) : std::nullopt;  // after the LZW code size
+                break;
+            default: return false;
+        }
+        if (!next) return false;
+        at = *next;
+    }
+    return false;
+}
+
+// An uncompressed BMP holds its rows, each padded to 4 bytes, from the offset that its file header gives.
+bool WholeBmp(std::string_view bytes) {
+    constexpr size_t kFileHeader = 14, kInfoHeader = 40;
+    constexpr uint32_t kRgb = 0, kBitFields = 3;
+    if (bytes.size() < kFileHeader + kInfoHeader || Little(bytes, kFileHeader, 4) < kInfoHeader) return true;
+    const uint32_t compression = Little(bytes, 30, 4);
+    if (compression != kRgb && compression != kBitFields) return true;
+    const uint64_t width = Little(bytes, 18, 4), bits = Little(bytes, 28, 2);
+    const auto height = static_cast<int32_t>(Little(bytes, 22, 4));
+    const uint64_t row = (width * bits + 31) / 32 * 4;
+    const auto rows = static_cast<uint64_t>(std::abs(static_cast<int64_t>(height)));
+    return Little(bytes, 10, 4) + row * rows <= bytes.size();
+}
+
+// stb reads past the end of a GIF or a BMP as if zeros followed, and decodes a file that was cut short: each must
+// hold all that its header announces.
+bool Whole(std::string_view bytes) {
+    if (bytes.starts_with("GIF87a") || bytes.starts_with("GIF89a")) return WholeGif(bytes);
+    if (bytes.starts_with("BM")) return WholeBmp(bytes);
+    return true;
+}
+
 }  // namespace
 
 // An image larger than the module takes is not decoded: its header is read first, which costs no memory.
@@ -33,7 +98,7 @@ std::unique_ptr<Image> Image::Decode(std::string_view bytes) {
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels) ||
+    if (!stbi_info_from_memory(data, size, &width, &height, &channels) || !Whole(bytes) ||
         !bTailleImageAdmise({static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)})) {
         return nullptr;
     }

@@ -6,6 +6,8 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"
+#include "support/text/cut_value.h"
+#include "support/text/value_rules.h"
 
 namespace devhost {
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr CTStringView kDescriptionFile = u"project.json";
 constexpr CTStringView kResultsFolder = u"Exe";
+// Four numbers, with room for how people write them.
+constexpr size_t kVersionBytes = 64;
 
 // clang-format off
 constexpr std::string_view kKeys[] = {
@@ -70,7 +74,8 @@ stDonneesProjet ReadData(const Json& data) {
 }  // namespace
 
 Project::Project(CTStringView folder, EModeHote mode)
-    : folder_(sCheminComplet(folder)), description_(Json::Load(sJointChemin(folder, kDescriptionFile))) {
+    : folder_(sCheminComplet(folder)),
+      description_(Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits)) {
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
@@ -129,13 +134,23 @@ void Project::ReadDescription() {
 
     const Json name = description_["name"];
     name_ = output_name_ = name.Text();
-    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(u"\\/:\r\n") != kIntrouvable) {
+    constexpr CTStringView kNotInAName(u"\\/:\r\n\0", 6);
+    if (name_.empty() || name_.starts_with(u'.') || name_.find_first_of(kNotInAName) != kIntrouvable) {
         name.Fail(u"expected a name that a file can have");
     }
-    version_ = description_.Text("version");
+    if (const auto version = description_.Find("version")) {
+        version_ = version->Text();
+        if (nOctetsUtf8(version_) > kVersionBytes) {
+            version->Fail(Formate(u"longer than {0} bytes, the limit for a version", kVersionBytes));
+        }
+        if (const auto broken = RegleTexteSansControle(version_)) version->Fail(*broken);
+    }
     results_folder_ = Resolve(kResultsFolder);
 
-    languages_ = Integers(description_.Items("languages"));
+    for (const Json& language : description_.Items("languages")) {
+        if (!bLangueConnue(language.Integer())) language.Fail(u"expected the number of a language, such as 1 or 2");
+        languages_.push_back(language.Integer());
+    }
     if (languages_.empty()) languages_.push_back(kLangueFrancais);
 
     language_formats_ = ReadLanguages(description_, languages_);
@@ -164,7 +179,7 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
 
 size_t Project::IndexOf(const Json& name) const {
     const Element* element = Find(name.Text());
-    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", name.Text()));
+    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", sValeurCoupee(name.Text())));
     return element - elements_.data();
 }
 

@@ -68,7 +68,7 @@ std::vector<stInfoLangue> ReadLanguages(const Json& project, std::span<const int
 }
 
 std::optional<stServiceWeb> ReadWebService(CTStringView path, const std::function<bool(CTStringView file)>& may_read) {
-    const Json description = Json::Load(path);
+    const Json description = Json::Load(path, kServiceLimits);
     description.AllowOnly({"description", "imports"});
     const CTString folder = sDossierDe(path);
     const auto read = [&](const Json& name) {

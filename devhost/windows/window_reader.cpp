@@ -164,8 +164,13 @@ private:
         control.properties[EPropChamp::Nom] = {CAny::Chaine(control.name)};
         control.properties[EPropChamp::Type] = {
             CAny::Entier(bEstColonne(control.kind) ? control.subtype : static_cast<int>(control.kind))};
+        const auto own = [&](CTStringView key) {
+            return std::ranges::count(kCommonKeys, key) || std::ranges::count(other_keys, key);
+        };
+        json.AllowOnly([&](CTStringView key) { return own(key) || FindProperty(key); }, u"unknown property",
+                       u"unknown properties");
         for (const auto& [key, value] : json.Members()) {
-            if (std::ranges::count(kCommonKeys, key) || std::ranges::count(other_keys, key)) continue;
+            if (own(key)) continue;
             const PropertyName& name = Known(key, value);
             const bool is_picture = control.kind == Image && name.property == EPropChamp::ValeurInitiale;
             control.properties[name.property] = ReadProperty(value, is_picture ? Format::Image : name.format);

@@ -22,8 +22,9 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) {
         read.emplace_back(&window, &element);
     }
     // No two elements have the same name, so each window is read by one thread.
-    ForEachInParallel(read.size(),
-                      [&](size_t i) { ReadWindow(Json::Load(read[i].second->file), project, *read[i].first); });
+    ForEachInParallel(read.size(), [&](size_t i) {
+        ReadWindow(Json::Load(read[i].second->file, kWindowLimits), project, *read[i].first);
+    });
     // A window received from elsewhere could name any file of this user's as an image, which the export would pack.
     for (const auto& [window, element] : read) {
         const CTString origin = NameInProject(project.folder(), element->file);

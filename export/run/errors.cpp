@@ -3,8 +3,16 @@
 #include "export/messages.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
+#include "support/text/format.h"
 
 namespace vxjava {
+
+bool bValeurAdmise(CXError& erreur, const CMessage& parametre, CTStringView sValeur,
+                   const std::optional<CTString>& sRegle) {
+    if (!sRegle) return true;
+    erreur.FixeErreur(msg::kValeurInadmise, parametre(), sEchappeControles(sValeur), *sRegle);
+    return false;
+}
 
 void CErreursExport::AjouteErreur(const CXError& erreur) {
     AvantUsage();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "support/errors/error.h"
@@ -78,6 +79,12 @@ private:
 
 // The error as the user reads it: message, system text and sub-errors. Empty when there is no error.
 CTString GetTexteErreurs(const CXError& erreur);
+
+class CMessage;
+// A stored setting that breaks the rule of the tool that takes it, given by support/text/value_rules.h, stops the run
+// before any tool runs: false, with the setting, its value shown escaped, and the rule.
+bool bValeurAdmise(CXError& erreur, const CMessage& parametre, CTStringView sValeur,
+                   const std::optional<CTString>& sRegle);
 
 void AfficheMessageErreur(CTStringView sTexte);
 

@@ -5,11 +5,13 @@
 #include "export/java_exporter.h"
 #include "export/jdk/adaptation.h"
 #include "export/messages.h"
+#include "export/run/errors.h"
 #include "hostapi/application.h"
 #include "hostapi/archive.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/format.h"
+#include "support/text/value_rules.h"
 #include "translator/names/name_formatter.h"
 
 namespace vxjava {
@@ -160,6 +162,11 @@ bool CSignature::bFichierClesUtilisable() const {
 // The signer takes the alias as a bare argument.
 bool CSignature::bVerifieNomCle(CTStringView sNom) const {
     if (sNom.empty()) return m_Export.Erreurs().bEchec(EErreur::NomCleRequis);
+    if (!m_Export.Erreurs().bTente([&](CXError& erreur) {
+            return bValeurAdmise(erreur, msg::kValeurNomCle, sNom, RegleTexteSansControle(sNom));
+        })) {
+        return false;
+    }
     return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, sNom);
 }
 

@@ -128,6 +128,10 @@ T Colonne(std::uint32_t nLangue, T stLangue::*pColonne, T siInconnue = {}) {
 
 }  // namespace
 
+bool bLangueConnue(std::uint32_t nLangue) {
+    return pLangue(nLangue) != nullptr;
+}
+
 CTString sNomLangue(std::uint32_t nLangue) {
     const stLangue* pLigne = pLangue(nLangue);
     return pLigne ? pLigne->nom() : u"";

@@ -14,6 +14,8 @@ inline constexpr std::uint32_t kLangueAucune = 0;
 inline constexpr std::uint32_t kLangueFrancais = 1;
 inline constexpr std::uint32_t kLangueAnglais = 2;
 
+// Whether the number is that of a language of the table.
+bool bLangueConnue(std::uint32_t nLangue);
 // For an unknown number: empty texts, index and character set 0, and the user's default locale.
 CTString sNomLangue(std::uint32_t nLangue);
 CTStringView sCodeLangue(std::uint32_t nLangue);  // "FR"

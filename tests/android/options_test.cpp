@@ -17,13 +17,24 @@ using testing::ElementsAre;
 using testing::Not;
 
 TEST(PackageName, IsCheckedRuleByRule) {
-    for (const auto* name : {u"com.example.app", u"com..app", u"com.my_app2"}) EXPECT_TRUE(bVerifieNomPackage(name));
+    // Words that Java keeps for types alone may name a package.
+    for (const auto* name : {u"com.example.app", u"com..app", u"com.my_app2", u"org.int_.record", u"com.Int.var"}) {
+        EXPECT_TRUE(bVerifieNomPackage(name)) << sVersUtf8(name);
+    }
 
     const std::pair<CTStringView, CTStringView> refusals[] = {
-        {u"", u"au moins deux identifiants"},      {u"example.", u"au moins deux identifiants"},
-        {u"com.1app", u"ne peut être un chiffre"}, {u"com._app", u"Le caractère '_'"},
-        {u"com.my-app", u"Le caractère '-'"},      {u"com.été", u"Le caractère 'é'"},
-        {u"a.b/../../c", u"Le caractère '/'"},     {u"a.b --path x", u"Le caractère ' '"},
+        {u"", u"au moins deux identifiants"},
+        {u"example.", u"au moins deux identifiants"},
+        {u"com.1app", u"ne peut être un chiffre"},
+        {u"com._app", u"Le caractère '_'"},
+        {u"com.my-app", u"Le caractère '-'"},
+        {u"com.été", u"Le caractère 'é'"},
+        {u"a.b/../../c", u"Le caractère '/'"},
+        {u"a.b --path x", u"Le caractère ' '"},
+        {u"com.int.b", u"'int' est un mot réservé de Java"},
+        {u"org.null", u"'null' est un mot réservé"},
+        {CTStringView(u"com.a\0.b", 9), u"caractère de contrôle \\x00"},
+        {u"com.a\n.b", u"caractère de contrôle \\n"},
     };
     for (const auto& [name, rule] : refusals) {
         CXError error;
@@ -39,6 +50,7 @@ TEST(PackageName, IsDerivedFromTheCompanyAndTheApplication) {
         {u"", u"???", u"com.masociete.application"},
         {u"2B Soft", u"x", u"com.b_soft.x"},
         {u"!!", u"_1x", u"com.x"},
+        {u"Int", u"New", u"com.int_.new_"},
     };
     for (const auto& [company, application, package] : cases)
         EXPECT_EQ(sPackageParDefaut(company, application), package);

@@ -268,11 +268,12 @@ TEST_F(Resources, TheIconGoesIntoAsFewFoldersAsItsFilesAllow) {
 }
 
 TEST_F(Resources, OneFileForEveryScreenKeepsItsNameAndTheSplashShipsOnlyWhatItShows) {
-    settings_.Icones.SetImageOrientation(home_.Write(u"Mon Icône.png", "icon"), Quelconque);
+    // Each ships as it is, and must decode.
+    settings_.Icones.SetImageOrientation(home_.Write(u"Mon Icône.png", PlainPng(48, 48)), Quelconque);
     settings_.Splash.eType = CSplashScreen::EType::Standard;
     settings_.Splash.nDrapeaux = CSplashScreen::kLogo;
-    settings_.Splash.Logo.SetImage(home_.Write(u"logo.png", "logo"), 240, Quelconque);
-    settings_.Splash.Image.SetImageOrientation(home_.Write(u"hidden.png", "image"), Quelconque);
+    settings_.Splash.Logo.SetImage(home_.Write(u"logo.png", PlainPng(72, 72)), 240, Quelconque);
+    settings_.Splash.Image.SetImageOrientation(home_.Write(u"hidden.png", PlainPng(8, 8)), Quelconque);
     AjouteImagesApplication(table_, settings_);
     EXPECT_THAT(Write(), ElementsAre("drawable/mon_icone_0.png", "drawable-hdpi/l_o_g_o_s_p_l_a_s_h________1.png"));
     EXPECT_EQ(GetImageIcone(table_, settings_), u"mon_icone_0");

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "devhost/compiler/program.h"
+#include "devhost/compiler/syntax/lexer.h"
 #include "tests/harness/printers.h"
 
 namespace devhost::zelkan {
@@ -339,6 +340,17 @@ TEST(Compiler, NestsUpToEachLimit) {
         EXPECT_THAT(FileMessages(code(501)), ElementsAre(EndsWith("this expression is too long")))
             << vxjava::sVersUtf8(link);
     }
+}
+
+// A line of the longest length compiles; one unit more is refused where it goes past, on any line, Java's included.
+TEST(Compiler, RefusesALineLongerThanTheLimitWhereItGoesPast) {
+    const auto text_line = [](size_t units) { return u"p = \"" + std::u16string(units - 6, u'a') + u"\""; };
+    EXPECT_THAT(FileMessages(InProcedure(text_line(kLongestLine))), IsEmpty());
+    const std::string past = std::to_string(kLongestLine + 1) +
+                             ": this line is longer than 16777216 characters, the limit for a line of code";
+    EXPECT_THAT(FileMessages(InProcedure(text_line(kLongestLine + 1))), ElementsAre("c.zk:2:" + past));
+    EXPECT_THAT(FileMessages(u"PROCEDURE JAVA J()\n" + std::u16string(kLongestLine + 1, u'/') + u"\nFIN JAVA"),
+                ElementsAre("c.zk:2:" + past));
 }
 
 TEST(Compiler, SurvivesATextCutAnywhere) {

@@ -70,6 +70,8 @@ TEST(WindowFile, AMistakeNamesItsPlace) {
         {R"({"kind": "knob", "name": "B"})", "/controls/1/kind: unknown kind of control"},
         {R"({"kind": "label", "name": "à"})", "/controls/1/name: this name is already taken"},
         {R"({"kind": "label", "name": "B", "widht": 1})", "/controls/1/widht: unknown property"},
+        {R"({"kind": "label", "name": "B", "widht": 1, "caption": "c", "heigth": 2})",
+         "W.json: unknown properties: /controls/1/widht, /controls/1/heigth"},
         {R"({"kind": "label", "name": "B", "color": "#12"})", "/controls/1/color: expected a colour"},
         {R"({"kind": "label", "name": "B", "caption": ["a", "b"]})",
          "/controls/1/caption: expected one value for each"},

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace vxjava {
 namespace {
@@ -19,7 +20,34 @@ void AppendChunk(std::string& out, std::string_view type, std::string_view data)
     AppendBigEndian(out, crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
 }
 
+void AppendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int n = 0; n < bytes; ++n) out += static_cast<char>(value >> (8 * n));
+}
+
 }  // namespace
+
+std::string PlainBmp(std::uint32_t width, std::uint32_t height) {
+    constexpr std::uint32_t kHeaders = 14 + 40, kBits = 24;
+    const std::uint32_t row = (width * 3 + 3) / 4 * 4, pixels = row * height;
+    std::string bmp = "BM";
+    AppendLittleEndian(bmp, kHeaders + pixels, 4);
+    AppendLittleEndian(bmp, 0, 4);
+    AppendLittleEndian(bmp, kHeaders, 4);
+    for (const auto& [value, bytes] : {std::pair{40u, 4},
+                                       {width, 4},
+                                       {height, 4},
+                                       {1u, 2},
+                                       {kBits, 2},
+                                       {0u, 4},
+                                       {pixels, 4},
+                                       {2835u, 4},
+                                       {2835u, 4},
+                                       {0u, 4},
+                                       {0u, 4}}) {
+        AppendLittleEndian(bmp, value, bytes);
+    }
+    return bmp + std::string(pixels, '\x80');
+}
 
 std::string PlainPng(std::uint32_t width, std::uint32_t height) {
     std::string header;

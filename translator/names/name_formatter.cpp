@@ -9,6 +9,7 @@
 #include "support/files/path.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
+#include "support/text/value_rules.h"
 #include "support/trust/digest.h"
 #include "support/values/type_codes.h"
 #include "translator/expressions/literals.h"
@@ -27,16 +28,7 @@ constexpr std::size_t kChiffresEmpreinteNomCoupe = 8;
 constexpr CTStringView kPrefixeVariable = u"vVX_";
 constexpr CTStringView kPrefixeMembre = u"mVX_";
 
-// What javac takes for no name at all: its keywords, its literals and "_"; and what it keeps for the names of types.
-constexpr CTStringView kMotsReservesJava[] = {
-    u"_",         u"abstract",   u"assert",  u"boolean",    u"break",        u"byte",      u"case",   u"catch",
-    u"char",      u"class",      u"const",   u"continue",   u"default",      u"do",        u"double", u"else",
-    u"enum",      u"extends",    u"false",   u"final",      u"finally",      u"float",     u"for",    u"goto",
-    u"if",        u"implements", u"import",  u"instanceof", u"int",          u"interface", u"long",   u"native",
-    u"new",       u"null",       u"package", u"private",    u"protected",    u"public",    u"return", u"short",
-    u"static",    u"strictfp",   u"super",   u"switch",     u"synchronized", u"this",      u"throw",  u"throws",
-    u"transient", u"true",       u"try",     u"void",       u"volatile",     u"while"};
-static_assert(std::size(kMotsReservesJava) == 54 && std::ranges::is_sorted(kMotsReservesJava));
+// What javac keeps for the names of types; bEstMotReserveJava() gives what it takes for no name at all.
 constexpr CTStringView kNomsDeTypesReservesJava[] = {u"permits", u"record", u"sealed", u"var", u"yield"};
 
 // What a name may hold beyond ASCII once cleaned: all that the clean-up keeps (for a name that no compiler reads),
@@ -268,7 +260,7 @@ CTString CFormatNameGen::FormateNomAdapter(CTStringView sNom) {
 
 CTString CFormatNameGen::FormateNomMembreDeveloppeur(CTStringView sNom) {
     CTString sMembre = FormateIdentifiant(sNom);
-    if (std::ranges::binary_search(kMotsReservesJava, CTStringView(sMembre))) sMembre += u'_';
+    if (bEstMotReserveJava(sMembre)) sMembre += u'_';
     return sMembre;
 }
 

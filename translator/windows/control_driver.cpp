@@ -7,6 +7,7 @@
 #include "platform/code_pages.h"
 #include "support/errors/error.h"
 #include "support/files/path.h"
+#include "support/text/cut_value.h"
 #include "support/text/format.h"
 #include "translator/declarations/declarations.h"
 #include "translator/generator.h"
@@ -113,8 +114,9 @@ void CGenereChamps::GenereClasse(const stChampGen& champ, CTStringView sClasseBa
     if (const std::size_t nOctets = nOctetsUtf8(sNomBinaire) + kOctetsExtensionClasse; nOctets > kOctetsMaxNomFichier) {
         m_Gen.Projet().bClasseRefusee = true;
         CXError erreur;
-        erreur.FixeErreur(msg::kClasseImbriqueeTropLongue, champ.pObjet->sNomQualifie(), sNomBinaire,
-                          static_cast<int>(nOctets), static_cast<int>(kOctetsMaxNomFichier));
+        erreur.FixeErreur(msg::kClasseImbriqueeTropLongue, sValeurCoupee(champ.pObjet->sNomQualifie()),
+                          sValeurCoupee(sNomBinaire), static_cast<int>(nOctets),
+                          static_cast<int>(kOctetsMaxNomFichier));
         m_Gen.Export().AjouteErreur(erreur);
     }
     const CTString sEnglobanteAvant = std::exchange(m_sNomBinaire, sNomBinaire);

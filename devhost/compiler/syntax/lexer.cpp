@@ -102,6 +102,16 @@ void Lexer::SkipToEndOfLine() {
 void Lexer::StartLine() {
     line_start_ = ++offset_;
     ++line_;
+    CheckLine();
+}
+
+void Lexer::CheckLine() {
+    if (line_start_ < checked_to_) return;
+    checked_to_ = std::min(source_.find(u'\n', line_start_), source_.size());
+    if (checked_to_ - line_start_ <= kLongestLine) return;
+    throw CompileError{
+        {line_, static_cast<std::uint32_t>(kLongestLine + 1)},
+        "this line is longer than " + std::to_string(kLongestLine) + " characters, the limit for a line of code"};
 }
 
 TokenKind Lexer::Scan() {

@@ -28,10 +28,15 @@ struct Token {
     bool Is(Key wanted) const { return word != nullptr && word->key == wanted; }
 };
 
-// A cheap value: copy it to look ahead.
+// The longest line of code, in units: room for a text of several megabytes, and a bound on what one line costs
+// through the compiler and the generator, which hold it several times over.
+inline constexpr std::size_t kLongestLine = std::size_t{1} << 24;
+
+// A cheap value: copy it to look ahead. Refuses a line longer than kLongestLine as it reaches it, before any of it
+// is parsed.
 class Lexer {
 public:
-    Lexer(std::u16string_view source, WordTable& words) : source_(source), words_(&words) {}
+    Lexer(std::u16string_view source, WordTable& words) : source_(source), words_(&words) { CheckLine(); }
 
     // Line ends inside brackets are skipped.
     Token Next();
@@ -49,6 +54,7 @@ private:
     void SkipBlanks();
     void SkipToEndOfLine();
     void StartLine();
+    void CheckLine();
     TokenKind Scan();
     TokenKind ScanNumber();
     TokenKind ScanText();
@@ -59,6 +65,7 @@ private:
     std::size_t offset_ = 0;
     std::size_t line_start_ = 0;
     std::uint32_t line_ = 1;
+    std::size_t checked_to_ = 0;  // the end of the lines known to be short enough
     int open_brackets_ = 0;
 };
 
