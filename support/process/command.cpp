@@ -112,6 +112,13 @@ CTString CCommande::sLigne() const {
     return sLigne;
 }
 
+CValeurAffichee CCommande::LigneAffichee() const {
+    std::vector<CValeurAffichee> tabParties{CValeurAffichee::Texte(sCiteArgument(sProgramme))};
+    for (const CTString& sArgument : tabArguments)
+        tabParties.push_back(CValeurAffichee::Texte(sCiteArgument(sArgument)));
+    return CValeurAffichee::Jointes(tabParties, u" ");
+}
+
 CTString CCommande::sMasqueSecrets(CTStringView sTexte) const {
     std::vector<stSubstitution> tabMasques;
     for (const stVariableEnvironnement& variable : tabEnvironnement) {

@@ -50,9 +50,9 @@ struct CCommande {
 
     // The command on one line, each argument quoted as Windows reads it: it holds no secret.
     CTString sLigne() const;
-    // The same, as logs and messages show it: its characters escaped, since a received setting may have put there
-    // what a terminal obeys.
-    CValeurAffichee LigneAffichee() const { return CValeurAffichee::Texte(sLigne()); }
+    // The same, as logs and messages show it: each argument cut and escaped, since a received setting may have put
+    // there what a terminal obeys.
+    CValeurAffichee LigneAffichee() const;
     // For what a tool printed, which may repeat a secret.
     CTString sMasqueSecrets(CTStringView sTexte) const;
 

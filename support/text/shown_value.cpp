@@ -2,13 +2,23 @@
 
 #include "support/files/path.h"
 #include "support/files/places.h"
+#include "support/text/cut_value.h"
 #include "support/text/format.h"
 
 namespace vxjava {
 
-// The one place where every shown value is made, should a long one ever be cut for showing.
+// The one place where every shown value is made: cut as the value came, then escaped.
 CValeurAffichee CValeurAffichee::Texte(CTStringView sTexte) {
-    return CValeurAffichee(sEchappeControles(sTexte));
+    return CValeurAffichee(sEchappeControles(sValeurCoupee(sTexte)));
+}
+
+CValeurAffichee CValeurAffichee::Jointes(std::span<const CValeurAffichee> tabValeurs, CTStringView sSeparateur) {
+    CTString sTexte;
+    for (const CValeurAffichee& valeur : tabValeurs) {
+        if (!sTexte.empty()) sTexte += sSeparateur;
+        sTexte += valeur.sTexte();
+    }
+    return CValeurAffichee(std::move(sTexte));
 }
 
 CValeurAffichee CValeurAffichee::Chemin(CTStringView sChemin, CTStringView sProjet) {
