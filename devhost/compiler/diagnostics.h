@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,16 @@ struct Position {
     auto operator<=>(const Position&) const = default;
 };
 
+// The end of a message that tells the names that an unknown one is nearest to, such as ": did you mean total?", or
+// nothing. Each answer looks through every name of the project, so it is asked only for the first few reports, and
+// after every name is known.
+using Nearest = std::function<std::string()>;
+
 struct Diagnostic {
     std::string file;
     Position at;
     std::string message;
+    Nearest nearest = {};
 
     // "file:line:column: message".
     std::string ToString() const {
@@ -34,6 +41,7 @@ struct Diagnostic {
 struct CompileError {
     Position at;
     std::string message;
+    Nearest nearest = {};
 };
 
 // A name as messages show it; a long one is cut.
@@ -46,13 +54,19 @@ struct Reporter {
     const std::string& file;
     std::vector<Diagnostic>& diagnostics;
 
-    // Runs a piece of work, and notes the error that ends it.
+    void Note(CompileError error) const {
+        diagnostics.push_back({file, error.at, std::move(error.message), std::move(error.nearest)});
+    }
+
+    // Runs a piece of work, and notes the error that ends it. Answers whether it ran to its end.
     template <class Work>
-    void Guard(Work work) const {
+    bool Guard(Work work) const {
         try {
             work();
+            return true;
         } catch (CompileError& error) {
-            diagnostics.push_back({file, error.at, std::move(error.message)});
+            Note(std::move(error));
+            return false;
         }
     }
 };

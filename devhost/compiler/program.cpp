@@ -29,23 +29,35 @@ Program::Program(std::vector<ElementSource> sources, bool locals_end_with_block)
         by_name_.emplace(ElementKey(element.source.type, element.source.name), &element);
         files_.emplace_back(&words_before_parsing_);
     }
-    Parse();
-    if (diagnostics_.empty()) Resolve();
+    // Names are looked at only in trees that are whole.
+    if (Parse()) Resolve();
     std::ranges::stable_sort(diagnostics_, {}, [](const Diagnostic& found) { return std::tie(found.file, found.at); });
+    int told = 0;
+    for (Diagnostic& found : diagnostics_) {
+        if (found.nearest && told++ < kMostNearest) found.message += found.nearest();
+        found.nearest = nullptr;  // it looks at the tables of the program
+    }
 }
 
-void Program::Parse() {
+bool Program::Parse() {
     // While the files are parsed, this thread takes each one's new words over as soon as it and those before it are.
     std::vector<std::vector<Diagnostic>> found(elements_.size());
     std::vector<std::atomic<bool>> parsed(elements_.size());
+    std::atomic<bool> all_whole = true;
     std::exception_ptr failure;
     {
         std::jthread parsing([&] {
             try {
                 ForEachInParallel(elements_.size(), [&](size_t i) {
                     Element& element = elements_[i];
-                    Reporter{element.source.file, found[i]}.Guard(
-                        [&] { element.tree = ParseFile(element.source.text, files_[i].words, files_[i].arena); });
+                    const Reporter reporter{element.source.file, found[i]};
+                    std::vector<CompileError> noted;
+                    if (!reporter.Guard([&] {
+                            element.tree = ParseFile(element.source.text, files_[i].words, files_[i].arena, noted);
+                        })) {
+                        all_whole = false;
+                    }
+                    for (CompileError& error : noted) reporter.Note(std::move(error));
                     parsed[i] = true;
                     parsed[i].notify_one();
                     // Off the generator's thread, and after the words, which that thread is waiting for.
@@ -66,6 +78,7 @@ void Program::Parse() {
     }
     if (failure) std::rethrow_exception(failure);
     for (std::vector<Diagnostic>& file : found) std::ranges::move(file, std::back_inserter(diagnostics_));
+    return all_whole;
 }
 
 void Program::Resolve() {
@@ -78,8 +91,9 @@ void Program::Resolve() {
     const auto run = [&](void (ElementResolver::*pass)()) {
         for (std::size_t i = 0; i < elements_.size(); ++i) (resolver(i, table_.words, builtins_, diagnostics_).*pass)();
     };
+    const std::size_t before = diagnostics_.size();
     run(&ElementResolver::DeclareTypes);
-    if (!diagnostics_.empty()) return;  // the other passes trust the shape of each file
+    if (diagnostics_.size() != before) return;  // the other passes trust the shape of each file
     run(&ElementResolver::ResolveBases);
     run(&ElementResolver::DeclareMembers);
     run(&ElementResolver::ResolveDeclarationCode);

@@ -15,7 +15,8 @@ public:
     explicit Program(std::vector<ElementSource> sources, bool locals_end_with_block = false);
     Program(const Program&) = delete;
 
-    // By file, then by place. Each file has at most one syntax error; names are looked at only when there is none.
+    // By file, then by place. The first syntax error of a file ends its reading, and names are looked at only when no
+    // file has one; a reserved word used as a name is reported, and read as a name.
     const std::vector<Diagnostic>& Diagnostics() const { return diagnostics_; }
 
     const std::vector<Element>& Elements() const { return elements_; }
@@ -28,8 +29,9 @@ public:
     }
 
 private:
-    // Parses the files at the same time, and takes their new words over in their order.
-    void Parse();
+    // Parses the files at the same time, and takes their new words over in their order. Answers whether every tree
+    // is whole.
+    bool Parse();
     void Resolve();
 
     // What the tree of a file points into, and the locals of its routines. Files are parsed at the same time, and so

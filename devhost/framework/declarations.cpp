@@ -132,12 +132,13 @@ private:
         object.members[u"getProp"] = u"public abstract VXObjet getProp(EVXPropriete property);";
         object.members[u"setProp"] = u"public abstract void setProp(EVXPropriete property, Object value);";
 
-        std::set<CTStringView> constants = {u"PROP_UNDEF"};
-        for (const stAccesseur& accessor : tabAccesseurs()) constants.insert(accessor.sConstante);
+        // Each constant with the name of its property, which messages show; the first of the catalogues gives it.
+        std::map<CTStringView, CTStringView> constants = {{u"PROP_UNDEF", u"This property"}};
+        for (const stAccesseur& accessor : tabAccesseurs()) constants.emplace(accessor.sConstante, accessor.sNom);
         for (const auto catalogue : {tabProprietes(Fichier), tabProprietes(Date), tabProprietes(Champ),
                                      tabProprietes(Element), tabProprietesAvancees()}) {
             for (const stPropriete& property : catalogue) {
-                if (!property.sConstante.empty()) constants.insert(property.sConstante);
+                if (!property.sConstante.empty()) constants.emplace(property.sConstante, property.sNom);
                 if (property.sAccesseur.empty()) continue;
                 object.members.emplace(property.sAccesseur,
                                        Formate(u"public VXObjet get{0}() { return getProp(EVXPropriete.{1}); }\n"
@@ -145,7 +146,13 @@ private:
                                                property.sAccesseur, property.sConstante));
             }
         }
-        Add(u"core", u"EVXPropriete", u"enum EVXPropriete", Formate(u"    {0}\n", sJoint(constants, u",\n    ")));
+        CTStringArray values;
+        for (const auto& [constant, name] : constants) values.push_back(Formate(u"{0}(\"{1}\")", constant, name));
+        Add(u"core", u"EVXPropriete", u"enum EVXPropriete",
+            Formate(
+                u"    {0};\n\n    private final String name;\n\n    EVXPropriete(String name) { this.name = name; }\n\n"
+                u"    @Override public String toString() { return name; }\n",
+                sJoint(values, u",\n    ")));
     }
 
     void Add(CTStringView package, CTStringView name, CTStringView head, CTStringView body) {

@@ -4,6 +4,7 @@
 
 #include "devhost/compiler/program.h"
 #include "devhost/compiler/syntax/lexer.h"
+#include "support/text/cut_value.h"
 #include "tests/harness/printers.h"
 
 namespace devhost::zelkan {
@@ -185,6 +186,42 @@ TEST(Compiler, NamesAWordThatStartsNoStatement) {
         {u"POURRR i = 1 A 3", "2:8: expected an assignment or a call after 'POURRR', found 'i'"},
     };
     ExpectRefused(kCases, As::Statements);
+}
+
+// An unknown name is told the known ones that it is most likely a slip for, as a misspelt keyword is.
+TEST(Compiler, NamesTheNearestKnownNames) {
+    constexpr Refusal kCases[] = {
+        {u"p = Totl", "2:5: 'Totl' is unknown: did you mean total?"},
+        {u"p = Mx", "2:5: 'Mx' is unknown: did you mean Max?"},
+        {u"Vdie()", "2:1: 'Vdie' is unknown: did you mean Vide?"},
+        {u"Vxdy()", "2:1: 'Vxdy' is unknown"},  // two slips from a word of 4 letters
+        {u"p = Gauch(p, 1)", "2:5: 'Gauch' is unknown: did you mean Gauche?"},
+        {u"Deu(p)", "2:1: 'Deu' is unknown: did you mean Deux?"},
+        // A call is told routines only, and a value no function.
+        {u"Totale(1)", "2:1: 'Totale' is unknown"},
+        {u"p = Gauch", "2:5: 'Gauch' is unknown"},
+        // The fewest slips win; of as many, three at most, in alphabetical order.
+        {u"abcd1, abcd2, abcd3, abcd4, abxy sont des entiers; p = abcd",
+         "2:56: 'abcd' is unknown: did you mean abcd1, abcd2 or abcd3?"},
+        {u"abcd1, abxy sont des entiers; p = abcd", "2:35: 'abcd' is unknown: did you mean abcd1?"},
+        {u"p = FEN.ONG.BTM", "2:13: 'BTM' is not a member of 'ONG': did you mean BTN?"},
+        {u"p = Compte.nmoo", "2:12: 'nmoo' is not a member of 'Compte'"},
+    };
+    ExpectRefused(kCases, As::Statements);
+
+    // However long the names, a look costs their length only; a message cuts them.
+    const std::u16string long_name(200000, u'a');
+    EXPECT_THAT(FileMessages(long_name + u"b est un entier\nTrace(" + long_name + u"c)"),
+                ElementsAre(testing::EndsWith("is unknown: did you mean " +
+                                              vxjava::sVersUtf8(vxjava::sValeurCoupee(long_name + u"b")) + "?")));
+
+    // Each looks at every name of the project, so only the first few reports are told.
+    std::u16string many;
+    for (int n = 1; n <= 21; ++n) many += u"Trace(totl)\n";
+    const std::vector<std::string> reports = FileMessages(many);
+    ASSERT_EQ(reports.size(), 21u);
+    EXPECT_THAT(reports[19], EndsWith("'totl' is unknown: did you mean total?"));
+    EXPECT_THAT(reports[20], EndsWith("'totl' is unknown"));
 }
 
 TEST(Compiler, RefusesDeclarationsWithTheirPlace) {

@@ -28,6 +28,14 @@ protected:
         return RunProgram(u"java", {u"-Dfile.encoding=UTF-8", u"-jar", archive});
     }
 
+    // Code that runs each statement in turn, in an ESSAYER, and prints its number with the error that it raised.
+    static CTString EachCaught(CTStringView declarations, std::initializer_list<CTStringView> statements) {
+        CTString code = CTString(declarations) + Formate(u"POUR i = 1 A {0}\nESSAYER\nSELON i\n", statements.size());
+        int n = 0;
+        for (const CTStringView statement : statements) AjouteFormate(code, u"CAS {0} : {1}\n", ++n, statement);
+        return code + u"FIN\nCAS EXCEPTION :\nTrace(i, ExceptionInfo())\nFIN\nFIN\n";
+    }
+
     const TempFolder project{{{u"project.json", R"({"name": "Essai"})"}}};
     const CTString archive = project.Path(u"Essai.jar");
 };
@@ -104,23 +112,10 @@ TEST_F(Framework, ANullObjectAndADeclaredFunctionRaiseErrorsThatZelkanCatches) {
                   "CLASSE Maillon\nm_valeur est un entier\nm_suivant est un Maillon dynamique\nFIN\n"
                   "PROCEDURE Valeur() : entier\nRENVOYER m_valeur\nFIN\n");
     const CTString code =
-        uR"(vide est un Maillon dynamique
-o est un objet dynamique
-POUR i = 1 A 6
-    ESSAYER
-        SELON i
-            CAS 1 : Trace(vide.m_valeur)
-            CAS 2 : vide.m_valeur = 1
-            CAS 3 : Trace(vide.Valeur())
-            CAS 4 : vide <- NOUVEAU Maillon; Trace(vide.m_suivant.m_valeur)
-            CAS 5 : Trace(o.m_valeur)
-            CAS 6 : Bip()
-        FIN
-    CAS EXCEPTION :
-        Trace(i, ExceptionInfo())
-    FIN
-FIN
-vide.m_valeur = 7
+        EachCaught(u"vide est un Maillon dynamique\no est un objet dynamique\n",
+                   {u"Trace(vide.m_valeur)", u"vide.m_valeur = 1", u"Trace(vide.Valeur())",
+                    u"vide <- NOUVEAU Maillon; Trace(vide.m_suivant.m_valeur)", u"Trace(o.m_valeur)", u"Bip()"}) +
+        uR"(vide.m_valeur = 7
 copie est un Maillon dynamique <- vide
 Trace(vide.Valeur(), copie.m_valeur, vide.m_suivant = Null, vide.m_suivant EST UN Maillon)
 )";
@@ -167,32 +162,37 @@ TEST_F(Framework, AnErrorThatNothingCatchesEndsTheProgramWithTheReportOfTheFrame
 // Messages name the kind of value that refused the operation, as Zelkan names it.
 TEST_F(Framework, AnOperationThatAValueRefusesNamesItsZelkanKind) {
     project.Write(u"classes/Compte.zk", "CLASSE Compte\nm_solde est un entier\nFIN\n");
-    const CTString code =
-        uR"(n est un entier
-t est un tableau d'entiers
-a est un tableau associatif de chaînes
-c est un Compte
-r est un réel
-POUR i = 1 A 5
-    ESSAYER
-        SELON i
-            CAS 1 : Trace(TableauOccurrence(n))
-            CAS 2 : Trace(t * 2)
-            CAS 3 : Trace(a + "x")
-            CAS 4 : c = 5
-            CAS 5 : Trace(Dimension(r))
-        FIN
-    CAS EXCEPTION :
-        Trace(i, ExceptionInfo())
-    FIN
-FIN
-)";
+    const CTString code = EachCaught(
+        u"n est un entier\nt est un tableau d'entiers\na est un tableau associatif de chaînes\nc est un Compte\n"
+        u"r est un réel\n",
+        {u"Trace(TableauOccurrence(n))", u"Trace(t * 2)", u"Trace(a + \"x\")", u"c = 5", u"Trace(Dimension(r))"});
     EXPECT_EQ(Run(code).output,
               "1 Accès à un tableau : opération impossible sur un entier.\n"
               "2 Conversion en nombre : opération impossible sur un tableau.\n"
               "3 Conversion en chaîne : opération impossible sur un tableau associatif.\n"
               "4 Affectation à un objet Compte : opération impossible sur un entier.\n"
               "5 Accès à un tableau : opération impossible sur un réel.\n");
+}
+
+// Generated code names routines, members and properties in Java's terms; a message names them as the code does, or
+// at least without the prefix of the generated name.
+TEST_F(Framework, AnErrorNamesWhatTheCodeWroteAndNoJavaName) {
+    project.Write(u"classes/Compte.zk",
+                  "CLASSE Compte\nm_solde est un entier\nFIN\n"
+                  "PROCEDURE Solde() : entier\nRENVOYER m_solde\nFIN\n"
+                  "GLOBAL PROCEDURE Ouvre(n)\nSI n > 0 ALORS RENVOYER n\nFIN\n");
+    const CTString code =
+        EachCaught(u"o est un objet dynamique\nd est un objet dynamique = NOUVEAU Compte\nx est un entier\n",
+                   {u"Trace(o.Solde())", u"Trace(d.Inconnue())", u"Trace(d.Solde(1))", u"Trace(d.m_Inconnu)",
+                    u"Trace(AnnéesPourDoubler(0) + 1)", u"Trace(Compte.Ouvre(0) + 1)", u"Trace(x..Libellé)"});
+    EXPECT_EQ(Run(code, u"PROCEDURE AnnéesPourDoubler(n)\nSI n > 0 ALORS RENVOYER n\nFIN").output,
+              "1 Méthode solde : opération impossible sur une valeur absente (Null).\n"
+              "2 La méthode inconnue n'existe pas avec 0 paramètre(s).\n"
+              "3 La méthode solde n'existe pas avec 1 paramètre(s).\n"
+              "4 Membre m_Inconnu : opération impossible sur un objet Compte.\n"
+              "5 Conversion en nombre : opération impossible sur une valeur absente (AnnéesPourDoubler).\n"
+              "6 Conversion en nombre : opération impossible sur une valeur absente (Compte.Ouvre).\n"
+              "7 Libellé is only declared in the stand-in framework\n");
 }
 
 TEST_F(Framework, ShipsTheFilesOfAWebService) {

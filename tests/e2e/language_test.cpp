@@ -1,4 +1,6 @@
 // Zelkan from its text to its behaviour: the stand-in compiler, the module, javac and java.
+#include <sstream>
+
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
@@ -187,6 +189,58 @@ TEST(Language, AMistakeFailsTheRunAndNamesItsPlace) {
     EXPECT_EQ(outcome.status, 2);
     EXPECT_THAT(outcome.output, HasSubstr("project.zk:2:5: 'm' is unknown"));
     EXPECT_FALSE(project.Has(u"out"));
+}
+
+// Every mistake of the code is reported, each where it was made, with the names that it is most likely a slip for.
+TEST(Language, ReportsEveryMistakeWhereItWasMade) {
+    const struct {
+        std::string project, collection;
+        std::vector<std::string> reports;
+    } cases[] = {
+        // An assignment left open: the next line is a statement of its own, not the value.
+        {"n, m sont des entiers\nn =\nm = 2\nTrace(n, m)",
+         "",
+         {"project.zk:2:4: expected a value, found the end of the line"}},
+        {"n est un entier =  \nTrace(n)", "", {"project.zk:1:20: expected a value, found the end of the line"}},
+        // A reserved word used as a name is read as one, and the code after it still is.
+        {"fin est un entier\nTrace(y)\nm = (1 +\n",
+         "PROCEDURE P(autre)\n  z++\nFIN",
+         {"collections/Code.zk:1:13: 'autre' is a reserved word, and cannot be a name",
+          "project.zk:1:1: 'fin' is a reserved word, and cannot be a name",
+          "project.zk:4:1: expected a value, found the end of the file"}},
+        {"fin est un entier\nTrace(y)",
+         "PROCEDURE P(autre)\n  z++\nFIN",
+         {"collections/Code.zk:1:13: 'autre' is a reserved word, and cannot be a name",
+          "collections/Code.zk:2:3: 'z' is unknown", "project.zk:1:1: 'fin' is a reserved word, and cannot be a name",
+          "project.zk:2:7: 'y' is unknown"}},
+        // The nearest names: of a local, a procedure, a function, a class, a member; none where none is near.
+        {"c est un Compte\nc.Crédit(1)\nTrace(c.m_sold)",
+         "PROCEDURE Calcule(n)\n  total est un entier\n  Trace(totl)\n  Calcul(1)\n  Tarce(1)\n  Trace(Compt)\n"
+         "  Trace(tota + zzz)\nFIN",
+         {"collections/Code.zk:3:9: 'totl' is unknown: did you mean total?",
+          "collections/Code.zk:4:3: 'Calcul' is unknown: did you mean Calcule?",
+          "collections/Code.zk:5:3: 'Tarce' is unknown: did you mean Trace?",
+          "collections/Code.zk:6:9: 'Compt' is unknown: did you mean Compte?",
+          "collections/Code.zk:7:9: 'tota' is unknown: did you mean total?",
+          "project.zk:2:3: 'Crédit' is not a member of 'Compte': did you mean Crédite?",
+          "project.zk:3:9: 'm_sold' is not a member of 'Compte': did you mean m_solde?"}},
+    };
+    for (const auto& [code, collection, reports] : cases) {
+        const TempFolder project({{u"project.json", R"({"name": "Essai"})"},
+                                  {u"project.zk", code},
+                                  {u"collections/Code.zk", collection},
+                                  {u"classes/Compte.zk",
+                                   "CLASSE Compte\nm_solde est un entier\nFIN\n"
+                                   "PROCEDURE Crédite(n)\nFIN\nPROCEDURE Débite(n)\nFIN\n"}});
+        const Outcome outcome = GenerateDesktop(project.Path(), project.Path(u"out"));
+        EXPECT_EQ(outcome.status, 2) << outcome;
+        std::vector<std::string> expected;
+        for (const std::string& report : reports) expected.push_back(sVersUtf8(project.Path(sDepuisUtf8(report))));
+        std::vector<std::string> lines;
+        std::istringstream output(outcome.output);
+        for (std::string line; std::getline(output, line);) lines.push_back(line);
+        EXPECT_EQ(lines, expected) << code;
+    }
 }
 
 TEST(Language, WhatJavaLacksIsReportedOnceAtItsPlace) {

@@ -99,6 +99,17 @@ const Symbol* Builtins::FindAdvancedProperty(const Word& name) {
     });
 }
 
+void Builtins::OfferFunctions(NearestWords& nearest) {
+    for (const stFonction& row : tabFonctions()) nearest.Offer(row.sNom);
+}
+
+void Builtins::OfferValues(NearestWords& nearest) {
+    for (const Symbol& symbol : kValues) nearest.Offer(symbol.name);
+    for (const stVariablePredefinie& row : tabVariablesPredefinies()) {
+        if (bCiblesCommunes(row.nCibles, kToutesCibles)) nearest.Offer(row.sNom);
+    }
+}
+
 const ast::Type* Builtins::SimpleType(std::uint16_t code) {
     if (project_) return project_->SimpleType(code);
     if (code == ZKVIDE || code >= simple_types_.size()) return nullptr;

@@ -32,6 +32,11 @@ public:
     // The type of that code; null for a code that says nothing of the value.
     const ast::Type* SimpleType(std::uint16_t code);
 
+    // Offers the names of the functions, or of the keywords, constants and variables, that FindFunction or FindValue
+    // find.
+    static void OfferFunctions(NearestWords& nearest);
+    static void OfferValues(NearestWords& nearest);
+
 private:
     using Cache = std::unordered_map<Key, const Symbol*>;
 

@@ -171,8 +171,11 @@ std::size_t ExpressionResolver::ResolveHead(std::span<Step> steps) {
             return 2;
         }
     }
-    const bool is_function = head.form == Form::Name && names_.builtins.FindFunction(*head.name.word);
-    Fail(head.name, is_function ? "is a function: a call needs brackets" : "is unknown");
+    if (head.form == Form::Name && names_.builtins.FindFunction(*head.name.word)) {
+        Fail(head.name, "is a function: a call needs brackets");
+    }
+    throw CompileError{head.name.at, Quoted(head.name.text()) + " is unknown",
+                       names_.NearestNames(head.name, head.form == Form::Call)};
 }
 
 void ExpressionResolver::ResolveNext(Step& previous, Step& step) {
@@ -251,7 +254,10 @@ void ExpressionResolver::ResolveMember(Step& previous, Step& step) {
 const Symbol& ExpressionResolver::FindMember(const Symbol& owner, const ast::Name& name) const {
     const Symbol* member = names_.table.FindMember(owner, name.key());
     if (!member) member = names_.table.shortcuts.Find(&owner, name.key());
-    if (!member || member->kind == Kind::Ambiguous) Fail(name, "is not a member of " + Quoted(owner.name));
+    if (!member || member->kind == Kind::Ambiguous) {
+        throw CompileError{name.at, Quoted(name.text()) + " is not a member of " + Quoted(owner.name),
+                           member ? Nearest() : names_.NearestMembers(owner, name)};
+    }
     return *member;
 }
 

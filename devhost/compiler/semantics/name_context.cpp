@@ -34,6 +34,55 @@ const Symbol* NameContext::FindDeclared(const ast::Name& name, bool routines_onl
     return nullptr;
 }
 
+namespace {
+
+// Offers the members of a class or an element, and of its bases.
+void OfferMembers(const SymbolTable& table, NearestWords& nearest, const Symbol& owner, bool routines_only) {
+    for (const Symbol* scope = &owner; scope != nullptr; scope = scope->base) {
+        table.members.ForEach(scope, [&](const Symbol& member) {
+            if (!routines_only || member.kind == Kind::Procedure) nearest.Offer(member.name);
+        });
+    }
+}
+
+}  // namespace
+
+Nearest NameContext::NearestNames(const ast::Name& name, bool routines_only) const {
+    // Only so many can be told, and each goes through the locals.
+    if (nearest_asked_ == kMostNearest) return {};
+    ++nearest_asked_;
+    NearestWords nearest(name.text());
+    if (!routines_only) {
+        for (const auto& [key, local] : locals_) {
+            if (local) nearest.Offer(local->name);
+        }
+    }
+    return [nearest, &table = table, &element = element, routines_only]() mutable {
+        // What FindDeclared finds, then the other elements and the built-in names.
+        OfferMembers(table, nearest, element, routines_only);
+        for (const Symbol* owner : {&element, kEverywhere}) {
+            table.shortcuts.ForEach(owner, [&](const Symbol& symbol) {
+                if (!routines_only || symbol.kind == Kind::Procedure) nearest.Offer(symbol.name);
+            });
+        }
+        if (routines_only) {
+            Builtins::OfferFunctions(nearest);
+        } else {
+            table.elements.ForEach(kEverywhere, [&](const Symbol& other) { nearest.Offer(other.name); });
+            Builtins::OfferValues(nearest);
+        }
+        return nearest.Suggestion();
+    };
+}
+
+Nearest NameContext::NearestMembers(const Symbol& owner, const ast::Name& name) const {
+    return [nearest = NearestWords(name.text()), &table = table, &owner]() mutable {
+        OfferMembers(table, nearest, owner, false);
+        table.shortcuts.ForEach(&owner, [&](const Symbol& symbol) { nearest.Offer(symbol.name); });
+        return nearest.Suggestion();
+    };
+}
+
 const Symbol* NameContext::FindType(const Word& name) const {
     for (const Word* spelling : {&name, &own.words.Singular(name)}) {
         if (const Symbol* declared = table.FindType(element, spelling->key)) return declared;

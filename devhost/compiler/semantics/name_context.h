@@ -10,6 +10,9 @@
 
 namespace devhost::zelkan {
 
+// How many reports of unknown names, the first ones, are told the nearest known names.
+inline constexpr int kMostNearest = 20;
+
 // What resolving the code of one element adds that is its own: the words that it is the first to use, and its local
 // variables. While the routines of several elements are resolved at the same time, each has a table of words in front
 // of the project's (see WordTable), so that nothing of the project changes meanwhile.
@@ -44,6 +47,12 @@ public:
     // A class, a structure or an advanced type, in the singular or the plural; or null.
     const Symbol* FindType(const Word& name) const;
 
+    // The names that FindValue, or FindRoutine, would find here that are nearest to this one. The locals are looked at
+    // now, while they are known, and the rest when the answer is asked. Past the first few of the routine, none.
+    Nearest NearestNames(const ast::Name& name, bool routines_only) const;
+    // The same with the members of the owner, as the table finds them.
+    Nearest NearestMembers(const Symbol& owner, const ast::Name& name) const;
+
     // These throw CompileError when the name is taken.
     void DeclareLocal(const ast::Name& name, const Symbol& symbol);
     // Adds a symbol to the element; every element sees those of the project and of the collections. This changes the
@@ -71,6 +80,7 @@ private:
     std::unordered_map<Key, const Symbol*> locals_;
     std::vector<Key> declared_;  // in the order of their declarations
     std::unordered_set<const Symbol*> ahead_;
+    mutable int nearest_asked_ = 0;
     bool locals_end_with_block_;
 };
 

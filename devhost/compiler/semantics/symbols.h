@@ -82,6 +82,15 @@ public:
     // Makes a symbol of an inner scope visible here. A name offered twice becomes Ambiguous.
     void Offer(const Symbol* owner, Key key, const Symbol& symbol);
 
+    // Calls visit(symbol) for each name of the owner, in no order. It goes through the names of every owner, so it is
+    // for the rare look that a mistake calls for.
+    template <class Visit>
+    void ForEach(const Symbol* owner, Visit visit) const {
+        for (const Entry& entry : entries_) {
+            if (entry.symbol && entry.owner == owner) visit(*entry.symbol);
+        }
+    }
+
 private:
     struct Entry {
         const Symbol* owner = nullptr;

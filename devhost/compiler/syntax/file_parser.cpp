@@ -13,8 +13,8 @@ using enum TokenKind;
 
 class FileParser {
 public:
-    FileParser(std::u16string_view source, WordTable& words, Arena& arena)
-        : tokens_(source, words), arena_(arena), expressions_(tokens_, arena), statements_(tokens_, arena) {}
+    FileParser(std::u16string_view source, WordTable& words, Arena& arena, std::vector<CompileError>& noted)
+        : tokens_(source, words, noted), arena_(arena), expressions_(tokens_, arena), statements_(tokens_, arena) {}
 
     ast::File Parse() {
         ast::File file;
@@ -204,8 +204,8 @@ private:
 
 }  // namespace
 
-ast::File ParseFile(std::u16string_view source, WordTable& words, Arena& arena) {
-    return FileParser(source, words, arena).Parse();
+ast::File ParseFile(std::u16string_view source, WordTable& words, Arena& arena, std::vector<CompileError>& noted) {
+    return FileParser(source, words, arena, noted).Parse();
 }
 
 }  // namespace devhost::zelkan

@@ -31,41 +31,14 @@ constexpr Key kStatementWords[] = {
     Key::Sortir, Key::Continuer, Key::Relancer, Key::Procedure, Key::Evenement,
 };
 
-// How many letters to insert, delete, replace or swap with the next one to turn one word into the other.
-std::size_t Distance(std::u16string_view from, std::u16string_view to) {
-    std::vector<std::vector<std::size_t>> d(from.size() + 1, std::vector<std::size_t>(to.size() + 1));
-    for (std::size_t i = 0; i <= from.size(); ++i) d[i][0] = i;
-    for (std::size_t j = 0; j <= to.size(); ++j) d[0][j] = j;
-    for (std::size_t i = 1; i <= from.size(); ++i) {
-        for (std::size_t j = 1; j <= to.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (from[i - 1] != to[j - 1])});
-            if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1]) {
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-            }
-        }
-    }
-    return d[from.size()][to.size()];
-}
-
-// The statement word that this one is most likely a typing slip for: one that starts with the same letter, and is one
-// slip away, or two for a word of more than 4 letters.
-std::optional<Key> CloseStatementWord(std::u16string_view text) {
-    const std::u16string word = vxjava::sCleSansCasse(text);
-    std::optional<Key> closest;
-    std::size_t best = 3;
-    for (const Key key : kStatementWords) {
-        const std::u16string keyword = vxjava::sCleSansCasse(vxjava::sDepuisUtf8(KeywordText(key)));
-        // No fewer slips than the difference of lengths: a long word is no keyword's, and costs nothing to tell.
-        const std::size_t longer = std::max(word.size(), keyword.size());
-        if (word.size() < 2 || word.front() != keyword.front() || longer - std::min(word.size(), keyword.size()) > 2)
-            continue;
-        const std::size_t distance = Distance(word, keyword);
-        if (distance < best && distance <= (keyword.size() > 4 ? 2u : 1u)) {
-            best = distance;
-            closest = key;
-        }
-    }
-    return closest;
+// The statement words that a word may be a typing slip for, as messages show them.
+const std::vector<std::u16string>& StatementWordTexts() {
+    static const std::vector<std::u16string> texts = [] {
+        std::vector<std::u16string> all;
+        for (const Key key : kStatementWords) all.push_back(vxjava::sDepuisUtf8(KeywordText(key)));
+        return all;
+    }();
+    return texts;
 }
 
 // "<-" is two tokens, so that "a<-1" can be a comparison.
@@ -193,7 +166,7 @@ bool StatementParser::AcceptComma() {
 ast::Statement* StatementParser::ParseStatement() {
     const Position at = tokens_.Current().at;
     const auto make = [&](auto node) { return arena_.New(ast::Statement{at, node}); };
-    if (tokens_.AtReservedDeclaration()) tokens_.ExpectName();
+    if (tokens_.AtReservedDeclaration()) return make(ParseDeclaration());
     if (tokens_.AtName()) {
         const Token next = tokens_.Following();
         const bool declares = next.Is(Key::Est) || next.Is(Comma);
@@ -224,7 +197,6 @@ ast::Declaration StatementParser::ParseDeclaration() {
     declaration.takes_reference = AcceptArrow(tokens_);
     if (declaration.takes_reference || tokens_.Accept(Equal)) {
         if (names.size() > 1) throw CompileError{names[1].at, "an initial value is for one variable"};
-        tokens_.SkipLineEnds();
         declaration.value = expressions_.ParseExpression();
     }
     return declaration;
@@ -263,8 +235,9 @@ ast::Statement* StatementParser::ParseAssignmentOrCall() {
         tokens_.Take();
         assignment.code = row->second;
     }
+    // The value is on the line of the sign: one that ends there leaves the statement open, and a value on the next
+    // line is most likely a statement of its own.
     if (assignment.code != StatementCode::Increment && assignment.code != StatementCode::Decrement) {
-        tokens_.SkipLineEnds();
         const bool exchanges = assignment.code == StatementCode::Echange;
         assignment.value = exchanges ? expressions_.ParsePath() : expressions_.ParseExpression();
     }
@@ -276,9 +249,9 @@ void StatementParser::FailAfter(const Expression& target) const {
     if (steps.size() != 1 || steps[0].form != ast::Step::Form::Name) tokens_.FailExpecting("an assignment or a call");
     // A statement that is one word, or a word and what follows it, starts with a misspelt keyword more often than not.
     const std::u16string_view word = steps[0].name.word->text;
-    if (const std::optional<Key> keyword = CloseStatementWord(word)) {
-        throw CompileError{target.at, Quoted(word) + " is not a keyword: did you mean " + KeywordText(*keyword) + "?"};
-    }
+    NearestWords nearest(word);
+    for (const std::u16string& keyword : StatementWordTexts()) nearest.Offer(keyword);
+    if (!nearest.Empty()) throw CompileError{target.at, Quoted(word) + " is not a keyword" + nearest.Suggestion()};
     tokens_.FailExpecting("an assignment or a call after " + Quoted(word));
 }
 

@@ -25,8 +25,8 @@ std::string Describe(const Token& token) {
 
 }  // namespace
 
-TokenStream::TokenStream(std::u16string_view source, WordTable& words)
-    : words_(words), lexer_(source, words), current_(lexer_.Next()) {}
+TokenStream::TokenStream(std::u16string_view source, WordTable& words, std::vector<CompileError>& noted)
+    : words_(words), noted_(&noted), lexer_(source, words), current_(lexer_.Next()) {}
 
 Token TokenStream::Take() {
     return std::exchange(current_, lexer_.Next());
@@ -54,10 +54,9 @@ void TokenStream::ExpectClosing(TokenKind closing, Position opening) {
 }
 
 ast::Name TokenStream::ExpectName() {
-    if (current_.word && !AtName()) {
-        throw CompileError{current_.at, Quoted(current_.text) + " is a reserved word, and cannot be a name"};
-    }
-    if (!AtName()) FailExpecting("a name");
+    if (!current_.word) FailExpecting("a name");
+    if (!AtName())
+        noted_->push_back({current_.at, Quoted(current_.text) + " is a reserved word, and cannot be a name"});
     const Token token = Take();
     return {token.word, token.at};
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devhost/compiler/syntax/lexer.h"
 #include "devhost/compiler/syntax/tree.h"
@@ -11,7 +12,8 @@ namespace devhost::zelkan {
 
 class TokenStream {
 public:
-    TokenStream(std::u16string_view source, WordTable& words);
+    // What is wrong but leaves the tree whole is added to `noted`, and the reading goes on.
+    TokenStream(std::u16string_view source, WordTable& words, std::vector<CompileError>& noted);
 
     const Token& Current() const { return current_; }
     Token Following() const { return Lexer(lexer_).Next(); }
@@ -39,7 +41,8 @@ public:
     void ExpectClosing(TokenKind closing, Position opening);
 
     bool AtName() const { return current_.word != nullptr && !IsReserved(current_.word->key); }
-    // Says so when the current word is reserved.
+    // A reserved word is taken as the name all the same, so that what follows is read as the writer meant it; it is
+    // noted.
     ast::Name ExpectName();
     // At a reserved word that starts a declaration, as in "fin est un entier", which ExpectName refuses.
     bool AtReservedDeclaration() const;
@@ -80,6 +83,7 @@ public:
 
 private:
     WordTable& words_;
+    std::vector<CompileError>* noted_;
     Lexer lexer_;
     Token current_;
     int depths_[3] = {};  // by Level

@@ -1,9 +1,11 @@
 #include "devhost/compiler/syntax/words.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <tuple>
 
+#include "support/text/cut_value.h"
 #include "support/text/string.h"
 
 namespace devhost::zelkan {
@@ -81,6 +83,73 @@ const Word& WordTable::Singular(const Word& word) {
 
 std::string KeywordText(Key keyword) {
     return std::string(kKeywords[static_cast<std::size_t>(keyword)]);
+}
+
+namespace {
+
+// How many slips turn one word into the other, or `most` + 1 when that takes more. Only the cells that are at most
+// `most` away from the diagonal are computed, so a long word costs its length, and no table of its size.
+std::size_t Slips(std::u16string_view from, std::u16string_view to, std::size_t most) {
+    const std::size_t beyond = most + 1;
+    if (std::max(from.size(), to.size()) - std::min(from.size(), to.size()) > most) return beyond;
+    // Three rows over the whole of `to`, each taken again for the row after the next: a cell right of the band was
+    // never written, and the one just left of it is written again before it is read.
+    std::vector<std::size_t> rows[3];
+    for (std::vector<std::size_t>& row : rows) row.assign(to.size() + 1, beyond);
+    for (std::size_t j = 0; j <= std::min(to.size(), most); ++j) rows[0][j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::vector<std::size_t>& row = rows[i % 3];
+        const std::vector<std::size_t>& last = rows[(i + 2) % 3];
+        const std::vector<std::size_t>& before_last = rows[(i + 1) % 3];
+        const std::size_t first = i > most ? i - most : 1;
+        row[first - 1] = first == 1 && i <= most ? i : beyond;
+        std::size_t best = row[first - 1];
+        for (std::size_t j = first; j <= std::min(to.size(), i + most); ++j) {
+            std::size_t slips = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (from[i - 1] != to[j - 1])});
+            if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1]) {
+                slips = std::min(slips, before_last[j - 2] + 1);
+            }
+            row[j] = std::min(slips, beyond);
+            best = std::min(best, row[j]);
+        }
+        if (best > most) return beyond;
+    }
+    return rows[from.size() % 3][to.size()];
+}
+
+}  // namespace
+
+NearestWords::NearestWords(std::u16string_view word) : word_(vxjava::sCleSansCasse(word)) {}
+
+void NearestWords::Offer(std::u16string_view known) {
+    // Folding keeps about the length of a word: no need to fold one that is much longer or shorter.
+    if (word_.size() < 2 || known.empty() || known.size() > word_.size() + 4 || known.size() + 4 < word_.size()) {
+        return;
+    }
+    std::u16string folded = vxjava::sCleSansCasse(known);
+    if (folded.empty() || folded.front() != word_.front()) return;
+    const std::size_t slips = Slips(word_, folded, std::min<std::size_t>(fewest_, folded.size() > 4 ? 2 : 1));
+    if (slips == 0 || slips > (folded.size() > 4 ? 2u : 1u) || slips > fewest_) return;
+    if (slips < fewest_) {
+        fewest_ = slips;
+        found_.clear();
+    }
+    if (std::ranges::count(found_, folded, &std::pair<std::u16string, std::u16string_view>::first) == 0) {
+        found_.emplace_back(std::move(folded), known);
+    }
+}
+
+std::string NearestWords::Suggestion() const {
+    if (found_.empty()) return {};
+    std::vector sorted = found_;
+    std::ranges::sort(sorted);
+    sorted.resize(std::min<std::size_t>(sorted.size(), 3));
+    std::string text = ": did you mean ";
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i > 0) text += i + 1 == sorted.size() ? " or " : ", ";
+        text += vxjava::sVersUtf8(vxjava::sValeurCoupee(sorted[i].second));
+    }
+    return text + "?";
 }
 
 }  // namespace devhost::zelkan

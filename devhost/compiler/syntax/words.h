@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "devhost/compiler/syntax/arena.h"
@@ -91,5 +92,26 @@ private:
 
 // A keyword as messages show it.
 std::string KeywordText(Key keyword);
+
+// The known words that a word is most likely a typing slip for, case and accents aside: of those offered, the ones that
+// start with the same letter and are the fewest slips away, one at most, or two for a known word of more than 4
+// letters. A slip is a letter inserted, deleted, replaced, or swapped with the next one. A word of one letter is
+// nobody's slip.
+class NearestWords {
+public:
+    explicit NearestWords(std::u16string_view word);
+
+    // The spelling of a known word; it must outlive this. One offered again, however spelt, counts once.
+    void Offer(std::u16string_view known);
+    bool Empty() const { return found_.empty(); }
+    // ": did you mean A, B or C?", the three first of the nearest in alphabetical order, a long one cut; empty when
+    // none is near.
+    std::string Suggestion() const;
+
+private:
+    std::u16string word_;  // folded
+    std::size_t fewest_ = 3;
+    std::vector<std::pair<std::u16string, std::u16string_view>> found_;  // folded, spelling
+};
 
 }  // namespace devhost::zelkan

@@ -15,7 +15,8 @@ public final class Calls {
                 if (named && method.getParameterTypes().length == values.length) return call(method, target, values);
             }
         }
-        throw new VXException("La méthode " + name + " n'existe pas avec " + values.length + " paramètre(s).");
+        throw new VXException(
+            "La méthode " + Names.shown(name) + " n'existe pas avec " + values.length + " paramètre(s).");
     }
 
     private static VXObjet call(Method method, Object target, Object[] values) {

@@ -11,7 +11,8 @@ public abstract class VXClasse extends VXObjet {
         public boolean m_bStatique;
     }
 
-    protected VXObjet getMembreByName(String name) { throw cannot("Membre " + name); }
+    /** Generated classes answer their members by folded name, and ask their base class for the others: null. */
+    protected VXObjet getMembreByName(String name) { return null; }
     protected boolean getMembreByIndex(int index, Membre member) { return false; }
 
     /** Generated classes bear the name of the Zelkan class after a prefix. */
@@ -31,7 +32,11 @@ public abstract class VXClasse extends VXObjet {
     /** Runs when the object is freed with LIBERER. */
     protected void destructeur() {}
 
-    @Override public VXObjet getMembre(String name) { return getMembreByName(VXChaine.fold(name)); }
+    @Override public VXObjet getMembre(String name) {
+        VXObjet member = getMembreByName(VXChaine.fold(name));
+        if (member == null) throw cannot("Membre " + Names.shown(name));
+        return member;
+    }
     @Override public VXObjet invoquerMethode(String name, VXObjet[] all) { return Calls.invoke(this, name, all); }
 
     @Override public void setValeur(Object value) {

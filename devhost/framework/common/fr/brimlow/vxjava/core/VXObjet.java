@@ -166,14 +166,16 @@ public abstract class VXObjet extends VXObjetDeclarations implements Cloneable {
 
     public VXObjet get(Object index) { throw cannot("Indice"); }
     public final VXObjet get(Object row, int column) { return get(row).get(column); }
-    public VXObjet getMembre(String name) { throw cannot("Membre " + name); }
+    public VXObjet getMembre(String name) { throw cannot("Membre " + Names.shown(name)); }
     public VXObjet getElement(String name) { return getMembre(name); }
-    public VXObjet invoquerMethode(String name, VXObjet[] arguments) { throw cannot("Méthode " + name); }
+    public VXObjet invoquerMethode(String name, VXObjet[] arguments) { throw cannot("Méthode " + Names.shown(name)); }
 
-    @Override public VXObjet getProp(EVXPropriete property) { throw VXErreurManager.unavailable(property.name()); }
+    @Override public VXObjet getProp(EVXPropriete property) {
+        throw VXErreurManager.unavailable(property.toString());
+    }
 
     @Override public void setProp(EVXPropriete property, Object value) {
-        throw VXErreurManager.unavailable(property.name());
+        throw VXErreurManager.unavailable(property.toString());
     }
 
     public final void opIncProp(EVXPropriete p, VXObjet step) {
