@@ -90,17 +90,18 @@ Project::Project(CTStringView folder, EModeHote mode)
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
-        if (element.type == ETypeElement::ServiceWeb) ReadService(element, {});
+        if (element.type == ETypeElement::ServiceWeb) ReadService(element, nullptr);
     }
 }
 
-// What a service names outside the project is read only once this user admitted it: its bytes would ship.
-void Project::ReadService(const Element& element, const std::vector<CTString>& admitted) {
-    std::vector<CTString>& outside = services_outside_[&element];
-    outside.clear();
+// What a service names is read only once the policy lets the run use it: its bytes would ship. Before the received
+// values are known, none of it is read.
+void Project::ReadService(const Element& element, ReceivedValues* received) {
+    bool& unread = services_unread_[&element];
+    unread = false;
     auto service = ReadWebService(element.file, [&](CTStringView file) {
-        if (!LiesOutside(folder_, file) || std::ranges::find(admitted, RealPath(file)) != admitted.end()) return true;
-        outside.push_back(RealPath(file));
+        if (received) return received->Uses(politique::kFichiersElement, NameInProject(folder_, element.file), file);
+        unread = true;
         return false;
     });
     if (service) {
@@ -112,15 +113,9 @@ void Project::ReadService(const Element& element, const std::vector<CTString>& a
 
 void Project::AdmitWebServices(ReceivedValues& received) {
     for (const Element& element : elements_) {
-        const auto found = services_outside_.find(&element);
-        if (found == services_outside_.end() || found->second.empty()) continue;
-        std::vector<CTString> admitted;
-        for (const CTString& file : std::vector<CTString>(found->second)) {
-            if (received.Admits(Restricted::File, NameInProject(folder_, element.file), file,
-                                u"left out of what the export makes"))
-                admitted.push_back(file);
+        if (const auto found = services_unread_.find(&element); found != services_unread_.end() && found->second) {
+            ReadService(element, &received);
         }
-        if (!admitted.empty()) ReadService(element, admitted);
     }
 }
 
@@ -184,14 +179,12 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
     // Its folder, or one of its files there through a link.
     const CTString folder = sDossierDe(analysis_);
     const CTString stem = folder + sNomDe(analysis_);
-    CTString outside;
     for (const CTString& path :
          {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD", stem + u".vxd"}) {
-        if (outside.empty() && LiesOutside(folder_, path)) outside = path;
-    }
-    if (!outside.empty() && !received.Admits(Restricted::Analysis, u"analysis", outside,
-                                             u"this run has none: its files in that folder are not packed")) {
-        analysis_.clear();
+        if (received.Decide(politique::kAnalyse, path) == EDecision::DansLeProjet) continue;
+        // The first place outside stands for the analysis.
+        if (!received.Uses(politique::kAnalyse, u"analysis", path)) analysis_.clear();
+        return;
     }
 }
 

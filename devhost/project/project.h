@@ -81,7 +81,7 @@ private:
     void ListElements(vxjava::EModeHote mode);
     void ReadDescription();
     size_t IndexOf(const Json& name) const;
-    void ReadService(const Element& element, const std::vector<CTString>& admitted);
+    void ReadService(const Element& element, ReceivedValues* received);
 
     CTString folder_;
     vxjava::CRacineProjet root_;  // what the stand-in reads and writes in the project is reached through it
@@ -101,7 +101,7 @@ private:
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
-    std::unordered_map<const Element*, std::vector<CTString>> services_outside_;  // real paths, not read
+    std::unordered_map<const Element*, bool> services_unread_;  // names files that are not read yet
 };
 
 }  // namespace devhost

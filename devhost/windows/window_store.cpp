@@ -29,8 +29,7 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) : pro
     for (const auto& [window, element] : read) {
         const CTString origin = NameInProject(project.folder(), element->file);
         std::erase_if(window->image_files, [&](const CTString& image) {
-            return LiesOutside(project.folder(), image) &&
-                   !received.Admits(Restricted::File, origin, image, u"left out of what the export makes");
+            return !received.Uses(politique::kFichiersElement, origin, image);
         });
     }
 }
