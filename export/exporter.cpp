@@ -62,14 +62,26 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Etat.sProjet = bOuvert ? pProjet->sGetNom() : CTString();
     m_Etat.bSauvegardeProjet = false;
     m_Repertoires = stRepertoires::Calcule(bOuvert ? pProjet->sGetRepertoireBase() : CTString(), m_Plateforme.sNom);
-    m_Garde.reset();
-    if (!m_Repertoires.sAccueil.empty()) m_Garde.emplace(m_Repertoires.sAccueil);
+    // Nothing below a project is reached but through its folder opened here: one that cannot be opened stops the run
+    // before anything is written.
+    m_Racine.Ferme();
+    if (!m_Repertoires.sAccueil.empty()) {
+        if (const int nCode = m_Racine.nOuvre(m_Repertoires.sAccueil)) {
+            CXError erreur;
+            erreur.FixeErreur(msg::kProjetInaccessible, m_Repertoires.sAccueil);
+            erreur.FixeErreurSysteme(nCode);
+            m_Erreurs.AjouteErreur(erreur);
+            return false;
+        }
+    }
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
-    m_eConfiance = EConfiance::NonConfirme;
-    m_bRecu = m_bEcartFait = m_bValeursVerifiees = false;
-    m_Ecartees.Oublie();
+    m_bValeursVerifiees = false;
+    m_Recus.Oublie();
+    // Until this user chose to use the record's values, a file of the project with other names counts as outside
+    // where it is opened, whatever it was when the policy decided.
+    m_Racine.FixeRecu(true);
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
         if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);
@@ -81,15 +93,15 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
 bool CExportGen::bPrepareGeneration() {
     // Two processes that export one project would each wipe and fill the other's work folders.
     if (!m_Repertoires.sAccueil.empty() &&
-        !m_VerrouProjet.bPrend(m_Repertoires.sGeneration + u".lock",
+        !m_VerrouProjet.bPrend(m_Fichiers.Lieu(m_Repertoires.sGeneration + u".lock"),
                                pGetApplicationHote()->Systeme().sGetRepertoireProfil(), m_Erreurs)) {
         return false;
     }
-    if (!bPrepareRepertoires(m_Repertoires, m_Sortie.sChemin, m_Erreurs)) return false;
+    if (!bPrepareRepertoires(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs)) return false;
     if (m_Repertoires.bEnCoursDeRun()) {
         // What the run reports names its files as they are once it has ended.
         m_VerrouProjet.QuandLibere([this, sRun = m_Repertoires.sGeneration] {
-            PublieRepertoires(m_Repertoires, sRun);
+            PublieRepertoires(m_Repertoires, m_Racine, sRun);
             m_Erreurs.RenommeChemin(sRun, m_Repertoires.sPublie);
             m_Erreurs.RenommeChemin(CTString(sCheminSysteme(sRun)), sCheminSysteme(m_Repertoires.sPublie));
         });

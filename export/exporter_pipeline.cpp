@@ -45,7 +45,7 @@ bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
         }
         // The result is there, whether or not the work files can be deleted.
         if (m_Etat.bCompile && !m_Reglages.bKeepSourceFiles) {
-            bSupprimeGeneration(m_Repertoires, m_Sortie.sChemin, m_Erreurs);
+            bSupprimeGeneration(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs);
         }
         return true;
     });

@@ -18,6 +18,9 @@ inline const CMessage kNomSortieTropLong{
     u"Le nom du fichier à générer <%1!s!> est trop long : il compte %2!d! octets, et le système de fichiers n'en "
     u"accepte que %3!d! pour ce fichier et ceux que la génération écrit à côté de lui. Choisissez un nom plus court."};
 inline const CMessage kAucunProjetOuvert{CMessage::kSansNumero, u"Aucun projet n'est ouvert."};
+inline const CMessage kProjetInaccessible{
+    CMessage::kSansNumero,
+    u"Le dossier du projet <%1!s!> ne peut pas être ouvert : rien n'est généré, ni écrit dans le projet."};
 
 // The pictures that ship.
 inline const CMessage kImageIllisible{CMessage::kSansNumero, u"Impossible de lire l'image <%1!s!>."};

@@ -91,20 +91,21 @@ std::optional<EGenreFichier> GenreTropGrand(int nCode) {
 
 int CFichierSysteme::nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                             unsigned nDroitsCreation) {
-    return nOuvreA(AT_FDCWD, sCheminNatif, eAcces, eDisposition, nDroitsCreation);
+    return nOuvreA(AT_FDCWD, sCheminNatif, eAcces, eDisposition, nDroitsCreation, 0);
 }
 
 int CFichierSysteme::nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces,
                                 EDisposition eDisposition, unsigned nDroitsCreation) {
     Ferme();
     if (!systeme::bEstNomSimple(sNom)) return EINVAL;
-    return nOuvreA(dossier.nDescripteur(), sNom, eAcces, eDisposition, nDroitsCreation);
+    // A name in a folder held open is never followed, for reading either: the folder is where the file is.
+    return nOuvreA(dossier.nDescripteur(), sNom, eAcces, eDisposition, nDroitsCreation, O_NOFOLLOW);
 }
 
 int CFichierSysteme::nOuvreA(int nDossier, const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
-                             unsigned nDroitsCreation) {
+                             unsigned nDroitsCreation, int nOptionsEnPlus) {
     Ferme();
-    const int nOptions = nOptionsOuverture(eAcces, eDisposition);
+    const int nOptions = nOptionsOuverture(eAcces, eDisposition) | nOptionsEnPlus;
     // The system refuses a new file when anything stands in its place: only then is the reason looked for.
     const bool bNeuf = eDisposition == EDisposition::CreeNouveau;
     if (const int nRefus = bNeuf ? 0 : nEcarteLien(nDossier, sCheminNatif, eAcces, eDisposition)) return nRefus;
@@ -168,6 +169,10 @@ int CFichierSysteme::nLitTaille(std::uint64_t& nTaille) {
     const int nCode = nAppelSysteme([&] { return fstat(m_descripteur.nValeur(), &etat); });
     nTaille = etat.st_size;
     return nCode;
+}
+
+int CFichierSysteme::nLitEtat(stEtatFichier& etat) const {
+    return systeme::nLitEtatOuvert(m_descripteur.nValeur(), etat);
 }
 
 int CFichierSysteme::nFixeTaille(std::uint64_t nTaille) {

@@ -32,7 +32,10 @@ std::uint64_t nLimiteLecture(EGenreFichier eGenre);
 
 // Codes of this layer's own, beyond those of the system, for what the system would do but the module refuses.
 inline constexpr int kErreurPasFichierOrdinaire = 0x10000;  // a pipe, a device or a socket
-inline constexpr int kErreurLienEnChemin = 0x10100;         // a link on the way into a guarded folder
+inline constexpr int kErreurLienEnChemin = 0x10100;         // a link on the way into a project's folder
+// A path that a project's root was asked to reach and that does not lie below it, or a file of a received project
+// that has other names, which may lie anywhere: what is outside is not reached through the root.
+inline constexpr int kErreurHorsRacine = 0x10200;
 // Each kind of file has a code of its own, so that the words of the code can give its limit.
 int nErreurTropGrand(EGenreFichier eGenre);
 std::optional<EGenreFichier> GenreTropGrand(int nCode);
@@ -44,7 +47,7 @@ public:
     // others refuse it.
     int nOuvre(const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
                unsigned nDroitsCreation = kDroitsFichierNeuf);
-    // The same for a name in an open folder.
+    // The same for a name in an open folder, which is never followed when it is a link, not even to read it.
     int nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces, EDisposition eDisposition,
                    unsigned nDroitsCreation = kDroitsFichierNeuf);
     void Ferme() { m_descripteur.Ferme(); }
@@ -59,13 +62,14 @@ public:
     int nLitTout(EGenreFichier eGenre, std::string& sOctets);
     int nEcrit(std::uint64_t nPosition, std::string_view sOctets);
     int nLitTaille(std::uint64_t& nTaille);
+    int nLitEtat(stEtatFichier& etat) const;
     int nFixeTaille(std::uint64_t nTaille);
     int nVideCaches();
     int nVerrouille(EVerrou eVerrou, std::uint64_t nDebut, std::uint64_t nOctets, bool bAttend);
 
 private:
     int nOuvreA(int nDossier, const std::string& sCheminNatif, EAcces eAcces, EDisposition eDisposition,
-                unsigned nDroitsCreation);
+                unsigned nDroitsCreation, int nOptionsEnPlus);
 
     CDescripteur m_descripteur;
 };

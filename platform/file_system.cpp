@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +46,7 @@ int nInterroge(int nDossier, const std::string& sChemin, int nOptions, stEtatFic
             .bAMoi = brut.st_uid == nUtilisateur,
             .nDroits = brut.st_mode & ACCESSPERMS,
             .nTaille = static_cast<std::uint64_t>(brut.st_size),
+            .nLiens = static_cast<std::uint64_t>(brut.st_nlink),
             .nDateModification = static_cast<std::int64_t>(
                 static_cast<std::uint64_t>(brut.st_mtim.tv_sec) * kNanosecondes + brut.st_mtim.tv_nsec),
             .identite = {brut.st_dev, brut.st_ino}};
@@ -62,6 +65,10 @@ int nAdopte(char* pszTexte, std::string& sTexte) {
 
 int nLitEtat(const std::string& sChemin, stEtatFichier& etat) {
     return nInterroge(AT_FDCWD, sChemin, 0, etat);
+}
+
+int nLitEtatOuvert(int nDescripteur, stEtatFichier& etat) {
+    return nInterroge(nDescripteur, "", AT_EMPTY_PATH, etat);
 }
 
 int nLitEtatSansSuivre(const std::string& sChemin, stEtatFichier& etat) {
@@ -174,8 +181,10 @@ int nCheminReelOuvert(int nDescripteur, std::string& sReel) {
     return 0;
 }
 
-int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEntrees) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> pDossier(opendir(sDossier.c_str()), closedir);
+namespace {
+
+int nListeDossier(DIR* pOuvert, std::vector<stEntreeBrute>& tabEntrees) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> pDossier(pOuvert, closedir);
     if (!pDossier) return errno;
     for (;;) {
         errno = 0;
@@ -189,6 +198,26 @@ int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEn
                                         : ESorteEntree::Autre;
         tabEntrees.push_back({std::string(sNom), eSorte});
     }
+}
+
+}  // namespace
+
+int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEntrees) {
+    return nListeDossier(opendir(sDossier.c_str()), tabEntrees);
+}
+
+int nListeEntreesOuvert(int nDescripteur, std::vector<stEntreeBrute>& tabEntrees) {
+    // The listing reads from a descriptor of its own, which it closes.
+    const int nCopie = fcntl(nDescripteur, F_DUPFD_CLOEXEC, 0);
+    if (nCopie < 0) return errno;
+    DIR* pDossier = fdopendir(nCopie);
+    if (!pDossier) {
+        const int nCode = errno;
+        close(nCopie);
+        return nCode;
+    }
+    rewinddir(pDossier);
+    return nListeDossier(pDossier, tabEntrees);
 }
 
 int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms) {
@@ -259,7 +288,33 @@ int CDossierSysteme::nOuvre(const std::string& sChemin) {
     });
 }
 
-int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier) const {
+int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier,
+                                       bool bPrive) const {
+    // The kernel resolves the whole path beneath the folder in one call, refusing any link and any way out of it.
+    open_how maniere{};
+    maniere.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+    maniere.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+    std::string sChemin;
+    for (const std::string& sNom : systeme::NomsDuChemin(sRelatif))
+        sChemin.append(sChemin.empty() ? "" : "/").append(sNom);
+    if (sChemin.empty()) sChemin = ".";
+    const long nValeur = syscall(SYS_openat2, m_descripteur.nValeur(), sChemin.c_str(), &maniere, sizeof maniere);
+    if (nValeur >= 0) {
+        dossier.m_descripteur = CDescripteur(static_cast<int>(nValeur));
+        return 0;
+    }
+    const int nCode = errno;
+    // Where it cannot, or where a folder is missing and is to be made, the walk does it step by step. A link on the
+    // way, or a way out, is refused by the walk as well, which tells them apart.
+    if (nCode == ENOSYS || nCode == EPERM || nCode == E2BIG || nCode == EAGAIN || nCode == ELOOP || nCode == EXDEV ||
+        nCode == ENOTDIR || (nCode == ENOENT && bCree)) {
+        return nOuvreSousDossierPasAPas(sRelatif, bCree, dossier, bPrive);
+    }
+    return nCode;
+}
+
+int CDossierSysteme::nOuvreSousDossierPasAPas(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier,
+                                              bool bPrive) const {
     CDescripteur courant(fcntl(m_descripteur.nValeur(), F_DUPFD_CLOEXEC, 0));
     if (!courant.bEstOuvert()) return errno;
     for (const std::string& sNom : systeme::NomsDuChemin(sRelatif)) {
@@ -268,7 +323,8 @@ int CDossierSysteme::nOuvreSousDossier(std::string_view sRelatif, bool bCree, CD
         CDescripteur suivant;
         int nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         if (nCode == ENOENT && bCree) {
-            nCode = nAppelSysteme([&] { return mkdirat(courant.nValeur(), sNom.c_str(), ACCESSPERMS); });
+            nCode = nAppelSysteme(
+                [&] { return mkdirat(courant.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
             if (nCode == 0 || nCode == EEXIST) nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         }
         // What stands there and is not a folder: a link says so in its own way.
@@ -289,6 +345,23 @@ int CDossierSysteme::nLitEtat(const std::string& sNom, stEtatFichier& etat) cons
     return systeme::nInterroge(m_descripteur.nValeur(), sNom, AT_SYMLINK_NOFOLLOW, etat);
 }
 
+int CDossierSysteme::nOuvreCommeAutre(const CDossierSysteme& autre) {
+    m_descripteur = CDescripteur(fcntl(autre.m_descripteur.nValeur(), F_DUPFD_CLOEXEC, 0));
+    return m_descripteur.bEstOuvert() ? 0 : errno;
+}
+
+int CDossierSysteme::nLitEtatOuvert(stEtatFichier& etat) const {
+    return systeme::nLitEtatOuvert(m_descripteur.nValeur(), etat);
+}
+
+int CDossierSysteme::nListeEntrees(std::vector<systeme::stEntreeBrute>& tabEntrees) const {
+    return systeme::nListeEntreesOuvert(m_descripteur.nValeur(), tabEntrees);
+}
+
+int CDossierSysteme::nFixeDroitsOuvert(unsigned nDroits) const {
+    return nAppelSysteme([&] { return fchmod(m_descripteur.nValeur(), nDroits); });
+}
+
 int CDossierSysteme::nCreeDossier(const std::string& sNom, bool bPrive) const {
     if (!systeme::bEstNomSimple(sNom)) return EINVAL;
     return nAppelSysteme(
@@ -306,10 +379,21 @@ int CDossierSysteme::nSupprimeDossier(const std::string& sNom) const {
 }
 
 int CDossierSysteme::nFixeDroits(const std::string& sNom, unsigned nDroits) const {
+    if (!systeme::bEstNomSimple(sNom)) return EINVAL;
+    // The name is opened without following it, and the rights are changed on what was opened: a link put in its
+    // place meanwhile is refused, never followed.
+    CDescripteur ouvert;
+    if (const int nCode = nAppelSysteme([&] {
+            ouvert = CDescripteur(openat(m_descripteur.nValeur(), sNom.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            return ouvert.nValeur();
+        })) {
+        return nCode;
+    }
     stEtatFichier etat;
-    if (const int nCode = nLitEtat(sNom, etat)) return nCode;
+    if (const int nCode = systeme::nLitEtatOuvert(ouvert.nValeur(), etat)) return nCode;
     if (etat.bLien) return ELOOP;
-    return nAppelSysteme([&] { return fchmodat(m_descripteur.nValeur(), sNom.c_str(), nDroits, 0); });
+    const std::string sOuvert = "/proc/self/fd/" + std::to_string(ouvert.nValeur());
+    return nAppelSysteme([&] { return chmod(sOuvert.c_str(), nDroits); });
 }
 
 int CDossierSysteme::nFixeDateModification(const std::string& sNom, std::int64_t nDate) const {

@@ -25,6 +25,7 @@ struct stEtatFichier {
     bool bAMoi = false;
     unsigned nDroits = 0;
     std::uint64_t nTaille = 0;
+    std::uint64_t nLiens = 1;            // the names that the file has
     std::int64_t nDateModification = 0;  // nanoseconds since 1970
     std::pair<std::uint64_t, std::uint64_t> identite;
 
@@ -35,6 +36,7 @@ namespace systeme {
 
 int nLitEtat(const std::string& sChemin, stEtatFichier& etat);
 int nLitEtatSansSuivre(const std::string& sChemin, stEtatFichier& etat);  // of a link itself
+int nLitEtatOuvert(int nDescripteur, stEtatFichier& etat);
 bool bEstExecutable(const std::string& sChemin);
 int nFixeDroits(const std::string& sChemin, unsigned nDroits);
 int nFixeDateModification(const std::string& sChemin, std::int64_t nDate);
@@ -61,6 +63,7 @@ struct stEntreeBrute {
     ESorteEntree eSorte = ESorteEntree::Inconnue;
 };
 int nListeEntrees(const std::string& sDossier, std::vector<stEntreeBrute>& tabEntrees);  // not "." and ".."
+int nListeEntreesOuvert(int nDescripteur, std::vector<stEntreeBrute>& tabEntrees);
 int nCreeDossier(const std::string& sChemin, bool bPrive);
 // Completes the path into that of a new, private folder.
 int nCreeDossierUnique(std::string& sChemin);
@@ -82,17 +85,27 @@ class CDossierSysteme {
 public:
     // The folder at a native path, links on the way included.
     int nOuvre(const std::string& sChemin);
-    // A folder below this one, opened step by step: a step that is a link is refused (kErreurLienEnChemin), and so
-    // is "..". Missing folders are made when bCree.
-    int nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier) const;
+    // A folder below this one, resolved beneath it at once where the kernel can, else step by step: a link on the way
+    // is refused (kErreurLienEnChemin), and so is "..". Missing folders are made when bCree, private ones when bPrive.
+    int nOuvreSousDossier(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier, bool bPrive = false) const;
+    // The whole walk, step by step, as where the kernel cannot resolve beneath a folder.
+    int nOuvreSousDossierPasAPas(std::string_view sRelatif, bool bCree, CDossierSysteme& dossier,
+                                 bool bPrive = false) const;
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
     int nDescripteur() const { return m_descripteur.nValeur(); }
+    // The same folder as another, held by a descriptor of its own.
+    int nOuvreCommeAutre(const CDossierSysteme& autre);
 
     int nLitEtat(const std::string& sNom, stEtatFichier& etat) const;  // of a link itself
+    int nLitEtatOuvert(stEtatFichier& etat) const;                     // of the folder itself
+    // Its entries, read from the open folder, not "." and "..".
+    int nListeEntrees(std::vector<systeme::stEntreeBrute>& tabEntrees) const;
+    // Of the folder itself, which is what was opened, whatever its path leads to now.
+    int nFixeDroitsOuvert(unsigned nDroits) const;
     int nCreeDossier(const std::string& sNom, bool bPrive) const;
     int nSupprimeFichier(const std::string& sNom) const;
     int nSupprimeDossier(const std::string& sNom) const;
-    // Refused on a link.
+    // Refused on a link, which is never followed.
     int nFixeDroits(const std::string& sNom, unsigned nDroits) const;
     int nFixeDateModification(const std::string& sNom, std::int64_t nDate) const;  // of a link itself
     // Replaces what stands at the destination, a link itself and not what it points at; or, unless bRemplace, refuses

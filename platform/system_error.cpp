@@ -13,6 +13,11 @@ std::u16string sTexteErreurSysteme(int nCode) {
     if (nCode == kErreurLienEnChemin) {
         return u"A symbolic link stands on the way, inside the project, and nothing is written through one";
     }
+    if (nCode == kErreurHorsRacine) {
+        return u"Not reached from the project's folder: it lies outside, or it is a file of a received project that "
+               u"has "
+               u"other names";
+    }
     if (const auto eGenre = GenreTropGrand(nCode)) {
         return sDepuisUtf8Ou1252("Larger than " + std::to_string(nLimiteLecture(*eGenre) / kOctetsParMio) +
                                  " MiB, the limit for a file of its kind");

@@ -135,7 +135,7 @@ private:
         received.ConfirmAll();
         CTStringArray confirmed;
         for (const RestrictedValue& value : received.values()) {
-            confirmed.push_back(Formate(u"{0}: {1}", sEchappeControles(value.name), sEchappeControles(value.value)));
+            confirmed.push_back(Formate(u"{0}: {1}", value.name.sTexte(), value.shown.sTexte()));
         }
         Show(confirmed);
         bool any = !confirmed.empty();
@@ -179,8 +179,9 @@ private:
         }
     }
 
-    static void MakeFolder(CTStringView folder) {
-        if (CXError error; !bCreeRepertoire(folder, error)) throw Failure(folder, error);
+    // Through the project's root when the folder lies below it.
+    void MakeFolder(CTStringView folder) const {
+        if (CXError error; !bCreeRepertoire(ide_.project().Place(folder), error)) throw Failure(folder, error);
     }
 
     EPlateforme platform() const {

@@ -71,14 +71,13 @@ bool FileStore::LoadChanges() {
 // A file that is not there packs nothing, and one that is not included is not packed.
 void FileStore::SetAsideReceived(CTStringView origin) {
     for (File& file : files_) {
-        file.set_aside = file.included && LiesOutside(project_.folder(), file.path) &&
-                         !received_.Admits(Restricted::File, origin, file.path, u"left out of the package");
+        file.set_aside = file.included && !received_.Uses(politique::kFichiersProjet, origin, file.path);
     }
 }
 
 void FileStore::Choose(File& file) {
     file.set_aside = false;
-    if (LiesOutside(project_.folder(), file.path)) received_.Confirm(Restricted::File, file.path);
+    received_.Confirm(politique::kFichiersProjet, file.path);
 }
 
 void FileStore::FixeInclusion(CTStringView path, bool included) {
@@ -107,7 +106,9 @@ void FileStore::Save() {
     stream.EcritOctets(current);
 
     const CTString path = project_.Resolve(kChangesFile);
-    if (CXError error; !bCreeRepertoire(sDossierDe(path), error) || !bEcritFichier(path, stream.sOctets(), error)) {
+    const CTString folder = sDossierDe(path);
+    if (CXError error; !bCreeRepertoire(project_.Place(folder), error) ||
+                       !bEcritFichier(project_.Place(path), stream.sOctets(), error)) {
         throw Failure(path, error);
     }
     saved_ = std::move(current);

@@ -1,5 +1,7 @@
 #include "devhost/project/project.h"
 
+#include "platform/system_error.h"
+
 #include "devhost/common/parallel.h"
 #include "devhost/project/received_values.h"
 #include "devhost/project/runtime_description.h"
@@ -71,25 +73,35 @@ stDonneesProjet ReadData(const Json& data) {
     return result;
 }
 
+// The project's folder is opened before anything of it is read: one that cannot be opened stops everything.
+Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
+    if (const int code = root.nOuvre(folder)) {
+        // What is missing is told as the description's reader tells it.
+        if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+        throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
+    }
+    return Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+}
+
 }  // namespace
 
 Project::Project(CTStringView folder, EModeHote mode)
-    : folder_(sCheminComplet(folder)),
-      description_(Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits)) {
+    : folder_(sCheminComplet(folder)), description_(OpenAndDescribe(root_, folder_)) {
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
-        if (element.type == ETypeElement::ServiceWeb) ReadService(element, {});
+        if (element.type == ETypeElement::ServiceWeb) ReadService(element, nullptr);
     }
 }
 
-// What a service names outside the project is read only once this user admitted it: its bytes would ship.
-void Project::ReadService(const Element& element, const std::vector<CTString>& admitted) {
-    std::vector<CTString>& outside = services_outside_[&element];
-    outside.clear();
+// What a service names is read only once the policy lets the run use it: its bytes would ship. Before the received
+// values are known, none of it is read.
+void Project::ReadService(const Element& element, ReceivedValues* received) {
+    bool& unread = services_unread_[&element];
+    unread = false;
     auto service = ReadWebService(element.file, [&](CTStringView file) {
-        if (!LiesOutside(folder_, file) || std::ranges::find(admitted, RealPath(file)) != admitted.end()) return true;
-        outside.push_back(RealPath(file));
+        if (received) return received->Uses(politique::kFichiersElement, NameInProject(folder_, element.file), file);
+        unread = true;
         return false;
     });
     if (service) {
@@ -101,15 +113,9 @@ void Project::ReadService(const Element& element, const std::vector<CTString>& a
 
 void Project::AdmitWebServices(ReceivedValues& received) {
     for (const Element& element : elements_) {
-        const auto found = services_outside_.find(&element);
-        if (found == services_outside_.end() || found->second.empty()) continue;
-        std::vector<CTString> admitted;
-        for (const CTString& file : std::vector<CTString>(found->second)) {
-            if (received.Admits(Restricted::File, NameInProject(folder_, element.file), file,
-                                u"left out of what the export makes"))
-                admitted.push_back(file);
+        if (const auto found = services_unread_.find(&element); found != services_unread_.end() && found->second) {
+            ReadService(element, &received);
         }
-        if (!admitted.empty()) ReadService(element, admitted);
     }
 }
 
@@ -173,14 +179,12 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
     // Its folder, or one of its files there through a link.
     const CTString folder = sDossierDe(analysis_);
     const CTString stem = folder + sNomDe(analysis_);
-    CTString outside;
     for (const CTString& path :
          {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD", stem + u".vxd"}) {
-        if (outside.empty() && LiesOutside(folder_, path)) outside = path;
-    }
-    if (!outside.empty() && !received.Admits(Restricted::Analysis, u"analysis", outside,
-                                             u"this run has none: its files in that folder are not packed")) {
-        analysis_.clear();
+        if (received.Decide(politique::kAnalyse, path) == EDecision::DansLeProjet) continue;
+        // The first place outside stands for the analysis.
+        if (!received.Uses(politique::kAnalyse, u"analysis", path)) analysis_.clear();
+        return;
     }
 }
 
@@ -193,6 +197,10 @@ size_t Project::IndexOf(const Json& name) const {
 const Element* Project::Find(CTStringView name) const {
     const auto entry = index_.find(name);
     return entry == index_.end() ? nullptr : &elements_[entry->second];
+}
+
+vxjava::stLieu Project::Place(CTStringView path) const {
+    return root_.bContient(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
 }
 
 CTString Project::Resolve(CTStringView path) const {

@@ -10,6 +10,7 @@
 #include "hostapi/application.h"
 #include "hostapi/project.h"
 #include "support/files/places.h"
+#include "support/files/project_root.h"
 
 namespace devhost {
 
@@ -33,6 +34,9 @@ public:
 
     // The full form of a path written in one of the project's files.
     CTString Resolve(CTStringView path) const;
+    // Where a path of the project is reached: through its root when the path lies below it.
+    vxjava::stLieu Place(CTStringView path) const;
+    const vxjava::CRacineProjet& root() const { return root_; }
 
     void SetResultsFolder(CTStringView folder) { results_folder_ = folder; }
 
@@ -77,10 +81,10 @@ private:
     void ListElements(vxjava::EModeHote mode);
     void ReadDescription();
     size_t IndexOf(const Json& name) const;
-    void ReadService(const Element& element, const std::vector<CTString>& admitted);
+    void ReadService(const Element& element, ReceivedValues* received);
 
     CTString folder_;
-    vxjava::CDossierGarde guard_{folder_};  // what the stand-in writes in the project goes through no link
+    vxjava::CRacineProjet root_;  // what the stand-in reads and writes in the project is reached through it
     Json description_;
     std::vector<Element> elements_;
     ByName<size_t> index_;
@@ -97,7 +101,7 @@ private:
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
-    std::unordered_map<const Element*, std::vector<CTString>> services_outside_;  // real paths, not read
+    std::unordered_map<const Element*, bool> services_unread_;  // names files that are not read yet
 };
 
 }  // namespace devhost

@@ -20,6 +20,7 @@ public:
     void Save();
 
 private:
+    const Project& project_;
     CTString path_;
     std::string saved_;
     std::string new_initial_;  // empty once the stored settings stem from them

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "devhost/project/project.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 
@@ -48,7 +49,7 @@ private:
 
 class OpenWindow final : public IFenetreHote {
 public:
-    explicit OpenWindow(const Window& window) : window_(window) {}
+    OpenWindow(const Window& window, const Project& project) : window_(window), project_(project) {}
 
     stGenreChamp GetGenre(TIdChamp id) const override { return {At(id).kind, At(id).subtype}; }
     std::vector<TIdChamp> tabFils(TIdChamp id) const override {
@@ -79,13 +80,13 @@ public:
         const int width = std::clamp(frame.nLargeur(), 1, kLargestSide);
         const int height = std::clamp(frame.nHauteur(), 1, kLargestSide);
         const std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height, kGrey);
-        // Written as every file of the project is, through no link (support/files/places.h).
+        // Written as every file of the project is, through its root, with no link on the way.
         std::string bytes;
         const auto append = [](void* context, void* data, int size) {
             static_cast<std::string*>(context)->append(static_cast<const char*>(data), size);
         };
         return stbi_write_bmp_to_func(append, &bytes, width, height, 1, pixels.data()) != 0 &&
-               bEcritFichier(path, bytes);
+               bEcritFichier(project_.Place(path), bytes);
     }
 
     std::optional<CAny> LitPropriete(TIdChamp id, EPropChamp number) const override {
@@ -116,12 +117,13 @@ private:
     const Control& At(TIdChamp id) const { return window_.controls().at(id); }
 
     const Window& window_;
+    const Project& project_;
 };
 
 }  // namespace
 
-std::unique_ptr<IFenetreHote> Open(const Window& window) {
-    return std::make_unique<OpenWindow>(window);
+std::unique_ptr<IFenetreHote> Open(const Window& window, const Project& project) {
+    return std::make_unique<OpenWindow>(window, project);
 }
 
 }  // namespace devhost

@@ -5,7 +5,10 @@
 
 namespace devhost {
 
-// The window must outlive the answer.
-std::unique_ptr<vxjava::IFenetreHote> Open(const Window& window);
+class Project;
+
+// The window and its project must outlive the answer. Its picture is written in the project through the project's
+// root.
+std::unique_ptr<vxjava::IFenetreHote> Open(const Window& window, const Project& project);
 
 }  // namespace devhost

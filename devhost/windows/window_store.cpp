@@ -12,7 +12,7 @@ namespace devhost {
 
 using namespace vxjava;
 
-WindowStore::WindowStore(const Project& project, ReceivedValues& received) {
+WindowStore::WindowStore(const Project& project, ReceivedValues& received) : project_(project) {
     using enum ETypeElement;
     std::vector<std::pair<Window*, const Element*>> read;
     for (const Element& element : project.elements()) {
@@ -29,8 +29,7 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) {
     for (const auto& [window, element] : read) {
         const CTString origin = NameInProject(project.folder(), element->file);
         std::erase_if(window->image_files, [&](const CTString& image) {
-            return LiesOutside(project.folder(), image) &&
-                   !received.Admits(Restricted::File, origin, image, u"left out of what the export makes");
+            return !received.Uses(politique::kFichiersElement, origin, image);
         });
     }
 }
@@ -42,7 +41,7 @@ const Window* WindowStore::Find(CTStringView name) const {
 
 std::unique_ptr<IFenetreHote> WindowStore::pOuvreElement(CTStringView name, CTStringView) {
     const Window* window = Find(name);
-    return window ? Open(*window) : nullptr;
+    return window ? Open(*window, project_) : nullptr;
 }
 
 CTString WindowStore::sGetNomGenre(EGenreChamp kind) const {

@@ -23,6 +23,7 @@ public:
     std::optional<vxjava::stActionPredefinie> GetAction(vxjava::CTStringView owner, std::uint32_t event) const override;
 
 private:
+    const Project& project_;
     ByName<Window> windows_;
 };
 

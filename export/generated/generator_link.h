@@ -18,7 +18,11 @@ public:
         return {reglages.bCommentSourceFiles, reglages.bIndentSourceFiles, reglages.bSourceFileHeader};
     }
     CTString sNomProduit() const override { return pGetApplicationHote()->sGetNomProduit(); }
-    CTString sDossierSources() const override { return m_Export.Repertoires().sCompilation; }
+    // Where the user finds them once the run has ended, whatever private folder the run works in.
+    CTString sDossierSources() const override {
+        const stRepertoires& repertoires = m_Export.Repertoires();
+        return repertoires.Deplaces(repertoires.sPublie).sCompilation;
+    }
     bool bEstExportSources() const override { return m_Export.Etat().eType == ETypeGeneration::Sources; }
     bool bEstExportApplet() const override { return m_Export.Etat().eType == ETypeGeneration::Applet; }
     stEditeurApplication Editeur() override {

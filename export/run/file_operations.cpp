@@ -13,10 +13,14 @@
 
 namespace vxjava {
 
+stLieu COperationsFichiers::Lieu(CTStringView sChemin) const {
+    return m_Racine.bContient(sChemin) ? stLieu(m_Racine, sChemin) : stLieu(sChemin);
+}
+
 bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
     if (bMemeFichier(sSource, sDestination)) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {
-        if (bCopieFichier(sDestination, sSource, erreur)) return true;
+        if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
         erreur.InsereMessage(msg::kEchecCopieFichier, sSource);
         return false;
     });
@@ -38,21 +42,23 @@ bool COperationsFichiers::bCopieFichierFramework(CTStringView sRepSource, CTStri
     if (!bCopieFichierSiDifferent(sJointChemin(sDepuis, sNom), sJointChemin(sVers, sNom))) return false;
     if (m_Reglages.bCopyPdb) {
         const CTString sSymboles = sNomDe(sNom) + u".pdb";
-        bCopieFichier(sJointChemin(sVers, sSymboles), sJointChemin(sDepuis, sSymboles));
+        const CTString sVersSymboles = sJointChemin(sVers, sSymboles);
+        const CTString sDepuisSymboles = sJointChemin(sDepuis, sSymboles);
+        bCopieFichier(Lieu(sVersSymboles), Lieu(sDepuisSymboles));
     }
     return true;
 }
 
 bool COperationsFichiers::bCopieFichiersJava(CTStringView sRepSource, CTStringView sRepDestination) {
-    return bParcourtDossier(sRepSource, u"*.java", [&](const stEntreeDossier& fichier) {
+    return bParcourtDossier(Lieu(sRepSource), u"*.java", [&](const stEntreeDossier& fichier) {
         return bCopieFichierSiDifferent(fichier.sChemin, sJointChemin(sRepDestination, fichier.sNom));
     });
 }
 
 bool COperationsFichiers::bCopieContenu(CTStringView sRepSource, CTStringView sRepDestination) {
-    if (!bRepertoireExiste(sRepSource)) return m_Erreurs.bEchec(EErreur::RepertoireInexistant, sRepSource);
+    if (!bRepertoireExiste(Lieu(sRepSource))) return m_Erreurs.bEchec(EErreur::RepertoireInexistant, sRepSource);
     return bCreeDossier(sRepDestination) &&
-           std::ranges::all_of(ListeDossier(sRepSource), [&](const stEntreeDossier& entree) {
+           std::ranges::all_of(ListeDossier(Lieu(sRepSource)), [&](const stEntreeDossier& entree) {
                const CTString sCible = sJointChemin(sRepDestination, entree.sNom);
                return entree.bRepertoire ? bCopieContenu(entree.sChemin, sCible)
                                          : bCopieFichierSiDifferent(entree.sChemin, sCible);
@@ -62,17 +68,18 @@ bool COperationsFichiers::bCopieContenu(CTStringView sRepSource, CTStringView sR
 bool COperationsFichiers::bDeplaceOuSupprimeFichiers(CTStringView sRepSource, CTStringView sMasque,
                                                      CTStringView sRepDestination) {
     bool bTous = true;
-    for (const stEntreeDossier& fichier : ListeDossier(sRepSource, sMasque, EGenreEntrees::Fichiers)) {
+    for (const stEntreeDossier& fichier : ListeDossier(Lieu(sRepSource), sMasque, EGenreEntrees::Fichiers)) {
         bTous &= m_Erreurs.bTente([&](CXError& erreur) {
-            if (sRepDestination.empty()) return bSupprimeFichierForce(fichier.sChemin, erreur);
-            return bDeplaceFichierRemplace(sJointChemin(sRepDestination, fichier.sNom), fichier.sChemin, erreur);
+            if (sRepDestination.empty()) return bSupprimeFichierForce(Lieu(fichier.sChemin), erreur);
+            const CTString sVers = sJointChemin(sRepDestination, fichier.sNom);
+            return bDeplaceFichierRemplace(Lieu(sVers), Lieu(fichier.sChemin), erreur);
         });
     }
     return bTous;
 }
 
 bool COperationsFichiers::bCreeDossier(CTStringView sRepertoire) {
-    return m_Erreurs.bTente([&](CXError& erreur) { return bCreeRepertoire(sRepertoire, erreur); });
+    return m_Erreurs.bTente([&](CXError& erreur) { return bCreeRepertoire(Lieu(sRepertoire), erreur); });
 }
 
 bool COperationsFichiers::bCreeRepertoireProjet() {
@@ -81,9 +88,9 @@ bool COperationsFichiers::bCreeRepertoireProjet() {
 
 bool COperationsFichiers::bEcritFichier(CTStringView sChemin, std::string_view octets) {
     // The folder is nearly always there already: it is looked at only when a first try fails.
-    if (vxjava::bEcritFichier(sChemin, octets)) return true;
+    if (vxjava::bEcritFichier(Lieu(sChemin), octets)) return true;
     return bCreeDossier(sDossierDe(sChemin)) &&
-           m_Erreurs.bTente([&](CXError& erreur) { return vxjava::bEcritFichier(sChemin, octets, erreur); });
+           m_Erreurs.bTente([&](CXError& erreur) { return vxjava::bEcritFichier(Lieu(sChemin), octets, erreur); });
 }
 
 bool COperationsFichiers::bEcritEntree(const CDependanceBase& entree, CTStringView sChemin) {
@@ -91,7 +98,7 @@ bool COperationsFichiers::bEcritEntree(const CDependanceBase& entree, CTStringVi
         return bEcritFichier(sChemin, pMemoire->Octets());
     }
     if (!bCreeDossier(sDossierDe(sChemin)) || !bCopieFichierSiDifferent(entree.pszGetSource(), sChemin)) return false;
-    bFixeAttributs(sChemin, kAttributNormal);
+    bFixeAttributs(Lieu(sChemin), kAttributNormal);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -15,8 +16,15 @@ struct stRepertoires;
 
 class COperationsFichiers {
 public:
-    COperationsFichiers(const stRepertoires& repertoires, const stReglagesIDE& reglages, CErreursExport& erreurs)
-        : m_Repertoires(repertoires), m_Reglages(reglages), m_Erreurs(erreurs) {}
+    COperationsFichiers(const stRepertoires& repertoires, const CRacineProjet& racine, const stReglagesIDE& reglages,
+                        CErreursExport& erreurs)
+        : m_Repertoires(repertoires), m_Racine(racine), m_Reglages(reglages), m_Erreurs(erreurs) {}
+
+    // Where a path is: below the project's root, reached through it with no link on the way, when its text lies
+    // there, for reading as for writing; else as the system follows it, a place outside that the user confirmed or
+    // that the IDE imposes.
+    stLieu Lieu(CTStringView sChemin) const;
+    const CRacineProjet& Racine() const { return m_Racine; }
 
     // Does nothing when both paths are one file. Fails on a read-only destination.
     bool bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination);
@@ -40,6 +48,7 @@ public:
 
 private:
     const stRepertoires& m_Repertoires;
+    const CRacineProjet& m_Racine;
     const stReglagesIDE& m_Reglages;
     CErreursExport& m_Erreurs;
 };

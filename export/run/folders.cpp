@@ -7,6 +7,7 @@
 #include "export/run/errors.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
+#include "hostapi/system.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "support/files/file_operations.h"
@@ -15,6 +16,7 @@
 #include "support/files/places.h"
 #include "support/text/conversions.h"
 #include "support/text/format.h"
+#include "support/trust/digest.h"
 
 namespace vxjava {
 namespace {
@@ -28,6 +30,8 @@ constexpr CTStringView kMarqueEcarte = u".old-";
 constexpr std::size_t kChiffresNom = 16;
 // Below the generation folder, where the classes are compiled.
 constexpr CTStringView kDossierCompilation = u"Compile";
+// Below the profile folder, where the runs work.
+constexpr CTStringView kDossierRuns = u"VXJava/Runs";
 
 CTString sNomAleatoire(CTStringView sDebut, CTStringView sMarque) {
     static std::mt19937_64 generateur{std::random_device{}()};
@@ -42,43 +46,31 @@ bool bEstNomDeReste(CTStringView sNom, CTStringView sPlateforme) {
     });
 }
 
-// What earlier runs left, unless something still holds it: then a later run tries again.
-void SupprimeRestes(const stRepertoires& repertoires) {
-    const CTString sPlateforme = sFichierDe(repertoires.sPublie);
-    for (const stEntreeDossier& entree : ListeDossier(repertoires.sAccueil)) {
+// What earlier runs left in a folder, unless something still holds it: then a later run tries again.
+void SupprimeRestesDans(const stLieu& dossier, CTStringView sPlateforme) {
+    for (const stEntreeDossier& entree : ListeDossier(dossier)) {
         CXError ignoree;
         if (entree.bRepertoire && !entree.bLien && bEstNomDeReste(entree.sNom, sPlateforme)) {
-            bSupprimeRepertoire(entree.sChemin, ignoree);
+            bSupprimeRepertoire(dossier.Autre(entree.sChemin), ignoree);
         }
     }
 }
 
-// Moves a folder to a new name, all but the way to the output. Unlike a deletion, this cannot be kept from
-// succeeding by a process that writes there.
-bool bEcarteSauf(CTStringView sRepertoire, CTStringView sVers, CTStringView sSortie, CXError& erreur) {
-    stEtatFichier etat;
-    if (systeme::nLitEtatSansSuivre(sCheminNatif(sRepertoire), etat) != 0) return true;
+// Moves a folder of the project to a new name, all but the way to the output. Unlike a deletion, this cannot be kept
+// from succeeding by a process that writes there.
+bool bEcarteSauf(const CRacineProjet& racine, CTStringView sRepertoire, CTStringView sVers, CTStringView sSortie,
+                 CXError& erreur) {
+    if (!bCheminOccupe({racine, sRepertoire})) return true;
     if (sSortie.empty() || !bEstDansRepertoire(sRepertoire, sSortie))
-        return bRenommeFichier(sVers, sRepertoire, erreur);
-    if (!bCreeRepertoire(sVers, erreur)) return false;
-    return std::ranges::all_of(ListeDossier(sRepertoire), [&](const stEntreeDossier& entree) {
+        return bRenommeFichier({racine, sVers}, {racine, sRepertoire}, erreur);
+    if (!bCreeRepertoire({racine, sVers}, erreur)) return false;
+    return std::ranges::all_of(ListeDossier({racine, sRepertoire}), [&](const stEntreeDossier& entree) {
         const CTString sEntreeVers = sJointChemin(sVers, entree.sNom);
-        if (entree.bRepertoire && !entree.bLien) return bEcarteSauf(entree.sChemin, sEntreeVers, sSortie, erreur);
-        return bMemeFichier(entree.sChemin, sSortie) || bRenommeFichier(sEntreeVers, entree.sChemin, erreur);
+        if (entree.bRepertoire && !entree.bLien)
+            return bEcarteSauf(racine, entree.sChemin, sEntreeVers, sSortie, erreur);
+        return bMemeFichier(entree.sChemin, sSortie) ||
+               bRenommeFichier({racine, sEntreeVers}, {racine, entree.sChemin}, erreur);
     });
-}
-
-// What is there already stays.
-void Fusionne(CTStringView sDe, CTStringView sVers) {
-    for (const stEntreeDossier& entree : ListeDossier(sDe)) {
-        const CTString sEntreeVers = sJointChemin(sVers, entree.sNom);
-        stEtatFichier etat;
-        if (systeme::nLitEtatSansSuivre(sCheminNatif(sEntreeVers), etat) != 0) {
-            bRenommeFichier(sEntreeVers, entree.sChemin);
-        } else if (etat.bRepertoire && entree.bRepertoire && !entree.bLien) {
-            Fusionne(entree.sChemin, sEntreeVers);
-        }
-    }
 }
 
 // Another program may hold a folder for a moment.
@@ -90,16 +82,27 @@ bool bEnDeuxEssais(Operation bOperation) {
 }
 
 // Deletes a folder, except for the way down to the output and the files beside it.
-bool bSupprimeSauf(CTStringView sRepertoire, CTStringView sSortie, CXError& erreur) {
-    if (!bCheminExiste(sRepertoire)) return true;
-    if (sSortie.empty() || !bEstDansRepertoire(sRepertoire, sSortie)) return bSupprimeRepertoire(sRepertoire, erreur);
+bool bSupprimeSauf(const stLieu& repertoire, CTStringView sSortie, CXError& erreur) {
+    const CTStringView sRepertoire = repertoire.sChemin;
+    if (!bCheminExiste(repertoire)) return true;
+    if (sSortie.empty() || !bEstDansRepertoire(sRepertoire, sSortie)) return bSupprimeRepertoire(repertoire, erreur);
 
     const bool bGardeLesFichiers = bMemeFichier(sRepertoire, sDossierDe(sSortie));
-    return std::ranges::all_of(ListeDossier(sRepertoire), [&](const stEntreeDossier& entree) {
-        if (entree.bRepertoire && !entree.bLien) return bSupprimeSauf(entree.sChemin, sSortie, erreur);
+    return std::ranges::all_of(ListeDossier(repertoire), [&](const stEntreeDossier& entree) {
+        if (entree.bRepertoire && !entree.bLien)
+            return bSupprimeSauf(repertoire.Autre(entree.sChemin), sSortie, erreur);
         return bGardeLesFichiers || bMemeFichier(entree.sChemin, sSortie) ||
-               bSupprimeFichierForce(entree.sChemin, erreur);
+               bSupprimeFichierForce(repertoire.Autre(entree.sChemin), erreur);
     });
+}
+
+// The run's work folders of a project lie in this user's profile, in a private folder of that project's own: no
+// process that can write the project can redirect a tool that works there.
+CTString sDossierDesRuns(const CRacineProjet& racine) {
+    const CTString sProfil = pGetApplicationHote()->Systeme().sGetRepertoireProfil();
+    const CTString sReel = sCheminReel(racine.sChemin());
+    if (sProfil.empty() || sReel.empty()) return {};
+    return sJointChemin(sJointChemin(sProfil, kDossierRuns), sDepuisUtf8(sSha256Hex(sVersUtf8(sReel))));
 }
 
 // The folders that an export makes or fills inside the project must be its own: through a link that came with the
@@ -151,9 +154,12 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
 
 // Asked of the folders themselves: a path inside that is too long to be written relative to the project is still
 // inside.
+// A regular file that has other names may be another name of anybody's file: it counts as outside, and so is set
+// aside until this user confirms it, as a link that leads outside is.
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
     // As it is written: the decision itself takes its ".." both ways.
-    return !sChemin.empty() && !sAccueil.empty() && bEstDansLeDossier(sAccueil, sChemin);
+    return !sChemin.empty() && !sAccueil.empty() && bEstDansLeDossier(sAccueil, sChemin) &&
+           !bEstFichierAAutresNoms(sChemin, sAccueil);
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {
@@ -165,7 +171,8 @@ CTString pszGetRepertoireProjet() {
     return pProjet && pProjet->bEstOuvert() ? pProjet->sGetRepertoireProjet() : CTString();
 }
 
-bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs) {
+bool bPrepareRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
+                         CErreursExport& erreurs) {
     return erreurs.bTente([&](CXError& erreur) {
         if (repertoires.sAccueil.empty()) {
             erreur.FixeErreur(msg::kAucunProjetOuvert);
@@ -174,19 +181,28 @@ bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErre
         // A run that starts over leaves its previous folder to the removal of what earlier runs left.
         if (repertoires.bEnCoursDeRun()) repertoires = repertoires.Deplaces(repertoires.sPublie);
         if (!bSansLienDansLeProjet(repertoires, sSortie, erreur)) return false;
-        SupprimeRestes(repertoires);
+        const CTString sPlateforme = sFichierDe(repertoires.sPublie);
+        const CTString sRuns = racine.bEstOuverte() ? sDossierDesRuns(racine) : CTString();
+        if (sRuns.empty()) {
+            erreur.FixeErreur(msg::kProjetInaccessible, repertoires.sAccueil);
+            return false;
+        }
+        // Those of an older version lay in the project.
+        SupprimeRestesDans({racine, repertoires.sAccueil}, sPlateforme);
+        if (!bCreeRepertoirePrive(sRuns, erreur)) return false;
+        SupprimeRestesDans(sRuns, sPlateforme);
 
         const CTString sEcarte = sNomAleatoire(repertoires.sPublie, kMarqueEcarte);
         CTString sRun;
         const auto bCreeRun = [&] {
-            sRun = sNomAleatoire(repertoires.sPublie, kMarqueRun);
+            sRun = sNomAleatoire(sJointChemin(sRuns, sPlateforme), kMarqueRun);
             return bCreeRepertoireNouveau(sRun, erreur) &&
                    bCreeRepertoire(sJointChemin(sRun, kDossierCompilation), erreur);
         };
-        if (bEnDeuxEssais([&] { return bEcarteSauf(repertoires.sPublie, sEcarte, sSortie, erreur); }) &&
+        if (bEnDeuxEssais([&] { return bEcarteSauf(racine, repertoires.sPublie, sEcarte, sSortie, erreur); }) &&
             bEnDeuxEssais(bCreeRun)) {
             CXError ignoree;
-            bSupprimeRepertoire(sEcarte, ignoree);
+            bSupprimeRepertoire({racine, sEcarte}, ignoree);
             repertoires = repertoires.Deplaces(sRun);
             return true;
         }
@@ -195,18 +211,28 @@ bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErre
     });
 }
 
-void PublieRepertoires(stRepertoires& repertoires, CTStringView sRun) {
+void PublieRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sRun) {
     stEtatFichier etat;
     if (!sRun.empty() && systeme::nLitEtatSansSuivre(sCheminNatif(sRun), etat) == 0) {
-        if (!bRenommeFichier(repertoires.sPublie, sRun)) Fusionne(sRun, repertoires.sPublie);
+        // Into the project through its root; on another file system, or where the folder stands already, what the
+        // run made is moved in piece by piece, and what is there already stays.
+        if (!bRenommeFichier({racine, repertoires.sPublie}, sRun)) {
+            CDossierSysteme vers, de;
+            if (bCreeRepertoire({racine, repertoires.sPublie}) &&
+                nOuvreDossier({racine, repertoires.sPublie}, false, vers) == 0 && nOuvreDossier(sRun, false, de) == 0)
+                FusionneDans(vers, de);
+        }
         CXError ignoree;
-        if (bCheminExiste(sRun)) bSupprimeRepertoire(sRun, ignoree);
+        if (bCheminOccupe(sRun)) bSupprimeRepertoire(sRun, ignoree);
     }
     if (repertoires.sGeneration == sRun) repertoires = repertoires.Deplaces(repertoires.sPublie);
 }
 
-bool bSupprimeGeneration(const stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs) {
-    return erreurs.bTente([&](CXError& erreur) { return bSupprimeSauf(repertoires.sGeneration, sSortie, erreur); });
+bool bSupprimeGeneration(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
+                         CErreursExport& erreurs) {
+    const stLieu generation = racine.bContient(repertoires.sGeneration) ? stLieu(racine, repertoires.sGeneration)
+                                                                        : stLieu(repertoires.sGeneration);
+    return erreurs.bTente([&](CXError& erreur) { return bSupprimeSauf(generation, sSortie, erreur); });
 }
 
 }  // namespace vxjava

@@ -3,7 +3,8 @@
 //   <home>                          the Zelkan project; relative paths of the settings start here
 //   <home>\<platform>               the generation folder, as a run leaves it
 //   <home>\<platform>\Compile       the generated sources
-//   <home>\<platform>.run-<random>  the generation folder while a run works in it
+//   <profile>\VXJava\Runs\<SHA-256 of the home's real path>\<platform>.run-<random>
+//                                   the generation folder while a run works in it, private to this user
 //   <project folder>                where the IDE wants results; the default folder of the output
 //
 // A run works in a new folder with a name of its own, so that no process that an earlier run left, whatever it does,
@@ -18,6 +19,7 @@
 namespace vxjava {
 
 class CErreursExport;
+class CRacineProjet;
 
 struct stRepertoires {
     CTString sAccueil;  // empty when no project is open
@@ -37,7 +39,8 @@ struct stRepertoires {
     // Each leaves alone a path that it does not apply to, an empty one included.
     CTString RendAbsoluDepuisProjet(CTStringView sChemin) const;
     CTString RendRelatifAuProjet(CTStringView sChemin) const;
-    // Whether the place that the path really means lies in the project folder (support/files/places.h).
+    // Whether the place that the path really means lies in the project folder (support/files/places.h), and is no
+    // regular file with other names.
     bool bDansLeProjet(CTStringView sChemin) const;
     // Appends a path, taking a bare file name to lie in the home folder.
     void AjouteCheminComplet(CTStringView sChemin, std::vector<CTString>& tabChemins) const;
@@ -48,13 +51,15 @@ CTString pszGetRepertoireProjet();
 // Starts a run, under the project's lock: the folders of earlier runs are deleted where nothing holds them any more,
 // the generation folder is set aside, and the run gets a new one with its "Compile", where the folders then lie. The
 // previous output is spared when it lies in the generation folder; a step that fails is tried twice.
-bool bPrepareRepertoires(stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs);
+bool bPrepareRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
+                         CErreursExport& erreurs);
 
 // Ends the run of that folder: what is left there is moved to the generation folder (what lies there already stays),
 // and the folders lie there again.
-void PublieRepertoires(stRepertoires& repertoires, CTStringView sRun);
+void PublieRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sRun);
 
 // Deletes the generation folder, all but the output and the files beside it.
-bool bSupprimeGeneration(const stRepertoires& repertoires, CTStringView sSortie, CErreursExport& erreurs);
+bool bSupprimeGeneration(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
+                         CErreursExport& erreurs);
 
 }  // namespace vxjava

@@ -49,10 +49,11 @@ CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouRee
                         sDepuisUtf8(sSha256Hex(sVersUtf8(sVerrouReel))));
 }
 
-bool CVerrouProjet::bPrend(CTStringView sFichier, CTStringView sRepertoireProfil, CErreursExport& erreurs) {
+bool CVerrouProjet::bPrend(const stLieu& fichier, CTStringView sRepertoireProfil, CErreursExport& erreurs) {
+    const CTStringView sFichier = fichier.sChemin;
     if (m_Fichier.bEstOuvert() && m_Fichier.sNomComplet() == sCheminComplet(sFichier)) return true;
     Libere();
-    if (!m_Fichier.bOuvre(sFichier, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
+    if (!m_Fichier.bOuvre(fichier, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
         CXError erreur = m_Fichier.erreur();
         erreur.InsereMessage(msg::kVerrouInaccessible, sCheminComplet(sFichier));
         erreurs.AjouteErreur(erreur);
@@ -75,8 +76,13 @@ bool CVerrouProjet::bPrendListe(CTStringView sRepertoireProfil) {
     if (sRepertoireProfil.empty()) return true;
     const CTString sListe =
         sFichierGroupes(sRepertoireProfil, m_Fichier.CheminReel().value_or(m_Fichier.sNomComplet()));
+    // Opened with no link in its place; one with other names could be anybody's file, and is never written.
+    const auto bAUnSeulNom = [&] {
+        const auto etat = m_Groupes.Etat();
+        return etat && etat->bOrdinaire && etat->nLiens == 1;
+    };
     if (!bCreeRepertoirePrive(sDossierDe(sListe)) ||
-        !m_Groupes.bOuvre(sListe, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
+        !m_Groupes.bOuvre(sListe, EAcces::LectureEcriture, EDisposition::OuvreToujours) || !bAUnSeulNom()) {
         m_Groupes.Ferme();
         return true;
     }

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "support/files/disk_file.h"
+#include "support/files/project_root.h"
 #include "support/process/process.h"
 
 namespace vxjava {
@@ -27,7 +28,7 @@ public:
     // Answers at once: false, with the reason in the errors, when another export holds it, or its list. Taking it
     // again on the same file is a no-op. Once taken, the tools that earlier runs left are ended, and those of this
     // process are listed until it lets the lock go, in the profile folder given; with none, nothing is listed or ended.
-    bool bPrend(CTStringView sFichier, CTStringView sRepertoireProfil, CErreursExport& erreurs);
+    bool bPrend(const stLieu& fichier, CTStringView sRepertoireProfil, CErreursExport& erreurs);
     void Libere();
     bool bEstPris() const { return m_Fichier.bEstOuvert(); }
     // What the run does last, before the lock goes.

@@ -150,10 +150,17 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
            bSetNomCle(sNomCle, true) && bSetMotDePasseCle(sMotDePasseCle, true);
 }
 
+// A link that leads out of the project, or, in a received project, a file that has other names: either may be
+// another project's store.
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
     const CTString sFichier = pszGetFichierCles(true);
-    return bCheminExiste(sFichier) && sCheminComplet(sFichier) == sCheminComplet(pszGetFichierClesParDefaut()) &&
-           !m_Export.Repertoires().bDansLeProjet(sFichier);
+    if (!bCheminExiste(sFichier) || sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
+        return false;
+    const CRacineProjet& racine = m_Export.Racine();
+    stEtatFichier etat;
+    const bool bAutresNoms =
+        racine.bContient(sFichier) && nLitEtat({racine, sFichier}, etat, false) == 0 && racine.nVerifieLiens(etat) != 0;
+    return bAutresNoms || !m_Export.Repertoires().bDansLeProjet(sFichier);
 }
 
 bool CSignature::bFichierClesUtilisable() const {
@@ -191,8 +198,9 @@ std::vector<stSubstitution> CSignature::ValeursAffichables() const {
             {u"{archive}", sArgumentFichier(m_Export.sNomArchive())}};
 }
 
-std::vector<stSubstitution> CSignature::Valeurs() const {
+std::vector<stSubstitution> CSignature::Valeurs(CTStringView sFichierOutil) const {
     std::vector<stSubstitution> tabValeurs = ValeursAffichables();
+    if (!sFichierOutil.empty()) tabValeurs.front().sValeur = sFichierOutil;
     tabValeurs.push_back({u"{storepass}", pszGetMotDePasseFichierCles()});
     tabValeurs.push_back({u"{keypass}", pszGetMotDePasseCle()});
     return tabValeurs;
@@ -241,20 +249,20 @@ bool CSignature::bSetOptionsSignature(CTStringView sOptions) {
 
 // The store in use counts, the default one too: a key tool asked to make a store that exists would stop every build
 // after the first one.
-void CSignature::ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle,
-                                             CCommande* pCommandeSignature) const {
+void CSignature::ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle, CCommande* pCommandeSignature,
+                                             CTStringView sFichierOutil) const {
     if (pCommandeCle) {
         pCommandeCle->reset();
         if (!bFichierClesExiste()) {
             CCommande& commande = pCommandeCle->emplace(m_Export.Jdk().OutilCle().sProgramme());
-            commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
+            commande.AjouteModele(SubstitueParametresCle(true), Valeurs(sFichierOutil));
             commande.sDossier = m_Export.Repertoires().sCompilation;
         }
     }
     if (pCommandeSignature) {
         *pCommandeSignature = CCommande(m_Export.Jdk().OutilSignature().sProgramme());
         pCommandeSignature->AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature),
-                                         Valeurs());
+                                         Valeurs(sFichierOutil));
         pCommandeSignature->sDossier = m_Export.Repertoires().sArchive;
     }
 }
@@ -265,32 +273,69 @@ bool CSignature::bMotsDePasseLisibles() const {
                                      pszGetFichierCles(true));
 }
 
+CTString CSignature::sFichierPourOutil() const {
+    const stRepertoires& repertoires = m_Export.Repertoires();
+    const CTString sFichier = pszGetFichierCles(true);
+    if (!repertoires.bEnCoursDeRun() || !m_Export.Racine().bContient(sFichier) || !repertoires.bDansLeProjet(sFichier))
+        return {};
+    return sJointChemin(repertoires.sGeneration, Concatene(u"Cles", sExtensionDe(sFichier)));
+}
+
 bool CSignature::bGenereFichierCles() {
     if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
+    const CTString sPourOutil = sFichierPourOutil();
     std::optional<CCommande> commande;
-    ConstruitCommandesSignature(&commande, nullptr);
+    ConstruitCommandesSignature(&commande, nullptr, sPourOutil);
     if (!commande) return true;  // the store is there already
-    const bool bNouveau = !bCheminExiste(pszGetFichierCles(true));
+    const CTString sFichier = pszGetFichierCles(true);
+    if (!sPourOutil.empty()) {
+        // Made aside, then moved into the project where nothing stands yet.
+        bSupprimeFichierForce(sPourOutil);
+        const COperationsFichiers& fichiers = m_Export.Fichiers();
+        const bool bFait =
+            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle()) &&
+            m_Export.Erreurs().bTente([&](CXError& erreur) {
+                // The user's own command may have put the store elsewhere.
+                return !bFichierExiste(sPourOutil) ||
+                       (bRendPrive(sPourOutil, erreur) && bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur));
+            });
+        bSupprimeFichierForce(sPourOutil);
+        return bFait;
+    }
+    const stLieu fichier = m_Export.Fichiers().Lieu(sFichier);
+    const bool bNouveau = !bCheminExiste(sFichier);
     // A link that leads nowhere would have the tool make the store where it points, outside the project.
-    if (bNouveau) bSupprimeFichier(pszGetFichierCles(true));
+    if (bNouveau) bSupprimeFichier(fichier);
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle())) {
         // Half a store would pass for a whole one, and fail every later export.
-        if (bNouveau) bSupprimeFichierForce(pszGetFichierCles(true));
+        if (bNouveau) bSupprimeFichierForce(fichier);
         return false;
     }
     // The user's own command may have put the store elsewhere.
     return !bFichierClesExiste() ||
-           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(pszGetFichierCles(true), erreur); });
+           m_Export.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(fichier, erreur); });
 }
 
 bool CSignature::bSigneArchive() {
     if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
-    CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
-    ConstruitCommandesSignature(nullptr, &commande);
-    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
-                                            msg::kCauseSignature(m_Export.Plateforme().sNom))) {
+    // The signer reads a copy made through the project's root: a store that is a link, or that became one, is not
+    // read.
+    // A store that is not there is named as it is, and the signer says so.
+    const CTString sFichierCles = pszGetFichierCles(true);
+    const CTString sPourOutil =
+        bCheminOccupe(m_Export.Fichiers().Lieu(sFichierCles)) ? sFichierPourOutil() : CTString();
+    if (!sPourOutil.empty() && !m_Export.Erreurs().bTente([&](CXError& erreur) {
+            const CTString sFichier = pszGetFichierCles(true);
+            return bCopieFichier(sPourOutil, m_Export.Fichiers().Lieu(sFichier), erreur);
+        })) {
         return false;
     }
+    CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
+    ConstruitCommandesSignature(nullptr, &commande, sPourOutil);
+    const bool bSignee = m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
+                                                            msg::kCauseSignature(m_Export.Plateforme().sNom));
+    if (!sPourOutil.empty()) bSupprimeFichierForce(sPourOutil);
+    if (!bSignee) return false;
     // A signer that exits with 0 has not always signed, and the result would replace a signed one.
     const CTString sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
     const auto tabEntrees = EntreesArchive(sArchive);

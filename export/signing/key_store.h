@@ -55,7 +55,9 @@ public:
 
     // The commands of a signed build, each only when asked for: the key tool's that makes the store, while the store
     // is missing, and the signer's that signs the archive in the archive folder.
-    void ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle, CCommande* pCommandeSignature) const;
+    // sFichierOutil: where the tools find the store, when they are given a copy of it.
+    void ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle, CCommande* pCommandeSignature,
+                                     CTStringView sFichierOutil = {}) const;
 
     bool bFichierClesExiste() const;
     // Creates the store, readable by its owner alone.
@@ -74,8 +76,13 @@ private:
     std::optional<CTString> Essaie(CTStringView sOperation, const stSubstitution& candidat,
                                    std::string_view sMarqueDeRefus) const;
     std::vector<stSubstitution> ValeursAffichables() const;
-    std::vector<stSubstitution> Valeurs() const;  // with the passwords
+    // With the passwords; the store as the tool is to open it, when that is not where it is kept.
+    std::vector<stSubstitution> Valeurs(CTStringView sFichierOutil = {}) const;
     CTString sAffiche(CTStringView sModele, bool bModele) const;
+    // A store that lies in the project is reached by the tools in the run's private folder, where only this user
+    // writes: it is copied there through the project's root, or made there and then moved into the project. Empty
+    // for a store outside the project, which the tools open where it is, or outside a run.
+    CTString sFichierPourOutil() const;
 
     CExportJavaBase& m_Export;
 };

@@ -1,5 +1,6 @@
-// The deletions of file_operations.h. They walk by native names, so that no name found on the disk
-// is ever read as a path.
+// The deletions of file_operations.h. A tree is walked from folders held open, name by name: no name found on the disk
+// is ever read as a path, no link is followed, and rights are changed only on the folder that was opened, so that a
+// folder replaced by a link meanwhile leads the deletion nowhere.
 #include <algorithm>
 #include <cerrno>
 
@@ -7,7 +8,8 @@
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
-#include "support/files/places.h"
+#include "support/files/work_names.h"
+#include "support/text/conversions.h"
 
 namespace vxjava {
 namespace {
@@ -19,58 +21,87 @@ public:
     CSuppression(ELectureSeule eLectureSeule, CErreurFacultative erreur)
         : m_bForce(eLectureSeule == ELectureSeule::Ignoree), m_erreur(erreur) {}
 
-    // Each name is removed from its folder held open (see places.h), so that a link met on the way removes nothing
-    // that it leads to.
-    bool bFichier(const std::string& sChemin) {
-        stEtatFichier etat;
+    bool bFichier(const stLieu& lieu) {
         stPlace place;
-        int nCode = nPlaceNative(sChemin, false, place);
-        if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
-        if (nCode == 0) nCode = etat.bLectureSeule() && !m_bForce ? EACCES : place.dossier.nSupprimeFichier(place.sNom);
-        return bConstate(nCode, sChemin, msg::kFichierSuppression);
+        int nCode = nPlace(lieu, false, place);
+        if (nCode == 0) nCode = nFichierDans(place.dossier, place.sNom);
+        return bConstate(nCode, lieu.sChemin, msg::kFichierSuppression);
     }
 
-    bool bDossierVide(const std::string& sChemin) {
+    bool bDossierVide(const stLieu& lieu) {
         stPlace place;
-        int nCode = nPlaceNative(sChemin, false, place);
+        int nCode = nPlace(lieu, false, place);
         if (nCode == 0) nCode = place.dossier.nSupprimeDossier(place.sNom);
-        return bConstate(nCode, sChemin, msg::kRepertoireSuppression);
+        return bConstate(nCode, lieu.sChemin, msg::kRepertoireSuppression);
     }
 
-    // The folder at the top of a tree, named so that a link there is seen as one.
-    std::optional<std::string> Sommet(CTStringView sChemin, stEtatFichier& etat) {
-        std::string sNatif = sCheminNatif(sChemin);
-        while (sNatif.size() > 1 && (sNatif.ends_with('/') || sNatif.ends_with("/."))) sNatif.pop_back();
-        stEtatFichier racine;
-        systeme::nLitEtat("/", racine);
-        int nCode = sNatif.empty() ? EINVAL : systeme::nLitEtatSansSuivre(sNatif, etat);
-        if (nCode == 0 && etat.identite == racine.identite) nCode = EPERM;
-        return bConstate(nCode, sNatif, msg::kRepertoireSuppression) ? std::optional(sNatif) : std::nullopt;
+    // The top of a tree, refused when it is empty or the root of the system; its folder and its name.
+    bool bSommet(const stLieu& lieu, stPlace& place, stEtatFichier& etat) {
+        CTString sSommet(lieu.sChemin);
+        while (sSommet.size() > 1 && (sSommet.ends_with(u'/') || sSommet.ends_with(u'\\') || sSommet.ends_with(u"/.") ||
+                                      sSommet.ends_with(u"\\."))) {
+            sSommet.pop_back();
+        }
+        int nCode = sSommet.empty() ? EINVAL : nPlace(lieu.Autre(sSommet), false, place);
+        if (nCode == EINVAL && !sSommet.empty()) nCode = EPERM;  // "/" has no name in a folder
+        if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
+        return bConstate(nCode, lieu.sChemin, msg::kRepertoireSuppression);
     }
 
-    bool bArbre(CTStringView sChemin) {
+    bool bArbre(const stLieu& lieu) {
+        stPlace place;
         stEtatFichier etat;
-        const auto sSommet = Sommet(sChemin, etat);
-        return sSommet && (etat.bLien ? bFichier(*sSommet) : bContenu(*sSommet, etat) && bDossierVide(*sSommet));
+        if (!bSommet(lieu, place, etat)) return false;
+        return bConstate(nArbreDans(place.dossier, place.sNom, etat), lieu.sChemin, msg::kRepertoireSuppression);
     }
 
-    bool bContenu(const std::string& sDossier, const stEtatFichier& etat) {
-        if (!etat.bRepertoire) return bConstate(ENOTDIR, sDossier, msg::kRepertoireSuppression);
-        if (m_bForce) systeme::nFixeDroits(sDossier, etat.nDroits | kDroitsProprietaire);
-        std::vector<std::string> tabNoms;
-        if (!bConstate(systeme::nListeNoms(sDossier, tabNoms), sDossier, msg::kParcoursDebut)) return false;
-        return std::ranges::all_of(tabNoms, [&](const std::string& sNom) { return bEntree(sDossier + '/' + sNom); });
+    bool bContenu(const stLieu& lieu) {
+        stPlace place;
+        stEtatFichier etat;
+        if (!bSommet(lieu, place, etat)) return false;
+        if (!etat.bRepertoire || etat.bLien) return bConstate(ENOTDIR, lieu.sChemin, msg::kRepertoireSuppression);
+        CDossierSysteme dossier;
+        int nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
+        if (nCode == 0) nCode = nContenuDe(dossier);
+        return bConstate(nCode, lieu.sChemin, msg::kRepertoireSuppression);
+    }
+
+    int nArbreDans(const CDossierSysteme& parent, const std::string& sNom, const stEtatFichier& etat) {
+        if (!etat.bRepertoire || etat.bLien) return nFichierDans(parent, sNom);
+        CDossierSysteme dossier;
+        if (const int nCode = parent.nOuvreSousDossier(sNom, false, dossier)) return nCode;
+        if (const int nCode = nContenuDe(dossier)) return nCode;
+        return parent.nSupprimeDossier(sNom);
     }
 
 private:
-    bool bEntree(const std::string& sChemin) {
+    int nFichierDans(const CDossierSysteme& dossier, const std::string& sNom) {
         stEtatFichier etat;
-        systeme::nLitEtatSansSuivre(sChemin, etat);
-        return etat.bRepertoire ? bContenu(sChemin, etat) && bDossierVide(sChemin) : bFichier(sChemin);
+        const int nCode = dossier.nLitEtat(sNom, etat);
+        if (nCode != 0) return nCode;
+        return !etat.bLien && etat.bLectureSeule() && !m_bForce ? EACCES : dossier.nSupprimeFichier(sNom);
     }
 
-    bool bConstate(int nCode, const std::string& sNatif, const CMessage& message) {
-        const CTString sChemin = sDepuisUtf8(sNatif);
+    // What is in the folder that was opened. Forced, the folder is first made the owner's to change, through what
+    // was opened: a link put in its place meanwhile changes no rights elsewhere.
+    int nContenuDe(const CDossierSysteme& dossier) {
+        if (m_bForce) {
+            stEtatFichier etat;
+            if (dossier.nLitEtatOuvert(etat) == 0 && (etat.nDroits & kDroitsProprietaire) != kDroitsProprietaire)
+                dossier.nFixeDroitsOuvert(etat.nDroits | kDroitsProprietaire);
+        }
+        std::vector<systeme::stEntreeBrute> tabEntrees;
+        if (const int nCode = dossier.nListeEntrees(tabEntrees)) return nCode;
+        for (const systeme::stEntreeBrute& entree : tabEntrees) {
+            stEtatFichier etat;
+            int nCode = dossier.nLitEtat(entree.sNom, etat);
+            if (nCode == 0) nCode = nArbreDans(dossier, entree.sNom, etat);
+            if (nCode != 0 && nCode != ENOENT) return nCode;
+        }
+        return 0;
+    }
+
+    bool bConstate(int nCode, CTStringView sChemin, const CMessage& message) {
         return bRendCompte(m_erreur, nCode, sChemin, message, sChemin);
     }
 
@@ -82,37 +113,41 @@ using enum CSuppression::ELectureSeule;
 
 }  // namespace
 
-bool bSupprimeFichier(CTStringView sChemin, CErreurFacultative erreur) {
-    return CSuppression(Respectee, erreur).bFichier(sCheminNatif(sChemin));
-}
-
-bool bSupprimeFichierForce(CTStringView sChemin, CErreurFacultative erreur) {
-    return CSuppression(Ignoree, erreur).bFichier(sCheminNatif(sChemin));
-}
-
-bool bSupprimeFichiersMasque(CTStringView sDossier, CTStringView sMasque, bool bRecursif, CErreurFacultative erreur) {
-    if (!bRendCompte(erreur, sDossier.empty() ? EINVAL : 0, sDossier, msg::kParcoursDebut)) return false;
-    const auto bSupprime = [&](const stEntreeDossier& entree) { return bSupprimeFichierForce(entree.sChemin, erreur); };
-    return bParcourtDossier(sDossier, sMasque, bSupprime, EGenreEntrees::Fichiers, bRecursif);
-}
-
-bool bSupprimeRepertoireVide(CTStringView sChemin, CErreurFacultative erreur) {
-    return CSuppression(Respectee, erreur).bDossierVide(sCheminNatif(sChemin));
-}
-
-bool bVideRepertoire(CTStringView sChemin, CErreurFacultative erreur) {
-    CSuppression suppression(Respectee, erreur);
+bool bSupprimeArbreDans(const CDossierSysteme& parent, const std::string& sNom) {
     stEtatFichier etat;
-    const auto sSommet = suppression.Sommet(sChemin, etat);
-    return sSommet && suppression.bContenu(*sSommet, etat);
+    return parent.nLitEtat(sNom, etat) == 0 && CSuppression(Ignoree, {}).nArbreDans(parent, sNom, etat) == 0;
 }
 
-bool bSupprimeContenuEtRepertoire(CTStringView sChemin, CErreurFacultative erreur) {
-    return CSuppression(Respectee, erreur).bArbre(sChemin);
+bool bSupprimeFichier(const stLieu& lieu, CErreurFacultative erreur) {
+    return CSuppression(Respectee, erreur).bFichier(lieu);
 }
 
-bool bSupprimeRepertoire(CTStringView sChemin, CErreurFacultative erreur) {
-    return CSuppression(Ignoree, erreur).bArbre(sChemin);
+bool bSupprimeFichierForce(const stLieu& lieu, CErreurFacultative erreur) {
+    return CSuppression(Ignoree, erreur).bFichier(lieu);
+}
+
+bool bSupprimeFichiersMasque(const stLieu& dossier, CTStringView sMasque, bool bRecursif, CErreurFacultative erreur) {
+    if (!bRendCompte(erreur, dossier.sChemin.empty() ? EINVAL : 0, dossier.sChemin, msg::kParcoursDebut)) return false;
+    const auto bSupprime = [&](const stEntreeDossier& entree) {
+        return bSupprimeFichierForce(dossier.Autre(entree.sChemin), erreur);
+    };
+    return bParcourtDossier(dossier, sMasque, bSupprime, EGenreEntrees::Fichiers, bRecursif);
+}
+
+bool bSupprimeRepertoireVide(const stLieu& lieu, CErreurFacultative erreur) {
+    return CSuppression(Respectee, erreur).bDossierVide(lieu);
+}
+
+bool bVideRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
+    return CSuppression(Respectee, erreur).bContenu(lieu);
+}
+
+bool bSupprimeContenuEtRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
+    return CSuppression(Respectee, erreur).bArbre(lieu);
+}
+
+bool bSupprimeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
+    return CSuppression(Ignoree, erreur).bArbre(lieu);
 }
 
 }  // namespace vxjava

@@ -6,7 +6,6 @@
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
-#include "support/files/places.h"
 
 namespace vxjava {
 namespace {
@@ -27,18 +26,19 @@ bool CDiskFile::bVerifie(int nCodeSysteme, const CMessage& message, const Insert
     return bRendCompte(m_erreur, nCodeSysteme, sNomAffiche(), message, sNomAffiche(), inserts...);
 }
 
-bool CDiskFile::bOuvre(CTStringView sChemin, EAcces eAcces, EDisposition eDisposition, bool* pbCree) {
-    const std::string sNatif = sCheminNatif(sChemin);
+bool CDiskFile::bOuvre(const stLieu& lieu, EAcces eAcces, EDisposition eDisposition, bool* pbCree) {
     const bool bCree = eDisposition == EDisposition::CreeToujours ||
-                       (eDisposition == EDisposition::OuvreToujours && !bCheminExiste(sChemin));
-    m_sNomComplet = sChemin.empty() ? u"" : sCheminComplet(sChemin);
+                       (eDisposition == EDisposition::OuvreToujours && !bCheminExiste(lieu));
+    m_sNomComplet = lieu.sChemin.empty() ? u"" : sCheminComplet(lieu.sChemin);
+    m_pRacine = lieu.pRacine;
     m_eAcces = eAcces;
     m_nPosition = 0;
-    // What is written is written in the folder where its place leads with no link (see places.h).
+    // Below a root, the file is reached through it. Elsewhere, what is read is read as the system follows its path,
+    // and what is written is written in the folder where its place leads, with no link in the file's own place.
     int nCode = 0;
-    if (eAcces == EAcces::Lecture) {
-        nCode = m_fichier.nOuvre(sNatif, eAcces, eDisposition);
-    } else if (stPlace place; (nCode = nPlaceNative(sNatif, false, place)) == 0) {
+    if (eAcces == EAcces::Lecture || lieu.pRacine) {
+        nCode = nOuvreFichier(lieu, eAcces, eDisposition, m_fichier);
+    } else if (stPlace place; (nCode = nPlace(lieu, false, place)) == 0) {
         nCode = m_fichier.nOuvreDans(place.dossier, place.sNom, eAcces, eDisposition);
     }
     const bool bOuvert = bVerifie(nCode, MessageOuverture(eDisposition));
@@ -48,7 +48,8 @@ bool CDiskFile::bOuvre(CTStringView sChemin, EAcces eAcces, EDisposition eDispos
 
 bool CDiskFile::bRouvre(EAcces eAcces, EDisposition eDisposition) {
     Ferme();
-    return bOuvre(CTString(m_sNomComplet), eAcces, eDisposition);
+    const CTString sChemin = m_sNomComplet;
+    return bOuvre(stLieu(m_pRacine, sChemin), eAcces, eDisposition);
 }
 
 void CDiskFile::Ferme() {
@@ -59,8 +60,16 @@ void CDiskFile::Ferme() {
 
 std::optional<CTString> CDiskFile::CheminReel() const {
     std::string sReel;
-    if (systeme::nResoutLiens(sCheminNatif(m_sNomComplet), sReel) != 0) return std::nullopt;
+    // What is open is what counts, whatever its path leads to now.
+    const int nCode = bEstOuvert() ? systeme::nCheminReelOuvert(m_fichier.nDescripteur(), sReel)
+                                   : systeme::nResoutLiens(sCheminNatif(m_sNomComplet), sReel);
+    if (nCode != 0) return std::nullopt;
     return sDepuisUtf8(sReel);
+}
+
+std::optional<stEtatFichier> CDiskFile::Etat() const {
+    stEtatFichier etat;
+    return m_fichier.nLitEtat(etat) == 0 ? std::optional(etat) : std::nullopt;
 }
 
 bool CDiskFile::bEcrit(std::string_view sOctets) {

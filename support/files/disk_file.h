@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/file.h"
+#include "support/files/project_root.h"
 #include "support/files/stream.h"
 
 namespace vxjava {
@@ -13,7 +14,7 @@ class CDiskFile : public IXStream {
 public:
     // Only a regular file is read: anything else is refused, without waiting for it. Writing to a read-only file is
     // refused.
-    bool bOuvre(CTStringView sChemin, EAcces eAcces = EAcces::Lecture,
+    bool bOuvre(const stLieu& lieu, EAcces eAcces = EAcces::Lecture,
                 EDisposition eDisposition = EDisposition::OuvreExistant, bool* pbCree = nullptr);
     bool bRouvre(EAcces eAcces, EDisposition eDisposition);
     void Ferme();
@@ -22,6 +23,7 @@ public:
 
     const CTString& sNomComplet() const { return m_sNomComplet; }
     std::optional<CTString> CheminReel() const;  // with links resolved
+    std::optional<stEtatFichier> Etat() const;   // of what is open
     // The name that messages give the file until it is closed.
     void FixeNom(CTStringView sNom) { m_sNomAffiche = sNom; }
 
@@ -55,6 +57,7 @@ private:
     CFichierSysteme m_fichier;
     CTString m_sNomComplet;
     CTString m_sNomAffiche;
+    const CRacineProjet* m_pRacine = nullptr;  // below which the file is, if below any
     EAcces m_eAcces = EAcces::Lecture;
     std::uint64_t m_nPosition = 0;
 };

@@ -1,6 +1,8 @@
 // Operations on whole files and folders. Each resets the error that it is given, and on failure
 // fills it with the system's cause and the paths. Destinations come before sources.
 // A file is read-only when its owner may not write it, whoever runs the module.
+// Each takes its place with the project's root when it lies below the project (project_root.h), and is then done
+// beneath the root at that moment, with no link on the way; a path alone is followed as the system follows it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "platform/file.h"
 #include "support/errors/optional_error.h"
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -18,55 +21,61 @@ inline constexpr std::uint32_t kAttributLectureSeule = 0x01;
 inline constexpr std::uint32_t kAttributRepertoire = 0x10;
 inline constexpr std::uint32_t kAttributNormal = 0x80;
 
-bool bCheminExiste(CTStringView sChemin);
+bool bCheminExiste(const stLieu& lieu);
 // Whether anything stands at the path, a link that leads nowhere included.
-bool bCheminOccupe(CTStringView sChemin);
-bool bFichierExiste(CTStringView sChemin);
-bool bRepertoireExiste(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bCheminOccupe(const stLieu& lieu);
+bool bFichierExiste(const stLieu& lieu);
+bool bRepertoireExiste(const stLieu& lieu, CErreurFacultative erreur = {});
 bool bEstExecutable(CTStringView sChemin);
-std::optional<std::uint64_t> nTailleFichier(CTStringView sChemin);  // nothing for a folder
+std::optional<std::uint64_t> nTailleFichier(const stLieu& lieu);  // nothing for a folder
 // Nanoseconds since 1970.
-std::optional<std::int64_t> nDateModification(CTStringView sChemin);
+std::optional<std::int64_t> nDateModification(const stLieu& lieu);
 
-bool bLitAttributs(CTStringView sChemin, std::uint32_t& nAttributs, CErreurFacultative erreur = {});
-bool bFixeAttributs(CTStringView sChemin, std::uint32_t nAttributs, CErreurFacultative erreur = {});
+bool bLitAttributs(const stLieu& lieu, std::uint32_t& nAttributs, CErreurFacultative erreur = {});
+bool bFixeAttributs(const stLieu& lieu, std::uint32_t nAttributs, CErreurFacultative erreur = {});
 // Leaves the file to its owner alone.
-bool bRendPrive(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bRendPrive(const stLieu& lieu, CErreurFacultative erreur = {});
 
 // A whole file, which must be a regular one, and hold no more than its kind allows: what is refused is refused at
 // once, whatever the file claims or holds.
-bool bChargeFichierBinaire(CTStringView sChemin, std::string& sOctets, EGenreFichier eGenre,
+bool bChargeFichierBinaire(const stLieu& lieu, std::string& sOctets, EGenreFichier eGenre,
                            CErreurFacultative erreur = {});
 // The encoding is detected, as by sDecodeTexte().
-bool bChargeFichierTexte(CTStringView sChemin, CTString& sTexte, EGenreFichier eGenre, CErreurFacultative erreur = {});
+bool bChargeFichierTexte(const stLieu& lieu, CTString& sTexte, EGenreFichier eGenre, CErreurFacultative erreur = {});
 
 // A copy reads its source piece by piece, up to the limit of EGenreFichier::Copie.
 // These write beside the destination and rename, so that a failure leaves it as it was. They
 // refuse a read-only destination. A link in its place is replaced, and what it points at is left alone.
-bool bEcritFichier(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
+bool bEcritFichier(const stLieu& lieu, std::string_view sOctets, CErreurFacultative erreur = {});
 // The same for a file that only its owner may read or write, from its creation on.
-bool bEcritFichierPrive(CTStringView sChemin, std::string_view sOctets, CErreurFacultative erreur = {});
-bool bCopieFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
-bool bDeplaceFichierRemplace(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
+bool bEcritFichierPrive(const stLieu& lieu, std::string_view sOctets, CErreurFacultative erreur = {});
+bool bCopieFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
+bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
 // Refuses an existing destination, a link included. The test and the move are one step: of two that move a file to the
 // same new name at once, one fails and keeps its own.
-bool bRenommeFichier(CTStringView sDestination, CTStringView sSource, CErreurFacultative erreur = {});
+bool bRenommeFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
+// A file of a folder held open copied to a new name of another, by the names found on the disk.
+int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
+               const std::string& sDe);
+// Moves what one folder held open holds into another, where nothing of that name stands yet; what is there already
+// stays. Across file systems, each file is copied, then deleted.
+void FusionneDans(const CDossierSysteme& vers, const CDossierSysteme& de);
 
-bool bSupprimeFichier(CTStringView sChemin, CErreurFacultative erreur = {});  // not a read-only one
+bool bSupprimeFichier(const stLieu& lieu, CErreurFacultative erreur = {});  // not a read-only one
 // Deletes the files that the writers above left in a folder when their process was killed: those of their temporary
 // names that no live writer holds.
-void SupprimeProvisoiresAbandonnes(CTStringView sDossier);
-bool bSupprimeFichierForce(CTStringView sChemin, CErreurFacultative erreur = {});
+void SupprimeProvisoiresAbandonnes(const stLieu& dossier);
+bool bSupprimeFichierForce(const stLieu& lieu, CErreurFacultative erreur = {});
 // True also when nothing matches or the folder is missing.
-bool bSupprimeFichiersMasque(CTStringView sDossier, CTStringView sMasque, bool bRecursif,
+bool bSupprimeFichiersMasque(const stLieu& dossier, CTStringView sMasque, bool bRecursif,
                              CErreurFacultative erreur = {});
 
 // With its missing parents; an existing folder is accepted.
-bool bCreeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur = {});
 // Only when nothing has that name yet; its parent must exist.
-bool bCreeRepertoireNouveau(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bCreeRepertoireNouveau(const stLieu& lieu, CErreurFacultative erreur = {});
 // The same for a folder that only the user can enter. Refuses a link, or another user's folder.
-bool bCreeRepertoirePrive(CTStringView sChemin, CErreurFacultative erreur = {});
+bool bCreeRepertoirePrive(const stLieu& lieu, CErreurFacultative erreur = {});
 // A new private folder below the temporary one, whose name starts with the prefix.
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur = {});
 // The same below the given folder, for what is to be moved beside it in one step.
@@ -78,10 +87,10 @@ bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTSt
 CTString sLienSurLeChemin(CTStringView sDossier, CTStringView sChemin);
 
 // Tree deletions refuse an empty path and the root, and delete links without following them.
-bool bSupprimeRepertoireVide(CTStringView sChemin, CErreurFacultative erreur = {});
-bool bVideRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});               // stops at a read-only file
-bool bSupprimeContenuEtRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});  // likewise
-bool bSupprimeRepertoire(CTStringView sChemin, CErreurFacultative erreur = {});           // read-only files too
+bool bSupprimeRepertoireVide(const stLieu& lieu, CErreurFacultative erreur = {});
+bool bVideRepertoire(const stLieu& lieu, CErreurFacultative erreur = {});               // stops at a read-only file
+bool bSupprimeContenuEtRepertoire(const stLieu& lieu, CErreurFacultative erreur = {});  // likewise
+bool bSupprimeRepertoire(const stLieu& lieu, CErreurFacultative erreur = {});           // read-only files too
 
 // A new private folder below the given one, whose name is the prefix and six characters, and that its maker holds
 // until it deletes it, with what it holds, on the way out: so a folder that a killed run left is told from one that
@@ -102,7 +111,7 @@ private:
 };
 // Deletes the folders of that prefix that such makers left in the parent when their process was killed: those that no
 // live maker holds. Links, and what is not this user's, are left as they are.
-void SupprimeRepertoiresAbandonnes(CTStringView sParent, CTStringView sPrefixe);
+void SupprimeRepertoiresAbandonnes(const stLieu& parent, CTStringView sPrefixe);
 
 // With a final separator.
 bool bRepertoireTemporaire(CTString& sChemin, CErreurFacultative erreur = {});

@@ -5,6 +5,7 @@
 #include "platform/file_system.h"
 #include "support/files/file_error.h"
 #include "support/files/path.h"
+#include "support/text/conversions.h"
 
 namespace vxjava {
 namespace {
@@ -32,22 +33,30 @@ bool bCorrespond(CTStringView sNom, CTStringView sMasque) {
     return sRogneDebut(sMasque, u"*").empty();
 }
 
-stEntreeDossier Decrit(CTStringView sDossier, const CTString& sNom) {
-    const CTString sChemin = sJointChemin(sDossier, sNom);
+// The folder held open, read once for a whole listing.
+struct stDossierLu {
+    const stLieu& lieu;
+    CDossierSysteme dossier;
+};
+
+stEntreeDossier Decrit(const stDossierLu& lu, const CTString& sNom) {
+    const CTString sChemin = sJointChemin(lu.lieu.sChemin, sNom);
     stEtatFichier etat;
-    systeme::nLitEtatSansSuivre(sCheminNatif(sChemin), etat);
+    lu.dossier.nLitEtat(sVersUtf8(sNom), etat);
     const bool bLien = etat.bLien;
-    if (bLien) systeme::nLitEtat(sCheminNatif(sChemin), etat);
+    // Outside every root, a link is described by what it leads to.
+    if (bLien && !lu.lieu.pRacine) systeme::nLitEtat(sCheminNatif(sChemin), etat);
     return {sNom, sChemin, etat.bRepertoire, bLien, etat.bLectureSeule(), etat.nTaille, etat.nDateModification};
 }
 
 // Those whose names match, in the folder's order; none when it cannot be read.
-std::vector<std::pair<CTString, systeme::ESorteEntree>> EntreesCorrespondantes(CTStringView sDossier,
-                                                                               CTStringView sMasque,
+std::vector<std::pair<CTString, systeme::ESorteEntree>> EntreesCorrespondantes(stDossierLu& lu, CTStringView sMasque,
                                                                                CErreurFacultative erreur) {
     std::vector<systeme::stEntreeBrute> tabBrutes;
-    const int nCode = systeme::nListeEntrees(sCheminNatif(sDossier), tabBrutes);
-    if (!bRendCompte(erreur, nCode, sDossier, tabBrutes.empty() ? msg::kParcoursDebut : msg::kParcoursSuite)) return {};
+    int nCode = nOuvreDossier(lu.lieu, false, lu.dossier);
+    if (nCode == 0) nCode = lu.dossier.nListeEntrees(tabBrutes);
+    if (!bRendCompte(erreur, nCode, lu.lieu.sChemin, tabBrutes.empty() ? msg::kParcoursDebut : msg::kParcoursSuite))
+        return {};
 
     std::vector<std::pair<CTString, systeme::ESorteEntree>> tabEntrees;
     for (const systeme::stEntreeBrute& brute : tabBrutes) {
@@ -64,11 +73,12 @@ bool bCorrespondAuMasque(CTStringView sNom, CTStringView sMasque) {
     return sMasque == u"*" || sMasque == u"*.*" || bCorrespond(sMajuscules(sNom), sMajuscules(sMasque));
 }
 
-std::vector<stEntreeDossier> ListeDossier(CTStringView sDossier, CTStringView sMasque, EGenreEntrees eGenre,
+std::vector<stEntreeDossier> ListeDossier(const stLieu& dossier, CTStringView sMasque, EGenreEntrees eGenre,
                                           CErreurFacultative erreur) {
     std::vector<stEntreeDossier> tabEntrees;
-    for (const auto& [sNom, eSorte] : EntreesCorrespondantes(sDossier, sMasque, erreur)) {
-        stEntreeDossier entree = Decrit(sDossier, sNom);
+    stDossierLu lu{dossier, {}};
+    for (const auto& [sNom, eSorte] : EntreesCorrespondantes(lu, sMasque, erreur)) {
+        stEntreeDossier entree = Decrit(lu, sNom);
         if (eGenre == EGenreEntrees::Toutes || entree.bRepertoire == (eGenre == EGenreEntrees::Repertoires)) {
             tabEntrees.push_back(std::move(entree));
         }
@@ -77,11 +87,12 @@ std::vector<stEntreeDossier> ListeDossier(CTStringView sDossier, CTStringView sM
     return tabEntrees;
 }
 
-std::vector<CTString> ListeNomsFichiers(CTStringView sDossier, CTStringView sMasque, CErreurFacultative erreur) {
+std::vector<CTString> ListeNomsFichiers(const stLieu& dossier, CTStringView sMasque, CErreurFacultative erreur) {
     std::vector<CTString> tabNoms;
-    for (auto& [sNom, eSorte] : EntreesCorrespondantes(sDossier, sMasque, erreur)) {
+    stDossierLu lu{dossier, {}};
+    for (auto& [sNom, eSorte] : EntreesCorrespondantes(lu, sMasque, erreur)) {
         const bool bRepertoire = eSorte == systeme::ESorteEntree::Inconnue
-                                     ? Decrit(sDossier, sNom).bRepertoire
+                                     ? Decrit(lu, sNom).bRepertoire
                                      : eSorte == systeme::ESorteEntree::Repertoire;
         if (!bRepertoire) tabNoms.push_back(std::move(sNom));
     }
@@ -89,13 +100,13 @@ std::vector<CTString> ListeNomsFichiers(CTStringView sDossier, CTStringView sMas
     return tabNoms;
 }
 
-bool bParcourtDossier(CTStringView sDossier, CTStringView sMasque,
+bool bParcourtDossier(const stLieu& dossier, CTStringView sMasque,
                       const std::function<bool(const stEntreeDossier&)>& rappel, EGenreEntrees eGenre, bool bRecursif) {
-    if (!std::ranges::all_of(ListeDossier(sDossier, sMasque, eGenre), rappel)) return false;
-    return !bRecursif || std::ranges::all_of(ListeDossier(sDossier, u"*", EGenreEntrees::Repertoires),
+    if (!std::ranges::all_of(ListeDossier(dossier, sMasque, eGenre), rappel)) return false;
+    return !bRecursif || std::ranges::all_of(ListeDossier(dossier, u"*", EGenreEntrees::Repertoires),
                                              [&](const stEntreeDossier& entree) {
-                                                 return entree.bLien ||
-                                                        bParcourtDossier(entree.sChemin, sMasque, rappel, eGenre, true);
+                                                 return entree.bLien || bParcourtDossier(dossier.Autre(entree.sChemin),
+                                                                                         sMasque, rappel, eGenre, true);
                                              });
 }
 

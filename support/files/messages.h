@@ -22,6 +22,10 @@ inline const CMessage kFichierPasOrdinaire{
     CMessage::kSansNumero,
     u"Le fichier <%1!s!> n'est pas un fichier ordinaire, mais un tube, un périphérique ou une socket : il n'est ni lu "
     u"ni écrit."};
+inline const CMessage kFichierHorsProjet{
+    CMessage::kSansNumero,
+    u"Le fichier <%1!s!> n'est pas atteint depuis le dossier du projet : il est hors du projet, ou c'est un fichier "
+    u"d'un projet reçu qui porte aussi d'autres noms (un lien physique). Il n'est ni lu ni écrit."};
 inline const CMessage kFichierTropGrand{
     CMessage::kSansNumero,
     u"Le fichier <%1!s!> dépasse %2!d! Mo, la taille maximale d'un fichier de ce genre : il n'est pas lu."};

@@ -1,5 +1,6 @@
 // The project creation and the build chain, against scripted tools and the default templates. tests/e2e runs real ones.
 #include <filesystem>
+#include <fstream>
 
 #include "android/manifest/description.h"
 #include "android/signing/certificate.h"
@@ -117,8 +118,11 @@ private:
             next.pop_front();
             return child;
         }
+        // The run's folder lies in the user's profile, outside the project.
         const auto write = [&](CTStringView path, std::string_view bytes) {
-            folder().Write(Concatene(sFichierDe(run), u"/Generation/", path), bytes);
+            const std::filesystem::path file = sVersUtf8(Concatene(run, u"/Generation/", path));
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << bytes;
         };
         if (tool == u"create") {
             for (const auto* file : {u"res/layout/main.xml", u"res/drawable-hdpi/icon.png", u"res/values/themes.xml",

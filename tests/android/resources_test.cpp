@@ -155,7 +155,8 @@ protected:
     CErreursExport errors_;
     stRepertoires folders_;
     stReglagesIDE ide_settings_;
-    COperationsFichiers files_{folders_, ide_settings_, errors_};
+    CRacineProjet root_;
+    COperationsFichiers files_{folders_, root_, ide_settings_, errors_};
 };
 
 TEST_F(Resources, ANinePatchIsItsCellInsideAMarkedBorder) {

@@ -93,11 +93,12 @@ add TABLE_AutreJAR )" +
 
 const LinkCase kCases[] = {
     {"a file to pack below a link", "application",
-     [](const TempFolder& project, const TempFolder& outside) {
-         Link(outside.Path(), project.Path(u"lnk"));
+     [](const TempFolder& project, const TempFolder&) {
+         project.Write(u"lnk/id_rsa", "the colleague's file");
          return PackingScript(project.Path(u"lnk/id_rsa"));
      },
-     "id_rsa"},
+     "id_rsa",
+     [](const TempFolder& project, const TempFolder& outside) { ReplaceByLink(project, u"lnk", outside.Path()); }},
     {"an analysis whose file is a link", "application",
      [](const TempFolder& project, const TempFolder& outside) {
          project.Write(u"ana/Base.XDD", "<xdd/>");

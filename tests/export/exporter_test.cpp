@@ -70,7 +70,7 @@ TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
     EXPECT_TRUE(home.Has(u"Java/Kept.java"));
 
     const CTString output = home.Path(u"Java/out/App.jar");
-    EXPECT_TRUE(bSupprimeGeneration(desktop->Repertoires(), output, desktop->Erreurs()));
+    EXPECT_TRUE(bSupprimeGeneration(desktop->Repertoires(), desktop->Racine(), output, desktop->Erreurs()));
     EXPECT_TRUE(home.Has(u"Java/out/App.bat") && !home.Has(u"Java/Kept.java"));
 
     desktop.ide().Impose({.sNomSortie = output});
@@ -92,7 +92,10 @@ TEST(WorkFolders, EachRunWorksInANewFolderAndLeavesItUnderTheUsualName) {
     CVXBuffer settings;
     ASSERT_TRUE(desktop->pCommenceGeneration(&settings));
     const CTString run = desktop->Repertoires().sGeneration;
-    EXPECT_TRUE(run.starts_with(home.Path(u"Java.run-"))) << sVersUtf8(run);
+    // In a private folder of the user, outside the project.
+    EXPECT_TRUE(sFichierDe(run).starts_with(u"Java.run-") && bContient(run, u"/VXJava/Runs/") &&
+                !run.starts_with(home.Path()))
+        << sVersUtf8(run);
     EXPECT_EQ(desktop->Repertoires().sCompilation, sJointChemin(run, u"Compile"));
     EXPECT_FALSE(home.Has(u"Java") || home.Has(earlier) || home.Has(set_aside));
     EXPECT_EQ(home.Read(u"Java.run-mine/notes.txt"), "mine");
@@ -230,24 +233,29 @@ TEST(WorkFolders, TheWipeRemovesALinkOnTheWayToTheOutputAsALink) {
     const TempFolder& home = desktop.folder();
     std::filesystem::create_directory_symlink(sVersUtf8(user.Path()), sVersUtf8(home.Path(u"Java/out")));
 
-    EXPECT_TRUE(bSupprimeGeneration(desktop->Repertoires(), home.Path(u"Java/out/App.jar"), desktop->Erreurs()));
+    EXPECT_TRUE(bSupprimeGeneration(desktop->Repertoires(), desktop->Racine(), home.Path(u"Java/out/App.jar"),
+                                    desktop->Erreurs()));
     EXPECT_FALSE(home.Has(u"Java/out") || home.Has(u"Java/Kept.java"));
     EXPECT_EQ(user.Read(u"sub/mine.txt"), "mine");
     EXPECT_EQ(user.Read(u"App.jar"), "previous");
 }
 
-TEST(WorkFolders, AreTriedTwiceAndNeverLaidOutWithoutAHome) {
+// A home that cannot be opened as the project's root lays out nothing, and tries nothing twice.
+TEST(WorkFolders, AreNeverLaidOutWithoutAHomeOpenedAsTheRoot) {
     const ScriptedClock clock;
     const TempFolder folder(Files{{u"file", ""}});
     CErreursExport errors;
+    CRacineProjet root;
+    EXPECT_NE(root.nOuvre(folder.Path(u"file")), 0);
     stRepertoires in_a_file = stRepertoires::Calcule(folder.Path(u"file"), u"Java");
-    EXPECT_FALSE(bPrepareRepertoires(in_a_file, {}, errors));
-    EXPECT_THAT(errors.Erreur().sGetMessage(), HasText(u"Echec de la ré-initialisation du répertoire de compilation"));
-    EXPECT_EQ(clock.elapsed, 1s);
+    EXPECT_FALSE(bPrepareRepertoires(in_a_file, root, {}, errors));
+    EXPECT_THAT(errors.Erreur().sGetMessage(), HasText(u"ne peut pas être ouvert"));
+    EXPECT_EQ(clock.elapsed, 0s);
+    EXPECT_FALSE(folder.Has(u"Java.lock") || folder.Has(u"Java"));
 
     EXPECT_EQ(stRepertoires::Calcule(u"", u"Java").sGeneration, u"");
     stRepertoires nowhere = stRepertoires::Calcule(u"", u"Java");
-    EXPECT_FALSE(bPrepareRepertoires(nowhere, {}, errors));
+    EXPECT_FALSE(bPrepareRepertoires(nowhere, root, {}, errors));
 }
 
 TEST(Wizard, ItsOutcomeDecidesTheStatusWhatIsShownAndWhetherTheSettingsAreKept) {

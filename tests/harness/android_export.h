@@ -1,6 +1,8 @@
 // An Android exporter whose run has begun, on a temporary project and the stand-in IDE's own SDK.
 #pragma once
 
+#include <filesystem>
+
 #include "android/exporter.h"
 #include "support/files/path.h"
 #include "support/streams/buffer.h"
@@ -25,8 +27,11 @@ public:
     bool Build() { return exporter_.bGenereAvecCompilation(HFenetre::Aucune); }
 
     // A path in the folder where the run works, from the project's folder, for folder().Write() and the like.
+    // It lies in the user's profile, outside the project.
     CTString InRun(CTStringView relative) {
-        return Concatene(sFichierDe(exporter_.Repertoires().sGeneration), u"/", relative);
+        const std::filesystem::path run = vxjava::sVersUtf8(exporter_.Repertoires().sGeneration);
+        const std::filesystem::path from = vxjava::sVersUtf8(folder().Path());
+        return Concatene(vxjava::sDepuisUtf8(run.lexically_relative(from).string()), u"/", relative);
     }
 
     // The run's errors and warnings, as the user reads them.

@@ -17,12 +17,17 @@ constexpr int kOngletGenerateurCle = 2;
 bool bRemplaceFichierCles(CExportJavaBase& exporteur, const CTString& sFichier) {
     const CTString sAncien = sFichier + u".ancien";
     CErreursExport& erreurs = exporteur.Erreurs();
-    if (!erreurs.bTente([&](CXError& erreur) { return bRenommeFichier(sAncien, sFichier, erreur); })) return false;
+    const COperationsFichiers& fichiers = exporteur.Fichiers();
+    if (!erreurs.bTente(
+            [&](CXError& erreur) { return bRenommeFichier(fichiers.Lieu(sAncien), fichiers.Lieu(sFichier), erreur); }))
+        return false;
     if (exporteur.Signature().bGenereFichierCles()) {
-        bSupprimeFichierForce(sAncien);
+        bSupprimeFichierForce(fichiers.Lieu(sAncien));
         return true;
     }
-    erreurs.bTente([&](CXError& erreur) { return bDeplaceFichierRemplace(sFichier, sAncien, erreur); });
+    erreurs.bTente([&](CXError& erreur) {
+        return bDeplaceFichierRemplace(fichiers.Lieu(sFichier), fichiers.Lieu(sAncien), erreur);
+    });
     return false;
 }
 
