@@ -43,7 +43,7 @@ void ReadText(ElementSource& source) {
     const CTString file = sDepuisUtf8(source.file);
     if (!bCheminExiste(file)) return;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(file, bytes, EGenreFichier::Code, error)) throw Failure(file, error);
+    if (CXError error; !bChargeFichierBinaire(file, bytes, EGenreFichier::Source, error)) throw Failure(file, error);
     const EEncodage encoding = eDetecteEncodage(bytes);
     if (encoding == EEncodage::Utf16LE || encoding == EEncodage::Utf16BE) {
         source.text = sDecodeTexte(bytes);
