@@ -131,7 +131,7 @@ TEST(ReceivedSizes, ATextOfTwentyMegabytesOnOneLineIsRefusedAtItsPlaceInLittleMe
                                             ":1:16777217: this line is longer than 16777216 characters, the limit "
                                             "for a line of code\n"));
     EXPECT_LT(generated.output.size(), 1000u);
-    EXPECT_LT(generated.peak_kib, static_cast<long>(10 * size / 1024)) << generated.peak_kib;
+    EXPECT_LT(generated.peak_kib, kPeakScale * static_cast<long>(10 * size / 1024)) << generated.peak_kib;
 }
 
 // The module cuts a value that it shows, as vxhost does.

@@ -63,6 +63,15 @@ add TABLE_AutreJAR )" +
            std::string(file) + " 2\n" + std::string(kDesktopWizardEnd);
 }
 
+// AddressSanitizer keeps memory of its own beside what a program takes, and some of what it frees: a bound on what
+// a child of a sanitized build takes, in proportion to its input, is this many times the bound of the optimised
+// build, which alone measures the program's own cost.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr long kPeakScale = 3;
+#else
+inline constexpr long kPeakScale = 1;
+#endif
+
 // A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
 struct BoundedOutcome : Outcome {
     bool timed_out = false;
