@@ -224,9 +224,8 @@ bool AdmitsKeyStore(const Project& project, ReceivedValues& received) {
     const auto signing = Signing(project);
     if (!signing) return true;
     const CTString store = project.Resolve((*signing)["keyStore"].Text());
-    return !LiesOutside(project.folder(), store) ||
-           received.Admits(Restricted::KeyStore, u"android.signing.keyStore", store,
-                           u"the package is signed with the debug key instead");
+    return project.MayUse(received, Restricted::KeyStore, u"android.signing.keyStore", store,
+                          u"the package is signed with the debug key instead");
 }
 
 std::optional<stSignatureImposee> ImposedSignature(const Project& project, ReceivedValues& received) {

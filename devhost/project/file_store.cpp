@@ -52,9 +52,9 @@ FileStore::FileStore(const Project& project, ReceivedValues& received) : project
 
 bool FileStore::LoadChanges() {
     const CTString path = project_.Resolve(kChangesFile);
-    if (!bCheminExiste(path)) return false;
+    if (!bCheminExiste(project_.Place(path))) return false;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error))
+    if (CXError error; !bChargeFichierBinaire(project_.Place(path), bytes, EGenreFichier::Parametres, error))
         throw Failure(path, error);
 
     CVXBuffer stream(std::move(bytes));
@@ -71,14 +71,14 @@ bool FileStore::LoadChanges() {
 // A file that is not there packs nothing, and one that is not included is not packed.
 void FileStore::SetAsideReceived(CTStringView origin) {
     for (File& file : files_) {
-        file.set_aside = file.included && LiesOutside(project_.folder(), file.path) &&
-                         !received_.Admits(Restricted::File, origin, file.path, u"left out of the package");
+        file.set_aside = file.included &&
+                         !project_.MayUse(received_, Restricted::File, origin, file.path, u"left out of the package");
     }
 }
 
 void FileStore::Choose(File& file) {
     file.set_aside = false;
-    if (LiesOutside(project_.folder(), file.path)) received_.Confirm(Restricted::File, file.path);
+    if (project_.Outside(file.path)) received_.Confirm(Restricted::File, file.path);
 }
 
 void FileStore::FixeInclusion(CTStringView path, bool included) {

@@ -80,7 +80,8 @@ Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
         if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
         throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
     }
-    return Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+    const CTString description = sJointChemin(folder, kDescriptionFile);
+    return Json::Load(stLieu(root, description), kProjectLimits);
 }
 
 }  // namespace
@@ -98,10 +99,11 @@ Project::Project(CTStringView folder, EModeHote mode)
 void Project::ReadService(const Element& element, const std::vector<CTString>& admitted) {
     std::vector<CTString>& outside = services_outside_[&element];
     outside.clear();
-    auto service = ReadWebService(element.file, [&](CTStringView file) {
-        if (!LiesOutside(folder_, file) || std::ranges::find(admitted, RealPath(file)) != admitted.end()) return true;
+    auto service = ReadWebService(Place(element.file), [&](CTStringView file) -> std::optional<stLieu> {
+        if (!Outside(file)) return Place(file);
+        if (std::ranges::find(admitted, RealPath(file)) != admitted.end()) return stLieu(file);
         outside.push_back(RealPath(file));
-        return false;
+        return std::nullopt;
     });
     if (service) {
         web_services_[&element] = std::move(*service);
@@ -116,8 +118,8 @@ void Project::AdmitWebServices(ReceivedValues& received) {
         if (found == services_outside_.end() || found->second.empty()) continue;
         std::vector<CTString> admitted;
         for (const CTString& file : std::vector<CTString>(found->second)) {
-            if (received.Admits(Restricted::File, NameInProject(folder_, element.file), file,
-                                u"left out of what the export makes"))
+            if (MayUse(received, Restricted::File, NameInProject(folder_, element.file), file,
+                       u"left out of what the export makes"))
                 admitted.push_back(file);
         }
         if (!admitted.empty()) ReadService(element, admitted);
@@ -128,7 +130,8 @@ void Project::ListElements(EModeHote mode) {
     // Listing a folder can look at some of its files, so the folders are listed at the same time, and taken in order.
     std::vector<std::vector<CTString>> listings(std::size(kElementFolders));
     ForEachInParallel(listings.size(), [&](size_t i) {
-        listings[i] = ListeNomsFichiers(Resolve(kElementFolders[i].name), kElementFolders[i].mask);
+        const CTString folder = Resolve(kElementFolders[i].name);
+        listings[i] = ListeNomsFichiers(Place(folder), kElementFolders[i].mask);
     });
     for (size_t i = 0; i < listings.size(); ++i) {
         const ElementFolder& kind = kElementFolders[i];
@@ -187,7 +190,7 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
     CTString outside;
     for (const CTString& path :
          {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD", stem + u".vxd"}) {
-        if (outside.empty() && LiesOutside(folder_, path)) outside = path;
+        if (outside.empty() && Outside(path)) outside = path;
     }
     if (!outside.empty() && !received.Admits(Restricted::Analysis, u"analysis", outside,
                                              u"this run has none: its files in that folder are not packed")) {
@@ -207,7 +210,22 @@ const Element* Project::Find(CTStringView name) const {
 }
 
 vxjava::stLieu Project::Place(CTStringView path) const {
-    return root_.bContient(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
+    return root_.bContient(path) && !admitted_.contains(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
+}
+
+bool Project::Outside(CTStringView path) const {
+    if (LiesOutside(folder_, path)) return true;
+    stEtatFichier state;
+    return root_.bContient(path) && nLitEtat(stLieu(root_, path), state, false) == 0 && state.bOrdinaire &&
+           state.nLiens > 1;
+}
+
+bool Project::MayUse(ReceivedValues& received, Restricted kind, CTStringView name, CTStringView path,
+                     CTStringView instead) const {
+    if (!Outside(path)) return true;
+    if (!received.Admits(kind, name, path, instead)) return false;
+    admitted_.emplace(path);
+    return true;
 }
 
 CTString Project::Resolve(CTStringView path) const {

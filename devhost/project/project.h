@@ -2,6 +2,7 @@
 // The compiler, the windows and the queries each read their own files from what is listed here.
 #pragma once
 
+#include <set>
 #include <unordered_map>
 
 #include "devhost/android/target_platform.h"
@@ -34,8 +35,16 @@ public:
 
     // The full form of a path written in one of the project's files.
     CTString Resolve(CTStringView path) const;
-    // Where a path of the project is reached: through its root when the path lies below it.
+    // Where a path of the project is read: through its root when the path lies below it, unless this user let it be
+    // used as a place outside; such a place, and one outside by its path, is reached by its path.
     vxjava::stLieu Place(CTStringView path) const;
+    // Whether a file that the project names lies outside: by its real path, or as a regular file below the root that
+    // has other names, which may be another name of anybody's file.
+    bool Outside(CTStringView path) const;
+    // Whether the file may be used: one inside may; one outside once this user admits it (received_values.h), and it
+    // is then read by its path.
+    bool MayUse(ReceivedValues& received, Restricted kind, CTStringView name, CTStringView path,
+                CTStringView instead) const;
     const vxjava::CRacineProjet& root() const { return root_; }
 
     void SetResultsFolder(CTStringView folder) { results_folder_ = folder; }
@@ -102,6 +111,9 @@ private:
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
     std::unordered_map<const Element*, std::vector<CTString>> services_outside_;  // real paths, not read
+    // Places outside that this user admitted, as the project names them. Filled while the project is read, before
+    // anything is read from them.
+    mutable std::set<CTString, std::less<>> admitted_;
 };
 
 }  // namespace devhost

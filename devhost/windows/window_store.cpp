@@ -23,14 +23,13 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) : pro
     }
     // No two elements have the same name, so each window is read by one thread.
     ForEachInParallel(read.size(), [&](size_t i) {
-        ReadWindow(Json::Load(read[i].second->file, kWindowLimits), project, *read[i].first);
+        ReadWindow(Json::Load(project.Place(read[i].second->file), kWindowLimits), project, *read[i].first);
     });
     // A window received from elsewhere could name any file of this user's as an image, which the export would pack.
     for (const auto& [window, element] : read) {
         const CTString origin = NameInProject(project.folder(), element->file);
         std::erase_if(window->image_files, [&](const CTString& image) {
-            return LiesOutside(project.folder(), image) &&
-                   !received.Admits(Restricted::File, origin, image, u"left out of what the export makes");
+            return !project.MayUse(received, Restricted::File, origin, image, u"left out of what the export makes");
         });
     }
 }
