@@ -140,65 +140,88 @@ bool CExportAndroid::bChargeParametres(CVXBuffer& parametres) {
 
 bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
     if (!pGetProjetCourant()) return false;
-    EcritAvecValeursStockees([&] {
-        EcritParametresAndroid(*this, parametres);
-        AnnonceSauvegarde(avis);
-    });
-    ConfirmeSiChoisi();
+    const stReglagesAndroid reglages = ReglagesAEcrire();
+    EcritParametresAndroid(*this, parametres, reglages);
+    AnnonceSauvegarde(avis, reglages.sortie);
+    ConfirmeChoix();
     m_Sdk.MemoriseRepertoire();
     m_Options.MemoriseCheminSDKAdMob();
     return true;
 }
 
-std::function<void()> CExportAndroid::RetientReglages() {
-    return
-        [this, reprend = CExportJavaBase::RetientReglages(), android = m_Parametres, eSignature = m_eSignatureEcartee] {
-            reprend();
-            m_Parametres = android;
-            m_eSignatureEcartee = eSignature;
-        };
+void CExportAndroid::RetientStockes() {
+    CExportJavaBase::RetientStockes();
+    m_ParametresStockes = m_Parametres;
 }
 
 // The user's libraries, images and files ship in the package.
-void CExportAndroid::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
-    CExportJavaBase::ParcourtValeursRestreintes(valeurs);
+std::vector<stValeurRestreinte> CExportAndroid::ValeursRestreintes() {
+    using namespace politique;
+    std::vector<stValeurRestreinte> tabValeurs = CExportJavaBase::ValeursRestreintes();
     const stRepertoires& repertoires = Repertoires();
-    const auto sAffiche = [&](const CTString& sChemin) { return repertoires.RendRelatifAuProjet(sChemin); };
-    const auto bAdmis = [&](const CTString& sChemin) { return repertoires.bDansLeProjet(sChemin); };
-    valeurs.Fichiers<CTString>(msg::kValeurArchiveAIntegrer, m_Parametres.tabArchives, sAffiche, bAdmis);
-    // An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen.
-    const auto Images = [&](const CMessage& nom, CTabImageDensite& images) {
-        for (CImageDensite& image : images.tabImages) {
-            valeurs.Texte(nom, image.sChemin, sAffiche(image.sChemin), image.sChemin.empty() || bAdmis(image.sChemin));
-        }
+    const auto Lieu = [&](const stLignePolitique& ligne, const CTString& sChemin) {
+        tabValeurs.push_back({&ligne, sChemin, repertoires.RendRelatifAuProjet(sChemin), false});
     };
-    Images(msg::kValeurIcone, m_Parametres.Icones);
-    Images(msg::kValeurImageSplash, m_Parametres.Splash.Logo);
-    Images(msg::kValeurImageSplash, m_Parametres.Splash.Image);
-
+    for (const CTString& sArchive : m_Parametres.tabArchives) Lieu(kArchives, sArchive);
+    for (const CImageDensite& image : m_Parametres.Icones.tabImages) Lieu(kIcone, image.sChemin);
+    for (const CTabImageDensite* pImages : {&m_Parametres.Splash.Logo, &m_Parametres.Splash.Image}) {
+        for (const CImageDensite& image : pImages->tabImages) Lieu(kSplash, image.sChemin);
+    }
     // The project's own list of files is the IDE's, which tells itself what it lets a received project pack; an
     // older record kept a list of its own.
-    if (!m_Parametres.AnciensFichiers) return;
-    valeurs.Fichiers<CFichierUtilisateur>(
-        msg::kValeurFichierUtilisateur, *m_Parametres.AnciensFichiers,
-        [&](const CFichierUtilisateur& fichier) { return sAffiche(fichier.sSource); },
-        [&](const CFichierUtilisateur& fichier) { return bAdmis(fichier.sSource); });
-}
-
-// This user's debug key signs in place of a key store set aside: the project's own store would want the passwords
-// that were typed with the other one, on another machine.
-void CExportAndroid::EcarteFichierCles() {
-    CExportJavaBase::EcarteFichierCles();
-    m_eSignatureEcartee = m_Parametres.eSignature;
-    if (m_Parametres.bSigneAvecCleUtilisateur()) m_Parametres.eSignature = EModeSignature::CleDeDebogage;
-}
-
-void CExportAndroid::RestaureFichierCles(const CTString& sStocke) {
-    if (const auto eStockee = std::exchange(m_eSignatureEcartee, std::nullopt);
-        eStockee && ParametresJava().sFichierCles.empty() && m_Parametres.eSignature == EModeSignature::CleDeDebogage) {
-        m_Parametres.eSignature = *eStockee;
+    if (m_Parametres.AnciensFichiers) {
+        for (const CFichierUtilisateur& fichier : *m_Parametres.AnciensFichiers)
+            Lieu(kFichiersUtilisateur, fichier.sSource);
     }
-    CExportJavaBase::RestaureFichierCles(sStocke);
+    return tabValeurs;
+}
+
+// An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen. This
+// user's debug key signs in place of a key store set aside: the project's own store would want the passwords that were
+// typed with the other one, on another machine.
+void CExportAndroid::Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) {
+    using namespace politique;
+    const auto Images = [&](CTabImageDensite& images) {
+        for (CImageDensite& image : images.tabImages) {
+            if (bEcartee(image.sChemin)) image.sChemin.clear();
+        }
+    };
+    if (&ligne == &kArchives) {
+        std::erase_if(m_Parametres.tabArchives, bEcartee);
+    } else if (&ligne == &kIcone) {
+        Images(m_Parametres.Icones);
+    } else if (&ligne == &kSplash) {
+        Images(m_Parametres.Splash.Logo);
+        Images(m_Parametres.Splash.Image);
+    } else if (&ligne == &kFichiersUtilisateur) {
+        if (m_Parametres.AnciensFichiers) {
+            std::erase_if(*m_Parametres.AnciensFichiers,
+                          [&](const CFichierUtilisateur& fichier) { return bEcartee(fichier.sSource); });
+        }
+    } else {
+        const bool bAvecCles = !ParametresJava().sFichierCles.empty();
+        CExportJavaBase::Ecarte(ligne, bEcartee);
+        if (&ligne == &kFichierCles && bAvecCles && ParametresJava().sFichierCles.empty() &&
+            m_Parametres.bSigneAvecCleUtilisateur()) {
+            m_Parametres.eSignature = EModeSignature::CleDeDebogage;
+        }
+    }
+}
+
+stReglagesAndroid CExportAndroid::ReglagesAEcrire() const {
+    using namespace politique;
+    stReglagesAndroid reglages{ReglagesJavaAEcrire(), m_Parametres};
+    stParametresAndroid& android = reglages.android;
+    const stParametresAndroid& stockes = m_ParametresStockes;
+    if (bEcritStockee(kFichierCles)) android.eSignature = stockes.eSignature;
+    if (bEcritStockee(kArchives)) android.tabArchives = stockes.tabArchives;
+    if (bEcritStockee(kIcone)) android.Icones = stockes.Icones;
+    if (bEcritStockee(kSplash)) {
+        android.Splash.Logo = stockes.Splash.Logo;
+        android.Splash.Image = stockes.Splash.Image;
+    }
+    if (bEcritStockee(kFichiersUtilisateur)) android.AnciensFichiers = stockes.AnciensFichiers;
+    return reglages;
 }
 
 void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte) {
@@ -237,6 +260,7 @@ bool CExportAndroid::bLitPropriete(EProprieteExport ePropriete, CAny& valeur) {
 
 bool CExportAndroid::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
     if (ePropriete != kProprieteIcones) return CExportJavaBase::bEcritPropriete(ePropriete, valeur);
+    NoteChoix(politique::kIcone);
     m_Parametres.Icones.AnalyseTexte(valeur.sTexte());
     return true;
 }

@@ -17,6 +17,11 @@ namespace vxjava {
 
 enum class EModeGo;
 
+// The Android settings that the policy decides, as one value.
+struct stReglagesAndroid : stReglagesJava {
+    stParametresAndroid android;
+};
+
 // The icon table, as text.
 inline constexpr auto kProprieteIcones = EProprieteExport{65};
 
@@ -59,6 +64,9 @@ public:
     bool bArchiveExiste(CVXBuffer* pParametres) override;
     bool bIconeDefinie(CVXBuffer* pParametres) override;
 
+    // What the record holds once written: the run's settings, but for the rows set aside and not set by the user.
+    stReglagesAndroid ReglagesAEcrire() const;
+
 private:
     EStatutGo eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent, EModeGo eMode,
                   CTStringView sElement);
@@ -70,10 +78,9 @@ private:
 
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
-    void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
-    std::function<void()> RetientReglages() override;
-    void EcarteFichierCles() override;
-    void RestaureFichierCles(const CTString& sStocke) override;
+    std::vector<stValeurRestreinte> ValeursRestreintes() override;
+    void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
+    void RetientStockes() override;
     void AppliqueParametresGeneration(IContexteGeneration& contexte) override;
     void AjouteDependances(CTStringArray& tabFichiers) override;
     bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur) override;
@@ -92,8 +99,7 @@ private:
 
     IDialoguesAndroid& m_DialoguesAndroid;
     stParametresAndroid m_Parametres;
-    // The signature chosen with a key store that this run set aside.
-    std::optional<EModeSignature> m_eSignatureEcartee;
+    stParametresAndroid m_ParametresStockes;
     COptionsAndroid m_Options{*this};
     CSdkAndroid m_Sdk{*this};
     CBesoinsProjet m_Besoins{*this};

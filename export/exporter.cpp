@@ -77,11 +77,11 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
-    m_eConfiance = EConfiance::NonConfirme;
-    // Until the record is known to be this user's own, a file of the project with other names counts as outside.
+    m_bValeursVerifiees = false;
+    m_Recus.Oublie();
+    // Until this user chose to use the record's values, a file of the project with other names counts as outside
+    // where it is opened, whatever it was when the policy decided.
     m_Racine.FixeRecu(true);
-    m_bRecu = m_bEcartFait = m_bValeursVerifiees = false;
-    m_Ecartees.Oublie();
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
         if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);

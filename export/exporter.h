@@ -48,7 +48,9 @@ struct stEtatExport {
     bool bSauvegardeProjet = false;  // the IDE backs the project up after an export from the wizard
 };
 
-class CExportGen : public IGenereLangage, public std::enable_shared_from_this<CExportGen> {
+class CExportGen : public IGenereLangage,
+                   public std::enable_shared_from_this<CExportGen>,
+                   protected IReglagesRestreints {
 public:
     const stPlateforme& Plateforme() const { return m_Plateforme; }
     IDialoguesExport& Dialogues() const { return m_Dialogues; }
@@ -113,8 +115,8 @@ public:
     void DemandeValeursRecues();
     // The wizard's Finish: this user confirms the restricted values that it shows, and the run uses them all.
     void ConfirmeValeursAffichees();
-    // Those that this run set aside.
-    const CValeursEcartees& ValeursEcartees() const { return m_Ecartees; }
+    // A page of the wizard set the row's value: the record keeps what the user set.
+    void NoteChoix(const stLignePolitique& ligne) { m_Recus.NoteChoix(ligne); }
 
 protected:
     // Who hears of the output path and version when the settings are written.
@@ -163,28 +165,26 @@ protected:
     // Settings.
     virtual bool bChargeParametres(CVXBuffer& parametres) = 0;
     virtual bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) = 0;
-    void AnnonceSauvegarde(const stAvisSauvegarde& avis);  // for bSauveParametres, with the record as written
+    // For bSauveParametres, with the output as the record holds it.
+    void AnnonceSauvegarde(const stAvisSauvegarde& avis, const stSortie& sortie);
     virtual void AjouteDependances(CTStringArray& tabFichiers) = 0;
     virtual RefPropriete Propriete(EProprieteExport ePropriete);
     virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
     virtual bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur);
-    // Every value of the settings that names a program, gives a tool its options or names a place outside the
-    // project, in one order, each with whether a received record may use it as it is.
-    virtual void ParcourtValeursRestreintes(CValeursDuRecord& /*valeurs*/) {}
+    // IReglagesRestreints: every value of the run's settings that names a program, gives a tool its options or names
+    // a place, and what takes its place when the run sets it aside.
+    std::vector<stValeurRestreinte> ValeursRestreintes() override { return {}; }
+    void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
     // Once a run, before anything is generated: a value of the settings that reaches a tool's command and is not of
     // its kind gives way to its default for the run, with a warning; the record keeps it.
     virtual void VerifieValeursDeCommande() {}
-    // The run's settings as they are now, in a function that puts them back: the record is written with what the run
-    // set aside, while the run keeps its own.
-    virtual std::function<void()> RetientReglages();
-    // Once the settings are read, before the IDE's own overrides: is this record one that this user wrote or
-    // confirmed? One that is not is received, and the run sets aside its restricted values that are not admitted.
-    void EvalueConfiance();
-    // For bSauveParametres: the record is written with the values that the run set aside, as they are stored, unless
-    // the run changed them since; the run's own settings stay as they are. What is written is then confirmed as this
-    // user's own choice when nothing received and unconfirmed is left in it.
-    void EcritAvecValeursStockees(const std::function<void()>& ecrit);
-    void ConfirmeSiChoisi();
+    // Once the settings are read and the IDE's own overrides applied: the policy decides each restricted value of
+    // the run's settings for this project and this user.
+    void DecideValeursRestreintes();
+    // Whether the record holds the row as it is stored: the run set it aside, and the user did not set it.
+    bool bEcritStockee(const stLignePolitique& ligne) const { return m_Recus.bEcritStockee(ligne); }
+    // After bSauveParametres has written the record: what the user set is this user's choice from now on.
+    void ConfirmeChoix();
     const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
     void RemplaceSortie(const stSortie& sortie) { m_Sortie = sortie; }
     virtual void ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession);
@@ -218,7 +218,6 @@ private:
     bool bEnchaineEtapes(HFenetre hParent, CTStringView sElement);
     bool bEcritFichiersGeneres();
     void AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal);
-    CValeursDuRecord Releve();
     void EcarteValeursRecues();
 
     const stPlateforme& m_Plateforme;
@@ -237,12 +236,8 @@ private:
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
     CVerrouProjet m_VerrouProjet;  // from the first change to the work folders to the end of the run
     stSortie m_SortieParDefaut;
-    EConfiance m_eConfiance = EConfiance::NonConfirme;
-    CXError m_RaisonIllisible;  // why the user's confirmations could not be read
-    bool m_bRecu = false;       // received, with values that are not admitted, and not confirmed
-    bool m_bEcartFait = false;
     bool m_bValeursVerifiees = false;
-    CValeursEcartees m_Ecartees;
+    CReglagesRecus m_Recus{*this};
 };
 
 }  // namespace vxjava

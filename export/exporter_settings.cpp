@@ -64,8 +64,8 @@ bool CExportGen::bSetSociete(CTStringView sSociete) {
     return true;
 }
 
-void CExportGen::AnnonceSauvegarde(const stAvisSauvegarde& avis) {
-    const CTString sSortie = m_Sortie.sCheminAbrege();
+void CExportGen::AnnonceSauvegarde(const stAvisSauvegarde& avis, const stSortie& sortie) {
+    const CTString sSortie = sortie.sCheminAbrege();
     if (avis.bAuProjet) {
         pGetProjetCourant()->FixeVersion(pszGetVersionForcee());
         pGetProjetCourant()->FixeNomSortie(sSortie);
@@ -123,75 +123,43 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 
 // Restricted values.
 
-CValeursDuRecord CExportGen::Releve() {
-    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Releve, m_Plateforme.sNom, m_Repertoires.sAccueil);
-    ParcourtValeursRestreintes(valeurs);
-    return valeurs;
+void CExportGen::DecideValeursRestreintes() {
+    m_Recus.Decide(CPolitique(m_Repertoires.sAccueil, sRepertoireProfil()), m_Plateforme.sNom);
 }
 
-void CExportGen::EvalueConfiance() {
-    const CValeursDuRecord valeurs = Releve();
-    m_RaisonIllisible = {};
-    m_eConfiance = eLitConfiance(sRepertoireProfil(), valeurs.Releve(), m_RaisonIllisible);
-    m_bRecu = m_eConfiance != EConfiance::Confirme && valeurs.nNonAdmises() > 0;
-    // A file of a record that this user has not confirmed may have been given another name meanwhile, by whoever
-    // sent it: one with other names counts as outside.
-    m_Racine.FixeRecu(m_eConfiance != EConfiance::Confirme);
-}
-
-// A failure to keep the confirmation only means that the next export asks for it again.
+// A failure to keep a confirmation only means that the next export asks for it again.
 void CExportGen::ConfirmeValeursAffichees() {
-    m_Erreurs.Facultatif([&] {
-        m_Erreurs.bTente(
-            [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), Releve().Releve().sEmpreinte(), erreur); });
-    });
-    // What the run set aside, the pages showed in its default; the stored value stays unconfirmed.
-    if (m_Ecartees.bVide()) m_bRecu = false;
+    m_Erreurs.Facultatif(
+        [&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bConfirmeAffichees(erreur); }); });
+}
+
+void CExportGen::ConfirmeChoix() {
+    m_Recus.bConfirmeChoix();
 }
 
 void CExportGen::DemandeValeursRecues() {
-    if (!m_bRecu || m_bEcartFait) return;
+    if (!m_Recus.bQuestionEnAttente()) return;
     constexpr int kReponses = 2;
     const int nReponse = pGetApplicationHote()->Questions().nDemande(
-        EIcone::Question, kReponses, msg::kQuestionParametresRecus(Releve().sListeNonAdmises()));
+        EIcone::Question, kReponses, msg::kQuestionParametresRecus(m_Recus.sListeNonAdmises()));
     if (nReponse != msg::kUtiliserParametresRecus) return EcarteValeursRecues();
-    ConfirmeValeursAffichees();
-}
-
-void CExportGen::ConfirmeSiChoisi() {
-    // The record holds again what the run set aside, as it came.
-    if (!m_Ecartees.bVide()) return;
-    const CValeursDuRecord valeurs = Releve();
-    if (m_bRecu && valeurs.nNonAdmises() > 0) return;
-    // Failing only means that the next export asks for the confirmation again.
-    bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte());
-}
-
-std::function<void()> CExportGen::RetientReglages() {
-    return [this, sortie = m_Sortie] { m_Sortie = sortie; };
-}
-
-void CExportGen::EcritAvecValeursStockees(const std::function<void()>& ecrit) {
-    if (m_Ecartees.bVide()) return ecrit();
-    const std::function<void()> reprend = RetientReglages();
-    m_Ecartees.RemetValeursStockees();
-    ecrit();
-    reprend();
+    m_Erreurs.Facultatif([&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bUtilise(erreur); }); });
+    // This user chose to use what the record names, other names of its files included.
+    m_Racine.FixeRecu(false);
 }
 
 // Once a run, in the run's settings: before the wizard's first page, unless the user chose to use them, and in any case
 // before anything is generated.
 void CExportGen::EcarteValeursRecues() {
-    if (!m_bRecu || std::exchange(m_bEcartFait, true)) return;
-    CValeursDuRecord valeurs(CValeursDuRecord::EMode::Ecarte, m_Plateforme.sNom, m_Repertoires.sAccueil, &m_Ecartees);
-    ParcourtValeursRestreintes(valeurs);
-    if (m_Ecartees.bVide()) return;
-    if (m_eConfiance == EConfiance::Illisible) {
+    const std::optional<CTString> sListe = m_Recus.EcarteNonAdmises();
+    if (!sListe) return;
+    if (m_Recus.bIllisible()) {
         m_Erreurs.Avertit(msg::kConfirmationsIllisibles, sFichierConfirmations(sRepertoireProfil()),
-                          GetTexteErreurs(m_RaisonIllisible), m_Ecartees.sListe(),
-                          sEchappeControles(m_Repertoires.sAccueil));
+                          GetTexteErreurs(m_Recus.RaisonIllisible()), *sListe,
+                          CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
     } else {
-        m_Erreurs.Avertit(msg::kParametresRecusEcartes, m_Ecartees.sListe(), sEchappeControles(m_Repertoires.sAccueil));
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, *sListe,
+                          CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
     }
 }
 
@@ -200,12 +168,8 @@ bool CExportGen::bConfirmeParametres(CVXBuffer* pParametres, CTStringArray& tabC
     tabConfirmees.clear();
     return SansException(false, [&] {
         if (!bOuvreParametres(pParametres)) return false;
-        const CValeursDuRecord valeurs = Releve();
         // What the record could not use before; the rest needs no confirmation. Each line is the module's, in French.
-        for (const auto& [sNom, sValeur] : valeurs.NonAdmises())
-            tabConfirmees.push_back(Formate(u"{0} : {1}", sNom, sEchappeControles(sValeur)));
-        return m_Erreurs.bTente(
-            [&](CXError& erreur) { return bConfirme(sRepertoireProfil(), valeurs.Releve().sEmpreinte(), erreur); });
+        return m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bConfirmeTout(tabConfirmees, erreur); });
     });
 }
 

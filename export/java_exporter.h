@@ -15,6 +15,13 @@ class IExportAndroid;
 class IExportJava;
 class IHoteCode;
 
+// The settings that the policy decides and that the desktop and Android share, as one value: as stored, as the run
+// holds them, or as the record is written.
+struct stReglagesJava {
+    stSortie sortie;
+    stParametresJava java;
+};
+
 // The file beside the project's analysis that bears its name and ends this way; empty without an analysis.
 CTString sFichierAnalyse(CTStringView sFin);
 
@@ -53,12 +60,16 @@ protected:
     // Leaves the archive in Repertoires().sArchive, from where it is copied to the output.
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
-    void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
+    std::vector<stValeurRestreinte> ValeursRestreintes() override;
+    void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
     void VerifieValeursDeCommande() override;
-    std::function<void()> RetientReglages() override;
-    // A key store that a received record names outside the project is set aside for the run, then put back.
-    virtual void EcarteFichierCles();
-    virtual void RestaureFichierCles(const CTString& sStocke);
+    // The values of the record to write, for the rows of this class: as the run holds them, or as they are stored
+    // where the run set them aside and the user did not set them.
+    stReglagesJava ReglagesJavaAEcrire() const;
+    // As the record was read, before what the IDE imposes.
+    const stReglagesJava& ReglagesJavaStockes() const { return m_Stockes; }
+    // Each platform keeps its own part of the stored settings, as they were read.
+    virtual void RetientStockes();
 
     // By the IDE, for this run: this user's own choices.
     bool m_bSortieImposee = false;
@@ -75,10 +86,13 @@ protected:
     bool bPrepareGeneration() override;
     bool bVerifieParametres(CXError& erreur) override;
     RefPropriete Propriete(EProprieteExport ePropriete) override;
+    // A value that the IDE sets through a property is this user's choice.
+    bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) override;
     bool bConstruitEtCopieArchive() override;
 
 private:
     stParametresJava m_ParametresJava;
+    stReglagesJava m_Stockes;
     COutilsJdk m_Jdk;
     CSignature m_Signature{*this};
     CFramework m_Framework{*this};

@@ -13,6 +13,7 @@
 #include "support/files/vx_file.h"
 #include "support/streams/buffer.h"
 #include "support/text/format.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -110,7 +111,8 @@ void SignaleEcrasements(const CTableFichiersGeneres& table, CErreursExport& erre
     const auto Note = [&](const CDependanceBase& entree) {
         CTString& sSource = sourceParCible[sJointChemin(entree.Placement().sSousRepertoire, entree.sNomCible())];
         if (!sSource.empty())
-            erreurs.Avertit(msg::kMemeRessource, sEchappeControles(sSource), sEchappeControles(entree.pszGetSource()));
+            erreurs.Avertit(msg::kMemeRessource, CValeurAffichee::Texte(sSource).sTexte(),
+                            CValeurAffichee::Texte(entree.pszGetSource()).sTexte());
         sSource = entree.pszGetSource();
     };
     for (const CDependanceBase* pEntree : table.Entrees()) {
@@ -169,8 +171,9 @@ void AjouteFichiersUtilisateur(CTableFichiersGeneres& table, const stParametresA
     std::map<CTString, std::vector<CFichierUtilisateur>> fichiersParNom;
     for (CFichierUtilisateur& fichier : ListeFichiersUtilisateur(parametres, true)) {
         if (!bTypeRessourceDansProjet(fichier.sTypeRessource)) {
-            erreurs.Avertit(msg::kTypeRessourceHorsProjet, sEchappeControles(std::exchange(fichier.sTypeRessource, {})),
-                            sEchappeControles(fichier.sSource));
+            erreurs.Avertit(msg::kTypeRessourceHorsProjet,
+                            CValeurAffichee::Texte(std::exchange(fichier.sTypeRessource, {})).sTexte(),
+                            CValeurAffichee::Texte(fichier.sSource).sTexte());
         }
         fichiersParNom[sFichierDe(fichier.sSource)].push_back(fichier);
     }

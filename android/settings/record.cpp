@@ -44,7 +44,14 @@ constexpr uint32_t kVersionFeature = 1;
 
 class CEnregistrementAndroid {
 public:
+    // Reads into the exporter's settings, or writes those given.
     CEnregistrementAndroid(CExportAndroid& exporteur, CVXBuffer& flux) : m_Export(exporteur), m_Flux(flux) {}
+    CEnregistrementAndroid(CExportAndroid& exporteur, CVXBuffer& flux, stReglagesAndroid& reglages)
+        : m_Export(exporteur),
+          m_Flux(flux),
+          m_Sortie(reglages.sortie),
+          m_Java(reglages.java),
+          m_Android(reglages.android) {}
 
     void Ecrit();
     bool bLit(uint32_t nVersion);  // false when the record is not whole
@@ -74,6 +81,7 @@ private:
     CVXBuffer& m_Flux;
     const stRepertoires& m_Repertoires = m_Export.Repertoires();
     stIdentite& m_Identite = m_Export.Identite();
+    const stSortie& m_Sortie = m_Export.Sortie();
     stParametresJava& m_Java = m_Export.ParametresJava();
     stParametresAndroid& m_Android = m_Export.Parametres();
     const CListeLangue m_Langues = LanguesProjet();
@@ -81,7 +89,7 @@ private:
 
 void CEnregistrementAndroid::Ecrit() {
     EcritCode(m_Export.Etat().eType);
-    EcritIdentite(m_Flux, m_Export.Sortie(), m_Identite);
+    EcritIdentite(m_Flux, m_Sortie, m_Identite);
     m_Flux.EcritChaine(m_Java.sCompilateur).EcritChaine(m_Java.sOptionsCompilation);
     EcritSignature(m_Flux, m_Java, m_Repertoires, m_Export.Erreurs());
     m_Flux.EcritU32(m_Android.tabArchives.size());
@@ -268,10 +276,14 @@ void CEnregistrementAndroid::SynchroniseLanguesProjet() {
 
 }  // namespace
 
-void EcritParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux) {
+void EcritParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux, stReglagesAndroid reglages) {
     flux.AjusteTaille(0);
     flux.EcritEntete(kVersionCourante, kNouveauFormat);
-    flux.EcritBloc([&] { CEnregistrementAndroid(exporteur, flux).Ecrit(); });
+    flux.EcritBloc([&] { CEnregistrementAndroid(exporteur, flux, reglages).Ecrit(); });
+}
+
+void EcritParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux) {
+    EcritParametresAndroid(exporteur, flux, exporteur.ReglagesAEcrire());
 }
 
 bool bLitParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux) {

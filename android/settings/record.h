@@ -7,6 +7,10 @@ namespace vxjava {
 class CExportAndroid;
 class CVXBuffer;
 
+struct stReglagesAndroid;
+
+// Replaces the stream's content: with the settings given, or with those that the exporter would write.
+void EcritParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux, stReglagesAndroid reglages);
 void EcritParametresAndroid(CExportAndroid& exporteur, CVXBuffer& flux);
 
 // An empty stream gives the settings of a new project. False for a record that is too recent, cut or damaged: a

@@ -220,17 +220,16 @@ std::optional<Json> Signing(const Project& project) {
 }  // namespace
 
 // A key store that is not there signs nothing: the export says that it is missing.
-bool AdmitsKeyStore(const Project& project, ReceivedValues& received) {
+bool UsesKeyStore(const Project& project, ReceivedValues& received) {
     const auto signing = Signing(project);
     if (!signing) return true;
     const CTString store = project.Resolve((*signing)["keyStore"].Text());
-    return project.MayUse(received, Restricted::KeyStore, u"android.signing.keyStore", store,
-                          u"the package is signed with the debug key instead");
+    return received.Uses(politique::kFichierClesProjet, u"android.signing.keyStore", store);
 }
 
 std::optional<stSignatureImposee> ImposedSignature(const Project& project, ReceivedValues& received) {
     const auto signing = Signing(project);
-    if (!signing || !AdmitsKeyStore(project, received)) return std::nullopt;
+    if (!signing || !UsesKeyStore(project, received)) return std::nullopt;
 
     const CTString store_password = SecretVariable("VX_STORE_PASSWORD");
     if (store_password.empty()) signing->Fail(u"put the key store's password in the variable VX_STORE_PASSWORD");

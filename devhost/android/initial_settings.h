@@ -14,7 +14,7 @@ std::string InitialAndroidSettings(const Project& project);
 vxjava::stParametresGeneration ImposedNames(const Project& project);
 // Whether a run may sign with the key store that the section names: one that lies outside the project is a restricted
 // value (received_values.h). Throws a Failure.
-bool AdmitsKeyStore(const Project& project, ReceivedValues& received);
+bool UsesKeyStore(const Project& project, ReceivedValues& received);
 // None when the section names no key store, or one that the run sets aside: the debug key signs then. The passwords
 // come from the environment variables VX_STORE_PASSWORD and VX_KEY_PASSWORD.
 std::optional<vxjava::stSignatureImposee> ImposedSignature(const Project& project, ReceivedValues& received);

@@ -55,17 +55,17 @@ TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
     sdk_ = OwnSdk();
     if (named.empty()) return;
     // A folder that does not exist runs nothing: the export says that it is missing, which is what the user must know.
-    if (!bRepertoireExiste(named)) missing_ = Formate(u"{0}: {1}", origin, sEchappeControles(named));
+    if (!bRepertoireExiste(named)) missing_ = Formate(u"{0}: {1}", origin, CValeurAffichee::Texte(named).sTexte());
     if (!missing_.empty() || bMemeFichier(named, sdk_) ||
-        received_.Admits(Restricted::Sdk, origin, named,
-                         Formate(u"the IDE's own SDK <{0}> builds the package instead", sdk_))) {
+        received_.Uses(politique::kSdk, origin, named,
+                       Formate(u"the IDE's own SDK <{0}> builds the package instead", sdk_))) {
         sdk_ = named;
     }
 }
 
 // Without the file, the next run only proposes the default again.
 void TargetPlatform::FixeRepertoireSDK(CTStringView folder) {
-    if (!bMemeFichier(folder, OwnSdk())) received_.Confirm(Restricted::Sdk, folder);
+    if (!bMemeFichier(folder, OwnSdk())) received_.Confirm(politique::kSdk, folder);
     if (bMemeFichier(folder, sdk_)) return;
     sdk_ = folder;
     if (bCreeRepertoire(sDossierDe(memory_))) bEcritFichier(memory_, sVersUtf8(sdk_));

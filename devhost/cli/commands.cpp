@@ -135,7 +135,7 @@ private:
         received.ConfirmAll();
         CTStringArray confirmed;
         for (const RestrictedValue& value : received.values()) {
-            confirmed.push_back(Formate(u"{0}: {1}", sEchappeControles(value.name), sEchappeControles(value.value)));
+            confirmed.push_back(Formate(u"{0}: {1}", value.name.sTexte(), value.shown.sTexte()));
         }
         Show(confirmed);
         bool any = !confirmed.empty();

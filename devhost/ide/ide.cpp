@@ -12,14 +12,14 @@ using namespace vxjava;
 Ide::Ide(const IdeOptions& options, std::ostream& log)
     : mode_(options.mode),
       console_(log, options.verbose),
-      received_(options.user_folder),
+      received_(options.project_folder, options.user_folder),
       environment_(options.user_folder, options.settings),
       project_(options.project_folder, options.mode) {
     project_.AdmitAnalysis(received_);
     project_.AdmitWebServices(received_);
     if (mode_ == EModeHote::Android) {
         project_.OpenPlatform(received_);
-        AdmitsKeyStore(project_, received_);
+        UsesKeyStore(project_, received_);
     }
     code_ = std::make_unique<zelkan::CodeHost>(
         ReadCode(), [this](const std::string& line) { console_.Print(sDepuisUtf8(line)); },

@@ -71,14 +71,13 @@ bool FileStore::LoadChanges() {
 // A file that is not there packs nothing, and one that is not included is not packed.
 void FileStore::SetAsideReceived(CTStringView origin) {
     for (File& file : files_) {
-        file.set_aside = file.included &&
-                         !project_.MayUse(received_, Restricted::File, origin, file.path, u"left out of the package");
+        file.set_aside = file.included && !received_.Uses(politique::kFichiersProjet, origin, file.path);
     }
 }
 
 void FileStore::Choose(File& file) {
     file.set_aside = false;
-    if (project_.Outside(file.path)) received_.Confirm(Restricted::File, file.path);
+    received_.Confirm(politique::kFichiersProjet, file.path);
 }
 
 void FileStore::FixeInclusion(CTStringView path, bool included) {

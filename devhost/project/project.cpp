@@ -91,19 +91,23 @@ Project::Project(CTStringView folder, EModeHote mode)
     ListElements(mode);
     ReadDescription();
     for (const Element& element : elements_) {
-        if (element.type == ETypeElement::ServiceWeb) ReadService(element, {});
+        if (element.type == ETypeElement::ServiceWeb) ReadService(element, nullptr);
     }
 }
 
-// What a service names outside the project is read only once this user admitted it: its bytes would ship.
-void Project::ReadService(const Element& element, const std::vector<CTString>& admitted) {
-    std::vector<CTString>& outside = services_outside_[&element];
-    outside.clear();
+// What a service names is read only once the policy lets the run use it: its bytes would ship. Before the received
+// values are known, none of it is read.
+void Project::ReadService(const Element& element, ReceivedValues* received) {
+    bool& unread = services_unread_[&element];
+    unread = false;
     auto service = ReadWebService(Place(element.file), [&](CTStringView file) -> std::optional<stLieu> {
-        if (!Outside(file)) return Place(file);
-        if (std::ranges::find(admitted, RealPath(file)) != admitted.end()) return stLieu(file);
-        outside.push_back(RealPath(file));
-        return std::nullopt;
+        if (!received) {
+            unread = true;
+            return std::nullopt;
+        }
+        if (!MayUse(*received, politique::kFichiersElement, NameInProject(folder_, element.file), file))
+            return std::nullopt;
+        return Place(file);
     });
     if (service) {
         web_services_[&element] = std::move(*service);
@@ -114,15 +118,9 @@ void Project::ReadService(const Element& element, const std::vector<CTString>& a
 
 void Project::AdmitWebServices(ReceivedValues& received) {
     for (const Element& element : elements_) {
-        const auto found = services_outside_.find(&element);
-        if (found == services_outside_.end() || found->second.empty()) continue;
-        std::vector<CTString> admitted;
-        for (const CTString& file : std::vector<CTString>(found->second)) {
-            if (MayUse(received, Restricted::File, NameInProject(folder_, element.file), file,
-                       u"left out of what the export makes"))
-                admitted.push_back(file);
+        if (const auto found = services_unread_.find(&element); found != services_unread_.end() && found->second) {
+            ReadService(element, &received);
         }
-        if (!admitted.empty()) ReadService(element, admitted);
     }
 }
 
@@ -187,14 +185,12 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
     // Its folder, or one of its files there through a link.
     const CTString folder = sDossierDe(analysis_);
     const CTString stem = folder + sNomDe(analysis_);
-    CTString outside;
     for (const CTString& path :
          {folder, CTString(analysis_), stem + u".XDD", stem + u".xdd", stem + u".VXD", stem + u".vxd"}) {
-        if (outside.empty() && Outside(path)) outside = path;
-    }
-    if (!outside.empty() && !received.Admits(Restricted::Analysis, u"analysis", outside,
-                                             u"this run has none: its files in that folder are not packed")) {
-        analysis_.clear();
+        if (received.Decide(politique::kAnalyse, path) == EDecision::DansLeProjet) continue;
+        // The first place outside stands for the analysis.
+        if (!received.Uses(politique::kAnalyse, u"analysis", path)) analysis_.clear();
+        return;
     }
 }
 
@@ -213,18 +209,10 @@ vxjava::stLieu Project::Place(CTStringView path) const {
     return root_.bContient(path) && !admitted_.contains(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
 }
 
-bool Project::Outside(CTStringView path) const {
-    if (LiesOutside(folder_, path)) return true;
-    stEtatFichier state;
-    return root_.bContient(path) && nLitEtat(stLieu(root_, path), state, false) == 0 && state.bOrdinaire &&
-           state.nLiens > 1;
-}
-
-bool Project::MayUse(ReceivedValues& received, Restricted kind, CTStringView name, CTStringView path,
-                     CTStringView instead) const {
-    if (!Outside(path)) return true;
-    if (!received.Admits(kind, name, path, instead)) return false;
-    admitted_.emplace(path);
+bool Project::MayUse(ReceivedValues& received, const stLignePolitique& row, CTStringView name,
+                     CTStringView path) const {
+    if (!received.Uses(row, name, path)) return false;
+    if (received.Decide(row, path) != EDecision::DansLeProjet) admitted_.emplace(path);
     return true;
 }
 

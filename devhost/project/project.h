@@ -38,13 +38,10 @@ public:
     // Where a path of the project is read: through its root when the path lies below it, unless this user let it be
     // used as a place outside; such a place, and one outside by its path, is reached by its path.
     vxjava::stLieu Place(CTStringView path) const;
-    // Whether a file that the project names lies outside: by its real path, or as a regular file below the root that
-    // has other names, which may be another name of anybody's file.
-    bool Outside(CTStringView path) const;
-    // Whether the file may be used: one inside may; one outside once this user admits it (received_values.h), and it
-    // is then read by its path.
-    bool MayUse(ReceivedValues& received, Restricted kind, CTStringView name, CTStringView path,
-                CTStringView instead) const;
+    // Whether a run may use a file that the project names (ReceivedValues::Uses). One that the policy does not find
+    // inside the project is then read by its path.
+    bool MayUse(ReceivedValues& received, const vxjava::stLignePolitique& row, CTStringView name,
+                CTStringView path) const;
     const vxjava::CRacineProjet& root() const { return root_; }
 
     void SetResultsFolder(CTStringView folder) { results_folder_ = folder; }
@@ -90,7 +87,7 @@ private:
     void ListElements(vxjava::EModeHote mode);
     void ReadDescription();
     size_t IndexOf(const Json& name) const;
-    void ReadService(const Element& element, const std::vector<CTString>& admitted);
+    void ReadService(const Element& element, ReceivedValues* received);
 
     CTString folder_;
     vxjava::CRacineProjet root_;  // what the stand-in reads and writes in the project is reached through it
@@ -110,9 +107,9 @@ private:
     std::vector<vxjava::stInfoLangue> language_formats_;
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
-    std::unordered_map<const Element*, std::vector<CTString>> services_outside_;  // real paths, not read
-    // Places outside that this user admitted, as the project names them. Filled while the project is read, before
-    // anything is read from them.
+    std::unordered_map<const Element*, bool> services_unread_;  // names files that are not read yet
+    // Places outside that this user let the run use, as the project names them. Filled while the project is read,
+    // before anything is read from them.
     mutable std::set<CTString, std::less<>> admitted_;
 };
 

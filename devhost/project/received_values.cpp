@@ -7,7 +7,6 @@
 #include "devhost/common/failure.h"
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"
-#include "support/files/path.h"
 #include "support/files/places.h"
 #include "support/text/format.h"
 #include "support/trust/confirmations.h"
@@ -15,32 +14,6 @@
 namespace devhost {
 
 using namespace vxjava;
-
-namespace {
-
-// The kind of the stand-in's own values among the digests that the user confirmed.
-constexpr CTStringView kKind = u"project";
-
-// One confirmation serves wherever the project stores the value.
-CTStringView DigestName(Restricted kind) {
-    switch (kind) {
-        case Restricted::Sdk: return u"android.sdk";
-        case Restricted::KeyStore: return u"android.signing.keyStore";
-        case Restricted::File: return u"android.files";
-        case Restricted::Analysis: return u"analysis";
-    }
-    return {};
-}
-
-CValeursRestreintes Digest(Restricted kind, CTStringView path) {
-    CValeursRestreintes values(kKind);
-    values.Ajoute(DigestName(kind), path);
-    // The first version took the same key and real path: what it confirmed still holds.
-    values.AjouteVersion1(DigestName(kind), path, false);
-    return values;
-}
-
-}  // namespace
 
 CTString RealPath(CTStringView path) {
     return bCheminExiste(path) ? sCheminReel(path) : CTString();
@@ -50,32 +23,26 @@ CTString NameInProject(CTStringView folder, CTStringView file) {
     return sDepuisUtf8(std::filesystem::path(sVersUtf8(file)).lexically_relative(sVersUtf8(folder)).generic_string());
 }
 
-bool LiesOutside(CTStringView folder, CTStringView path) {
-    return bCheminExiste(path) && !bEstDansLeDossier(folder, path);
-}
-
-bool ReceivedValues::Admits(Restricted kind, CTStringView name, CTStringView path, CTStringView instead) {
-    const CTString real = RealPath(path);
+bool ReceivedValues::Uses(const stLignePolitique& row, CTStringView name, CTStringView path, CTStringView instead) {
+    const EDecision decision = policy_.eDecide(row, path);
+    if (decision == EDecision::ParDefaut || decision == EDecision::DansLeProjet) return true;
+    const CTString meaning = policy_.sSens(row, path);
     const auto known = std::ranges::find_if(
-        values_, [&](const RestrictedValue& value) { return value.kind == kind && value.value == real; });
+        values_, [&](const RestrictedValue& value) { return value.row == &row && value.value == meaning; });
     if (known != values_.end()) return known->confirmed;
-
-    CXError error;
-    const EConfiance trust = eLitConfiance(user_folder_, Digest(kind, real), error);
-    if (trust == EConfiance::Illisible && unreadable_.empty()) unreadable_ = error.sFormate();
-    values_.push_back({kind, CTString(name), real, CTString(instead), trust == EConfiance::Confirme});
+    values_.push_back({&row, CValeurAffichee::Texte(name), meaning, CValeurAffichee::Texte(meaning),
+                       CTString(instead.empty() ? row.sAuLieu : instead), decision == EDecision::Confirmee});
     return values_.back().confirmed;
 }
 
-bool ReceivedValues::Confirm(Restricted kind, CTStringView path, CErreurFacultative error) {
-    const CTString real = RealPath(path);
-    return !real.empty() && bConfirme(user_folder_, Digest(kind, real).sEmpreinte(), error);
+bool ReceivedValues::Confirm(const stLignePolitique& row, CTStringView path, CErreurFacultative error) {
+    return bUtilisable(policy_.eDecide(row, path)) || policy_.bConfirme(row, path, error);
 }
 
 void ReceivedValues::ConfirmAll() {
     for (RestrictedValue& value : values_) {
-        if (CXError error; !bConfirme(user_folder_, Digest(value.kind, value.value).sEmpreinte(), error)) {
-            throw Failure(sFichierConfirmations(user_folder_), error);
+        if (CXError error; !value.confirmed && !policy_.bConfirme(*value.row, value.value, error)) {
+            throw Failure(sFichierConfirmations(policy_.sRepertoireProfil()), error);
         }
         value.confirmed = true;
     }
@@ -86,9 +53,9 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
     if (std::ranges::none_of(values_, set_aside)) return {};
 
     // A received project names its values, and may name its files, as it likes: each is shown escaped.
-    const CTString shown_folder = sEchappeControles(project_folder);
+    const CTString shown_folder = CValeurAffichee::Texte(project_folder).sTexte();
     CTString warning =
-        unreadable_.empty()
+        !policy_.bIllisible()
             ? Formate(
                   u"warning: {0}: this run sets aside what the project names that could run a program or reach "
                   u"outside its folder, since the project comes from another machine and this user has not "
@@ -97,11 +64,12 @@ CTString ReceivedValues::Warning(CTStringView project_folder) const {
             : Formate(
                   u"warning: {0}: this run sets aside what the project names that could run a program or reach "
                   u"outside its folder, since this user's confirmations cannot be read ({1}):",
-                  shown_folder, unreadable_);
+                  shown_folder, policy_.RaisonIllisible().sFormate());
+    std::vector<stValeurListee> listed;
     for (const RestrictedValue& value : values_ | std::views::filter(set_aside)) {
-        AjouteFormate(warning, u"\n  {0}: {1} ({2})", sEchappeControles(value.name), sEchappeControles(value.value),
-                      value.instead);
+        listed.push_back({value.name.sTexte(), value.shown, value.instead});
     }
+    warning += sListeValeurs(listed, EFormeListe::Hote);
     AjouteFormate(warning, u"\nTo use them, confirm them for this user: vxhost confirm {0}", shown_folder);
     return warning;
 }

@@ -153,9 +153,13 @@ void PlayLine(WindowRuntime& runtime, const Line& line) {
         runtime.OpenPopup(Reach(runtime, line).element);
     } else if (command == "add") {
         const std::vector<std::string> cells = line.WordsFrom(2);
-        Reach(runtime, line).element.As<Table>().Add({cells.begin(), cells.end()});
+        Table& table = Reach(runtime, line).element.As<Table>();
+        table.Add({cells.begin(), cells.end()});
+        runtime.React(table, ETraitement::Selection);
     } else if (command == "remove") {
-        Reach(runtime, line).element.As<Table>().Remove(Number(line.Word(2)));
+        Table& table = Reach(runtime, line).element.As<Table>();
+        table.Remove(Number(line.Word(2)));
+        runtime.React(table, ETraitement::Selection);
     } else if (command == "send") {
         runtime.Send(line.Word(1), line.words.size() > 2 ? &runtime.Find(line.Word(2)) : nullptr);
     } else if (command == "answer") {

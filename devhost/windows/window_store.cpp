@@ -29,7 +29,7 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) : pro
     for (const auto& [window, element] : read) {
         const CTString origin = NameInProject(project.folder(), element->file);
         std::erase_if(window->image_files, [&](const CTString& image) {
-            return !project.MayUse(received, Restricted::File, origin, image, u"left out of what the export makes");
+            return !project.MayUse(received, politique::kFichiersElement, origin, image);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "export/desktop/desktop_exporter.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "export/desktop/build.h"
 #include "export/desktop/delivery.h"
@@ -89,19 +90,40 @@ bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {
 }
 
 bool CExportJavaDesktop::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
-    EcritAvecValeursStockees([&] {
-        EcritParametresBureau(*this, parametres);
-        AnnonceSauvegarde(avis);
-    });
-    ConfirmeSiChoisi();
+    const stReglagesBureau reglages = ReglagesAEcrire();
+    EcritParametresBureau(*this, parametres, reglages);
+    AnnonceSauvegarde(avis, reglages.sortie);
+    ConfirmeChoix();
     return true;
 }
 
-std::function<void()> CExportJavaDesktop::RetientReglages() {
-    return [this, reprend = CExportJavaBase::RetientReglages(), bureau = m_Bureau.Parametres()] {
-        reprend();
-        m_Bureau.Parametres() = bureau;
-    };
+void CExportJavaDesktop::RetientStockes() {
+    CExportJavaBase::RetientStockes();
+    m_BureauStocke = m_Bureau.Parametres();
+}
+
+namespace {
+
+// The rows of the desktop's own settings, each a field of them.
+using ChampBureau = std::variant<CTString stParametresBureau::*, std::vector<CJarUtilisateur> stParametresBureau::*,
+                                 CTStringArray stParametresBureau::*>;
+const std::pair<const stLignePolitique*, ChampBureau> kChampsBureau[] = {
+    {&politique::kArchiveur, &stParametresBureau::sOutilArchive},
+    {&politique::kOptionsArchive, &stParametresBureau::sOptionsArchive},
+    {&politique::kDeploiement, &stParametresBureau::sRepertoireDeploiement},
+    {&politique::kArchives, &stParametresBureau::tabJarUtilisateur},
+    {&politique::kFichiers, &stParametresBureau::tabAutresFichiers},
+};
+
+}  // namespace
+
+stReglagesBureau CExportJavaDesktop::ReglagesAEcrire() {
+    stReglagesBureau reglages{ReglagesJavaAEcrire(), m_Bureau.Parametres()};
+    for (const auto& [pLigne, champ] : kChampsBureau) {
+        if (!bEcritStockee(*pLigne)) continue;
+        std::visit([&](auto pChamp) { reglages.bureau.*pChamp = m_BureauStocke.*pChamp; }, champ);
+    }
+    return reglages;
 }
 
 bool CExportJavaDesktop::bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) {
@@ -143,25 +165,41 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
 }
 
 // A deployment folder is written to; archives and files to pack are copied into what ships.
-void CExportJavaDesktop::ParcourtValeursRestreintes(CValeursDuRecord& valeurs) {
-    CExportJavaBase::ParcourtValeursRestreintes(valeurs);
-    stParametresBureau& bureau = m_Bureau.Parametres();
+std::vector<stValeurRestreinte> CExportJavaDesktop::ValeursRestreintes() {
+    using namespace politique;
+    std::vector<stValeurRestreinte> tabValeurs = CExportJavaBase::ValeursRestreintes();
+    const stParametresBureau& bureau = m_Bureau.Parametres();
     const stRepertoires& repertoires = Repertoires();
-    valeurs.Texte(msg::kValeurOutilArchive, bureau.sOutilArchive, bureau.sOutilArchive,
-                  m_Bureau.OutilArchive().bParDefaut());
-    valeurs.Texte(msg::kValeurOptionsArchive, bureau.sOptionsArchive, bureau.sOptionsArchive,
-                  bureau.sOptionsArchive.empty() || bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut());
-    valeurs.Texte(msg::kValeurRepertoireDeploiement, bureau.sRepertoireDeploiement,
-                  repertoires.RendRelatifAuProjet(bureau.sRepertoireDeploiement),
-                  bureau.sRepertoireDeploiement.empty() || repertoires.bDansLeProjet(bureau.sRepertoireDeploiement));
-    valeurs.Fichiers<CJarUtilisateur>(
-        msg::kValeurArchiveAIntegrer, bureau.tabJarUtilisateur,
-        [&](const CJarUtilisateur& jar) { return repertoires.RendRelatifAuProjet(jar.sChemin); },
-        [&](const CJarUtilisateur& jar) { return repertoires.bDansLeProjet(jar.sChemin); });
-    valeurs.Fichiers<CTString>(
-        msg::kValeurFichierAIntegrer, bureau.tabAutresFichiers,
-        [&](const CTString& sFichier) { return repertoires.RendRelatifAuProjet(sFichier); },
-        [&](const CTString& sFichier) { return repertoires.bDansLeProjet(sFichier); });
+    const auto Lieu = [&](const stLignePolitique& ligne, const CTString& sChemin) {
+        tabValeurs.push_back({&ligne, sChemin, repertoires.RendRelatifAuProjet(sChemin), false});
+    };
+    tabValeurs.push_back(
+        {&kArchiveur, bureau.sOutilArchive, bureau.sOutilArchive, m_Bureau.OutilArchive().bParDefaut()});
+    tabValeurs.push_back(
+        {&kOptionsArchive, bureau.sOptionsArchive, bureau.sOptionsArchive,
+         bureau.sOptionsArchive.empty() || bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut()});
+    Lieu(kDeploiement, bureau.sRepertoireDeploiement);
+    for (const CJarUtilisateur& jar : bureau.tabJarUtilisateur) Lieu(kArchives, jar.sChemin);
+    for (const CTString& sFichier : bureau.tabAutresFichiers) Lieu(kFichiers, sFichier);
+    return tabValeurs;
+}
+
+// No deployment in place of a folder set aside, and a file to pack from outside is left out.
+void CExportJavaDesktop::Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) {
+    using namespace politique;
+    stParametresBureau& bureau = m_Bureau.Parametres();
+    if (&ligne == &kArchiveur || &ligne == &kOptionsArchive || &ligne == &kDeploiement) {
+        CTString& sTexte = &ligne == &kArchiveur        ? bureau.sOutilArchive
+                           : &ligne == &kOptionsArchive ? bureau.sOptionsArchive
+                                                        : bureau.sRepertoireDeploiement;
+        if (bEcartee(sTexte)) sTexte.clear();
+    } else if (&ligne == &kArchives) {
+        std::erase_if(bureau.tabJarUtilisateur, [&](const CJarUtilisateur& jar) { return bEcartee(jar.sChemin); });
+    } else if (&ligne == &kFichiers) {
+        std::erase_if(bureau.tabAutresFichiers, bEcartee);
+    } else {
+        CExportJavaBase::Ecarte(ligne, bEcartee);
+    }
 }
 
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {

@@ -7,6 +7,11 @@
 
 namespace vxjava {
 
+// The desktop's settings that the policy decides, as one value.
+struct stReglagesBureau : stReglagesJava {
+    stParametresBureau bureau;
+};
+
 class CExportJavaDesktop final : public CExportJavaBase {
 public:
     explicit CExportJavaDesktop(IDialoguesExport& dialogues);
@@ -16,6 +21,8 @@ public:
     void StockeCheminSortie(CTStringView sChemin) override;
     bool bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) override;
     void PrepareFichiersAnalyse() override;
+    // What the record holds once written: the run's settings, but for the rows set aside and not set by the user.
+    stReglagesBureau ReglagesAEcrire();
 
 private:
     bool bInitGeneration(ETypeGeneration eType) override;
@@ -32,8 +39,9 @@ private:
     bool bPrepareProjetCible(HFenetre hParent) override;
     bool GenereArchive() override;
     bool bTermineArchive() override;
-    void ParcourtValeursRestreintes(CValeursDuRecord& valeurs) override;
-    std::function<void()> RetientReglages() override;
+    std::vector<stValeurRestreinte> ValeursRestreintes() override;
+    void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
+    void RetientStockes() override;
     int nPlanFichierCles() const override { return 8; }
     bool bAvecEtapeFinale() override { return nAccesBaseDeDonnees() != 0; }
     bool bFinaliseExport() override;
@@ -43,6 +51,7 @@ private:
     bool bLanceResultat() override;
 
     COptionsBureau m_Bureau{*this};
+    stParametresBureau m_BureauStocke;
 };
 
 }  // namespace vxjava

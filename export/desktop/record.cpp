@@ -16,7 +16,14 @@ constexpr int kPremiereVersionIDEAvecJava = 10;
 
 class CEnregistrementBureau {
 public:
+    // Reads into the exporter's settings, or writes those given.
     CEnregistrementBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) : m_Export(exporteur), m_Flux(flux) {}
+    CEnregistrementBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux, stReglagesBureau& reglages)
+        : m_Export(exporteur),
+          m_Flux(flux),
+          m_Sortie(reglages.sortie),
+          m_Java(reglages.java),
+          m_Bureau(reglages.bureau) {}
 
     void Ecrit();
     void Lit(std::uint32_t nVersion);
@@ -37,6 +44,7 @@ private:
     CErreursExport& m_Erreurs = m_Export.Erreurs();
     stEtatExport& m_Etat = m_Export.Etat();
     stIdentite& m_Identite = m_Export.Identite();
+    const stSortie& m_Sortie = m_Export.Sortie();
     stParametresJava& m_Java = m_Export.ParametresJava();
     stParametresBureau& m_Bureau = m_Export.Bureau().Parametres();
     const CTString m_sFramework = m_Export.Framework().Emplacement().sNomArchive;
@@ -44,7 +52,7 @@ private:
 
 void CEnregistrementBureau::Ecrit() {
     m_Flux.EcritU32(static_cast<std::uint32_t>(m_Etat.eType));
-    EcritIdentite(m_Flux, m_Export.Sortie(), m_Identite);
+    EcritIdentite(m_Flux, m_Sortie, m_Identite);
     m_Flux.EcritChaine(m_Java.sCompilateur).EcritChaine(m_Java.sOptionsCompilation);
     m_Flux.EcritChaine(m_Bureau.sOutilArchive).EcritChaine(m_Bureau.sOptionsArchive).EcritChaine(m_Bureau.sManifeste);
     m_Flux.EcritChaine(m_Java.sOutilExtraction).EcritChaine(m_Java.sOptionsExtraction);
@@ -171,12 +179,16 @@ void CEnregistrementBureau::RenommeAnciensFrameworks(CTString& sOptions) const {
 
 }  // namespace
 
-void EcritParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) {
+void EcritParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux, stReglagesBureau reglages) {
     flux.AjusteTaille(0);
     flux.EcritEntete(kVersion, kPremiereVersionDuFormat);
     const size_t nBloc = flux.nDebutBloc();
-    CEnregistrementBureau(exporteur, flux).Ecrit();
+    CEnregistrementBureau(exporteur, flux, reglages).Ecrit();
     flux.FinBloc(nBloc);
+}
+
+void EcritParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) {
+    EcritParametresBureau(exporteur, flux, exporteur.ReglagesAEcrire());
 }
 
 bool bLitParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) {

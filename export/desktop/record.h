@@ -7,7 +7,10 @@ namespace vxjava {
 class CExportJavaDesktop;
 class CVXBuffer;
 
-// Replaces the stream's content.
+struct stReglagesBureau;
+
+// Replaces the stream's content: with the settings given, or with those that the exporter would write.
+void EcritParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux, stReglagesBureau reglages);
 void EcritParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux);
 
 // False for a record that is damaged, cut short or too recent.

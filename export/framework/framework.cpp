@@ -37,7 +37,7 @@ std::optional<CTString> CFramework::LitVersionFramework() {
     }
     CXError erreur;
     erreur.FixeErreur(EErreur::EchecExtractionFramework, m_Export.Plateforme().sNom, u"Unknown version.");
-    erreur.AjouteMessage(msg::kLigneDeCommande, commande.sLigneAffichee());
+    erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
     erreur.AjouteTexte(sortie.sCompteRendu());
     m_Export.Erreurs().AjouteErreur(erreur);
     return std::nullopt;

@@ -158,10 +158,8 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
 // aside until this user confirms it, as a link that leads outside is.
 bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
     // As it is written: the decision itself takes its ".." both ways.
-    if (sChemin.empty() || sAccueil.empty() || !bEstDansLeDossier(sAccueil, sChemin)) return false;
-    stEtatFichier etat;
-    const CTString sComplet = RendAbsoluDepuisProjet(sChemin);
-    return systeme::nLitEtatSansSuivre(sCheminNatif(sComplet), etat) != 0 || !etat.bOrdinaire || etat.nLiens == 1;
+    return !sChemin.empty() && !sAccueil.empty() && bEstDansLeDossier(sAccueil, sChemin) &&
+           !bEstFichierAAutresNoms(sChemin, sAccueil);
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

@@ -4,110 +4,156 @@
 
 #include "export/messages.h"
 #include "support/files/path.h"
-#include "support/files/places.h"
 #include "support/text/format.h"
 
 namespace vxjava {
-
-void AjouteLigneValeur(CTString& sListe, CTStringView sNom, CTStringView sValeur) {
-    AjouteFormate(sListe, u"\n - {0} : {1}", sNom, sEchappeControles(sValeur));
-}
-
-void CValeursEcartees::RemetValeursStockees() const {
-    for (const stEcart& ecart : m_tabEcarts) {
-        if (ecart.remet) ecart.remet();
-    }
-}
-
-CTString CValeursEcartees::sListe() const {
-    CTString sListe;
-    for (const stEcart& ecart : m_tabEcarts) {
-        if (!ecart.sNom.empty()) AjouteLigneValeur(sListe, ecart.sNom, ecart.sValeur);
-    }
-    return sListe;
-}
-
-CTString CValeursDuRecord::sListeNonAdmises() const {
-    CTString sListe;
-    for (const auto& [sNom, sValeur] : m_tabNonAdmises) AjouteLigneValeur(sListe, sNom, sValeur);
-    return sListe;
-}
-
 namespace {
 
-enum class ESorteValeur {
-    Texte,  // options: digested as they are
-    Outil,  // a program, which a bare name finds on the search path: a path only when it holds a folder
-    Lieu,   // a file or a folder
-};
-
-struct stCleValeur {
+struct stNomLigne {
+    const stLignePolitique* pLigne;
     const CMessage* pNom;
-    CTStringView sCle;
-    ESorteValeur eSorte;
 };
 
-using enum ESorteValeur;
-// The keys are stored in the users' confirmations: they never change.
-const stCleValeur kCles[] = {
-    {&msg::kValeurCompilateur, u"compiler", Outil},
-    {&msg::kValeurOptionsCompilation, u"compiler.options", Texte},
-    {&msg::kValeurOutilArchive, u"archiver", Outil},
-    {&msg::kValeurOptionsArchive, u"archiver.options", Texte},
-    {&msg::kValeurOutilExtraction, u"extractor", Outil},
-    {&msg::kValeurOptionsExtraction, u"extractor.options", Texte},
-    {&msg::kValeurOutilCle, u"keytool", Outil},
-    {&msg::kValeurCommandeCle, u"keytool.options", Texte},
-    {&msg::kValeurFichierCles, u"keystore", Lieu},
-    {&msg::kValeurOutilSignature, u"signer", Outil},
-    {&msg::kValeurOptionsSignature, u"signer.options", Texte},
-    {&msg::kValeurSortie, u"output", Lieu},
-    {&msg::kValeurRepertoireDeploiement, u"deployment", Lieu},
-    {&msg::kValeurArchiveAIntegrer, u"archives", Lieu},
-    {&msg::kValeurFichierAIntegrer, u"files", Lieu},
-    {&msg::kValeurFichierUtilisateur, u"userFiles", Lieu},
-    {&msg::kValeurIcone, u"icon", Lieu},
-    {&msg::kValeurImageSplash, u"splash", Lieu},
+const stNomLigne kNoms[] = {
+    {&politique::kCompilateur, &msg::kValeurCompilateur},
+    {&politique::kOptionsCompilation, &msg::kValeurOptionsCompilation},
+    {&politique::kArchiveur, &msg::kValeurOutilArchive},
+    {&politique::kOptionsArchive, &msg::kValeurOptionsArchive},
+    {&politique::kExtracteur, &msg::kValeurOutilExtraction},
+    {&politique::kOptionsExtraction, &msg::kValeurOptionsExtraction},
+    {&politique::kOutilCle, &msg::kValeurOutilCle},
+    {&politique::kCommandeCle, &msg::kValeurCommandeCle},
+    {&politique::kFichierCles, &msg::kValeurFichierCles},
+    {&politique::kSignataire, &msg::kValeurOutilSignature},
+    {&politique::kOptionsSignature, &msg::kValeurOptionsSignature},
+    {&politique::kSortie, &msg::kValeurSortie},
+    {&politique::kDeploiement, &msg::kValeurRepertoireDeploiement},
+    {&politique::kArchives, &msg::kValeurArchiveAIntegrer},
+    {&politique::kFichiers, &msg::kValeurFichierAIntegrer},
+    {&politique::kFichiersUtilisateur, &msg::kValeurFichierUtilisateur},
+    {&politique::kIcone, &msg::kValeurIcone},
+    {&politique::kSplash, &msg::kValeurImageSplash},
 };
-
-const stCleValeur& Cle(const CMessage& nom) {
-    const auto pCle = std::ranges::find(kCles, &nom, &stCleValeur::pNom);
-    // A value without a key of its own would confirm nothing: every name has one.
-    return pCle != std::end(kCles) ? *pCle : kCles[0];
-}
 
 }  // namespace
 
-void CValeursDuRecord::Note(const CMessage& nom, CTStringView sAffichee, bool bAdmise) {
-    const stCleValeur& cle = Cle(nom);
-    const bool bChemin =
-        !sAffichee.empty() &&
-        (cle.eSorte == Lieu || (cle.eSorte == Outil && sAffichee.find_first_of(u"\\/") != sAffichee.npos));
-    const CTString sReel = bChemin ? sCheminReel(sAffichee, m_sAccueil) : CTString();
-    const CTString sSens = sReel.empty() ? CTString(sAffichee) : sReel;
-    m_Releve.Ajoute(cle.sCle, sSens);
-    // A relative path meant another place in another project.
-    m_Releve.AjouteVersion1(nom(), sAffichee, !bAdmise && bChemin && bEstCheminRelatif(sAffichee));
-    if (!bAdmise) m_tabNonAdmises.emplace_back(nom(), sSens);
+const CMessage& NomDeLigne(const stLignePolitique& ligne) {
+    const auto pNom = std::ranges::find(kNoms, &ligne, &stNomLigne::pLigne);
+    return pNom != std::end(kNoms) ? *pNom->pNom : msg::kValeurCompilateur;
 }
 
-void CValeursDuRecord::Texte(const CMessage& nom, CTString& sValeur, CTStringView sAffichee, bool bAdmise,
-                             CTString sRemplacement) {
-    Autre(
-        nom, sAffichee, bAdmise, [&] { sValeur = sRemplacement; },
-        [&sValeur, sStocke = sValeur, sRemplacement] {
-            if (sValeur == sRemplacement) sValeur = sStocke;
-        });
+void CReglagesRecus::Oublie() {
+    m_Politique.reset();
+    m_eEtat = EEtat::Libre;
+    m_NonAdmises.clear();
+    m_LignesEcartees.clear();
+    m_Choisies.clear();
 }
 
-void CValeursDuRecord::Autre(const CMessage& nom, CTStringView sAffichee, bool bAdmise,
-                             const std::function<void()>& ecarte, std::function<void()> remet) {
-    Note(nom, sAffichee, bAdmise);
-    if (bAdmise || m_eMode != EMode::Ecarte) return;
-    // Before ecarte(), which may change what sAffichee shows.
-    CValeursEcartees::stEcart ecart{nom(), CTString(sAffichee), std::move(remet)};
-    ecarte();
-    if (m_pEcartees) m_pEcartees->Ajoute(std::move(ecart));
+void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte) {
+    Oublie();
+    m_Politique.emplace(std::move(politique));
+    const std::vector<stValeurRestreinte> tabValeurs = m_Reglages.ValeursRestreintes();
+
+    // A line of an older version digested the whole record, as it then read.
+    CValeursRestreintes ancienne(sSorte);
+    for (const stValeurRestreinte& valeur : tabValeurs) {
+        const stLignePolitique& ligne = *valeur.pLigne;
+        const EDecision eDecision = m_Politique->eDecide(ligne, valeur.sValeur, valeur.bParDefaut);
+        const bool bAdmise = eDecision == EDecision::ParDefaut || eDecision == EDecision::DansLeProjet;
+        const bool bChemin =
+            !valeur.sAffichee.empty() && (ligne.eSorte != ESorteRestreinte::Options) &&
+            (ligne.eSorte != ESorteRestreinte::Outil || valeur.sAffichee.find_first_of(u"\\/") != CTString::npos);
+        ancienne.Ajoute(ligne.sCle, m_Politique->sSens(ligne, valeur.sAffichee));
+        ancienne.AjouteVersion1(NomDeLigne(ligne)(), valeur.sAffichee,
+                                !bAdmise && bChemin && bEstCheminRelatif(valeur.sAffichee));
+    }
+    m_Politique->AdmetOutilsSelonAnciennesLignes(ancienne);
+
+    for (const stValeurRestreinte& valeur : tabValeurs) {
+        if (!bUtilisable(m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut))) {
+            m_NonAdmises.push_back(valeur);
+        }
+    }
+    if (!m_NonAdmises.empty()) m_eEtat = EEtat::AQuestion;
+}
+
+const CXError& CReglagesRecus::RaisonIllisible() const {
+    static const CXError kAucune;
+    return m_Politique ? m_Politique->RaisonIllisible() : kAucune;
+}
+
+CTString CReglagesRecus::sListeNonAdmises() const {
+    std::vector<stValeurListee> tabListees;
+    for (const stValeurRestreinte& valeur : m_NonAdmises) {
+        tabListees.push_back({NomDeLigne(*valeur.pLigne)(),
+                              CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)),
+                              {}});
+    }
+    return sListeValeurs(tabListees, EFormeListe::Module);
+}
+
+bool CReglagesRecus::bUtilise(CErreurFacultative erreur) {
+    if (m_eEtat != EEtat::AQuestion) return true;
+    m_eEtat = EEtat::Utilisees;
+    bool bTous = true;
+    for (const stValeurRestreinte& valeur : m_NonAdmises) {
+        bTous = m_Politique->bConfirme(*valeur.pLigne, valeur.sValeur, erreur) && bTous;
+    }
+    return bTous;
+}
+
+std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
+    if (m_eEtat != EEtat::AQuestion) return std::nullopt;
+    m_eEtat = EEtat::Ecartees;
+    std::vector<stValeurListee> tabListees;
+    for (const stValeurRestreinte& valeur : m_NonAdmises) {
+        tabListees.push_back({NomDeLigne(*valeur.pLigne)(), m_Politique->Affiche(*valeur.pLigne, valeur.sValeur), {}});
+        m_LignesEcartees.insert(valeur.pLigne->sCle);
+    }
+    for (const stLignePolitique* pLigne : LignesPolitique()) {
+        if (!m_LignesEcartees.contains(pLigne->sCle)) continue;
+        m_Reglages.Ecarte(*pLigne,
+                          [&](CTStringView sValeur) { return !bUtilisable(m_Politique->eDecide(*pLigne, sValeur)); });
+    }
+    return sListeValeurs(tabListees, EFormeListe::Module);
+}
+
+bool CReglagesRecus::bConfirmeSi(const std::function<bool(const stValeurRestreinte&)>& bChoisie,
+                                 CErreurFacultative erreur) {
+    if (!m_Politique) return true;
+    bool bTous = true;
+    for (const stValeurRestreinte& valeur : m_Reglages.ValeursRestreintes()) {
+        if (!bChoisie(valeur) || bUtilisable(m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut)))
+            continue;
+        bTous = m_Politique->bConfirme(*valeur.pLigne, valeur.sValeur, erreur) && bTous;
+    }
+    return bTous;
+}
+
+// The question came first: what the run holds is what the user answered to use, the defaults that took the place of
+// what was set aside, or what the pages set.
+bool CReglagesRecus::bConfirmeAffichees(CErreurFacultative erreur) {
+    if (m_eEtat == EEtat::AQuestion) return true;
+    return bConfirmeSi([](const stValeurRestreinte&) { return true; }, erreur);
+}
+
+bool CReglagesRecus::bConfirmeChoix(CErreurFacultative erreur) {
+    return bConfirmeSi([&](const stValeurRestreinte& valeur) { return m_Choisies.contains(valeur.pLigne->sCle); },
+                       erreur);
+}
+
+bool CReglagesRecus::bEcritStockee(const stLignePolitique& ligne) const {
+    return m_LignesEcartees.contains(ligne.sCle) && !m_Choisies.contains(ligne.sCle);
+}
+
+bool CReglagesRecus::bConfirmeTout(CTStringArray& tabConfirmees, CErreurFacultative erreur) {
+    for (const stValeurRestreinte& valeur : m_NonAdmises) {
+        tabConfirmees.push_back(
+            Formate(u"{0} : {1}", NomDeLigne(*valeur.pLigne)(),
+                    CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)).sTexte()));
+    }
+    return bUtilise(erreur);
 }
 
 }  // namespace vxjava

@@ -1,111 +1,91 @@
-// The restricted values of a settings record (see support/trust/confirmations.h) and what one run sets aside of them.
+// The restricted values of an exporter's settings (support/trust/policy.h), and the order in which a run deals with
+// them.
 //
-// An exporter walks its restricted values once through CValeursDuRecord, in one order: to take their digest, to list
-// them for a confirmation, to count those that a received record could not use, or to set those aside for the run.
-// A value is "admitted" when it is its default, or stays in the project: a received record may use it as it is. One
-// that is not is replaced in the run's settings only; a file to pack from outside is left out. The record is written
-// with each of them as it is stored, unless the run changed it, so that nothing stored is lost.
+// The settings that a record holds are a value, the stored settings. A run works on a copy of them, the run's
+// settings: the policy decides each restricted value of it, and those that it sets aside are replaced in the copy
+// alone and listed. The wizard's pages change the copy, and note the rows that the user set. The record that is
+// written is the stored settings with what the user set: a row set aside and not set by the user is written as it is
+// stored, every other as the run holds it. Nothing is put back into the run's settings, and nothing holds a
+// reference into them.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "support/messages/message.h"
 #include "support/trust/confirmations.h"
+#include "support/trust/policy.h"
 
 namespace vxjava {
 
-// " - name : value", one a line, each after a line break: how a warning or a question lists values.
-void AjouteLigneValeur(CTString& sListe, CTStringView sNom, CTStringView sValeur);
+// How the module names a row in its warnings and questions.
+const CMessage& NomDeLigne(const stLignePolitique& ligne);
 
-// What one run set aside, to name in the run's warning and to write in the record as it is stored.
-class CValeursEcartees {
-public:
-    struct stEcart {
-        CTString sNom;
-        CTString sValeur;             // as it is shown: passwords masked
-        std::function<void()> remet;  // puts the stored value back, unless the run changed it since
-    };
-
-    bool bVide() const { return m_tabEcarts.empty(); }
-    const std::vector<stEcart>& Ecarts() const { return m_tabEcarts; }
-    void Ajoute(stEcart ecart) { m_tabEcarts.push_back(std::move(ecart)); }
-    void Oublie() { m_tabEcarts.clear(); }
-
-    // Into the settings that are about to be written, which the exporter then gives back to the run.
-    void RemetValeursStockees() const;
-
-    // " - name : value", one a line, with the control characters of each value escaped.
-    CTString sListe() const;
-
-private:
-    std::vector<stEcart> m_tabEcarts;
+// One restricted value of a run's settings.
+struct stValeurRestreinte {
+    const stLignePolitique* pLigne;
+    CTString sValeur;    // as the settings hold it
+    CTString sAffichee;  // as it is shown: relative to the project, secrets masked
+    bool bParDefaut;     // its row's default, or this user's own command for this run
 };
 
-class CValeursDuRecord {
+// The rows of one exporter's settings, implemented over its own settings values.
+class IReglagesRestreints {
 public:
-    enum class EMode {
-        Releve,  // only notes each value
-        Ecarte,  // also sets aside those that are not admitted
-    };
+    virtual ~IReglagesRestreints() = default;
+    // Every restricted value of the run's settings, in one order that never changes.
+    virtual std::vector<stValeurRestreinte> ValeursRestreintes() = 0;
+    // In the run's settings only: the row's values for which bEcartee answers true give way to what stands in for
+    // them (a default, or nothing for a file to pack).
+    virtual void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) = 0;
+};
 
-    // Relative paths start from the project folder, sAccueil.
-    CValeursDuRecord(EMode eMode, CTStringView sSorte, CTStringView sAccueil, CValeursEcartees* pEcartees = nullptr)
-        : m_eMode(eMode), m_Releve(sSorte), m_sAccueil(sAccueil), m_pEcartees(pEcartees) {}
+// The order of a run: decide, ask, set aside, confirm, write. One per exporter, reset with each run.
+class CReglagesRecus {
+public:
+    explicit CReglagesRecus(IReglagesRestreints& reglages) : m_Reglages(reglages) {}
 
-    // Each value is named by one of the messages kValeur..., which gives it a key that its words do not change,
-    // and says whether it names a place, which its digest then holds instead of its text.
+    // Once the run's settings are read and the IDE's own overrides applied. sSorte names the record's kind in the
+    // digests of older versions.
+    void Decide(CPolitique politique, CTStringView sSorte);
+    void Oublie();
 
-    // A text: a tool, its options, a folder. sAffichee is how it is shown (relative to the project, passwords
-    // masked); sRemplacement takes its place when it is set aside.
-    void Texte(const CMessage& nom, CTString& sValeur, CTStringView sAffichee, bool bAdmise,
-               CTString sRemplacement = {});
-
-    // A value that the exporter replaces itself: ecarte() sets it aside, remet() puts the stored one back.
-    void Autre(const CMessage& nom, CTStringView sAffichee, bool bAdmise, const std::function<void()>& ecarte,
-               std::function<void()> remet);
-
-    // Files to pack: those that are not admitted are left out for the run. A list that the run changed is kept
-    // as the run left it.
-    template <class Element>
-    void Fichiers(const CMessage& nom, std::vector<Element>& tabFichiers,
-                  const std::function<CTString(const Element&)>& sAffiche,
-                  const std::function<bool(const Element&)>& bAdmis) {
-        std::vector<Element> tabGardes;
-        for (const Element& fichier : tabFichiers) {
-            const bool bAdmise = bAdmis(fichier);
-            Note(nom, sAffiche(fichier), bAdmise);
-            if (bAdmise || m_eMode != EMode::Ecarte) {
-                tabGardes.push_back(fichier);
-            } else if (m_pEcartees) {
-                m_pEcartees->Ajoute({nom(), sAffiche(fichier), {}});
-            }
-        }
-        if (m_eMode != EMode::Ecarte || tabGardes.size() == tabFichiers.size()) return;
-        std::vector<Element> tabStockes = std::exchange(tabFichiers, tabGardes);
-        if (m_pEcartees) {
-            m_pEcartees->Ajoute({{}, {}, [&tabFichiers, tabGardes, tabStockes] {
-                                     if (tabFichiers == tabGardes) tabFichiers = tabStockes;
-                                 }});
-        }
-    }
-
-    bool bEcarte() const { return m_eMode == EMode::Ecarte; }
-    const CValeursRestreintes& Releve() const { return m_Releve; }
-    // Those that a received record may not use until it is confirmed, by their names and what they mean: a path's
-    // real place.
-    size_t nNonAdmises() const { return m_tabNonAdmises.size(); }
-    const std::vector<std::pair<CTString, CTString>>& NonAdmises() const { return m_tabNonAdmises; }
+    // Values that this user has not confirmed for this project, and that nothing answered yet.
+    bool bQuestionEnAttente() const { return m_eEtat == EEtat::AQuestion; }
+    // Those values, for the question: each by what it means (a place by its real path).
     CTString sListeNonAdmises() const;
+    // The answer that uses them: each is confirmed, and the run keeps them.
+    bool bUtilise(CErreurFacultative erreur = {});
+    // Sets aside, once, what the run may not use: the list for the warning, or nothing when nothing was set aside.
+    std::optional<CTString> EcarteNonAdmises();
+    bool bIllisible() const { return m_Politique && m_Politique->bIllisible(); }
+    const CXError& RaisonIllisible() const;
+
+    // A page set the row's value, whatever it was.
+    void NoteChoix(const stLignePolitique& ligne) { m_Choisies.insert(ligne.sCle); }
+    // The wizard's Finish: what the run's settings hold now, the pages showed.
+    bool bConfirmeAffichees(CErreurFacultative erreur = {});
+    // When the record is written: what the user set is this user's choice.
+    bool bConfirmeChoix(CErreurFacultative erreur = {});
+    // Whether the record holds the row as it is stored rather than as the run does.
+    bool bEcritStockee(const stLignePolitique& ligne) const;
+
+    // For `vxhost confirm`: every value that the run could not use, "name: meaning", once confirmed.
+    bool bConfirmeTout(CTStringArray& tabConfirmees, CErreurFacultative erreur = {});
 
 private:
-    void Note(const CMessage& nom, CTStringView sAffichee, bool bAdmise);
+    enum class EEtat { Libre, AQuestion, Utilisees, Ecartees };
 
-    EMode m_eMode;
-    CValeursRestreintes m_Releve;
-    CTString m_sAccueil;
-    CValeursEcartees* m_pEcartees;
-    std::vector<std::pair<CTString, CTString>> m_tabNonAdmises;
+    bool bConfirmeSi(const std::function<bool(const stValeurRestreinte&)>& bChoisie, CErreurFacultative erreur);
+
+    IReglagesRestreints& m_Reglages;
+    std::optional<CPolitique> m_Politique;
+    EEtat m_eEtat = EEtat::Libre;
+    std::vector<stValeurRestreinte> m_NonAdmises;  // as decided
+    std::set<CTStringView> m_LignesEcartees;
+    std::set<CTStringView> m_Choisies;
 };
 
 }  // namespace vxjava

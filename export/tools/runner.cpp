@@ -162,7 +162,7 @@ void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTString
         erreur.AjouteTexte(sCause);
     }
     erreur.AjouteTexte({});
-    erreur.AjouteMessage(msg::kLigneDeCommande, commande.sLigneAffichee());
+    erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
     erreur.AjouteTexte({});
     erreur.AjouteMessage(msg::kErreurRetournee);
     erreur.AjouteTexte(sSansSecret(commande, sTexte));
@@ -178,8 +178,8 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
     if (bCreeRepertoire(sRepertoire) &&
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
-        trace.bEcritTexte(Concatene(commande.sLigneAffichee(), kFinLigne, sSansSecret(commande, sortie.sCompteRendu()),
-                                    kSeparateurTrace));
+        trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
+                                    sSansSecret(commande, sortie.sCompteRendu()), kSeparateurTrace));
     }
 }
 

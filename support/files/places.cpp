@@ -33,4 +33,10 @@ bool bEstDansLeDossier(CTStringView sDossier, CTStringView sChemin) {
     return bDedans(sJoint) && bDedans(sCheminComplet(sJoint));
 }
 
+bool bEstFichierAAutresNoms(CTStringView sChemin, CTStringView sDepuis) {
+    const CTString sReel = sCheminReel(sChemin, sDepuis);
+    stEtatFichier etat;
+    return !sReel.empty() && systeme::nLitEtat(sVersUtf8(sReel), etat) == 0 && etat.bOrdinaire && etat.nLiens > 1;
+}
+
 }  // namespace vxjava

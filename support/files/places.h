@@ -18,5 +18,8 @@ namespace vxjava {
 CTString sCheminReel(CTStringView sChemin, CTStringView sDepuis = {});
 // The decision. A relative path starts from the folder; a folder that does not exist holds nothing.
 bool bEstDansLeDossier(CTStringView sDossier, CTStringView sChemin);
+// A regular file that has other names: it may be another name of anybody's file, so a received project's one counts
+// as outside. A relative path starts from sDepuis.
+bool bEstFichierAAutresNoms(CTStringView sChemin, CTStringView sDepuis = {});
 
 }  // namespace vxjava

@@ -106,10 +106,17 @@ CCommande& CCommande::AjouteSecret(CTStringView sOption, CTStringView sSecret) {
 
 // Secrets travel in the environment, which is not shown. Masking look-alikes in the arguments
 // would reveal them: a password is often the name of the application.
-CTString CCommande::sLigneAffichee() const {
+CTString CCommande::sLigne() const {
     CTString sLigne = sCiteArgument(sProgramme);
     for (const CTString& sArgument : tabArguments) sLigne += u' ' + sCiteArgument(sArgument);
     return sLigne;
+}
+
+CValeurAffichee CCommande::LigneAffichee() const {
+    std::vector<CValeurAffichee> tabParties{CValeurAffichee::Texte(sCiteArgument(sProgramme))};
+    for (const CTString& sArgument : tabArguments)
+        tabParties.push_back(CValeurAffichee::Texte(sCiteArgument(sArgument)));
+    return CValeurAffichee::Jointes(tabParties, u" ");
 }
 
 CTString CCommande::sMasqueSecrets(CTStringView sTexte) const {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "support/text/shown_value.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -47,8 +48,11 @@ struct CCommande {
     // For "-storepass", adds "-storepass:env" and the name of a variable that holds the secret.
     CCommande& AjouteSecret(CTStringView sOption, CTStringView sSecret);
 
-    // The command on one line, for logs and messages: it holds no secret.
-    CTString sLigneAffichee() const;
+    // The command on one line, each argument quoted as Windows reads it: it holds no secret.
+    CTString sLigne() const;
+    // The same, as logs and messages show it: each argument cut and escaped, since a received setting may have put
+    // there what a terminal obeys.
+    CValeurAffichee LigneAffichee() const;
     // For what a tool printed, which may repeat a secret.
     CTString sMasqueSecrets(CTStringView sTexte) const;
 

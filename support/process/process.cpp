@@ -28,7 +28,7 @@ class CLanceProcessus final : public IProcessus {
 public:
     int nLance(const CCommande& commande) {
         // The system would silently cut the text there.
-        if (commande.sDossier.find(u'\0') != kIntrouvable || commande.sLigneAffichee().find(u'\0') != kIntrouvable)
+        if (commande.sDossier.find(u'\0') != kIntrouvable || commande.sLigne().find(u'\0') != kIntrouvable)
             return EINVAL;
         stLancement lancement = VersLancement(commande);
         if (ITemoinLancements* pTemoin = g_pTemoin; pTemoin && !commande.bDetachee) {

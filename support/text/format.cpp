@@ -106,10 +106,18 @@ void AjouteHexaMajuscule(CTString& sTexte, uint64_t n, size_t nChiffres) {
 
 namespace {
 
-// Shown as "\uHHHH", first and last of each range: the marks and controls of direction, and the separators of lines
-// and of paragraphs (U+2028 and U+2029, just before U+202A).
+// Shown as "\uHHHH", or "\UHHHHHHHH" beyond the first plane, first and last of each range: every format character
+// (a mark of direction, a joiner, a character that shows nothing, a tag), the separators of lines and of paragraphs,
+// and the characters that look like "/" or "\", which would make a path seem to lie where it does not.
 constexpr std::pair<char32_t, char32_t> kPlagesEchappees[] = {
-    {0x061C, 0x061C}, {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2066, 0x2069}};
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2044, 0x2044},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0x2215, 0x2216},   {0x2571, 0x2572},
+    {0x27CB, 0x27CB},   {0x27CD, 0x27CD},   {0x29F5, 0x29F5},   {0x29F8, 0x29F9},   {0x2F03, 0x2F03},
+    {0xFE68, 0xFE68},   {0xFEFF, 0xFEFF},   {0xFF0F, 0xFF0F},   {0xFF3C, 0xFF3C},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
 
 bool bEchappeEnUnite(char32_t c) {
     return bEstDemiPaire(c) || std::ranges::any_of(kPlagesEchappees, [c](const auto& plage) {
@@ -136,8 +144,11 @@ CTString sEchappeControles(CTStringView sTexte) {
             sAffiche += u"\\x";
             AjouteHexaMajuscule(sAffiche, c, kChiffresOctet);
         } else if (bEchappeEnUnite(c)) {
-            sAffiche += u"\\u";
-            AjouteHexaMajuscule(sAffiche, c, kChiffresUnite);
+            constexpr char32_t kFinPremierPlan = 0xFFFF;
+            constexpr size_t kChiffresPoint = 8;
+            const bool bPremierPlan = c <= kFinPremierPlan;
+            sAffiche += bPremierPlan ? u"\\u" : u"\\U";
+            AjouteHexaMajuscule(sAffiche, c, bPremierPlan ? kChiffresUnite : kChiffresPoint);
         } else {
             sAffiche.append(sTexte.substr(n, nUnites));
         }

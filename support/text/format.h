@@ -82,10 +82,11 @@ void AjouteHexaMajuscule(CTString& sTexte, uint64_t n, size_t nChiffres = 1);
 
 // A value as it is shown to the user, in a message, a question or on a console. Each control character is written as
 // an escape, so that a value that came from outside can neither hide what stands beside it nor make a line of its own:
-// "\r", "\n" and "\t"; "\xHH" for the other C0 controls, DEL and the C1 controls; "\uHHHH" for the marks and
-// controls of direction (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), the line and paragraph
-// separators, and half of a surrogate pair alone. Digits are capitals. All else is shown as it is, a backslash too,
-// since paths hold them.
+// "\r", "\n" and "\t"; "\xHH" for the other C0 controls, DEL and the C1 controls; "\uHHHH" ("\UHHHHHHHH" beyond
+// U+FFFF) for every format character (marks and controls of direction, joiners, U+FEFF, tags...), the line and
+// paragraph separators, half of a surrogate pair alone, and the look-alikes of "/" and "\" (U+2044, U+2215, U+29F8,
+// U+FF0F, U+29F5, U+FF3C...). Digits are capitals. All else is shown as it is, a backslash too, since paths hold them.
+// Outside values reach it through CValeurAffichee (support/text/shown_value.h).
 CTString sEchappeControles(CTStringView sTexte);
 
 // As "%.*f" does in the C locale.

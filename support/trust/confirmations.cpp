@@ -45,14 +45,14 @@ std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTStri
     return sSha256Hex(sOctets);
 }
 
-// The digests that the file holds; nothing when it is missing.
-bool bLitEmpreintes(CTStringView sFichier, CTStringArray& tabEmpreintes, CErreurFacultative erreur) {
-    tabEmpreintes.clear();
+// Every line of the file as it is; none when it is missing.
+bool bLitLignes(CTStringView sFichier, CTStringArray& tabLignes, CErreurFacultative erreur) {
+    tabLignes.clear();
     if (!bCheminExiste(sFichier)) return true;
     CTString sTexte;
     if (!bChargeFichierTexte(sFichier, sTexte, EGenreFichier::Parametres, erreur)) return false;
     for (const CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (bEstEmpreinte(sLigne)) tabEmpreintes.emplace_back(sLigne);
+        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
     }
     return true;
 }
@@ -68,27 +68,29 @@ std::optional<std::string> CValeursRestreintes::EmpreinteVersion1() const {
     return sEmpreinteDe(m_sSorte, m_tabVersion1);
 }
 
+std::string sEmpreinteDeTextes(std::initializer_list<CTStringView> tabTextes) {
+    std::string sOctets;
+    for (const CTStringView sTexte : tabTextes) AjouteTexte(sOctets, sTexte);
+    return sVersUtf8(kVersion2) + sSha256Hex(sOctets);
+}
+
 CTString sFichierConfirmations(CTStringView sRepertoireProfil) {
     return sJointChemin(sRepertoireProfil, kFichier);
 }
 
-EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
-    CTStringArray tabEmpreintes;
-    if (!bLitEmpreintes(sFichierConfirmations(sRepertoireProfil), tabEmpreintes, erreur)) return EConfiance::Illisible;
-    const CTString sCherchee = sDepuisUtf8(sEmpreinte);
-    return std::ranges::find(tabEmpreintes, sCherchee) != tabEmpreintes.end() ? EConfiance::Confirme
-                                                                              : EConfiance::NonConfirme;
+bool bLitEmpreintes(CTStringView sRepertoireProfil, std::set<std::string>& empreintes, CErreurFacultative erreur) {
+    CTStringArray tabLignes;
+    if (!bLitLignes(sFichierConfirmations(sRepertoireProfil), tabLignes, erreur)) return false;
+    for (const CTString& sLigne : tabLignes) {
+        if (bEstEmpreinte(sLigne)) empreintes.insert(sVersUtf8(sLigne));
+    }
+    return true;
 }
 
-EConfiance eLitConfiance(CTStringView sRepertoireProfil, const CValeursRestreintes& valeurs,
-                         CErreurFacultative erreur) {
-    CTStringArray tabEmpreintes;
-    if (!bLitEmpreintes(sFichierConfirmations(sRepertoireProfil), tabEmpreintes, erreur)) return EConfiance::Illisible;
-    const auto bConnue = [&](const std::optional<std::string>& sEmpreinte) {
-        return sEmpreinte && std::ranges::find(tabEmpreintes, sDepuisUtf8(*sEmpreinte)) != tabEmpreintes.end();
-    };
-    return bConnue(valeurs.sEmpreinte()) || bConnue(valeurs.EmpreinteVersion1()) ? EConfiance::Confirme
-                                                                                 : EConfiance::NonConfirme;
+EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
+    std::set<std::string> empreintes;
+    if (!bLitEmpreintes(sRepertoireProfil, empreintes, erreur)) return EConfiance::Illisible;
+    return empreintes.contains(std::string(sEmpreinte)) ? EConfiance::Confirme : EConfiance::NonConfirme;
 }
 
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
@@ -102,13 +104,15 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, true);
     if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, sVerrou)) return false;
 
-    CTStringArray tabEmpreintes;
-    if (!bLitEmpreintes(sFichier, tabEmpreintes, erreur)) return false;
+    CTStringArray tabLignes;
+    if (!bLitLignes(sFichier, tabLignes, erreur)) return false;
     const CTString sNouvelle = sDepuisUtf8(sEmpreinte);
-    if (std::ranges::find(tabEmpreintes, sNouvelle) != tabEmpreintes.end()) return true;
-    tabEmpreintes.push_back(sNouvelle);
-    tabEmpreintes.insert(tabEmpreintes.begin(), CTString(kEntete));
-    return bEcritFichierPrive(sFichier, sVersUtf8(sJoint(tabEmpreintes, u"\n")) + "\n", erreur);
+    if (std::ranges::find(tabLignes, sNouvelle) != tabLignes.end()) return true;
+    // Only the header is written anew; a line of another version, or a comment, stays where it was.
+    std::erase(tabLignes, CTString(kEntete));
+    tabLignes.insert(tabLignes.begin(), CTString(kEntete));
+    tabLignes.push_back(sNouvelle);
+    return bEcritFichierPrive(sFichier, sVersUtf8(sJoint(tabLignes, u"\n")) + "\n", erreur);
 }
 
 }  // namespace vxjava

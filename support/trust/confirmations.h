@@ -1,11 +1,10 @@
-// Settings that name a program, give a tool its options or name a place outside the project folder are used only when
-// this user wrote or confirmed them: a project received from someone else could otherwise run a program, or write or
-// pack files outside its folder. Such values are "restricted". What this user trusts is kept as the digest of the
-// restricted values of a record, one a line, in a file of the user's own folder that no project reaches, so that a
-// change to any other value of the record asks for no new confirmation.
+// What this user confirmed of the values that a project names and that could run a program or reach outside its
+// folder (support/trust/policy.h): digests, one a line, in a file of the user's own folder that no project reaches.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,13 +15,9 @@
 
 namespace vxjava {
 
-// The restricted values of one record, in the order in which its reader meets them. Two records whose restricted
-// values are the same, in the same fields, have the same digest; a record of another kind never has.
-//
-// A value is digested under a key that names its field for good, whatever words show it, and by what it means: a path
-// by its real place (support/files/places.h), so that a relative folder confirmed in one project confirms nothing in
-// another. The first version of the digest took each value's label and text as shown; what it confirmed still reads
-// where that digest can mean nothing else, that is unless one of the paths that the record may not use was relative.
+// The restricted values of one record, as the versions before confirmations were for one project digested them:
+// every value of the record together, under its key and by what it meant, and in the first version by its label and
+// text as shown. Only CPolitique reads them now, to tell which older lines still confirm something.
 class CValeursRestreintes {
 public:
     explicit CValeursRestreintes(CTStringView sSorte) : m_sSorte(sSorte) {}
@@ -46,20 +41,22 @@ private:
     bool m_bVersion1Ambigue = false;
 };
 
+// "2:" and the digest of the texts, each preceded by its length, so that no two lists of texts give the same bytes.
+std::string sEmpreinteDeTextes(std::initializer_list<CTStringView> tabTextes);
+
 // "VXJava/Confirmations.txt" in the user's profile folder.
 CTString sFichierConfirmations(CTStringView sRepertoireProfil);
 
-enum class EConfiance { Confirme, NonConfirme, Illisible };
+// The digests that the file holds, of any version. A missing file holds none; one that exists but cannot be read (a
+// folder, no right to read it) fails, with why in the error, so that a warning can say so instead of "not confirmed".
+bool bLitEmpreintes(CTStringView sRepertoireProfil, std::set<std::string>& empreintes, CErreurFacultative erreur = {});
 
-// A missing file confirms nothing. One that exists but cannot be read (a folder, no right to read it) answers
-// Illisible, with why in the error, so that a warning can say so instead of "not confirmed".
+enum class EConfiance { Confirme, NonConfirme, Illisible };
 EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur = {});
-// By either version of the values' digest.
-EConfiance eLitConfiance(CTStringView sRepertoireProfil, const CValeursRestreintes& valeurs,
-                         CErreurFacultative erreur = {});
 
 // Adds it, in a folder that only the user can enter; a digest already there is not added twice. The file changes
-// under a lock, so that of confirmations made at once none is lost; what it held stays, older digests included.
+// under a lock, so that of confirmations made at once none is lost; every line that it held stays as it was, those
+// of other versions and comments included.
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur = {});
 
 }  // namespace vxjava

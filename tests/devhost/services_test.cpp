@@ -284,8 +284,8 @@ TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserConfirmedIt) {
 }
 
 // Files to pack that lie outside the project, by their path or through a link, wait for the user's confirmation;
-// the store keeps them meanwhile.
-TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsIt) {
+// the store keeps them meanwhile. One that does not exist yet is outside all the same.
+TEST(FileStore, HidesFromTheModuleWhatIsOutsideTheProjectUntilTheUserConfirmsIt) {
     const TempFolder outside({{u"secret.txt", "s"}, {u"chosen.txt", "c"}});
     const TempFolder project({{u"files/help.txt", "h"}});
     std::filesystem::create_symlink(sVersUtf8(outside.Path(u"secret.txt")), sVersUtf8(project.Path(u"files/link.txt")));
@@ -303,14 +303,15 @@ TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsI
     {
         const auto ide = Open(user);
         devhost::FileStore& store = ide->FichiersProjet();
-        EXPECT_THAT(store.ListeFichiers(), ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"missing.txt")));
+        EXPECT_THAT(store.ListeFichiers(), ElementsAre(project.Path(u"files/help.txt")));
         EXPECT_FALSE(store.bEstInclus(outside.Path(u"secret.txt")));
         EXPECT_EQ(store.sLitProprietes(project.Path(u"files/link.txt")), "");
         const std::string warning = sVersUtf8(ide->received().Warning(u"P"));
         EXPECT_THAT(warning, testing::HasSubstr(
                                  "\n  android.files: " + sVersUtf8(devhost::RealPath(outside.Path(u"secret.txt"))) +
                                  " (left out of the package)"));
-        EXPECT_EQ(std::ranges::count(warning, '\n'), 2) << warning;  // the link and the path are one file
+        EXPECT_THAT(warning, testing::HasSubstr("\n  android.files: " + sVersUtf8(outside.Path(u"missing.txt"))));
+        EXPECT_EQ(std::ranges::count(warning, '\n'), 3) << warning;  // the link and the path are one file
 
         // What the wizard adds is the user's choice, and the store saves the list whole.
         store.AjouteFichier(outside.Path(u"chosen.txt"));
@@ -319,14 +320,13 @@ TEST(FileStore, HidesFromTheModuleWhatLiesOutsideTheProjectUntilTheUserConfirmsI
         store.Save();
     }
     const auto again = Open(user);
-    EXPECT_THAT(
-        again->FichiersProjet().ListeFichiers(),
-        ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"missing.txt"), outside.Path(u"chosen.txt")));
+    EXPECT_THAT(again->FichiersProjet().ListeFichiers(),
+                ElementsAre(project.Path(u"files/help.txt"), outside.Path(u"chosen.txt")));
     EXPECT_THAT(sVersUtf8(again->received().Warning(u"P")), testing::HasSubstr("  .vxhost/android.files: "));
 
     again->received().ConfirmAll();
     EXPECT_EQ(Open(user)->FichiersProjet().ListeFichiers().size(), 5u);
-    EXPECT_EQ(Open(TempFolder())->FichiersProjet().ListeFichiers().size(), 2u);
+    EXPECT_EQ(Open(TempFolder())->FichiersProjet().ListeFichiers().size(), 1u);
 }
 
 TEST(Project, KeepsEachPlatformsSettings) {

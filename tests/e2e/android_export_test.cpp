@@ -177,7 +177,7 @@ TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {
                                "\nTo use them, confirm them for this user: vxhost confirm .*"});
     EXPECT_THAT(folder_.ReadText(In(u"Android/Trace.log")), Not(HasText(In(u"sdk"))));
 
-    ChooseSdk(VxhostUserFolder(), folder_.Path(In(u"sdk")));
+    ChooseSdk(VxhostUserFolder(), folder_.Path(kProject), folder_.Path(In(u"sdk")));
     const Outcome chosen = Export();
     ASSERT_EQ(chosen.status, 0) << chosen;
     EXPECT_EQ(folder_.Read(u"ran"), "ran\n");

@@ -41,7 +41,7 @@ class AndroidFaults : public testing::Test {
 protected:
     void SetUp() override {
         for (const auto& [tool, script] : kQuickTools) Install(tool, script);
-        ChooseSdk(folder_.Path(u"user/vxhost"), folder_.Path(u"sdk"));
+        ChooseSdk(folder_.Path(u"user/vxhost"), folder_.Path(u"app"), folder_.Path(u"sdk"));
         const Outcome first = Export();
         ASSERT_EQ(first.status, 0) << first;
     }

@@ -53,6 +53,26 @@ TEST(ConfirmationsOfAUser, MadeAtOnceAreAllKept) {
     EXPECT_EQ(Digests(me), size_t{kProjects});
 }
 
+// The file is shared with other versions of the module, and with the user: a new confirmation keeps a line of a later
+// version and a comment as they were.
+TEST(ConfirmationsOfAUser, KeepTheLinesThatThisVersionDoesNotRead) {
+    const TempFolder root, me;
+    root.Write(u"p/project.zk", R"(Trace(1))");
+    root.Write(u"p/project.json",
+               sVersUtf8(Formate(uR"({"name": "P", "analysis": "{0}"})", root.Path(u"ana/Base.ana"))));
+    root.Write(u"ana/Base.VXD", "description");
+    const std::string kept =
+        "# VXJava confirmations, version 2\n# the analysis of the team, checked by hand\n3:" + std::string(64, 'a') +
+        "\n";
+    me.Write(u"vxhost/VXJava/Confirmations.txt", kept);
+
+    const Outcome confirmed = VxhostAs(me.Path(), {u"confirm", root.Path(u"p")});
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    const std::string file = me.Read(u"vxhost/VXJava/Confirmations.txt");
+    EXPECT_TRUE(file.starts_with(kept)) << file;
+    EXPECT_EQ(Digests(me), 2u);
+}
+
 // A deployment folder typed as "..\site" in one project means that project's neighbour: once confirmed there, it
 // confirms nothing in a copy of the project that lies elsewhere, whose "..\site" is another folder.
 TEST(ConfirmationsOfAUser, OfARelativeFolderHoldForThePlaceThatItMeantAlone) {

@@ -61,7 +61,7 @@ void AddSdkWithExtras(const TempFolder& project) {
                   R"(<resources><integer name="google_play_services_version">1</integer></resources>)");
     project.Write(support + u"source.properties", "Extra.VendorId=android\nExtra.Path=support\n");
     project.Write(support + u"v4/android-support-v4.jar", archive);
-    ChooseSdk(VxhostUserFolder(), project.Path(u"sdk"));
+    ChooseSdk(VxhostUserFolder(), project.Path(), project.Path(u"sdk"));
 }
 
 TEST(Controls, EveryAndroidKindExportsToAPackage) {

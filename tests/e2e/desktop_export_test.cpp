@@ -197,6 +197,19 @@ TEST_F(DesktopExport, ACompilerErrorIsExplainedAndLeavesThePreviousArchive) {
     EXPECT_TRUE(home.Has(u"Java/Compile/Compile.bat"));
 }
 
+// A tool that this user confirmed may have an escape sequence in its path: the failure report shows the command
+// escaped, so that no terminal obeys it.
+TEST_F(DesktopExport, AFailedToolWhosePathHoldsAnEscapeIsShownEscaped) {
+    const CTString tool = home.Write(u"tools/ja\x1b[2Kr", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(sVersUtf8(tool), std::filesystem::perms::owner_all);
+    exporter->Bureau().Parametres().sOutilArchive = tool;
+    SaveSettings(/*confirmed=*/true);
+    const Outcome failed = Export(u"application");
+    EXPECT_EQ(failed.status, kFailed);
+    EXPECT_THAT(failed.output, AllOf(HasSubstr("Ligne de commande : "), HasSubstr("tools/ja\\x1B[2Kr")));
+    EXPECT_EQ(failed.output.find('\x1b'), std::string::npos) << failed;
+}
+
 class FaultyTool : public DesktopExport, public testing::WithParamInterface<std::string> {};
 
 TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {

@@ -158,6 +158,44 @@ TEST_F(ReceivedProjectJson, SignsWithAKeyStoreOutsideTheProjectOnlyOnceThisUserC
     EXPECT_EQ(Signer(), "CN=Colleague");
 }
 
+// A key store that is not there yet is judged by where it would be: outside the project, it is set aside as any other,
+// and the debug key signs, with no password asked for.
+TEST_F(ReceivedProjectJson, SetsAsideAKeyStoreOutsideTheProjectThatIsNotThere) {
+    const CTString description = folder_.ReadText(u"app/project.json");
+    folder_.Write(u"app/project.json",
+                  sVersUtf8(sRemplace(description, uR"("permissions":)",
+                                      Formate(uR"("signing": {"keyStore": "{0}", "alias": "theirs"}, "permissions":)",
+                                              folder_.Path(u"theirs/missing/key.jks")))));
+    const Outcome mine =
+        Vxhost({u"export", folder_.Path(u"app"), u"--target", u"android"}, {{u"XDG_DATA_HOME", me_.Path()}});
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr(sVersUtf8(Formate(u"\n  android.signing.keyStore: {0} (the package is signed "
+                                                         u"with the debug key instead)\n",
+                                                         folder_.Path(u"theirs/missing/key.jks")))));
+    EXPECT_EQ(Signer(), "CN=Android Debug, O=Android, C=US");
+}
+
+// What I confirm for one project holds for that project alone: another that names the same SDK and the same file,
+// here a copy of it elsewhere, asks again.
+TEST_F(ReceivedProjectJson, ConfirmedForOneProjectAreSetAsideInAnotherThatNamesThem) {
+    const Outcome confirmed = As(me_, u"confirm");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_EQ(As(me_, u"export").output.find("warning"), std::string::npos);
+    EXPECT_EQ(Used(), std::pair(true, true));
+
+    std::filesystem::copy(sVersUtf8(folder_.Path(u"app")), sVersUtf8(folder_.Path(u"other")),
+                          std::filesystem::copy_options::recursive);
+    const Outcome other = Vxhost({u"export", folder_.Path(u"other"), u"--target", u"android"},
+                                 {{u"XDG_DATA_HOME", me_.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    ASSERT_EQ(other.status, 0) << other;
+    EXPECT_THAT(other.output, HasSubstr(sVersUtf8(Formate(u"\n  android.files: {0} (left out of the package)\n",
+                                                          folder_.Path(u"theirs/notes.txt")))));
+    EXPECT_THAT(other.output, HasSubstr("\n  android.sdk: " + sVersUtf8(folder_.Path(u"theirs/sdk"))));
+    EXPECT_FALSE(folder_.Has(u"ran"));
+    EXPECT_THAT(RunProgram(u"aapt", {u"list", folder_.Path(u"other/Exe/Compteur.apk")}).output,
+                Not(HasSubstr("res/raw/notes_")));
+}
+
 // The module takes the icon from the settings that the IDE makes of project.json: one outside the project waits for my
 // confirmation too, and the plain icon takes its place.
 TEST(ReceivedIcon, IsLeftOutOfThePackageUntilThisUserConfirmedIt) {

@@ -1,7 +1,9 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -9,7 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "android/settings/settings.h"
 #include "support/files/path.h"
+#include "support/text/format.h"
+#include "tests/harness/android_export.h"
 #include "tests/harness/places.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
@@ -226,6 +231,47 @@ TEST_F(ReceivedProject, AFinishOnTheFirstPageUsesWhatTheWizardNeverShowedOnlyOnc
     ExpectAllUsed(Export(me_));
 }
 
+// Once I declined, the page shows the proposed output in place of the colleague's. Typing that very output is my own
+// choice, which the record keeps: the next export has nothing of it to set aside. What I did not set stays stored.
+TEST_F(ReceivedProject, AValueTypedOnAPageIsStoredEvenWhereItIsWhatThePageProposed) {
+    ColleagueExports();
+    const Outcome mine = Export(me_,
+                                "answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\n"
+                                "click SUIVANT\nexpect NOMPHYSIQUE Bonjour.jar\nset NOMPHYSIQUE Bonjour.jar\n"
+                                "click TERMINER\nexpect window ResultatCreationArchiveJAVA\nclick OK\n"
+                                "expect message \"s'est bien passée\"\nanswer Terminer\n");
+    ASSERT_EQ(mine.status, 0) << mine;
+    const std::string record = project_.Read(u".vxhost/java.settings");
+    EXPECT_THAT(record, Not(HasSubstr(sVersUtf8(their_archive_))));
+    for (const CTString& value : {outside_.Path(u"id_rsa"), outside_.Path(u"tools/jar")}) {
+        EXPECT_THAT(record, HasSubstr(sVersUtf8(value)));
+    }
+
+    const Outcome next = Export(me_);
+    ASSERT_EQ(next.status, 0) << next;
+    EXPECT_THAT(next.output, AllOf(Not(HasSubstr(" - Fichier généré")), HasSubstr(" - Fichier à intégrer : ")));
+    ExpectNothingOutside(next);
+}
+
+// A confirmation names its project: a copy of the project elsewhere, with the same record, asks again.
+TEST_F(ReceivedProject, ValuesConfirmedForOneProjectAreSetAsideInAnotherThatHoldsThem) {
+    ColleagueExports();
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    const TempFolder elsewhere;
+    std::filesystem::copy(sVersUtf8(project_.Path()), sVersUtf8(elsewhere.Path(u"copy")),
+                          std::filesystem::copy_options::recursive);
+
+    const Outcome copy = ExportAs(me_, elsewhere.Path(u"copy"), u"application", {});
+    ASSERT_EQ(copy.status, 0) << copy;
+    EXPECT_THAT(copy.output, AllOf(HasSubstr("viennent d'un autre poste"),
+                                   HasSubstr(" - Fichier à intégrer : " + sVersUtf8(outside_.Path(u"id_rsa")))));
+    ExpectNothingOutside(copy);
+    EXPECT_THAT(Listing(elsewhere.Path(u"copy/Exe/Bonjour.jar")), Not(HasSubstr("id_rsa")));
+
+    ExpectAllUsed(Export(me_));
+}
+
 // The colleague's wizard, with lines for the page of the files to pack and for the page of the tools; the colleague's
 // Finish confirms what they set for them.
 std::string ColleaguesWizard(std::string_view files_page, std::string_view tools_page) {
@@ -300,6 +346,25 @@ TEST_F(ReceivedProject, TheControlCharactersOfAReceivedValueAreShownEscaped) {
         EXPECT_EQ(output.find('\x1b'), std::string::npos) << output;
         EXPECT_EQ(output.find("\u202E"), std::string::npos) << output;
         EXPECT_EQ(output.find("ja\r"), std::string::npos) << output;
+    }
+}
+
+// A look-alike of "/" would make a file outside seem to lie in a folder of the same name: "proj\u2215notes.txt" is
+// no file of "proj". It is shown escaped, in the warning and by `vxhost confirm`.
+TEST_F(ReceivedProject, ALookAlikeOfASeparatorInAReceivedPathIsShownEscaped) {
+    const CTString file = outside_.Write(u"proj\u2215notes.txt", "notes");
+    const Outcome theirs = Export(colleague_, ColleaguesWizard("add TABLE_AutreJAR " + sVersUtf8(file) + " 2\n", {}));
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    const std::string shown = sVersUtf8(outside_.Path(u"proj")) + "\\u2215notes.txt";
+
+    const Outcome mine = Export(me_);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr(" - Fichier à intégrer : " + shown));
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    EXPECT_THAT(confirmed.output, HasSubstr("Fichier à intégrer : " + shown + '\n'));
+    for (const std::string& output : {mine.output, confirmed.output}) {
+        EXPECT_EQ(output.find("\u2215"), std::string::npos) << output;
     }
 }
 
@@ -434,6 +499,60 @@ expect page 8
     EXPECT_THAT(both.output, Not(HasSubstr("warning:")));
     EXPECT_THAT(Entries(), HasSubstr("res/raw/notes"));
     EXPECT_EQ(Signer(), their_signer);
+}
+
+// Where a record keeps icons, or the splash screen's logos.
+using ImagesOf = CTabImageDensite& (*)(stParametresAndroid&);
+
+// A received record, as a colleague's wizard could leave it, with two images in portrait outside my project.
+std::string RecordWithImagesOutside(ImagesOf images, const TempFolder& outside) {
+    AndroidExport colleague({{u"project.json", R"({"name": "Carnet"})"}});
+    stParametresAndroid& settings = colleague->Parametres();
+    settings.sPackage = u"org.example.carnet";
+    settings.Splash.eType = CSplashScreen::EType::Standard;
+    settings.Splash.nDrapeaux = CSplashScreen::kLogo;
+    images(settings).tabImages = {{120, EOrientationImage::Portrait, outside.Path(u"p1.png")},
+                                  {160, EOrientationImage::Portrait, outside.Path(u"p2.png")}};
+    return colleague.Record().sOctets();
+}
+
+// Declined, the images outside leave their places empty on the pages. What I pick there, which grows the table that
+// the page copies back, is what the record keeps.
+TEST_F(ReceivedAndroidProject, ImagesPickedAfterADeclineAreStoredAsPicked) {
+    std::ifstream file(sVersUtf8(InSourceTree(u"examples/mobile/images/mdpi/check.png")), std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    for (const CTStringView name : {u"p1.png", u"p2.png"}) outside_.Write(name, png);
+    std::string picked[3];
+    for (int i = 0; i < 3; ++i) {
+        picked[i] = sVersUtf8(project_.Write(Formate(u"i_{0}.png", std::array{36, 48, 72}[i]), png));
+    }
+    const struct {
+        ImagesOf images;
+        std::string pages;  // from page 2 to page 8
+    } cases[] = {
+        {[](stParametresAndroid& settings) -> CTabImageDensite& { return settings.Icones; },
+         "click BTN_IconeCatalogue\nanswer " + picked[0] + " " + picked[1] + " " + picked[2] +
+             "\nclick SUIVANT\nclick SUIVANT\nclick SUIVANT\nclick SUIVANT\n"},
+        {[](stParametresAndroid& settings) -> CTabImageDensite& { return settings.Splash.Logo; },
+         "click SUIVANT\nexpect page 3\nclick BTN_OptionsSplash\nclick BTN_LogoAlternatif\nset Saisie_IconeLDPI " +
+             picked[0] + "\nset Saisie_IconeMDPI " + picked[1] + "\nset Saisie_IconeHDPI " + picked[2] +
+             "\nclick OK\nclick OK\nclick SUIVANT\nclick SUIVANT\nclick SUIVANT\n"},
+    };
+    for (const auto& [images, pages] : cases) {
+        project_.Write(u".vxhost/android.settings", RecordWithImagesOutside(images, outside_));
+        const Outcome mine = Export(me_, "answer \"Ne pas les utiliser\"\nexpect page 2\n" + pages + "expect page 8\n" +
+                                             std::string(kAndroidFinish));
+        ASSERT_EQ(mine.status, 0) << mine;
+        EXPECT_THAT(mine.output, HasSubstr(sVersUtf8(outside_.Path(u"p1.png"))));
+
+        AndroidExport reader({{u"project.json", R"({"name": "Carnet"})"}});
+        ASSERT_TRUE(reader.Load(project_.Read(u".vxhost/android.settings")));
+        std::vector<CTString> stored;
+        for (const CImageDensite& image : images(reader->Parametres()).tabImages) {
+            if (!image.sChemin.empty()) stored.push_back(sFichierDe(image.sChemin));
+        }
+        EXPECT_THAT(stored, testing::UnorderedElementsAre(u"i_36.png", u"i_48.png", u"i_72.png"));
+    }
 }
 
 }  // namespace

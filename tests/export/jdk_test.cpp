@@ -34,7 +34,7 @@ TEST(Adaptation, MakesTheStoredOptionsWorkOnTheInstalledJdk) {
         {Signature, 17, u"jarsigner -sigalg SHA512withRSA a.jar k", u"jarsigner -sigalg SHA512withRSA a.jar k"},
     };
     for (const auto& [tool, release, stored, launched] : cases) {
-        EXPECT_EQ(sVersUtf8(AdapteAuJdk(tool, CCommande().AjouteModele(stored), release).sLigneAffichee()),
+        EXPECT_EQ(sVersUtf8(AdapteAuJdk(tool, CCommande().AjouteModele(stored), release).sLigne()),
                   sVersUtf8(launched));
     }
 }

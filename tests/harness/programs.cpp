@@ -36,7 +36,7 @@ Outcome RunProgram(const CCommande& command) {
     if (const auto process = LanceurProcessus().pLance(command, error)) {
         outcome.status = process->nAttend(outcome.output);
     } else {
-        ADD_FAILURE() << "cannot start " << sVersUtf8(command.sLigneAffichee()) << '\n' << error;
+        ADD_FAILURE() << "cannot start " << sVersUtf8(command.sLigne()) << '\n' << error;
     }
     return outcome;
 }

@@ -57,7 +57,7 @@ std::unique_ptr<IProcessus> ScriptedLauncher::pLance(const CCommande& command, C
     } else if (answer) {
         child = answer(command);
     } else {
-        ADD_FAILURE() << "unexpected command: " << sVersUtf8(command.sLigneAffichee());
+        ADD_FAILURE() << "unexpected command: " << sVersUtf8(command.sLigne());
     }
 
     if (child.launch_error == 0) return std::make_unique<ScriptedProcess>(std::move(child), launch);

@@ -13,15 +13,17 @@ namespace vxjava {
 // The entry points of the module that is linked in.
 const IModule& LinkedModule();
 
-// Confirms an Android SDK folder for the user, as choosing it in the Android wizard does. Without that, the stand-in
-// IDE does not build with an SDK that a project names.
-void ChooseSdk(CTStringView user_folder, CTStringView sdk);
+// Confirms an Android SDK folder for the user and a project, as choosing it in the Android wizard does. Without that,
+// the stand-in IDE does not build with an SDK that a project names.
+void ChooseSdk(CTStringView user_folder, CTStringView project_folder, CTStringView sdk);
 
 class TestIde {
 public:
     // Without a project.json among the files, the project is named "Essai". The options' folders are filled in here.
-    // A chosen SDK, a folder among the files, is one that the user chose on this machine before the project opened.
-    explicit TestIde(const Files& files = {}, devhost::IdeOptions options = {}, CTStringView chosen_sdk = {});
+    // A chosen SDK, a folder among the files, is one that the user chose on this machine before the project opened;
+    // so are the images outside the project that its windows name, and that the user confirmed for it.
+    explicit TestIde(const Files& files = {}, devhost::IdeOptions options = {}, CTStringView chosen_sdk = {},
+                     const std::vector<CTString>& confirmed_images = {});
 
     const TempFolder& folder() const { return folder_; }
     devhost::Ide& ide() { return ide_; }

@@ -113,7 +113,7 @@ CTString Translation::Class(CTStringView name) const {
 Translation Translate(const Files& files, const TranslationOptions& options) {
     devhost::IdeOptions ide_options;
     if (options.android) ide_options.mode = EModeHote::Android;
-    TestIde test(files, ide_options);
+    TestIde test(files, ide_options, {}, options.confirmed_images);
 
     Translation result;
     EditedCode code(test.ide().ReadCode(), options);

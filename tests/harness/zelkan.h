@@ -43,6 +43,8 @@ struct TranslationOptions {
     // Answers in place of the stand-in's analyser.
     IAnalyseurExpressions* analyser = nullptr;
     CTString unreadable_element = {};
+    // Images outside the project that its windows name, and that the user confirmed for it.
+    std::vector<CTString> confirmed_images = {};
     // The routine whose context the IDE refuses to make current.
     CTString refused_context = {};
     std::map<CTString, UstAutomatismes> automatisms = {};  // by routine name

@@ -54,29 +54,19 @@ TEST(Confirmations, AreKeptForTheUserAlone) {
               std::filesystem::perms::owner_all);
 }
 
-// A file of the first version still confirms what it did where its digest can mean one place only, and a line that
-// is no digest of a known version confirms nothing.
-TEST(Confirmations, WrittenByTheFirstVersionReadWhereTheyAreUnambiguous) {
+// The file is shared with other versions of the module: a new confirmation writes the header once and keeps every
+// line that it held, those that it does not read included.
+TEST(Confirmations, KeepEveryLineThatTheyDoNotRead) {
     const TempFolder me;
-    const auto values = [](bool relative) {
-        CValeursRestreintes restricted(u"java");
-        restricted.Ajoute(u"deployment", u"/srv/site");
-        restricted.AjouteVersion1(u"Répertoire de déploiement", relative ? u"..\\site" : u"/srv/site", relative);
-        return restricted;
-    };
-    const std::string absolute = *values(false).EmpreinteVersion1();
-    EXPECT_EQ(values(true).EmpreinteVersion1(), std::nullopt);
-    EXPECT_NE(values(false).sEmpreinte(), absolute);
-    EXPECT_TRUE(values(false).sEmpreinte().starts_with("2:"));
-
-    me.Write(u"VXJava/Confirmations.txt", absolute + "\n3:" + std::string(64, 'a') + "\nnot a digest\n");
-    EXPECT_EQ(eLitConfiance(me.Path(), values(false)), EConfiance::Confirme);
-    EXPECT_EQ(eLitConfiance(me.Path(), values(true)), EConfiance::NonConfirme);
-
-    // A new confirmation keeps what the file held.
-    ASSERT_TRUE(bConfirme(me.Path(), values(true).sEmpreinte()));
-    EXPECT_EQ(eLitConfiance(me.Path(), values(true)), EConfiance::Confirme);
-    EXPECT_THAT(me.Read(u"VXJava/Confirmations.txt"), testing::HasSubstr(absolute + "\n"));
+    const std::string later = "3:" + std::string(64, 'a'), older = std::string(64, 'b');
+    me.Write(u"VXJava/Confirmations.txt",
+             "# VXJava confirmations, version 2\n# mine, kept by hand\n" + later + "\n" + older + "\n");
+    const std::string digest = Digest(u"java", {{u"archive", u"/tmp/elsewhere.jar"}});
+    ASSERT_TRUE(bConfirme(me.Path(), digest));
+    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"), "# VXJava confirmations, version 2\n# mine, kept by hand\n" +
+                                                        later + "\n" + older + "\n" + digest + "\n");
+    EXPECT_EQ(eLitConfiance(me.Path(), older), EConfiance::Confirme);
+    EXPECT_EQ(eLitConfiance(me.Path(), later), EConfiance::NonConfirme);
 }
 
 TEST(Confirmations, ThatCannotBeReadSaySoAndConfirmNothing) {

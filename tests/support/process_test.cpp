@@ -54,7 +54,7 @@ TEST(Command, ASubstitutedValueStaysOneArgument) {
 TEST(Command, SecretsReachTheChildButAreNeverShown) {
     CCommande command = Shell(u"echo $1; printenv $2 $4");
     command.AjouteSecret(u"-storepass", u"s3cret").AjouteSecret(u"-keypass", u"s3cret too");
-    EXPECT_FALSE(bContient(command.sLigneAffichee(), u"s3cret"));
+    EXPECT_FALSE(bContient(command.sLigne(), u"s3cret"));
     const std::string output = RunToEnd(command).second;
     EXPECT_EQ(output, "-storepass:env\ns3cret\ns3cret too\n");
     EXPECT_EQ(command.sMasqueSecrets(sDepuisUtf8(output)), u"-storepass:env\n********\n********\n");

@@ -65,7 +65,8 @@ TEST(Format, LeavesJavaBracesAndInsertsAlone) {
     EXPECT_EQ(hex, u"0xFFFFFFFF000");
 }
 
-// A value shown to the user: no control of a terminal or of the direction of text reaches it, and nothing else changes.
+// A value shown to the user: no control of a terminal or of the direction of text reaches it, nor a character that
+// shows nothing or passes for a separator of folders, and nothing else changes.
 TEST(Format, EscapesTheControlCharactersOfAShownValue) {
     const struct {
         CTString value, shown;
@@ -75,9 +76,13 @@ TEST(Format, EscapesTheControlCharactersOfAShownValue) {
         {CTString(1, u'\0') + u"\x1f \x7e\x7f", u"\\x00\\x1F ~\\x7F"},
         {u"\x80\x9f\xa0", u"\\x80\\x9F\u00A0"},
         {u"\u061b\u061c", u"\u061B\\u061C"},
-        {u"\u200d\u200e\u200f\u2010", u"\u200D\\u200E\\u200F\u2010"},
+        {u"\u200a\u200b\u200d\u200e\u200f\u2010", u"\u200A\\u200B\\u200D\\u200E\\u200F\u2010"},
         {u"\u2027\u2028\u2029\u202a\u202e\u202f", u"\u2027\\u2028\\u2029\\u202A\\u202E\u202F"},
-        {u"\u2065\u2066\u2069\u206a", u"\u2065\\u2066\\u2069\u206A"},
+        {u"\u2065\u2066\u2069\u206f\u2070", u"\u2065\\u2066\\u2069\\u206F\u2070"},
+        {u"\u00ac\u00ad\u00ae\ufeff\u180e", u"\u00AC\\u00AD\u00AE\\uFEFF\\u180E"},
+        {u"proj\u2215x proj\u2044x \u29f8\uff0f\u29f5\uff3c \u2214\u2043",
+         u"proj\\u2215x proj\\u2044x \\u29F8\\uFF0F\\u29F5\\uFF3C \u2214\u2043"},
+        {u"a\U000E0041\U000E007Fb\U0001F600", u"a\\U000E0041\\U000E007Fb\U0001F600"},
         {u"C:\\Users\\x1B é😀", u"C:\\Users\\x1B é😀"},
         {CTString(1, char16_t(0xD83D)) + u"x" + CTString(1, char16_t(0xDE00)), u"\\uD83Dx\\uDE00"},
         {u"", u""},

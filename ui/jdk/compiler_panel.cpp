@@ -23,6 +23,8 @@ void OnOuvreOptionsCompilation(CExportJavaBase& exporteur, HFenetre hParent) {
 }
 
 void OnFermeCompilateurAvance(CExportJavaBase& exporteur) {
+    exporteur.NoteChoix(politique::kCompilateur);
+    exporteur.NoteChoix(politique::kOptionsCompilation);
     if (nLitValeurElementEntier(kComboCompilateur) == kOutilParDefaut) {
         COutilsJdk& jdk = exporteur.Jdk();
         // Without any JDK this is refused; Finish will say so.

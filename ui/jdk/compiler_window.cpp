@@ -77,6 +77,8 @@ void CFenOptionCompilJava::OnOptionsParDefaut() {
 }
 
 void CFenOptionCompilJava::OnOK() {
+    m_Export.NoteChoix(politique::kCompilateur);
+    m_Export.NoteChoix(politique::kOptionsCompilation);
     COutilsJdk& jdk = m_Export.Jdk();
     if (!jdk.Compilateur().bSet(LitTexteSelection(kCompilateurs))) return AfficheRefus(m_Export);
 

@@ -10,6 +10,12 @@ namespace vxjava {
 CPanneauOutil::CPanneauOutil(stElements elements, std::function<CChoixOutil()> outil, std::vector<stOption> tabOptions)
     : m_Elements(elements), m_Outil(std::move(outil)), m_tabOptions(std::move(tabOptions)) {}
 
+void CPanneauOutil::NoteChoix(CExportGen& exporteur) const {
+    for (const stLignePolitique* pLigne : {m_Elements.pLigneOutil, m_Elements.pLigneOptions}) {
+        if (pLigne) exporteur.NoteChoix(*pLigne);
+    }
+}
+
 void CPanneauOutil::Initialise() {
     const CChoixOutil outil = m_Outil();
     if (!m_Elements.sListe.empty()) EcritValeurElement(m_Elements.sListe, outil.sListe());
@@ -66,7 +72,8 @@ bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
 
 CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur) {
     COptionsBureau& bureau = exporteur.Bureau();
-    return {{u"ComboCreationArchive", u"gsListeArchiveur", u"gsArchiveurDefaut", u"gsArchiveurSelectionne"},
+    return {{u"ComboCreationArchive", u"gsListeArchiveur", u"gsArchiveurDefaut", u"gsArchiveurSelectionne",
+             &politique::kArchiveur, &politique::kOptionsArchive},
             [&] { return bureau.OutilArchive(); },
             {{u"gsOptionCreationArchiveDefaut", u"gsOptionCreationArchive",
               [&] { return bureau.pszGetOptionsArchiveParDefaut(); }, [&] { return bureau.pszGetOptionsArchive(); },
@@ -77,7 +84,12 @@ CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur) {
 
 CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
     COutilsJdk& jdk = exporteur.Jdk();
-    return {{u"ComboExtractionArchive", {}, u"gsExtracteurDefaut", u"gsExtracteurSelectionne"},
+    return {{u"ComboExtractionArchive",
+             {},
+             u"gsExtracteurDefaut",
+             u"gsExtracteurSelectionne",
+             &politique::kExtracteur,
+             &politique::kOptionsExtraction},
             [&] { return jdk.OutilExtraction(); },
             {{u"gsOptionExtractionArchiveDefaut", u"gsOptionExtractionArchive",
               [] { return CTString(COutilsJdk::kOptionsExtractionParDefaut); },
@@ -87,19 +99,20 @@ CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
 
 CPanneauOutil PanneauGenerateurCle(CExportJavaBase& exporteur, bool bModele) {
     CSignature& signature = exporteur.Signature();
-    return {
-        {u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne"},
-        [&] { return exporteur.Jdk().OutilCle(); },
-        {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
-          [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
-          [&, bModele] { return signature.SubstitueParametresCle(bModele); },
-          [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
+    return {{u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne",
+             &politique::kOutilCle, &politique::kCommandeCle},
+            [&] { return exporteur.Jdk().OutilCle(); },
+            {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
+              [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
+              [&, bModele] { return signature.SubstitueParametresCle(bModele); },
+              [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
 }
 
 CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur) {
     CSignature& signature = exporteur.Signature();
     return {
-        {u"ComboSignature", u"gsListeSigneur", u"gsSigneurDefaut", u"gsSigneurSelectionne"},
+        {u"ComboSignature", u"gsListeSigneur", u"gsSigneurDefaut", u"gsSigneurSelectionne", &politique::kSignataire,
+         &politique::kOptionsSignature},
         [&] { return exporteur.Jdk().OutilSignature(); },
         {{u"gsOptionSigneurDefaut", u"gsOptionSignature", [&] { return signature.pszGetOptionsSignatureParDefaut(); },
           [&] { return signature.pszGetOptionsSignature(); },

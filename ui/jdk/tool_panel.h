@@ -9,9 +9,11 @@
 #include <map>
 
 #include "export/jdk/tools.h"
+#include "support/trust/policy.h"
 
 namespace vxjava {
 
+class CExportGen;
 class CExportJavaBase;
 class CExportJavaDesktop;
 
@@ -26,6 +28,8 @@ public:
         CTStringView sListe;  // the tools found; empty when another panel shows the same list
         CTStringView sDefaut;
         CTStringView sSelectionne;
+        const stLignePolitique* pLigneOutil = nullptr;  // the rows of the policy that the panel sets
+        const stLignePolitique* pLigneOptions = nullptr;
     };
     struct stOption {
         CTStringView sVariableDefaut;
@@ -45,6 +49,8 @@ public:
     // Sets the combo from the exporter.
     void ActualiseChoix();
 
+    // The user closed the panel: the tool and its options are what the user set.
+    void NoteChoix(CExportGen& exporteur) const;
     // Stores what the combo says. A refused tool changes nothing, and leaves its reason in the run's errors.
     bool bEnregistre();
     // The same for a window without the combo.

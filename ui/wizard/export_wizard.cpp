@@ -23,6 +23,13 @@ CAssExeGen::CAssExeGen(CTStringView sFenetre, CExportGen& exporteur, HFenetre hP
     });
 }
 
+std::function<void()> CAssExeGen::ChoixDe(const stLignePolitique& ligne, std::function<void()> action) {
+    return [this, &ligne, action = std::move(action)] {
+        m_Export.NoteChoix(ligne);
+        if (action) action();
+    };
+}
+
 stIssueAssistant CAssExeGen::Lance() {
     m_Issue.bRobot = bEstAutomatique();
     m_Export.DemandeValeursRecues();

@@ -113,7 +113,7 @@ TEST(Styles, AVariantIsRegisteredOnceAndNeverWithACountOfZero) {
     const Files project{{u"project.json", R"({"name": "P", "languages": [3, 5, 7]})"}};
     const Translation result = TranslateWindow(
         WithControl(R"("backgroundImage": ["/b.png", null, "/b.png"], "backgroundCut": 1, )" + Styled("button", "")),
-        kActivity, "", {}, project);
+        kActivity, "", {.confirmed_images = {u"/b.png"}}, project);
     EXPECT_THAT(
         result.Class(u"GVXFW"),
         HasLines(uR"(setImageFond(VXChaineMultilangue.getString("/b.png?_1NP", "", "/b.png?_1NP"), 0, 0, 0, 0);)"));
@@ -127,7 +127,7 @@ TEST(Styles, AVariantTellsWhetherItIsASystemImage) {
         const Translation result =
             TranslateWindow(WithControl(R"("backgroundImage": "/b.png", "backgroundImageStates": 2, )" +
                                         Styled("button", R"("general": {"systemImages": )" + images + "}")),
-                            kActivity);
+                            kActivity, "", {.confirmed_images = {u"/b.png"}});
         EXPECT_THAT(result.Class(u"GVXFW"), HasText(system ? u"\"##SYSTEM##/b.png?E2\"" : u"\"/b.png?E2\""));
         const auto& variants = result.images.at(u"b.png").Parametres();
         ASSERT_EQ(variants.size(), 1u);

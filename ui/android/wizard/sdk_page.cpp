@@ -134,6 +134,7 @@ void CPageSdk::OnDetailVersionMin() {
 }
 
 void CPageSdk::OnFermeSigneur() {
+    m_Signeur.NoteChoix(m_Export);
     if (!bSauveSigneur()) OublieRefus(m_Export);
     m_Signeur.ActualiseOptions();
 }

@@ -1,0 +1,127 @@
+#include "support/trust/policy.h"
+
+#include "support/files/path.h"
+#include "support/files/places.h"
+#include "support/text/format.h"
+#include "support/trust/confirmations.h"
+
+namespace vxjava {
+namespace {
+
+using namespace politique;
+
+constexpr const stLignePolitique* kLignes[] = {
+    &kCompilateur,
+    &kOptionsCompilation,
+    &kArchiveur,
+    &kOptionsArchive,
+    &kExtracteur,
+    &kOptionsExtraction,
+    &kOutilCle,
+    &kCommandeCle,
+    &kFichierCles,
+    &kSignataire,
+    &kOptionsSignature,
+    &kSortie,
+    &kDeploiement,
+    &kArchives,
+    &kFichiers,
+    &kFichiersUtilisateur,
+    &kIcone,
+    &kSplash,
+    &kSdk,
+    &kFichierClesProjet,
+    &kFichiersProjet,
+    &kAnalyse,
+    &kFichiersElement,
+};
+
+// What tells a digest of this version from every other: the others never start with it.
+constexpr CTStringView kSorteValeur = u"value";
+// The kind of the stand-in's values in the digests of the version before.
+constexpr CTStringView kSorteAncienneHote = u"project";
+
+bool bEstLieu(const stLignePolitique& ligne, CTStringView sValeur) {
+    switch (ligne.eSorte) {
+        case ESorteRestreinte::Lieu:
+        case ESorteRestreinte::Fichiers: return true;
+        case ESorteRestreinte::Outil: return sValeur.find_first_of(u"\\/") != CTStringView::npos;
+        case ESorteRestreinte::Options: return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+CTString sListeValeurs(std::span<const stValeurListee> tabValeurs, EFormeListe eForme) {
+    CTString sListe;
+    for (const stValeurListee& valeur : tabValeurs) {
+        if (eForme == EFormeListe::Module) {
+            AjouteFormate(sListe, u"\n - {0} : {1}", valeur.sNom, valeur.valeur.sTexte());
+        } else {
+            AjouteFormate(sListe, u"\n  {0}: {1} ({2})", valeur.sNom, valeur.valeur.sTexte(), valeur.sAuLieu);
+        }
+    }
+    return sListe;
+}
+
+std::span<const stLignePolitique* const> LignesPolitique() {
+    return kLignes;
+}
+
+CPolitique::CPolitique(CTStringView sProjet, CTStringView sRepertoireProfil)
+    : m_sProjet(sProjet), m_sProjetReel(sCheminReel(sProjet)), m_sProfil(sRepertoireProfil) {
+    if (!bLitEmpreintes(m_sProfil, m_Empreintes, m_RaisonIllisible)) m_Empreintes.clear();
+}
+
+CTString CPolitique::sSens(const stLignePolitique& ligne, CTStringView sValeur) const {
+    if (sValeur.empty() || !bEstLieu(ligne, sValeur)) return CTString(sValeur);
+    const CTString sReel = sCheminReel(sValeur, m_sProjet);
+    return sReel.empty() ? CTString(sValeur) : sReel;
+}
+
+std::string CPolitique::sEmpreinte(const stLignePolitique& ligne, CTStringView sSens) const {
+    return sEmpreinteDeTextes({kSorteValeur, m_sProjetReel, ligne.sCle, sSens});
+}
+
+// The stand-in's lines of the version before took a value alone, by its key and real path. A program is one file
+// whichever project names it: its line still holds.
+bool CPolitique::bConfirmeeAvant(const stLignePolitique& ligne, CTStringView sSens) const {
+    if (ligne.eSorte != ESorteRestreinte::Outil) return false;
+    if (m_bOutilsConfirmesAvant) return true;
+    CValeursRestreintes ancienne(kSorteAncienneHote);
+    ancienne.Ajoute(ligne.sCle, sSens);
+    return bConnue(ancienne.sEmpreinte());
+}
+
+EDecision CPolitique::eDecide(const stLignePolitique& ligne, CTStringView sValeur, bool bParDefaut) const {
+    if (bParDefaut || sValeur.empty()) return EDecision::ParDefaut;
+    // A program inside the project came with it: being there admits nothing.
+    if (ligne.eSorte != ESorteRestreinte::Outil && bEstLieu(ligne, sValeur) && !m_sProjet.empty() &&
+        bEstDansLeDossier(m_sProjet, sValeur) && !bEstFichierAAutresNoms(sValeur, m_sProjet)) {
+        return EDecision::DansLeProjet;
+    }
+    const CTString sSensValeur = sSens(ligne, sValeur);
+    if (bConnue(sEmpreinte(ligne, sSensValeur)) || bConfirmeeAvant(ligne, sSensValeur)) return EDecision::Confirmee;
+    return EDecision::Ecartee;
+}
+
+CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {
+    // A program is shown as it is named, which is how its command names it.
+    const bool bPlace = ligne.eSorte == ESorteRestreinte::Lieu || ligne.eSorte == ESorteRestreinte::Fichiers;
+    return bPlace ? CValeurAffichee::Chemin(sValeur, m_sProjet) : CValeurAffichee::Texte(sValeur);
+}
+
+bool CPolitique::bConfirme(const stLignePolitique& ligne, CTStringView sValeur, CErreurFacultative erreur) {
+    const std::string sNouvelle = sEmpreinte(ligne, sSens(ligne, sValeur));
+    if (!vxjava::bConfirme(m_sProfil, sNouvelle, erreur)) return false;
+    m_Empreintes.insert(sNouvelle);
+    return true;
+}
+
+void CPolitique::AdmetOutilsSelonAnciennesLignes(const CValeursRestreintes& enregistrement) {
+    const std::optional<std::string> sVersion1 = enregistrement.EmpreinteVersion1();
+    m_bOutilsConfirmesAvant = bConnue(enregistrement.sEmpreinte()) || (sVersion1 && bConnue(*sVersion1));
+}
+
+}  // namespace vxjava
