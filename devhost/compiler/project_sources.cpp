@@ -41,7 +41,7 @@ CTString Place(CTStringView file, CTStringView text) {
 // others, or break a text in two, so it stops the run.
 void ReadText(const Project& project, ElementSource& source) {
     const CTString file = sDepuisUtf8(source.file);
-    if (!bCheminExiste(project.Place(file))) return;
+    if (!bCheminOccupe(project.Place(file))) return;
     std::string bytes;
     if (CXError error; !bChargeFichierBinaire(project.Place(file), bytes, EGenreFichier::Code, error))
         throw Failure(file, error);

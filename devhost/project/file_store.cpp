@@ -52,7 +52,7 @@ FileStore::FileStore(const Project& project, ReceivedValues& received) : project
 
 bool FileStore::LoadChanges() {
     const CTString path = project_.Resolve(kChangesFile);
-    if (!bCheminExiste(project_.Place(path))) return false;
+    if (!bCheminOccupe(project_.Place(path))) return false;
     std::string bytes;
     if (CXError error; !bChargeFichierBinaire(project_.Place(path), bytes, EGenreFichier::Parametres, error))
         throw Failure(path, error);

@@ -188,6 +188,19 @@ TEST(ProjectRoot, AFileToPackOfAReceivedProjectThatHasOtherNamesIsOutside) {
     EXPECT_EQ(received.outside.Read(u"id_rsa"), "my private key");
 }
 
+// The stand-in IDE reads the project's own files through its root too: code that is a link to a file of mine is not
+// read, and nothing is made of it.
+TEST(ProjectRoot, TheProjectsCodeThatIsALinkIsNotRead) {
+    const TempFolder project, outside, me;
+    project.Write(u"project.json", R"({"name": "Ledger"})");
+    outside.Write(u"mine.zk", R"(Trace("my own code"))");
+    fs::create_symlink(sVersUtf8(outside.Path(u"mine.zk")), sVersUtf8(project.Path(u"project.zk")));
+    const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", u"application"});
+    EXPECT_NE(outcome.status, 0) << outcome;
+    EXPECT_THAT(outcome.output, HasSubstr("project.zk")) << outcome;
+    EXPECT_FALSE(project.Has(u"Exe/Ledger.jar")) << outcome;
+}
+
 // The same for a file that a received Android project ships: what the stand-in IDE lets it ship is judged as the
 // module judges it, and nothing of mine is in the package.
 TEST(ProjectRoot, AFileToShipOfAReceivedProjectThatHasOtherNamesIsOutside) {
