@@ -18,8 +18,9 @@ constexpr std::uint64_t kLimites[] = {
     16 * kOctetsParMio,    // Parametres
     256 * kOctetsParMio,   // Code
     4096 * kOctetsParMio,  // Copie
+    32 * kOctetsParMio,    // Source
 };
-static_assert(std::size(kLimites) == static_cast<std::size_t>(EGenreFichier::Copie) + 1);
+static_assert(std::size(kLimites) == static_cast<std::size_t>(EGenreFichier::Source) + 1);
 
 // A file is never written through a link. Nothing waits for a pipe's other end or for a device: what is opened is
 // refused unless it is a regular file.

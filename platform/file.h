@@ -27,6 +27,7 @@ enum class EGenreFichier : std::uint8_t {
     Parametres,  // stored settings, the user's lists, memories and keys: 16 MiB
     Code,        // code, descriptions of projects, windows and queries, scripts, Java sources: 256 MiB
     Copie,       // a file copied piece by piece, such as an image or another file to pack: 4 GiB
+    Source,      // a file of Zelkan code, which compiling and generating hold many times over: 32 MiB
 };
 std::uint64_t nLimiteLecture(EGenreFichier eGenre);
 

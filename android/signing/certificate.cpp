@@ -15,7 +15,7 @@ namespace {
 stAccesCle CleCourante(CExportAndroid& exporteur) {
     if (!exporteur.Parametres().bSigneAvecCleUtilisateur()) return CleDeDebogage();
     const CSignature& signature = exporteur.Signature();
-    return {signature.pszGetFichierCles(), signature.pszGetMotDePasseFichierCles(), signature.pszGetNomCle()};
+    return {signature.pszGetFichierCles(true), signature.pszGetMotDePasseFichierCles(), signature.pszGetNomCle(true)};
 }
 
 // What the key tool prints for an operation on the current certificate; nothing when it fails.

@@ -43,7 +43,7 @@ void ReadText(const Project& project, ElementSource& source) {
     const CTString file = sDepuisUtf8(source.file);
     if (!bCheminOccupe(project.Place(file))) return;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(project.Place(file), bytes, EGenreFichier::Code, error))
+    if (CXError error; !bChargeFichierBinaire(project.Place(file), bytes, EGenreFichier::Source, error))
         throw Failure(file, error);
     const EEncodage encoding = eDetecteEncodage(bytes);
     if (encoding == EEncodage::Utf16LE || encoding == EEncodage::Utf16BE) {

@@ -61,6 +61,7 @@ char16_t Fold(uint32_t options, char16_t unit) {
 class IcuTextService final : public vxjava::IServiceTexte {
 public:
     uint32_t nLocaleCourante() const override { return vxjava::kLocaleFrance; }
+    unsigned nPageDeCodesCourante() const override { return vxjava::kPageDeCodesOccidentale; }
 
     int nCompare(uint32_t, uint32_t options, std::u16string_view a, std::u16string_view b) const override {
         for (size_t i = 0; i < a.size() && i < b.size(); ++i) {

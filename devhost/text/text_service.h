@@ -10,7 +10,7 @@ namespace devhost {
 
 // Maps each UTF-16 unit to one unit, the same in every locale. Case folds to upper case; a letter
 // loses its accents when Unicode decomposes it into a base and non-spacing marks. Texts compare by
-// the values of their mapped units.
+// the values of their mapped units. 8-bit texts handed over without a code page are in 1252.
 const vxjava::IServiceTexte& TextService();
 
 // Blocks on the C heap, so that either side may free what the other allocated.

@@ -116,7 +116,9 @@ std::optional<std::u16string> TextOf(const CAny& value, unsigned code_page) {
 
 std::optional<ExactNumber> ExactOf(const CAny& value) {
     switch (KindOf(value.wType())) {
+        // A boolean holds its four bytes as they were given: any of them set makes it true.
         case Kind::Integer:
+            if (value.eType() == ZKBOOL) return ExactNumber(value.nEntier() != 0 ? 1 : 0);
             return value.eType() == ZKUI8 ? ExactNumber(static_cast<uint64_t>(value.nEntier()))
                                           : ExactNumber(value.nEntier());
         case Kind::Currency: return ExactNumber(value.monetaire().nMillioniemes(), kCurrencyDecimals);

@@ -153,9 +153,9 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
     Jdk().SetOptionsExtraction(anciens.sOptionsExtraction);
 
     Jdk().OutilCle().bSet(anciens.sOutilCle);
-    Signature().SetCommandeCle(anciens.sCommandeCle, false);
+    Signature().bSetCommandeCle(anciens.sCommandeCle, false);
     Jdk().OutilSignature().bSet(anciens.sOutilSignature);
-    Signature().SetOptionsSignature(anciens.sOptionsSignature);
+    Signature().bSetOptionsSignature(anciens.sOptionsSignature);
     Signature().bSetFichierCles(anciens.sFichierCles, false);
     Signature().bSetMotDePasseFichierCles(anciens.sMotDePasseFichierCles, true);
     Signature().bSetNomCle(anciens.sNomCle, true);

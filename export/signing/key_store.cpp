@@ -73,16 +73,18 @@ CTString CSignature::CalculeMotDePasseParDefaut() const {
     return sMotDePasse;
 }
 
-CTString CSignature::pszGetFichierCles() const {
-    return sChoixOuDefaut(m_Export.ParametresJava().sFichierCles, pszGetFichierClesParDefaut());
+CTString CSignature::pszGetFichierCles(bool bDefaut) const {
+    const CTString& sFichier = m_Export.ParametresJava().sFichierCles;
+    return bDefaut ? sChoixOuDefaut(sFichier, pszGetFichierClesParDefaut()) : sFichier;
 }
 
 CTString CSignature::pszGetMotDePasseFichierCles() const {
     return sChoixOuDefaut(m_Export.ParametresJava().sMotDePasseFichierCles, CalculeMotDePasseParDefaut());
 }
 
-CTString CSignature::pszGetNomCle() const {
-    return sChoixOuDefaut(m_Export.ParametresJava().sNomCle, pszGetNomCleParDefaut());
+CTString CSignature::pszGetNomCle(bool bDefaut) const {
+    const CTString& sNom = m_Export.ParametresJava().sNomCle;
+    return bDefaut ? sChoixOuDefaut(sNom, pszGetNomCleParDefaut()) : sNom;
 }
 
 CTString CSignature::pszGetMotDePasseCle() const {
@@ -90,7 +92,7 @@ CTString CSignature::pszGetMotDePasseCle() const {
 }
 
 bool CSignature::bFichierClesExiste() const {
-    return bFichierExiste(pszGetFichierCles());
+    return bFichierExiste(pszGetFichierCles(true));
 }
 
 bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
@@ -151,7 +153,7 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
 // A link that leads out of the project, or, in a received project, a file that has other names: either may be
 // another project's store.
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
-    const CTString sFichier = pszGetFichierCles();
+    const CTString sFichier = pszGetFichierCles(true);
     if (!bCheminExiste(sFichier) || sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
         return false;
     const CRacineProjet& racine = m_Export.Racine();
@@ -163,7 +165,7 @@ bool CSignature::bFichierClesParDefautHorsDuProjet() const {
 
 bool CSignature::bFichierClesUtilisable() const {
     return !bFichierClesParDefautHorsDuProjet() ||
-           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles());
+           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles(true));
 }
 
 // The signer takes the alias as a bare argument.
@@ -190,8 +192,8 @@ std::optional<CTString> CSignature::Essaie(CTStringView sOperation, const stSubs
 }
 
 std::vector<stSubstitution> CSignature::ValeursAffichables() const {
-    return {{u"{keystore}", pszGetFichierCles()},
-            {u"{alias}", pszGetNomCle()},
+    return {{u"{keystore}", pszGetFichierCles(true)},
+            {u"{alias}", pszGetNomCle(true)},
             {u"{dname}", GetNomDistinctifParDefaut()},
             {u"{archive}", sArgumentFichier(m_Export.sNomArchive())}};
 }
@@ -227,8 +229,9 @@ CTString CSignature::SubstitueParametresCle(bool bModele) const {
     return sChoix.empty() ? ConstruitCommandeGenKey(bModele) : sAffiche(sChoix, bModele);
 }
 
-void CSignature::SetCommandeCle(CTStringView sOptions, bool bModele) {
+bool CSignature::bSetCommandeCle(CTStringView sOptions, bool bModele) {
     Choisit(m_Export.ParametresJava().sCommandeCle, sOptions, ConstruitCommandeGenKey(bModele));
+    return true;
 }
 
 CTString CSignature::pszGetOptionsSignatureParDefaut() const {
@@ -239,37 +242,58 @@ CTString CSignature::pszGetOptionsSignature() const {
     return sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, pszGetOptionsSignatureParDefaut());
 }
 
-void CSignature::SetOptionsSignature(CTStringView sOptions) {
+bool CSignature::bSetOptionsSignature(CTStringView sOptions) {
     Choisit(m_Export.ParametresJava().sOptionsSignature, sOptions, pszGetOptionsSignatureParDefaut());
+    return true;
+}
+
+// The store in use counts, the default one too: a key tool asked to make a store that exists would stop every build
+// after the first one.
+void CSignature::ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle, CCommande* pCommandeSignature,
+                                             CTStringView sFichierOutil) const {
+    if (pCommandeCle) {
+        pCommandeCle->reset();
+        if (!bFichierClesExiste()) {
+            CCommande& commande = pCommandeCle->emplace(m_Export.Jdk().OutilCle().sProgramme());
+            commande.AjouteModele(SubstitueParametresCle(true), Valeurs(sFichierOutil));
+            commande.sDossier = m_Export.Repertoires().sCompilation;
+        }
+    }
+    if (pCommandeSignature) {
+        *pCommandeSignature = CCommande(m_Export.Jdk().OutilSignature().sProgramme());
+        pCommandeSignature->AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature),
+                                         Valeurs(sFichierOutil));
+        pCommandeSignature->sDossier = m_Export.Repertoires().sArchive;
+    }
 }
 
 bool CSignature::bMotsDePasseLisibles() const {
     return !m_Export.ParametresJava().bMotDePasseIllisible() ||
            m_Export.Erreurs().bEchec(msg::kMotsDePasseDUnAutreUtilisateur, m_Export.nPlanFichierCles(),
-                                     pszGetFichierCles());
+                                     pszGetFichierCles(true));
 }
 
 CTString CSignature::sFichierPourOutil() const {
     const stRepertoires& repertoires = m_Export.Repertoires();
-    const CTString sFichier = pszGetFichierCles();
+    const CTString sFichier = pszGetFichierCles(true);
     if (!repertoires.bEnCoursDeRun() || !m_Export.Racine().bContient(sFichier) || !repertoires.bDansLeProjet(sFichier))
         return {};
     return sJointChemin(repertoires.sGeneration, Concatene(u"Cles", sExtensionDe(sFichier)));
 }
 
 bool CSignature::bGenereFichierCles() {
-    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
+    if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
     const CTString sPourOutil = sFichierPourOutil();
+    std::optional<CCommande> commande;
+    ConstruitCommandesSignature(&commande, nullptr, sPourOutil);
+    if (!commande) return true;  // the store is there already
+    const CTString sFichier = pszGetFichierCles(true);
     if (!sPourOutil.empty()) {
         // Made aside, then moved into the project where nothing stands yet.
         bSupprimeFichierForce(sPourOutil);
-        CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
-        commande.AjouteModele(SubstitueParametresCle(true), Valeurs(sPourOutil));
-        commande.sDossier = m_Export.Repertoires().sCompilation;
         const COperationsFichiers& fichiers = m_Export.Fichiers();
-        const CTString sFichier = pszGetFichierCles();
         const bool bFait =
-            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle()) &&
+            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle()) &&
             m_Export.Erreurs().bTente([&](CXError& erreur) {
                 // The user's own command may have put the store elsewhere.
                 return !bFichierExiste(sPourOutil) ||
@@ -278,15 +302,11 @@ bool CSignature::bGenereFichierCles() {
         bSupprimeFichierForce(sPourOutil);
         return bFait;
     }
-    CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
-    commande.AjouteModele(SubstitueParametresCle(true), Valeurs());
-    commande.sDossier = m_Export.Repertoires().sCompilation;
-    const CTString sFichier = pszGetFichierCles();
     const stLieu fichier = m_Export.Fichiers().Lieu(sFichier);
     const bool bNouveau = !bCheminExiste(sFichier);
     // A link that leads nowhere would have the tool make the store where it points, outside the project.
     if (bNouveau) bSupprimeFichier(fichier);
-    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle())) {
+    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle())) {
         // Half a store would pass for a whole one, and fail every later export.
         if (bNouveau) bSupprimeFichierForce(fichier);
         return false;
@@ -297,23 +317,21 @@ bool CSignature::bGenereFichierCles() {
 }
 
 bool CSignature::bSigneArchive() {
-    if (!bVerifieNomCle(pszGetNomCle()) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
+    if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
     // The signer reads a copy made through the project's root: a store that is a link, or that became one, is not
     // read.
     // A store that is not there is named as it is, and the signer says so.
-    const CTString sFichierCles = pszGetFichierCles();
+    const CTString sFichierCles = pszGetFichierCles(true);
     const CTString sPourOutil =
         bCheminOccupe(m_Export.Fichiers().Lieu(sFichierCles)) ? sFichierPourOutil() : CTString();
     if (!sPourOutil.empty() && !m_Export.Erreurs().bTente([&](CXError& erreur) {
-            const CTString sFichier = pszGetFichierCles();
+            const CTString sFichier = pszGetFichierCles(true);
             return bCopieFichier(sPourOutil, m_Export.Fichiers().Lieu(sFichier), erreur);
         })) {
         return false;
     }
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
-    commande.AjouteModele(sChoixOuDefaut(m_Export.ParametresJava().sOptionsSignature, kModeleSignature),
-                          Valeurs(sPourOutil));
-    commande.sDossier = m_Export.Repertoires().sArchive;
+    ConstruitCommandesSignature(nullptr, &commande, sPourOutil);
     const bool bSignee = m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
                                                             msg::kCauseSignature(m_Export.Plateforme().sNom));
     if (!sPourOutil.empty()) bSupprimeFichierForce(sPourOutil);

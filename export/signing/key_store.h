@@ -26,11 +26,13 @@ public:
     CTString pszGetFichierClesParDefaut() const;
     CTString pszGetNomCleParDefaut() const { return GetNomDistinctifParDefaut(); }
     CTString CalculeMotDePasseParDefaut() const;  // of the store and of the key alike
+    CTString pszGetMotDePasseFichierClesParDefaut() const { return CalculeMotDePasseParDefaut(); }
+    CTString pszGetMotDePasseCleParDefaut() const { return CalculeMotDePasseParDefaut(); }
 
-    // The setting, else its default.
-    CTString pszGetFichierCles() const;
+    // The setting, else its default. Without bDefaut, the store and the alias stay empty while they are not set.
+    CTString pszGetFichierCles(bool bDefaut) const;
     CTString pszGetMotDePasseFichierCles() const;
-    CTString pszGetNomCle() const;
+    CTString pszGetNomCle(bool bDefaut) const;
     CTString pszGetMotDePasseCle() const;
 
     // With bVerifie, the key tool tries the value on the store, when there is one. It only reads it.
@@ -44,11 +46,18 @@ public:
     // The key tool's options. With bModele they keep {keystore}, {alias} and {dname} too.
     CTString ConstruitCommandeGenKey(bool bModele) const;  // the default
     CTString SubstitueParametresCle(bool bModele) const;   // the setting, else the default
-    void SetCommandeCle(CTStringView sOptions, bool bModele);
+    // Options equal to the default are not stored, so that they follow it. Any options are taken.
+    bool bSetCommandeCle(CTStringView sOptions, bool bModele);
 
     CTString pszGetOptionsSignatureParDefaut() const;
     CTString pszGetOptionsSignature() const;
-    void SetOptionsSignature(CTStringView sOptions);
+    bool bSetOptionsSignature(CTStringView sOptions);
+
+    // The commands of a signed build, each only when asked for: the key tool's that makes the store, while the store
+    // is missing, and the signer's that signs the archive in the archive folder.
+    // sFichierOutil: where the tools find the store, when they are given a copy of it.
+    void ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle, CCommande* pCommandeSignature,
+                                     CTStringView sFichierOutil = {}) const;
 
     bool bFichierClesExiste() const;
     // Creates the store, readable by its owner alone.

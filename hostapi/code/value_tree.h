@@ -91,7 +91,7 @@ enum class EGenreValeur : std::uint32_t {
     ElementParNom = 55,
     ElementParNomLibre = 167,
 
-    // Indexing [tabIndices].
+    // Indexing [tabIndicesSuite].
     Indice = 54,
     Indice181 = 181,
     IndiceChamp = 36,
@@ -305,7 +305,7 @@ struct UstNoeudValeur {
         Objet = {};
     CListeExpressions tabArguments = {};
     // One list for each pair of brackets.
-    std::vector<CListeExpressions> tabIndices = {};
+    std::vector<CListeExpressions> tabIndicesSuite = {};
     // The syntax of a built-in function, the form of a substring, the number of a property.
     int nSyntaxe = kSansSyntaxe;
 

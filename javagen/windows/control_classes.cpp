@@ -69,8 +69,10 @@ CTStringView sModeleAjout(EGenreChamp eFils, EGenreChamp eParent) {
 
 CTStringView CClasseChampJava::pszGetClasseChamp(const stChampGen& description) {
     const CGenereChampJava champ = m_Contexte.Champ(description);
-    // An internal window keeps its class even on a platform that has no use for it.
-    if (description.nId == kIdFenetre && champ.eGenre() == FenetreInterne) return u"VXFenetreInterne";
+    // An internal window that a project marks as a widget still needs a class to extend, or its file would not compile.
+    if (!champ.bEstGere() && description.nId == kIdFenetre && champ.eGenre() == FenetreInterne) {
+        return u"VXFenetreInterne";
+    }
     if (!champ.bEstGere()) return {};
     const CTStringView sClasse = champ.pszClasseChamp();
     if (!sClasse.empty()) Utilise({sClasse});
@@ -233,7 +235,7 @@ void CClasseChampJava::GenereCalendrier(const stChampGen& saisie) {
     const CTStringView sClasse = pszGetClasseChamp(calendrier);
 
     Java().Ligne();
-    GenereBandeau(m_Gen, u"Initialisation du bouton calendrier de", saisie.sNomQualifie);
+    GenereBandeau(m_Gen, u"Initialisation du bouton calendrier de", saisie.sNom);
     Java().Ligne(u"public {0} creerChampCalendrierPopup()", sClasse);
     Java().OuvreBloc();
     Java().Ligne(u"return new {0}()", sClasse);

@@ -7,6 +7,14 @@
 
 namespace vxjava {
 
+namespace {
+
+// The codes under which the IDE files these problems: that of reports, and none.
+constexpr int kCodeEtats = 13;
+constexpr int kSansCode = -1;
+
+}  // namespace
+
 void VerifieElementsProjet(CGenereCodeSourceGen& gen) {
     const IProjetHote& projet = gen.Export().Projet();
     const auto bEnContient = [&](ETypeElement eType) {
@@ -15,10 +23,15 @@ void VerifieElementsProjet(CGenereCodeSourceGen& gen) {
         });
     };
     CListeErreursGeneration& erreurs = gen.Erreurs();
-    if (bEnContient(ETypeElement::Etat)) erreurs.AjouteErreurSansTraitement(EErreurGeneration::Etats, {});
-    if (bEnContient(ETypeElement::PageAide)) erreurs.AjouteErreurSansTraitement(EErreurGeneration::PagesAide, {});
+    if (bEnContient(ETypeElement::Etat)) {
+        erreurs.AjouteErreurSansTraitement(erreurs.sMessage(EErreurGeneration::Etats), kCodeEtats);
+    }
+    if (bEnContient(ETypeElement::PageAide)) {
+        erreurs.AjouteErreurSansTraitement(erreurs.sMessage(EErreurGeneration::PagesAide), kSansCode);
+    }
     if (!projet.ListeComposants().empty()) {
-        erreurs.AjouteErreurSansTraitement(EErreurGeneration::Composants, {gen.pszNomCible()});
+        erreurs.AjouteErreurSansTraitement(erreurs.sMessage(EErreurGeneration::Composants, {gen.pszNomCible()}),
+                                           kSansCode);
     }
 }
 

@@ -6,6 +6,7 @@ namespace {
 class CServiceTexteAscii final : public IServiceTexte {
 public:
     uint32_t nLocaleCourante() const override { return kLocaleFrance; }
+    unsigned nPageDeCodesCourante() const override { return kPageDeCodesOccidentale; }
 
     int nCompare(uint32_t nLocale, uint32_t nOptions, std::u16string_view sA, std::u16string_view sB) const override {
         return sConvertit(nLocale, nOptions, sA).compare(sConvertit(nLocale, nOptions, sB));

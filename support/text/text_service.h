@@ -14,6 +14,7 @@ inline constexpr uint32_t kSansCasseNiAccents = kSansCasse | kSansAccents;
 
 inline constexpr uint32_t kLocaleUtilisateur = 1024;
 inline constexpr uint32_t kLocaleFrance = 1036;
+inline constexpr unsigned kPageDeCodesOccidentale = 1252;
 
 // Two texts that compare equal under some options map to the same text under them. One unit maps to one unit.
 class IServiceTexte {
@@ -21,6 +22,8 @@ public:
     virtual ~IServiceTexte() = default;
 
     virtual uint32_t nLocaleCourante() const = 0;
+    // The code page of the 8-bit texts that the host hands over when it names none.
+    virtual unsigned nPageDeCodesCourante() const = 0;
     // Negative, zero or positive.
     virtual int nCompare(uint32_t nLocale, uint32_t nOptions, std::u16string_view sA, std::u16string_view sB) const = 0;
     virtual std::u16string sConvertit(uint32_t nLocale, uint32_t nOptions, std::u16string_view sTexte) const = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "support/streams/bounded_reader.h"
+#include "support/text/text_service.h"
 #include "support/values/type_table.h"
 
 namespace vxjava {
@@ -31,6 +32,18 @@ std::shared_ptr<const IDecimal> pCreeDecimal(std::string_view sFormeEchange) {
 }
 
 }  // namespace
+
+// The copy of an interface object starts without the state flags, as the host's own copies of one do.
+std::uint16_t CAny::wTypeCopie(std::uint16_t wType) {
+    const ECodeType eType = eCodeType(wType);
+    return eType == ZKOBJET_BASE || eType == ZKDINO ? static_cast<std::uint16_t>(eType) : wType;
+}
+
+CAny& CAny::operator=(const CAny& autre) {
+    m_wType = wTypeCopie(autre.m_wType);
+    m_contenu = autre.m_contenu;
+    return *this;
+}
 
 CAny CAny::Initiale(std::uint16_t wType) {
     const stDescriptionType& type = DescriptionType(wType);
@@ -116,7 +129,7 @@ EStatut CAny::eAffecteDonnees(std::string_view sOctets) {
     const std::string_view sValeur = sOctets.substr(0, type.nOctets);
     const std::uint64_t nBits = nDepuisOctets(sValeur);
     switch (type.eFamille) {
-        case Famille::Booleen:
+        case Famille::Booleen: m_contenu = static_cast<std::int64_t>(nBits); break;
         case Famille::Naturel:
         case Famille::Relatif:
         case Famille::Instant: m_contenu = nALaLargeur(nBits, type); break;
@@ -142,14 +155,20 @@ EStatut CAny::eAffecteDonnees(std::string_view sOctets) {
     return kStatutOk;
 }
 
-EStatut CAny::eAffecteTexteAnsi(std::string_view sTexte, unsigned nPageDeCodes) {
+EStatut CAny::eAffecteTexteAnsi(std::string_view sTexte, std::optional<unsigned> nPageDeCodes) {
     if (!TexteUnicode()) return eAffecteDonnees(sTexte);
-    return eRangeTexte<char16_t>(sDepuisPage(sTexte, nPageDeCodes));
+    const unsigned nPageParDefaut =
+        eType() == ZKDSTRW ? ServiceTexte().nPageDeCodesCourante() : kPageDeCodesOccidentale;
+    return eRangeTexte<char16_t>(sDepuisPage(sTexte, nPageDeCodes.value_or(nPageParDefaut)));
 }
 
+// A number takes the units and their terminator as they lie in memory; a text too short for it is
+// refused rather than read beyond its end.
 EStatut CAny::eAffecteTexteUnicode(CTStringView sTexte, unsigned nPageDeCodes) {
     if (TexteUnicode()) return eRangeTexte(sTexte);
-    return TexteAnsi() ? eRangeTexte<char>(sVersPage(sTexte, nPageDeCodes)) : kStatutNonSupporte;
+    if (TexteAnsi()) return eRangeTexte<char>(sVersPage(sTexte, nPageDeCodes));
+    if (DescriptionType(m_wType).bLargeurFixe()) return eAffecteDonnees(sOctetsUtf16(sTexte).append(2, '\0'));
+    return kStatutNonSupporte;
 }
 
 std::int64_t CAny::nEntier() const {
@@ -202,6 +221,14 @@ std::string CAny::sDonnees() const {
         sUnicode ? sOctetsUtf16(*sUnicode) : std::string(ContenuOuZero<CXYString<char>>(m_contenu).Vue());
     if (type.nOctets > 0) sOctets.resize(type.nOctets);
     return sOctets;
+}
+
+EStatut CAny::eCopieDonneesSansFin(std::string& sOctets) const {
+    sOctets.clear();
+    if (bEstVide()) return kStatutValeurVide;
+    if (eType() == ZKTABANY) return kStatutNonSupporte;
+    sOctets = sDonnees();
+    return kStatutOk;
 }
 
 bool CAny::bPositif() const {

@@ -26,6 +26,11 @@ class IDecimal;
 class CAny {
 public:
     CAny() = default;
+    // A copy carries the two state flags, except that of an interface object, which starts without them.
+    CAny(const CAny& autre) : m_wType(wTypeCopie(autre.m_wType)), m_contenu(autre.m_contenu) {}
+    CAny& operator=(const CAny& autre);
+    CAny(CAny&&) = default;
+    CAny& operator=(CAny&&) = default;
     explicit CAny(CTStringView sTexte) { AffecteChaineUnicode(sTexte); }
 
     static CAny Booleen(bool bValeur);
@@ -58,9 +63,12 @@ public:
     void AffecteChaineXY(CXYString<char16_t> sTexte);
     void AffecteChaineUnicode(CTStringView sTexte) { *this = Chaine(sTexte, ZKPSTRW); }
 
-    // Set the value and keep the type. ZKBUFFER only refers to the bytes, which must outlive it.
+    // Set the value and keep the type. ZKBUFFER only refers to the bytes, which must outlive it; a
+    // boolean takes up to its four bytes, the missing ones zero.
     EStatut eAffecteDonnees(std::string_view sOctets);
-    EStatut eAffecteTexteAnsi(std::string_view sTexte, unsigned nPageDeCodes = 1252);
+    // Without a code page, ZKDSTRW reads the text in the host's current one and the other types in 1252.
+    // A number takes the text's bytes as they are held, as from eAffecteDonnees.
+    EStatut eAffecteTexteAnsi(std::string_view sTexte, std::optional<unsigned> nPageDeCodes = std::nullopt);
     EStatut eAffecteTexteUnicode(CTStringView sTexte, unsigned nPageDeCodes = 1252);
 
     // The content as it is held, without conversion: zero or empty for a value of another type.
@@ -73,6 +81,8 @@ public:
     std::optional<CTStringView> TexteUnicode() const;
     std::optional<std::string_view> TexteAnsi() const;
     std::string sDonnees() const;  // the little-endian bytes; texts have no terminator
+    // The same bytes, or kStatutValeurVide for the empty value and kStatutNonSupporte for a list.
+    EStatut eCopieDonneesSansFin(std::string& sOctets) const;
     bool bPositif() const;
 
     // Strict readers: kStatutNonSupporte and 0 for another type, or when a flag is set.
@@ -124,6 +134,7 @@ private:
         std::variant<std::monostate, std::int64_t, double, CMonetaire, std::shared_ptr<const IDecimal>,
                      CXYString<char16_t>, CXYString<char>, std::string_view, std::vector<CAny>, std::shared_ptr<void>>;
 
+    static std::uint16_t wTypeCopie(std::uint16_t wType);
     static CAny Initiale(std::uint16_t wType);
     static CAny Avec(ECodeType eType, TContenu contenu);
     template <typename Caractere>

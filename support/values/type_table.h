@@ -33,6 +33,10 @@ struct stDescriptionType {
     bool bFinitAuZero = false;  // a text that cannot hold a zero character
 
     constexpr bool bEstEntier() const { return eFamille >= EFamilleType::Booleen && eFamille <= EFamilleType::Instant; }
+    // Held in nOctets bytes that are the value itself: booleans, integers, instants, reals and currencies.
+    constexpr bool bLargeurFixe() const {
+        return eFamille >= EFamilleType::Booleen && eFamille <= EFamilleType::Monetaire;
+    }
     constexpr bool bEstTexte() const {
         return eFamille == EFamilleType::TexteUnicode || eFamille == EFamilleType::TexteAnsi;
     }

@@ -188,7 +188,7 @@ TEST(MapsKeys, BelongToOneCertificateAndOnePackage) {
     android->ParametresJava().sMotDePasseFichierCles = u"sesame-1";
     ASSERT_TRUE(android->Signature().bGenereFichierCles()) << *android->pGetErreur();
     const CTString certificate = android.folder().Path(u"certificate");
-    RunProgram(u"keytool", {u"-exportcert", u"-keystore", android->Signature().pszGetFichierCles(), u"-storepass",
+    RunProgram(u"keytool", {u"-exportcert", u"-keystore", android->Signature().pszGetFichierCles(true), u"-storepass",
                             u"sesame-1", u"-alias", u"Essai", u"-file", certificate});
     const auto digest = [&](CTStringView tool) {
         const std::string output = RunProgram(tool, {certificate}).output;

@@ -78,24 +78,11 @@ std::string WizardScript(int kind, const std::string& key_store, const std::stri
            "expect page 18\nclick SUIVANT\nclick TERMINER\nexpect message \"s'est bien passée\"\nanswer Terminer\n";
 }
 
-// What the colleague sets in the desktop wizard: one file to pack.
-std::string PackingScript(const CTString& file) {
-    return R"(expect window AssExeJava
-select SELTYPEGENERATION 1
-click SUIVANT
-select SELTYPEARCHIVE 1
-click SUIVANT
-click SUIVANT
-click SUIVANT
-add TABLE_AutreJAR )" +
-           sVersUtf8(file) + " 2\n" + std::string(kDesktopWizardEnd);
-}
-
 const LinkCase kCases[] = {
     {"a file to pack below a link", "application",
      [](const TempFolder& project, const TempFolder&) {
          project.Write(u"lnk/id_rsa", "the colleague's file");
-         return PackingScript(project.Path(u"lnk/id_rsa"));
+         return PackingScript(sVersUtf8(project.Path(u"lnk/id_rsa")));
      },
      "id_rsa",
      [](const TempFolder& project, const TempFolder& outside) { ReplaceByLink(project, u"lnk", outside.Path()); }},

@@ -21,19 +21,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-// What the colleague sets in the desktop wizard: one file to pack, named as the project names it.
-std::string PackingScript(std::string_view file) {
-    return R"(expect window AssExeJava
-select SELTYPEGENERATION 1
-click SUIVANT
-select SELTYPEARCHIVE 1
-click SUIVANT
-click SUIVANT
-click SUIVANT
-add TABLE_AutreJAR )" +
-           std::string(file) + " 2\n" + std::string(kDesktopWizardEnd);
-}
-
 // A received project whose record, written by a colleague, packs notes.txt.
 struct Received {
     Received() {

@@ -20,8 +20,43 @@ TEST(Signature, DerivesItsDefaultsFromTheCompanyAndShowsNoPassword) {
     EXPECT_EQ(signature.pszGetOptionsSignature(), u" -keystore \"" + store +
                                                       u"\" -storepass {storepass} -keypass {keypass}" +
                                                       u" -digestalg SHA1 -sigalg SHA1withDSA \"Essai.jar\" \"ma clé\"");
-    signature.SetOptionsSignature(signature.pszGetOptionsSignature());
+    signature.bSetOptionsSignature(signature.pszGetOptionsSignature());
     EXPECT_EQ(desktop->ParametresJava().sOptionsSignature, u"");
+}
+
+TEST(Signature, ShowsItsDefaultsOnlyWhenAskedAndMakesAStoreOnlyWhileItIsMissing) {
+    Desktop desktop;
+    CSignature& signature = desktop->Signature();
+    const CTString store = desktop.folder().Path(u"Essai.jks");
+    EXPECT_EQ(signature.pszGetFichierCles(false), u"");
+    EXPECT_EQ(signature.pszGetFichierCles(true), store);
+    EXPECT_EQ(signature.pszGetNomCle(false), u"");
+    EXPECT_EQ(signature.pszGetNomCle(true), u"Essai");
+    EXPECT_EQ(signature.pszGetMotDePasseFichierClesParDefaut(), u"Essai0");
+    EXPECT_EQ(signature.pszGetMotDePasseCleParDefaut(), u"Essai0");
+    ASSERT_TRUE(signature.bSetNomCle(u"k", false));
+    EXPECT_EQ(signature.pszGetNomCle(false), u"k");
+
+    EXPECT_TRUE(signature.bSetCommandeCle(u" -genkey -v", true));
+    EXPECT_EQ(desktop->ParametresJava().sCommandeCle, u" -genkey -v");
+    EXPECT_TRUE(signature.bSetCommandeCle(signature.ConstruitCommandeGenKey(false), false));
+    EXPECT_EQ(desktop->ParametresJava().sCommandeCle, u"");
+    EXPECT_TRUE(signature.bSetOptionsSignature(u" -verbose"));
+    EXPECT_EQ(desktop->ParametresJava().sOptionsSignature, u" -verbose");
+    EXPECT_TRUE(signature.bSetOptionsSignature(u""));
+    EXPECT_EQ(desktop->ParametresJava().sOptionsSignature, u"");
+
+    std::optional<CCommande> key_tool;
+    CCommande signer;
+    signature.ConstruitCommandesSignature(&key_tool, &signer);
+    ASSERT_TRUE(key_tool);
+    EXPECT_THAT(key_tool->tabArguments, testing::Contains(u"-genkey"));
+    EXPECT_THAT(key_tool->tabArguments, testing::Contains(store));
+    EXPECT_THAT(signer.tabArguments, testing::Contains(u"Essai.jar"));
+    EXPECT_THAT(signer.tabArguments, testing::Contains(u"k"));
+    desktop.folder().Write(u"Essai.jks", "");
+    signature.ConstruitCommandesSignature(&key_tool, nullptr);
+    EXPECT_FALSE(key_tool);
 }
 
 TEST(Signature, RefusesWhatTheToolsCouldNotUse) {

@@ -50,6 +50,19 @@ expect message "s'est bien passée"
 answer Terminer
 )";
 
+// A whole script of the desktop wizard that packs one more file, named as the project names it.
+inline std::string PackingScript(std::string_view file) {
+    return R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+click SUIVANT
+click SUIVANT
+add TABLE_AutreJAR )" +
+           std::string(file) + " 2\n" + std::string(kDesktopWizardEnd);
+}
+
 // A run of vxhost that may hang or grow: it is killed, with what it started, once the delay is over.
 struct BoundedOutcome : Outcome {
     bool timed_out = false;

@@ -143,6 +143,7 @@ TEST(FileLimits, AreReadUpToTheLimitOfTheirKindAndNotAByteMore) {
         {EGenreFichier::Parametres, 16},
         {EGenreFichier::Ordinaire, 64},
         {EGenreFichier::Code, 256},
+        {EGenreFichier::Source, 32},
     };
     for (const auto& [kind, mebibytes] : limits) {
         ASSERT_EQ(nLimiteLecture(kind), mebibytes << 20);

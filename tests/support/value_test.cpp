@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "devhost/text/text_service.h"
 #include "devhost/values/value_machine.h"
 #include "support/streams/buffer.h"
 #include "support/values/any.h"
@@ -14,6 +15,13 @@ namespace {
 CAny As(ECodeType type, CTStringView text) {
     CAny value = CAny::Chaine(text);
     EXPECT_EQ(value.eConvertit(type), kStatutOk);
+    return value;
+}
+
+// A boolean whose four bytes hold 2, as the host may hand one over.
+CAny TrueAsTwo() {
+    CAny value = CAny::Booleen(false);
+    value.eAffecteDonnees(Hex("02 00 00 00"));
     return value;
 }
 
@@ -107,6 +115,93 @@ TEST(Any, StrictReadersRefuseOtherTypesAndFlags) {
     EXPECT_EQ(number, 255);
 }
 
+TEST(Any, CopiesCarryTheFlagsButThoseOfAnInterfaceObject) {
+    const uint16_t flags = kDrapeauNull | kDrapeauEtat;
+    const std::pair<CAny, uint16_t> cases[] = {
+        {CAny::Entier(5), ZKI4 | flags},
+        {CAny::Objet(nullptr, ZKMEMOIMG), ZKMEMOIMG | flags},
+        {CAny::Objet(std::make_shared<int>(1), ZKOBJET_BASE), ZKOBJET_BASE},
+        {CAny::Objet(nullptr, ZKDINO), ZKDINO},
+    };
+    for (auto [source, expected] : cases) {
+        source.AjouteDrapeaux(flags);
+        const CAny constructed(source);
+        CAny assigned = CAny::Entier(1);
+        assigned.AjouteDrapeaux(flags);
+        assigned = source;
+        EXPECT_EQ(constructed.wType(), expected);
+        EXPECT_EQ(assigned.wType(), expected);
+        EXPECT_EQ(assigned.pObjet(), source.pObjet());
+    }
+}
+
+TEST(Any, NumbersTakeRawBytesAndOnlyAListRefusesToGiveThem) {
+    const auto set_data = [](ECodeType type, std::string bytes) {
+        CAny value = CAny::Entier(7, type);
+        const EStatut status = value.eAffecteDonnees(bytes);
+        return std::to_string(status) + ' ' + std::to_string(value.wType()) + ':' + std::to_string(value.nEntier());
+    };
+    EXPECT_EQ(set_data(ZKBOOL, Hex("02")), "0 1:2");
+    EXPECT_EQ(set_data(ZKBOOL, ""), "0 1:0");
+    EXPECT_EQ(set_data(ZKBOOL, Hex("00 00 00 00 01")), "0 1:0");
+    EXPECT_EQ(set_data(ZKI4, Hex("01 00")), "105 8:7");
+
+    const auto set_text = [](CAny value, CTStringView text) {
+        const EStatut status = value.eAffecteTexteUnicode(text);
+        return std::to_string(status) + ' ' + Shown(value);
+    };
+    EXPECT_EQ(set_text(CAny::Entier(0), u"AB"), "0 8:4325441");   // 41 00 42 00
+    EXPECT_EQ(set_text(CAny::Entier(0), u"A"), "0 8:65");         // 41 00 and the terminator
+    EXPECT_EQ(set_text(CAny::Entier(7, ZKI8), u"A"), "105 9:7");  // nothing is read beyond the text
+    EXPECT_EQ(set_text(CAny::Reel(0), std::u16string_view(u"\0\0\0\x3FF0", 4)), "0 12:1");
+    EXPECT_EQ(set_text(As(ZKDECIMAL, u"2.5"), u"12345678901"), "105 13:2.5");
+
+    const std::tuple<CAny, EStatut, std::string> cases[] = {
+        {CAny::Entier(-2, ZKI2), kStatutOk, Hex("FE FF")},
+        {CAny::Chaine(u"é", ZKDSTRA), kStatutOk, Hex("E9")},
+        {CAny(), kStatutValeurVide, ""},
+        {CAny::Liste({CAny::Entier(1)}), kStatutNonSupporte, ""},
+    };
+    for (const auto& [value, status, bytes] : cases) {
+        std::string copied = "x";
+        EXPECT_EQ(value.eCopieDonneesSansFin(copied), status) << Shown(value);
+        EXPECT_EQ(copied, bytes);
+    }
+}
+
+class CyrillicHost final : public IServiceTexte {
+public:
+    uint32_t nLocaleCourante() const override { return 1049; }
+    unsigned nPageDeCodesCourante() const override { return 1251; }
+    int nCompare(uint32_t locale, uint32_t options, std::u16string_view a, std::u16string_view b) const override {
+        return devhost::TextService().nCompare(locale, options, a, b);
+    }
+    std::u16string sConvertit(uint32_t locale, uint32_t options, std::u16string_view text) const override {
+        return devhost::TextService().sConvertit(locale, options, text);
+    }
+    std::u16string sMinuscules(std::u16string_view text) const override {
+        return devhost::TextService().sMinuscules(text);
+    }
+};
+
+TEST(Any, ACountedStringReadsAn8BitTextInTheHostsCurrentCodePage) {
+    EXPECT_EQ(devhost::TextService().nPageDeCodesCourante(), 1252u);
+    const auto set = [](ECodeType type, std::optional<unsigned> code_page) {
+        CAny value = CAny::Chaine(u"", type);
+        EXPECT_EQ(value.eAffecteTexteAnsi(Hex("C4 E9"), code_page), kStatutOk);
+        return sVersUtf8(value.sTexte());
+    };
+    const IServiceTexte& previous = ServiceTexte();
+    const CyrillicHost host;
+    FixeServiceTexte(&host);
+    EXPECT_EQ(set(ZKDSTRW, std::nullopt), "Дй");
+    EXPECT_EQ(set(ZKDSTRW, 1252), "Äé");
+    EXPECT_EQ(set(ZKPSTRW, std::nullopt), "Äé");
+    EXPECT_EQ(set(ZKCARW, std::nullopt), "Ä");
+    FixeServiceTexte(&previous);
+    EXPECT_EQ(set(ZKDSTRW, std::nullopt), "Äé");
+}
+
 TEST(Any, IncrementReportsOverflow) {
     const std::tuple<CAny, EStatut, const char*> cases[] = {
         {CAny::Entier(127, ZKI1), kStatutDepassement, "6:-128"},
@@ -198,6 +293,8 @@ TEST(ValueMachine, ConvertsAndKeepsFlagsOrTheValue) {
         {CAny::Chaine(u"1e3"), ZKI4, "8:1000"},
         {As(ZKCY, u"-2.7"), ZKI4, "8:-2"},
         {CAny::Reel(1e-300), ZKBOOL, "1:1"},
+        {TrueAsTwo(), ZKDSTRW, "16:1"},
+        {TrueAsTwo(), ZKI4, "8:1"},
     };
     for (auto [value, type, expected] : cases) {
         const EStatut status = value.eConvertit(type);
@@ -257,6 +354,7 @@ TEST(ValueMachine, ComputesOrLeavesTheResultAlone) {
         {CAny::eCommencePar, CAny::Reel(1.0 / 3), s(u"0.333333333333333"), "1:1"},
         {CAny::eCommencePar, CAny::Reel(1.0 / 3), s(u"0.3333333333333333"), "1:0"},
         {CAny::ePresqueEgal, CAny::Reel(0.1 + 0.2), s(u"0.3"), "1:1"},
+        {CAny::eEgal, TrueAsTwo(), CAny::Booleen(true), "1:1"},
         {CAny::eET, n(2), n(0), "1:0"},
         {CAny::eOU, n(2), n(0), "1:1"},
     };

@@ -32,7 +32,12 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
     language.FixeContexteElement(UstOrigineErreur{.nIdElement = 4, .sNom = u"Clic"});
     EXPECT_EQ(report().sMessage, u"<x> ?");
     EXPECT_EQ(report().stOrigine.sNom, u"Clic");
-    EXPECT_EQ(language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"))->stOrigine.sNom, u"");
+    const auto without_position = language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"));
+    EXPECT_EQ(without_position->stOrigine.sNom, u"");
+    EXPECT_EQ(without_position->stPosition, UstPositionErreur{});
+    EXPECT_EQ(without_position->eForme, EFormePosition::Complete);
+    EXPECT_EQ(language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"), EFormePosition::Lignes)->eForme,
+              EFormePosition::Lignes);
     EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 105, 7, 106}));
     EXPECT_EQ(report().stOrigine.nIdElement, 4);
     EXPECT_EQ(report().nDrapeaux, 0x21u);
@@ -100,6 +105,27 @@ TEST(CompiledValues, TheMostTellingReadingOfANameIsChosen) {
         EXPECT_EQ(pChoisitResultatCompilation(request), &request.tabResultats[best]);
     }
     EXPECT_EQ(pChoisitResultatCompilation({}), nullptr);
+}
+
+TEST(CompiledValues, ThePropertyOfAValueAndTheFurtherIndexesAreFoundOnTheTree) {
+    UstNoeudValeur indexed{EGenreValeur::Indice};
+    indexed.tabIndicesSuite = {CListeExpressions(2), CListeExpressions(1)};
+    const UstNoeudValeur records[] = {
+        {EGenreValeur::Variable5}, indexed, {EGenreValeur::ProprieteDeValeur}, {EGenreValeur::ProprieteDeValeur}};
+    UstArbreValeur tree{.tabNoeuds = records, .nCurseur = 1};
+    EXPECT_EQ(nNombreIndicesSuite(tree), 2u);
+    EXPECT_EQ(pIndicesSuite(tree, 1), &records[1].tabIndicesSuite[1]);
+    EXPECT_EQ(pIndicesSuite(tree, 2), nullptr);
+    EXPECT_TRUE(bContientGenre152(tree));
+    EXPECT_EQ(tree.nCurseur, 2u);
+    EXPECT_EQ(nNombreIndicesSuite(tree), 0u);
+
+    UstArbreValeur without{.tabNoeuds = std::span(records, 2), .nCurseur = 1};
+    EXPECT_FALSE(bContientGenre152(without));
+    EXPECT_EQ(without.nCurseur, 1u);
+    UstArbreValeur empty;
+    EXPECT_FALSE(bContientGenre152(empty));
+    EXPECT_EQ(nNombreIndicesSuite(empty), 0u);
 }
 
 }  // namespace

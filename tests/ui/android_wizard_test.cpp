@@ -351,24 +351,31 @@ TEST(AndroidWizard, MapsKeyOfVersion1StaysUntilItIsConverted) {
     EXPECT_EQ(wizard.settings.Maps, CGoogleMapsApi());
 }
 
-TEST(AndroidWizard, MapsKeyOfVersion2GoesWithThePackage) {
-    Wizard wizard(kMapAndBanner);
+// Signs with a key store of its own, whose certificate a version 2 key goes with, stores the key K2 for it, and goes
+// back to the first page.
+std::string WithMapsKeyOfMyOwnCertificate() {
     std::string back_to_first_page;
     for (int i = 0; i < 9; ++i) back_to_first_page += "send PRE\n";
-    wizard.Play(Walk({3, 4, 6}) + R"(
+    return Walk({3, 4, 6}) + R"(
         select Sel_Signature 1
         click BTN_CreerFichierSignature
         set SAISIE_FICHIER_DE_CLE {project}/mine.jks
         set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
         set SAISIE_KEY_PWD_Creation secret1
         click OK
-        )" + Walk({8, 9, 10, 11, 12, 13}) +
-                R"(
+        )" +
+           Walk({8, 9, 10, 11, 12, 13}) +
+           R"(
         set SAI_CLE_GOOGLEMAPS_API K2
         click SUIVANT    # the key is stored, though the SDK lacks the library
         answer Valider
-        )" + back_to_first_page +
-                R"(
+        )" +
+           back_to_first_page;
+}
+
+TEST(AndroidWizard, MapsKeyOfVersion2GoesWithThePackage) {
+    Wizard wizard(kMapAndBanner);
+    wizard.Play(WithMapsKeyOfMyOwnCertificate() + R"(
         set SAI_Package fr.nord.other
         click SUIVANT
         expect SAI_CLE_GOOGLEMAPS_API ""
@@ -377,6 +384,25 @@ TEST(AndroidWizard, MapsKeyOfVersion2GoesWithThePackage) {
         click SUIVANT
         expect SAI_CLE_GOOGLEMAPS_API K2
         click FERME)");
+}
+
+TEST(AndroidWizard, MapsKeyFollowsThePackageOnceTheIconsAreAccepted) {
+    Files files = kMapAndBanner;
+    files[u"i.png"] = "";
+    Wizard wizard(files);
+    wizard.Play(WithMapsKeyOfMyOwnCertificate() + R"(
+        set SAI_Package fr.nord.other
+        set SAI_Icone {project}/none.png
+        click SUIVANT
+        expect message "none.png' n'existe pas"
+        expect page 2
+        expect SAI_CLE_GOOGLEMAPS_API K2
+        set SAI_Icone {project}/i.png
+        click SUIVANT
+        expect page 3
+        expect SAI_CLE_GOOGLEMAPS_API ""
+        click FERME)");
+    EXPECT_EQ(wizard.settings.sPackage, u"fr.nord.other");
 }
 
 TEST(AndroidWizard, FinishStopsAtTheFirstWrongPageAndNeverTakesARefusalForAnExport) {

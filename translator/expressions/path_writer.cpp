@@ -7,6 +7,7 @@
 #include "translator/expressions/calls.h"
 #include "translator/expressions/expression_state.h"
 #include "translator/expressions/literals.h"
+#include "translator/expressions/records.h"
 #include "translator/expressions/target_hooks.h"
 #include "translator/expressions/translated_texts.h"
 #include "translator/generator.h"
@@ -261,7 +262,8 @@ void CGenereChemin::GenereVariableAutreFenetre(CTStringView sProprietaire) {
 }
 
 void CGenereChemin::GenereIndices() {
-    for (const CListeExpressions& tabIndices : Noeud().tabIndices) {
+    for (size_t nListe = 0; nListe < nNombreIndicesSuite(m_stArbre); ++nListe) {
+        const CListeExpressions& tabIndices = *pIndicesSuite(m_stArbre, nListe);
         // One call takes the first two indexes, of which the first may be a key. Each further one has its own.
         for (size_t i = 0; i < tabIndices.size(); ++i) {
             const bool bOuvert = i == 0 && tabIndices.size() > 1;

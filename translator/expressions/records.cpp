@@ -38,11 +38,19 @@ CTStringView pszNomNoeudValeur(const UstNoeudValeur& stNoeud) {
     return stNoeud.sTexte;
 }
 
-bool bChercheProprieteDeValeur(UstArbreValeur& stArbre) {
+bool bContientGenre152(UstArbreValeur& stArbre) {
     const auto it = std::ranges::find(stArbre.tabNoeuds, EGenreValeur::ProprieteDeValeur, &UstNoeudValeur::eGenre);
     if (it == stArbre.tabNoeuds.end()) return false;
     stArbre.nCurseur = it - stArbre.tabNoeuds.begin();
     return true;
+}
+
+size_t nNombreIndicesSuite(const UstArbreValeur& stArbre) {
+    return stArbre.bEstVide() ? 0 : stArbre.Courant().tabIndicesSuite.size();
+}
+
+const CListeExpressions* pIndicesSuite(const UstArbreValeur& stArbre, size_t n) {
+    return n < nNombreIndicesSuite(stArbre) ? &stArbre.Courant().tabIndicesSuite[n] : nullptr;
 }
 
 bool bProduitUneValeur(EGenreValeur eGenre) {

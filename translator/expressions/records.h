@@ -13,7 +13,11 @@ inline CTStringView pszNomNoeudValeur(const UstArbreValeur& stArbre) {
 }
 
 // Puts the cursor on the first ProprieteDeValeur record. When there is none it answers false and moves nothing.
-bool bChercheProprieteDeValeur(UstArbreValeur& stArbre);
+bool bContientGenre152(UstArbreValeur& stArbre);
+
+// The lists of the current record's further pairs of brackets: how many, and the one of index n (null beyond them).
+size_t nNombreIndicesSuite(const UstArbreValeur& stArbre);
+const CListeExpressions* pIndicesSuite(const UstArbreValeur& stArbre, size_t n);
 
 // False for the kinds that may stand alone as a statement.
 bool bProduitUneValeur(EGenreValeur eGenre);

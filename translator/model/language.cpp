@@ -35,7 +35,7 @@ std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, co
     UstErreurHote stErreur{.nCode = nCode,
                            .sMessage = sMessageHote(pDefinition->nIdMessage, insertions),
                            .nDrapeaux = pDefinition->nDrapeaux,
-                           .eForme = pPosition ? eForme : EFormePosition::Aucune,
+                           .eForme = eForme,
                            .stPosition = ConvertitPositionSource(eForme, pPosition),
                            .stOrigine = m_stContexte.value_or(UstOrigineErreur{})};
     if (stErreur.sMessage.empty()) return std::nullopt;

@@ -97,7 +97,7 @@ void CGenereAffectations::RangeObjet(const UstArbreValeur& stCible, CTStringView
 void CGenereAffectations::GenereAffectation(UstExpression* pCible, UstExpression* pValeur) {
     auto stCible = CompileCible(pCible);
     if (!stCible) return;
-    if (bChercheProprieteDeValeur(*stCible)) return GenereAffectationParTemporaire(*stCible, pValeur);
+    if (bContientGenre152(*stCible)) return GenereAffectationParTemporaire(*stCible, pValeur);
     RangeOperande(*stCible, kSetValeur, pValeur);
 }
 

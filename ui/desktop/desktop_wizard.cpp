@@ -162,10 +162,10 @@ bool CAssExeJava::bValideIdentite() {
     EnregistreTypeGeneration();
     if (!m_Export.bSetCheminSortie(LitValeurElement(u"NOMPHYSIQUE"))) return bRefuse(kPlanIdentite, u"NOMPHYSIQUE");
 
-    const CTString sFichierCles = m_Export.Signature().pszGetFichierCles();
+    const CTString sFichierCles = m_Export.Signature().pszGetFichierCles(true);
     if (!bValideSociete(kPlanIdentite)) return false;
     // A new company may have brought a new key store, which the fields of the old one must not undo.
-    if (m_Export.Signature().pszGetFichierCles() != sFichierCles) m_bFichierClesPrepare = false;
+    if (m_Export.Signature().pszGetFichierCles(true) != sFichierCles) m_bFichierClesPrepare = false;
     return true;
 }
 

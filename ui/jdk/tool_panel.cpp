@@ -105,7 +105,7 @@ CPanneauOutil PanneauGenerateurCle(CExportJavaBase& exporteur, bool bModele) {
             {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
               [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
               [&, bModele] { return signature.SubstitueParametresCle(bModele); },
-              [&, bModele](CTStringView sOptions) { signature.SetCommandeCle(sOptions, bModele); }}}};
+              [&, bModele](CTStringView sOptions) { signature.bSetCommandeCle(sOptions, bModele); }}}};
 }
 
 CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur) {
@@ -116,7 +116,7 @@ CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur) {
         [&] { return exporteur.Jdk().OutilSignature(); },
         {{u"gsOptionSigneurDefaut", u"gsOptionSignature", [&] { return signature.pszGetOptionsSignatureParDefaut(); },
           [&] { return signature.pszGetOptionsSignature(); },
-          [&](CTStringView sOptions) { signature.SetOptionsSignature(sOptions); }}}};
+          [&](CTStringView sOptions) { signature.bSetOptionsSignature(sOptions); }}}};
 }
 
 }  // namespace vxjava

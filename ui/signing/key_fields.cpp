@@ -9,7 +9,7 @@
 namespace vxjava {
 
 stCles ClesEnUsage(const CSignature& signature) {
-    return {signature.pszGetFichierCles(), signature.pszGetMotDePasseFichierCles(), signature.pszGetNomCle(),
+    return {signature.pszGetFichierCles(true), signature.pszGetMotDePasseFichierCles(), signature.pszGetNomCle(true),
             signature.pszGetMotDePasseCle()};
 }
 

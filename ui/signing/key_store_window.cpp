@@ -66,7 +66,7 @@ bool CFenCreationFichierSignature::bValideGenerateurCle() {
 
 bool CFenCreationFichierSignature::bCreeFichierCles() {
     CSignature& signature = m_Export.Signature();
-    const CTString sFichier = signature.pszGetFichierCles();
+    const CTString sFichier = signature.pszGetFichierCles(true);
     const bool bExiste = bFichierExiste(sFichier);
     IServiceQuestions& questions = pGetApplicationHote()->Questions();
     if (bExiste && !questions.bDemandeOuiNon(EIcone::Question, msg::kQuestionSupprimerFichierCles(sFichier))) {

@@ -122,7 +122,7 @@ UstNoeudValeur ExpressionLowerer::LowerStep(const ast::Step& step) {
     UstNoeudValeur record{
         .eGenre = step.kind, .stType = types_.Describe(step.type), .stPosition = LowerPosition(step.name.at)};
     if (step.kind == EGenreValeur::Indice || step.kind == EGenreValeur::IndiceChamp) {
-        record.tabIndices.push_back(Lower(step.arguments));
+        record.tabIndicesSuite.push_back(Lower(step.arguments));
     } else {
         record.tabArguments = Lower(step.arguments);
     }

@@ -182,6 +182,24 @@ TEST(WindowClasses, SomeKindsHaveRectanglesOrMethodsOfTheirOwn) {
     });
 }
 
+TEST(WindowClasses, TheCalendarOfAFieldIsAnnouncedUnderTheFieldsOwnName) {
+    const std::string field = WithControl(R"("kind": "textField", "inputType": 2, "calendar": {})");
+    const CTString java = TranslateWindow(field, kDesktop, "", {.comments = true}).Class(u"GVXFW");
+    EXPECT_THAT(java, HasLines(u"// Initialisation du bouton calendrier de C"));
+}
+
+TEST(WindowClasses, AnInternalWindowExtendsItsClassOnEveryPlatform) {
+    for (const Platform platform : {kDesktop, kActivity}) {
+        for (const char* internal : {"{}", R"({"widget": true})"}) {
+            const Translation result =
+                TranslateWindow(WithControl(R"("kind": "internalWindow", "internalWindow": "i")"), platform, "",
+                                {.imports = true}, {{u"internal-windows/I.json", internal}});
+            EXPECT_THAT(result.Class(u"GVXFII"), HasLines(u"public class GVXFII extends VXFenetreInterne")) << internal;
+            EXPECT_THAT(result.Class(u"GVXFII"), HasLines(u"import fr.brimlow.vxjava.framework.ihm.*;")) << internal;
+        }
+    }
+}
+
 TEST(WindowClasses, AControlThatCannotBeGeneratedLeavesOnlyComments) {
     const std::string window = R"("controls": [{"kind": "camera", "name": "A\nB"}, {"kind": 77, "name": "U"},
         {"kind": "label", "name": "R", "repeatCount": 2},
@@ -385,6 +403,11 @@ TEST(UnsupportedElements, AreReportedOnceEachUnlessExcluded) {
     ASSERT_EQ(result.errors.size(), 2);
     EXPECT_EQ(result.errors[0].sMessage, u"Les états ne sont pas encore disponibles dans cette version.");
     EXPECT_EQ(result.errors[1].sMessage, u"Les composants ne sont pas encore disponibles en Java.");
+    EXPECT_THAT(result.codes, ElementsAre(13, -1));
+    const Translation help = Translate({{u"help/H", ""}});
+    EXPECT_THAT(help.codes, ElementsAre(-1));
+    ASSERT_EQ(help.errors.size(), 1);
+    EXPECT_EQ(help.errors[0].sMessage, u"Les pages d'aide ne sont pas disponibles dans cette version.");
 }
 
 }  // namespace

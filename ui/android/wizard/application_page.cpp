@@ -58,9 +58,13 @@ CVerdict CPageApplication::Enregistre() {
 
     const CTString sAncienPackage = options.sGetNomPackage();
     if (!options.bSetNomPackage(LitValeurElement(kChampPackage))) return stRefus{kChampPackage};
-    if (options.sGetNomPackage() != sAncienPackage) m_Carte.OnChangementPackage();
+    // The package is stored even when the icons are refused, so the key still waits for the next try.
+    m_bCleAActualiser = m_bCleAActualiser || options.sGetNomPackage() != sAncienPackage;
+    if (!options.bSetIcones(m_Icones)) return stRefus{};
 
-    return options.bSetIcones(m_Icones) ? CVerdict() : stRefus{};
+    if (m_bCleAActualiser) m_Carte.OnChangementPackage();
+    m_bCleAActualiser = false;
+    return CVerdict();
 }
 
 void CPageApplication::OnNomSaisi() {

@@ -31,6 +31,8 @@ private:
     CPageCarte& m_Carte;
     CTStringPL m_Nom;
     CTabImageDensite m_Icones;
+    // The package changed, and the Maps key shown for it has not followed yet.
+    bool m_bCleAActualiser = false;
 };
 
 }  // namespace vxjava
