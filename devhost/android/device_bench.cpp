@@ -55,8 +55,8 @@ CTString FileName(const Json& name) {
 
 DeviceBench::DeviceBench(Ide& ide) : folder_(ide.project().Resolve(u".vxhost/devices")) {
     if (bRepertoireExiste(folder_)) bSupprimeRepertoire(folder_);
-    if (const CTString path = ide.project().Resolve(u"devices.json"); bFichierExiste(path)) {
-        const Json description = Json::Load(path, kDevicesLimits);
+    if (const CTString path = ide.project().Resolve(u"devices.json"); bFichierExiste(ide.project().Place(path))) {
+        const Json description = Json::Load(ide.project().Place(path), kDevicesLimits);
         description.AllowOnly({"connected", "virtual"});
         for (const Json& device : description.Items("connected")) Connect(device);
         for (const Json& image : description.Items("virtual")) AddImage(image);

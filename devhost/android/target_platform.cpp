@@ -31,8 +31,8 @@ TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
     CTString named;
     CTString origin;
     // Only a missing file is no choice: one that cannot be read stops the run, as every stored setting does.
-    if (bCheminExiste(memory_)) {
-        if (CXError error; !bChargeFichierTexte(memory_, named, EGenreFichier::Parametres, error)) {
+    if (bCheminOccupe(project.Place(memory_))) {
+        if (CXError error; !bChargeFichierTexte(project.Place(memory_), named, EGenreFichier::Parametres, error)) {
             throw Failure(memory_, error);
         }
         origin = u".vxhost/android.sdk";

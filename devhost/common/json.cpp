@@ -186,11 +186,12 @@ private:
 
 }  // namespace
 
-Json Json::Load(CTStringView path, const JsonLimits& limits) {
+Json Json::Load(const stLieu& file, const JsonLimits& limits) {
+    const CTStringView path = file.sChemin;
     // The size that the system gives refuses a large file before anything is read; what is read is weighed again.
-    if (const auto size = nTailleFichier(path); size && *size > limits.file_bytes) TooLarge(path, limits);
+    if (const auto size = nTailleFichier(file); size && *size > limits.file_bytes) TooLarge(path, limits);
     std::string text;
-    if (CXError error; !bChargeFichierBinaire(path, text, EGenreFichier::Code, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(file, text, EGenreFichier::Code, error)) throw Failure(path, error);
     if (text.size() > limits.file_bytes) TooLarge(path, limits);
     return Parse(text, path, limits);
 }

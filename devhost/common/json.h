@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "devhost/common/failure.h"
+#include "support/files/project_root.h"
 
 namespace devhost {
 
@@ -38,7 +39,8 @@ inline constexpr JsonLimits kDataLimits{256 * kMiB, 256 * kMiB};
 // Reading costs time and memory in proportion to the text. A key given twice in an object is refused at its place.
 class Json {
 public:
-    static Json Load(CTStringView path, const JsonLimits& limits);
+    // A file of the project is named with the project's root (Project::Place), and read through it.
+    static Json Load(const vxjava::stLieu& file, const JsonLimits& limits);
     static Json Parse(std::string_view text, CTStringView name, const JsonLimits& limits = kDataLimits);
 
     bool IsText() const;

@@ -39,11 +39,12 @@ CTString Place(CTStringView file, CTStringView text) {
 // Code is UTF-8, with or without its mark; a file with the mark of UTF-16, or with the zero bytes of it, is read as
 // such. One byte that is neither, or half a character of UTF-16, would turn every accented letter of the file into
 // others, or break a text in two, so it stops the run.
-void ReadText(ElementSource& source) {
+void ReadText(const Project& project, ElementSource& source) {
     const CTString file = sDepuisUtf8(source.file);
-    if (!bCheminExiste(file)) return;
+    if (!bCheminOccupe(project.Place(file))) return;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(file, bytes, EGenreFichier::Source, error)) throw Failure(file, error);
+    if (CXError error; !bChargeFichierBinaire(project.Place(file), bytes, EGenreFichier::Source, error))
+        throw Failure(file, error);
     const EEncodage encoding = eDetecteEncodage(bytes);
     if (encoding == EEncodage::Utf16LE || encoding == EEncodage::Utf16BE) {
         source.text = sDecodeTexte(bytes);
@@ -115,7 +116,7 @@ std::vector<ElementSource> ReadSources(const Project& project, const WindowFinde
     ForEachInParallel(with_code.size(), [&](size_t i) {
         const auto [source, window] = with_code[i];
         if (window) source->controls = Outline(*window);
-        ReadText(*source);
+        ReadText(project, *source);
     });
     ReadAutomatisms(project, sources);
     return sources;

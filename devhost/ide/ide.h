@@ -109,7 +109,7 @@ private:
     Translation translation_;
     std::optional<GenerationContext> context_;
     CodeEditor editor_;
-    ImageService images_{environment_.sGetRepertoire(vxjava::kRepertoireDonnees)};
+    ImageService images_{environment_.sGetRepertoire(vxjava::kRepertoireDonnees), project_};
     Project project_;
     FileStore files_{project_, received_};
     WindowStore windows_{project_, received_};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "devhost/project/project.h"
 #include "support/files/file_operations.h"
 #include "support/files/image_size.h"
 #include "support/files/path.h"
@@ -20,9 +21,9 @@ namespace {
 constexpr int kChannels = sizeof(stPixel);
 static_assert(kChannels == STBI_rgb_alpha);
 
-std::optional<std::string> ReadFile(CTStringView path) {
+std::optional<std::string> ReadFile(const stLieu& file) {
     std::string bytes;
-    return bChargeFichierBinaire(path, bytes, EGenreFichier::Ordinaire) ? std::optional(std::move(bytes))
+    return bChargeFichierBinaire(file, bytes, EGenreFichier::Ordinaire) ? std::optional(std::move(bytes))
                                                                         : std::nullopt;
 }
 
@@ -137,10 +138,11 @@ std::optional<std::string> Image::EncodePNG() const {
     return bytes;
 }
 
-ImageService::ImageService(CTStringView data_folder) : store_(sJointChemin(data_folder, u"Images")) {}
+ImageService::ImageService(CTStringView data_folder, const Project& project)
+    : store_(sJointChemin(data_folder, u"Images")), project_(project) {}
 
 std::unique_ptr<IImageHote> ImageService::pCharge(CTStringView path) {
-    const auto bytes = ReadFile(path);
+    const auto bytes = ReadFile(project_.Place(path));
     return bytes ? Image::Decode(*bytes) : nullptr;
 }
 

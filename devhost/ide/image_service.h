@@ -5,6 +5,10 @@
 #include "hostapi/images.h"
 
 namespace devhost {
+class Project;
+}
+
+namespace devhost {
 
 class Image final : public vxjava::IImageHote {
 public:
@@ -29,13 +33,15 @@ private:
 
 class ImageService final : public vxjava::IServiceImages {
 public:
-    explicit ImageService(CTStringView data_folder);
+    // The project's images are read through its root.
+    ImageService(CTStringView data_folder, const Project& project);
 
     std::unique_ptr<vxjava::IImageHote> pCharge(CTStringView path) override;
     std::optional<std::string> LitImageStandard(CTStringView name) override;
 
 private:
     CTString store_;
+    const Project& project_;
 };
 
 }  // namespace devhost

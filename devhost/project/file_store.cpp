@@ -52,9 +52,9 @@ FileStore::FileStore(const Project& project, ReceivedValues& received) : project
 
 bool FileStore::LoadChanges() {
     const CTString path = project_.Resolve(kChangesFile);
-    if (!bCheminExiste(path)) return false;
+    if (!bCheminOccupe(project_.Place(path))) return false;
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error))
+    if (CXError error; !bChargeFichierBinaire(project_.Place(path), bytes, EGenreFichier::Parametres, error))
         throw Failure(path, error);
 
     CVXBuffer stream(std::move(bytes));

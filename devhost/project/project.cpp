@@ -80,7 +80,8 @@ Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
         if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
         throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
     }
-    return Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+    const CTString description = sJointChemin(folder, kDescriptionFile);
+    return Json::Load(stLieu(root, description), kProjectLimits);
 }
 
 }  // namespace
@@ -99,10 +100,14 @@ Project::Project(CTStringView folder, EModeHote mode)
 void Project::ReadService(const Element& element, ReceivedValues* received) {
     bool& unread = services_unread_[&element];
     unread = false;
-    auto service = ReadWebService(element.file, [&](CTStringView file) {
-        if (received) return received->Uses(politique::kFichiersElement, NameInProject(folder_, element.file), file);
-        unread = true;
-        return false;
+    auto service = ReadWebService(Place(element.file), [&](CTStringView file) -> std::optional<stLieu> {
+        if (!received) {
+            unread = true;
+            return std::nullopt;
+        }
+        if (!MayUse(*received, politique::kFichiersElement, NameInProject(folder_, element.file), file))
+            return std::nullopt;
+        return Place(file);
     });
     if (service) {
         web_services_[&element] = std::move(*service);
@@ -123,7 +128,8 @@ void Project::ListElements(EModeHote mode) {
     // Listing a folder can look at some of its files, so the folders are listed at the same time, and taken in order.
     std::vector<std::vector<CTString>> listings(std::size(kElementFolders));
     ForEachInParallel(listings.size(), [&](size_t i) {
-        listings[i] = ListeNomsFichiers(Resolve(kElementFolders[i].name), kElementFolders[i].mask);
+        const CTString folder = Resolve(kElementFolders[i].name);
+        listings[i] = ListeNomsFichiers(Place(folder), kElementFolders[i].mask);
     });
     for (size_t i = 0; i < listings.size(); ++i) {
         const ElementFolder& kind = kElementFolders[i];
@@ -200,7 +206,14 @@ const Element* Project::Find(CTStringView name) const {
 }
 
 vxjava::stLieu Project::Place(CTStringView path) const {
-    return root_.bContient(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
+    return root_.bContient(path) && !admitted_.contains(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
+}
+
+bool Project::MayUse(ReceivedValues& received, const stLignePolitique& row, CTStringView name,
+                     CTStringView path) const {
+    if (!received.Uses(row, name, path)) return false;
+    if (received.Decide(row, path) != EDecision::DansLeProjet) admitted_.emplace(path);
+    return true;
 }
 
 CTString Project::Resolve(CTStringView path) const {

@@ -2,6 +2,7 @@
 // The compiler, the windows and the queries each read their own files from what is listed here.
 #pragma once
 
+#include <set>
 #include <unordered_map>
 
 #include "devhost/android/target_platform.h"
@@ -34,8 +35,13 @@ public:
 
     // The full form of a path written in one of the project's files.
     CTString Resolve(CTStringView path) const;
-    // Where a path of the project is reached: through its root when the path lies below it.
+    // Where a path of the project is read: through its root when the path lies below it, unless this user let it be
+    // used as a place outside; such a place, and one outside by its path, is reached by its path.
     vxjava::stLieu Place(CTStringView path) const;
+    // Whether a run may use a file that the project names (ReceivedValues::Uses). One that the policy does not find
+    // inside the project is then read by its path.
+    bool MayUse(ReceivedValues& received, const vxjava::stLignePolitique& row, CTStringView name,
+                CTStringView path) const;
     const vxjava::CRacineProjet& root() const { return root_; }
 
     void SetResultsFolder(CTStringView folder) { results_folder_ = folder; }
@@ -102,6 +108,9 @@ private:
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
     std::unordered_map<const Element*, bool> services_unread_;  // names files that are not read yet
+    // Places outside that this user let the run use, as the project names them. Filled while the project is read,
+    // before anything is read from them.
+    mutable std::set<CTString, std::less<>> admitted_;
 };
 
 }  // namespace devhost

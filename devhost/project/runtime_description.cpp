@@ -35,11 +35,10 @@ void ReadFormats(const Json& formats, stInfoLangue& language) {
     language.Monetaire = ReadNumberFormat(formats.Find("currency"));
 }
 
-stServiceWeb::stFichier ReadServiceFile(CTStringView folder, const Json& name) {
-    const CTString path = sJointChemin(folder, name.Text());
-    stServiceWeb::stFichier file{sFichierDe(path)};
+stServiceWeb::stFichier ReadServiceFile(const stLieu& place) {
+    stServiceWeb::stFichier file{sFichierDe(place.sChemin)};
     CXError error;
-    if (!bChargeFichierBinaire(path, file.Octets, EGenreFichier::Code, error)) throw Failure(path, error);
+    if (!bChargeFichierBinaire(place, file.Octets, EGenreFichier::Code, error)) throw Failure(place.sChemin, error);
     return file;
 }
 
@@ -67,13 +66,15 @@ std::vector<stInfoLangue> ReadLanguages(const Json& project, std::span<const int
     return result;
 }
 
-std::optional<stServiceWeb> ReadWebService(CTStringView path, const std::function<bool(CTStringView file)>& may_read) {
-    const Json description = Json::Load(path, kServiceLimits);
+std::optional<stServiceWeb> ReadWebService(const stLieu& place,
+                                           const std::function<std::optional<stLieu>(CTStringView file)>& place_of) {
+    const Json description = Json::Load(place, kServiceLimits);
     description.AllowOnly({"description", "imports"});
-    const CTString folder = sDossierDe(path);
+    const CTString folder = sDossierDe(place.sChemin);
     const auto read = [&](const Json& name) {
         const CTString file = sJointChemin(folder, name.Text());
-        return may_read(file) ? std::optional(ReadServiceFile(folder, name)) : std::nullopt;
+        const auto file_place = place_of(file);
+        return file_place ? std::optional(ReadServiceFile(*file_place)) : std::nullopt;
     };
     const Json main = description["description"];
     const auto imports = description.Items("imports");

@@ -11,9 +11,9 @@ namespace devhost {
 
 vxjava::stParametresExecution ReadRuntimeOptions(const Json& project);
 std::vector<vxjava::stInfoLangue> ReadLanguages(const Json& project, std::span<const int> languages);
-// A file of the service that `may_read` declines is not read: without its description there is no service, and an
-// import declined is left out.
-std::optional<vxjava::stServiceWeb> ReadWebService(CTStringView path,
-                                                   const std::function<bool(CTStringView file)>& may_read);
+// Each file of the service is read where `place_of` says it is: one that it declines (nothing) is not read. Without
+// its description there is no service, and an import declined is left out.
+std::optional<vxjava::stServiceWeb> ReadWebService(
+    const vxjava::stLieu& description, const std::function<std::optional<vxjava::stLieu>(CTStringView file)>& place_of);
 
 }  // namespace devhost

@@ -22,7 +22,8 @@ void Query::Exporte(IExportRequete& exporter) const {
 QueryStore::QueryStore(const Project& project) {
     for (const Element& element : project.elements()) {
         if (element.type != ETypeElement::Requete) continue;
-        queries_.try_emplace(sCleSansCasse(element.name), element.name, Json::Load(element.file, kQueryLimits));
+        queries_.try_emplace(sCleSansCasse(element.name), element.name,
+                             Json::Load(project.Place(element.file), kQueryLimits));
     }
 }
 

@@ -23,13 +23,13 @@ WindowStore::WindowStore(const Project& project, ReceivedValues& received) : pro
     }
     // No two elements have the same name, so each window is read by one thread.
     ForEachInParallel(read.size(), [&](size_t i) {
-        ReadWindow(Json::Load(read[i].second->file, kWindowLimits), project, *read[i].first);
+        ReadWindow(Json::Load(project.Place(read[i].second->file), kWindowLimits), project, *read[i].first);
     });
     // A window received from elsewhere could name any file of this user's as an image, which the export would pack.
     for (const auto& [window, element] : read) {
         const CTString origin = NameInProject(project.folder(), element->file);
         std::erase_if(window->image_files, [&](const CTString& image) {
-            return !received.Uses(politique::kFichiersElement, origin, image);
+            return !project.MayUse(received, politique::kFichiersElement, origin, image);
         });
     }
 }

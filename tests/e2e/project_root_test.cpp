@@ -175,6 +175,37 @@ TEST(ProjectRoot, AFileToPackOfAReceivedProjectThatHasOtherNamesIsOutside) {
     EXPECT_EQ(received.outside.Read(u"id_rsa"), "my private key");
 }
 
+// The stand-in IDE reads the project's own files through its root too: code that is a link to a file of mine is not
+// read, and nothing is made of it.
+TEST(ProjectRoot, TheProjectsCodeThatIsALinkIsNotRead) {
+    const TempFolder project, outside, me;
+    project.Write(u"project.json", R"({"name": "Ledger"})");
+    outside.Write(u"mine.zk", R"(Trace("my own code"))");
+    fs::create_symlink(sVersUtf8(outside.Path(u"mine.zk")), sVersUtf8(project.Path(u"project.zk")));
+    const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", u"application"});
+    EXPECT_NE(outcome.status, 0) << outcome;
+    EXPECT_THAT(outcome.output, HasSubstr("project.zk")) << outcome;
+    EXPECT_FALSE(project.Has(u"Exe/Ledger.jar")) << outcome;
+}
+
+// The same for a file that a received Android project ships: what the stand-in IDE lets it ship is judged as the
+// module judges it, and nothing of mine is in the package.
+TEST(ProjectRoot, AFileToShipOfAReceivedProjectThatHasOtherNamesIsOutside) {
+    const TempFolder project, outside, me;
+    project.CopyFrom(InSourceTree(u"examples/mobile"), u"app");
+    outside.Write(u"id_rsa", "my private key");
+    fs::remove(sVersUtf8(project.Path(u"app/files/help.txt")));
+    fs::create_hard_link(sVersUtf8(outside.Path(u"id_rsa")), sVersUtf8(project.Path(u"app/files/help.txt")));
+    const Outcome outcome = Vxhost({u"export", project.Path(u"app"), u"--target", u"android"},
+                                   {{u"XDG_DATA_HOME", me.Path()}, {u"VX_STORE_PASSWORD", u"sesame-1"}});
+    EXPECT_EQ(outcome.status, 0) << outcome;
+    EXPECT_THAT(outcome.output, HasSubstr("left out of the package")) << outcome;
+    ASSERT_TRUE(project.Has(u"app/Exe/Compteur.apk")) << outcome;
+    EXPECT_THAT(RunProgram(u"unzip", {u"-p", project.Path(u"app/Exe/Compteur.apk")}).output,
+                Not(HasSubstr("my private key")));
+    EXPECT_EQ(outside.Read(u"id_rsa"), "my private key");
+}
+
 // The default key store of a received applet is another name of the store of a project of mine: refused, as a link
 // that leads outside is, and nothing is signed with my key.
 TEST(ProjectRoot, ADefaultKeyStoreOfAReceivedProjectThatHasOtherNamesIsRefused) {
