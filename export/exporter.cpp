@@ -81,7 +81,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Recus.Oublie();
     // Until this user chose to use the record's values, a file of the project with other names counts as outside
     // where it is opened, whatever it was when the policy decided.
-    m_Racine.FixeRecu(true);
+    m_Racine.RefuseAutresNoms(true);
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
         if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);

@@ -145,7 +145,7 @@ void CExportGen::DemandeValeursRecues() {
     if (nReponse != msg::kUtiliserParametresRecus) return EcarteValeursRecues();
     m_Erreurs.Facultatif([&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bUtilise(erreur); }); });
     // This user chose to use what the record names, other names of its files included.
-    m_Racine.FixeRecu(false);
+    m_Racine.RefuseAutresNoms(false);
 }
 
 // Once a run, in the run's settings: before the wizard's first page, unless the user chose to use them, and in any case

@@ -15,10 +15,6 @@ namespace devhost {
 
 using namespace vxjava;
 
-CTString RealPath(CTStringView path) {
-    return bCheminExiste(path) ? sCheminReel(path) : CTString();
-}
-
 CTString NameInProject(CTStringView folder, CTStringView file) {
     return sDepuisUtf8(std::filesystem::path(sVersUtf8(file)).lexically_relative(sVersUtf8(folder)).generic_string());
 }

@@ -48,8 +48,6 @@ private:
     std::vector<RestrictedValue> values_;
 };
 
-// The path with its links resolved; empty when nothing is there.
-CTString RealPath(CTStringView path);
 // How a file of the project is named in a warning: relative to the project's folder.
 CTString NameInProject(CTStringView folder, CTStringView file);
 

@@ -72,7 +72,7 @@ void CRacineProjet::Ferme() {
     m_sChemin.clear();
     m_sNatif.clear();
     m_sReel.clear();
-    m_bRecu = false;
+    m_bRefuseAutresNoms = false;
 }
 
 bool CRacineProjet::bContient(CTStringView sChemin, std::string* psRelatif) const {
@@ -105,7 +105,7 @@ int CRacineProjet::nPlace(CTStringView sChemin, bool bCreeDossiers, stPlace& pla
 }
 
 int CRacineProjet::nVerifieLiens(const stEtatFichier& etat) const {
-    return m_bRecu && etat.bOrdinaire && etat.nLiens > 1 ? kErreurHorsRacine : 0;
+    return m_bRefuseAutresNoms && etat.bOrdinaire && etat.nLiens > 1 ? kErreurHorsRacine : 0;
 }
 
 int CRacineProjet::nOuvreFichier(CTStringView sChemin, EAcces eAcces, EDisposition eDisposition,

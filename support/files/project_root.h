@@ -38,8 +38,8 @@ public:
 
     // A project that came from another user or machine and that this user has not confirmed: a regular file of it
     // that has other names (a hard link) may be anybody's file, and counts as outside.
-    void FixeRecu(bool bRecu) { m_bRecu = bRecu; }
-    bool bEstRecu() const { return m_bRecu; }
+    void RefuseAutresNoms(bool bRefuse) { m_bRefuseAutresNoms = bRefuse; }
+    bool bRefuseAutresNoms() const { return m_bRefuseAutresNoms; }
 
     // Whether the text of a path lies below the root, as it was given or by its real path; then its names below it.
     bool bContient(CTStringView sChemin, std::string* psRelatif = nullptr) const;
@@ -63,7 +63,7 @@ private:
     CTString m_sChemin;
     std::string m_sNatif;  // as given, completed
     std::string m_sReel;
-    bool m_bRecu = false;
+    bool m_bRefuseAutresNoms = false;
 };
 
 // Where a file operation is done. A path alone is outside every project, and followed as the system follows it; with

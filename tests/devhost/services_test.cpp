@@ -13,6 +13,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/image_size.h"
 #include "support/files/path.h"
+#include "support/files/places.h"
 #include "tests/harness/images.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -230,7 +231,7 @@ TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserConfirmedIt) {
     const TempFolder project({{u"sdk/tools/source.properties", "Pkg.Revision=22\n"}});
     const TempFolder user;
     const CTString own = sCheminComplet(InBuildTree(u"data/android-sdk")), bundled = project.Path(u"sdk");
-    const std::string real = sVersUtf8(devhost::RealPath(bundled));
+    const std::string real = sVersUtf8(sCheminReel(bundled));
     const struct {
         std::string description, memory;
         CTString sdk;
@@ -307,9 +308,9 @@ TEST(FileStore, HidesFromTheModuleWhatIsOutsideTheProjectUntilTheUserConfirmsIt)
         EXPECT_FALSE(store.bEstInclus(outside.Path(u"secret.txt")));
         EXPECT_EQ(store.sLitProprietes(project.Path(u"files/link.txt")), "");
         const std::string warning = sVersUtf8(ide->received().Warning(u"P"));
-        EXPECT_THAT(warning, testing::HasSubstr(
-                                 "\n  android.files: " + sVersUtf8(devhost::RealPath(outside.Path(u"secret.txt"))) +
-                                 " (left out of the package)"));
+        EXPECT_THAT(warning,
+                    testing::HasSubstr("\n  android.files: " + sVersUtf8(sCheminReel(outside.Path(u"secret.txt"))) +
+                                       " (left out of the package)"));
         EXPECT_THAT(warning, testing::HasSubstr("\n  android.files: " + sVersUtf8(outside.Path(u"missing.txt"))));
         EXPECT_EQ(std::ranges::count(warning, '\n'), 3) << warning;  // the link and the path are one file
 

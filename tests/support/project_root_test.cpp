@@ -92,7 +92,7 @@ TEST(ProjectRoot, AFileWithOtherNamesCountsAsOutsideOnlyInAReceivedProject) {
     EXPECT_TRUE(bChargeFichierBinaire({layout.root, key}, bytes, EGenreFichier::Ordinaire));
     EXPECT_TRUE(layout.root.bAtteint(key));
 
-    layout.root.FixeRecu(true);
+    layout.root.RefuseAutresNoms(true);
     CXError error;
     EXPECT_FALSE(bChargeFichierBinaire({layout.root, key}, bytes, EGenreFichier::Ordinaire, error));
     EXPECT_EQ(error.nGetCodeSysteme(), kErreurHorsRacine);
