@@ -7,6 +7,7 @@
 namespace vxjava {
 
 class CExportJavaDesktop;
+class CRacineProjet;
 
 // How a wizard ended.
 struct stIssueAssistant {
@@ -22,6 +23,7 @@ struct stResultatGeneration {
     CTString sTitre;
     CTString sJournal;
     CTString sRepertoireGeneration;
+    const CRacineProjet* pRacine = nullptr;  // through which the generation folder is reached
 };
 
 class IDialoguesExport {

@@ -250,7 +250,8 @@ void CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, C
         sTexte = sRemplace(sTexte, m_Repertoires.sGeneration, m_Repertoires.sPublie);
         sTexte = sRemplace(sTexte, sCheminSysteme(m_Repertoires.sGeneration), sCheminSysteme(m_Repertoires.sPublie));
     }
-    m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte, m_Repertoires.sPublie});
+    m_Dialogues.AfficheResultat(
+        {CTString(sFenetre), m_Etat.sProjet, titre(), sTexte, m_Repertoires.sPublie, &m_Racine});
 }
 
 bool CExportGen::bOuvreRepertoireGeneration() const {

@@ -21,9 +21,9 @@ bool CAccesVXL::bOuvre(CTStringView sChemin) {
     return m_pBibliotheque != nullptr;
 }
 
-bool CAccesVXL::bExtraitElement(CTStringView sNom, CTStringView sCible) {
+bool CAccesVXL::bExtraitElement(CTStringView sNom, const stLieu& cible) {
     const auto sOctets = m_pBibliotheque ? m_pBibliotheque->LitElement(sNom) : std::nullopt;
-    return sOctets && bEcritFichier(sCible, *sOctets, m_erreur);
+    return sOctets && bEcritFichier(cible, *sOctets, m_erreur);
 }
 
 }  // namespace vxjava

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "support/errors/error.h"
+#include "support/files/project_root.h"
 
 namespace vxjava {
 
@@ -30,7 +31,7 @@ public:
     void Ferme() { *this = {}; }
 
     // Replaces the target. An element that the library lacks creates no file.
-    bool bExtraitElement(CTStringView sNom, CTStringView sCible);
+    bool bExtraitElement(CTStringView sNom, const stLieu& cible);
 
     const CXError& Erreur() const { return m_erreur; }
 

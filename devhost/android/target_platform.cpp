@@ -27,7 +27,7 @@ CTString OwnSdk() {
 }  // namespace
 
 TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
-    : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), received_(received) {
+    : screen_(kPhone), memory_(project.Resolve(u".vxhost/android.sdk")), project_(project), received_(received) {
     CTString named;
     CTString origin;
     // Only a missing file is no choice: one that cannot be read stops the run, as every stored setting does.
@@ -68,7 +68,8 @@ void TargetPlatform::FixeRepertoireSDK(CTStringView folder) {
     if (!bMemeFichier(folder, OwnSdk())) received_.Confirm(politique::kSdk, folder);
     if (bMemeFichier(folder, sdk_)) return;
     sdk_ = folder;
-    if (bCreeRepertoire(sDossierDe(memory_))) bEcritFichier(memory_, sVersUtf8(sdk_));
+    const CTString folder_of_memory = sDossierDe(memory_);
+    if (bCreeRepertoire(project_.Place(folder_of_memory))) bEcritFichier(project_.Place(memory_), sVersUtf8(sdk_));
 }
 
 }  // namespace devhost

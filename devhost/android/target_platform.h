@@ -30,6 +30,7 @@ private:
     vxjava::CTString sdk_;
     vxjava::CTString memory_;  // the file that keeps the wizard's last choice for the project
     vxjava::CTString missing_;
+    const Project& project_;
     ReceivedValues& received_;
 };
 

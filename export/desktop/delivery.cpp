@@ -80,7 +80,8 @@ bool CLivraisonBureau::bEcritPage(std::string_view page) {
     // The page still works without its images.
     if (CAccesVXL bibliotheque; bibliotheque.bOuvre(sCheminBibliothequeFenetres())) {
         for (const stImagePage& image : kImagesPage) {
-            bibliotheque.bExtraitElement(image.sElement, sJointChemin(m_sRepertoire, image.sFichier));
+            const CTString sImage = sJointChemin(m_sRepertoire, image.sFichier);
+            bibliotheque.bExtraitElement(image.sElement, m_Export.Fichiers().Lieu(sImage));
         }
     }
     return true;

@@ -21,8 +21,8 @@ void CResultatCreationArchiveGen::OnInit() {
 
     // The window shows the log whether or not the file can be written.
     const std::string sOctets = sVers1252(m_Resultat.sJournal);
-    bEcritFichier(ConstruitChemin(m_Resultat.sRepertoireGeneration, u"generation.log"),
-                  sOctets.substr(0, sOctets.find('\0')));
+    const CTString sJournal = ConstruitChemin(m_Resultat.sRepertoireGeneration, u"generation.log");
+    bEcritFichier({m_Resultat.pRacine, sJournal}, sOctets.substr(0, sOctets.find('\0')));
 }
 
 void CResultatCreationArchiveGen::OnImprime() {
