@@ -150,5 +150,58 @@ TEST(ProjectRoot, TheProjectsFoldersSwappedForLinksAtEachToolOfAnAndroidRunReach
     }
 }
 
+// Nothing runs between the stand-in IDE's loading of the project and the export's opening of its folder, where a
+// second process could move the folder away: a debugger stops vxhost where the export begins, and the folder is moved
+// away there, leaving nothing, or a file of mine, at its path. The export stops with a message before it writes.
+TEST(ProjectRoot, AProjectFolderThatCannotBeOpenedWhenTheExportBeginsStopsItBeforeItWrites) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"nothing", ""},
+        {"a file of mine", "echo mine > \"$1\""},
+    };
+    for (const auto& [left, leave] : cases) {
+        SCOPED_TRACE(left);
+        const TempFolder place, me;
+        place.Write(u"Controls/project.json", R"({"name": "Controls"})");
+        place.Write(u"Controls/project.zk", R"(Trace("bonjour"))");
+        const std::string folder = sVersUtf8(place.Path(u"Controls"));
+        const std::string moved = sVersUtf8(place.Path(u"moved"));
+        const CTString mover = place.Write(u"move", "#!/bin/sh\nmv \"$1\" \"$2\"\n" + std::string(leave) + "\n");
+        fs::permissions(sVersUtf8(mover), fs::perms::owner_all);
+        std::string before_move;
+        if (*leave) before_move = "mine\n";
+
+        CCommande command(
+            u"gdb", {u"-q",       u"-batch",
+                     u"-ex",      u"set breakpoint pending on",
+                     u"-ex",      u"break vxjava::CExportGen::bInitGeneration",
+                     u"-ex",      u"run",
+                     u"-ex",      sDepuisUtf8("shell '" + sVersUtf8(mover) + "' '" + folder + "' '" + moved + "'"),
+                     u"-ex",      u"delete",
+                     u"-ex",      u"continue",
+                     u"-ex",      u"quit $_exitcode",
+                     u"--args",   InBuildTree(u"bin/vxhost"),
+                     u"export",   place.Path(u"Controls"),
+                     u"--target", u"applet"});
+        command.tabEnvironnement = {{u"XDG_DATA_HOME", me.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+        const Outcome outcome = RunProgram(command);
+        EXPECT_EQ(outcome.status, 2) << outcome;
+        EXPECT_THAT(outcome.output, testing::HasSubstr("Le dossier du projet <" + folder +
+                                                       "> ne peut pas être ouvert : rien n'est généré, ni écrit dans "
+                                                       "le projet."))
+            << outcome;
+        // The stand-in IDE makes the results folder before it asks for the export; the export adds nothing.
+        const std::map<std::string, std::string> project_files = {
+            {"Exe", "folder"}, {"project.json", R"({"name": "Controls"})"}, {"project.zk", R"(Trace("bonjour"))"}};
+        EXPECT_TRUE(Snapshot(sDepuisUtf8(moved)) == project_files) << outcome;
+        if (*leave) {
+            EXPECT_TRUE(fs::is_regular_file(folder));
+            EXPECT_EQ(place.Read(u"Controls"), before_move);
+        } else {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+        }
+        EXPECT_FALSE(me.Has(u"vxhost/VXJava/Runs")) << outcome;
+    }
+}
+
 }  // namespace
 }  // namespace vxjava
