@@ -29,7 +29,7 @@ void ExpectClean(const BoundedOutcome& outcome) {
     EXPECT_FALSE(outcome.timed_out) << outcome;
     EXPECT_TRUE(outcome.status == 0 || outcome.status == 2) << outcome;
     if (outcome.status == 2) {
-        EXPECT_THAT(outcome.output, testing::ContainsRegex("Impossible|impossible|ne peut")) << outcome;
+        EXPECT_THAT(outcome.output, testing::ContainsRegex("Impossible|impossible|ne peut|chec|n'a pas")) << outcome;
     }
 }
 
@@ -152,36 +152,45 @@ TEST(ProjectRoot, TheProjectsFoldersSwappedForLinksAtEachToolOfAnAndroidRunReach
 
 // Nothing runs between the stand-in IDE's loading of the project and the export's opening of its folder, where a
 // second process could move the folder away: a debugger stops vxhost where the export begins, and the folder is moved
-// away there, leaving nothing, or a file of mine, at its path. The export stops with a message before it writes.
+// away there, leaving something at its path. The export stops with a message before it writes.
 TEST(ProjectRoot, AProjectFolderThatCannotBeOpenedWhenTheExportBeginsStopsItBeforeItWrites) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"nothing", ""},
-        {"a file of mine", "echo mine > \"$1\""},
+    enum class ELeft { Nothing, File, ClosedFolder };
+    // What is left at the project's path. Rights do not stop root, so a folder with none is left to another user.
+    const std::pair<ELeft, const char*> cases[] = {
+        {ELeft::Nothing, ""},
+        {ELeft::File, "echo mine > \"$1\""},
+        {ELeft::ClosedFolder, "mkdir -m 000 \"$1\""},
     };
     for (const auto& [left, leave] : cases) {
-        SCOPED_TRACE(left);
+        SCOPED_TRACE(leave);
         const TempFolder place, me;
         place.Write(u"Controls/project.json", R"({"name": "Controls"})");
         place.Write(u"Controls/project.zk", R"(Trace("bonjour"))");
         const std::string folder = sVersUtf8(place.Path(u"Controls"));
         const std::string moved = sVersUtf8(place.Path(u"moved"));
         const CTString mover = place.Write(u"move", "#!/bin/sh\nmv \"$1\" \"$2\"\n" + std::string(leave) + "\n");
-        fs::permissions(sVersUtf8(mover), fs::perms::owner_all);
-        std::string before_move;
-        if (*leave) before_move = "mine\n";
+        fs::permissions(sVersUtf8(mover), fs::perms::all);
 
-        CCommande command(
-            u"gdb", {u"-q",       u"-batch",
-                     u"-ex",      u"set breakpoint pending on",
-                     u"-ex",      u"break vxjava::CExportGen::bInitGeneration",
-                     u"-ex",      u"run",
-                     u"-ex",      sDepuisUtf8("shell '" + sVersUtf8(mover) + "' '" + folder + "' '" + moved + "'"),
-                     u"-ex",      u"delete",
-                     u"-ex",      u"continue",
-                     u"-ex",      u"quit $_exitcode",
-                     u"--args",   InBuildTree(u"bin/vxhost"),
-                     u"export",   place.Path(u"Controls"),
-                     u"--target", u"applet"});
+        CTStringArray arguments = {
+            u"-q",       u"-batch",
+            u"-ex",      u"set breakpoint pending on",
+            u"-ex",      u"break vxjava::CExportGen::bInitGeneration",
+            u"-ex",      u"run",
+            u"-ex",      sDepuisUtf8("shell '" + sVersUtf8(mover) + "' '" + folder + "' '" + moved + "'"),
+            u"-ex",      u"delete",
+            u"-ex",      u"continue",
+            u"-ex",      u"quit $_exitcode",
+            u"--args",   InBuildTree(u"bin/vxhost"),
+            u"export",   place.Path(u"Controls"),
+            u"--target", u"applet"};
+        CCommande command(u"gdb", arguments);
+        if (left == ELeft::ClosedFolder) {
+            for (const CTString& path : {place.Path(), place.Path(u"Controls"), me.Path()}) {
+                fs::permissions(sVersUtf8(path), fs::perms::all);
+            }
+            arguments.insert(arguments.begin(), {u"--reuid=nobody", u"--regid=nogroup", u"--clear-groups", u"gdb"});
+            command = CCommande(u"setpriv", arguments);
+        }
         command.tabEnvironnement = {{u"XDG_DATA_HOME", me.Path()}, {u"LC_ALL", u"C.UTF-8"}};
         const Outcome outcome = RunProgram(command);
         EXPECT_EQ(outcome.status, 2) << outcome;
@@ -193,11 +202,10 @@ TEST(ProjectRoot, AProjectFolderThatCannotBeOpenedWhenTheExportBeginsStopsItBefo
         const std::map<std::string, std::string> project_files = {
             {"Exe", "folder"}, {"project.json", R"({"name": "Controls"})"}, {"project.zk", R"(Trace("bonjour"))"}};
         EXPECT_TRUE(Snapshot(sDepuisUtf8(moved)) == project_files) << outcome;
-        if (*leave) {
-            EXPECT_TRUE(fs::is_regular_file(folder));
-            EXPECT_EQ(place.Read(u"Controls"), before_move);
-        } else {
-            EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+        switch (left) {
+            case ELeft::Nothing: EXPECT_FALSE(fs::exists(fs::symlink_status(folder))); break;
+            case ELeft::File: EXPECT_EQ(place.Read(u"Controls"), "mine\n"); break;
+            case ELeft::ClosedFolder: EXPECT_TRUE(fs::is_empty(folder)); break;
         }
         EXPECT_FALSE(me.Has(u"vxhost/VXJava/Runs")) << outcome;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,9 @@ exit 0
 }
 
 void LayOutMine(CTStringView project, CTStringView mine) {
+    // What a tool reads is the project's own bytes, so that a tool that follows a link goes on to write; what a tool
+    // writes holds bytes of mine, so that a write shows.
+    const std::set<std::string> written = {".class", ".jar", ".apk", ".dex", ".ap_", ".apkzip", ".log"};
     const fs::path from = sVersUtf8(project);
     const fs::path to = sVersUtf8(mine);
     fs::create_directories(to / "other");
@@ -147,8 +151,10 @@ void LayOutMine(CTStringView project, CTStringView mine) {
             const fs::path relative = fs::relative(entry.path(), from);
             if (entry.is_directory()) {
                 fs::create_directories(to / relative);
-            } else {
+            } else if (written.contains(entry.path().extension().string())) {
                 std::ofstream(to / relative, std::ios::binary) << "mine: " << relative.string();
+            } else {
+                fs::copy_file(entry.path(), to / relative);
             }
         }
     }

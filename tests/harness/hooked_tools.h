@@ -44,8 +44,8 @@ CTString RealJdk();
 // has none there. What it replaces goes to `aside`.
 std::string SwappingColleague(CTStringView project, CTStringView mine, CTStringView aside);
 
-// Lays out in `mine` the folders that an export left in the project, as SwappingColleague finds them, each file with
-// bytes of mine, and `mine`/other.
+// Lays out in `mine` the folders that an export left in the project, as SwappingColleague finds them, and `mine`/other.
+// What the tools read there is as in the project; what they write holds bytes of mine.
 void LayOutMine(CTStringView project, CTStringView mine);
 
 // Every entry below a folder, links not followed: a file with its bytes, a link with its target, a folder as such.
