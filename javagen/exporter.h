@@ -9,6 +9,7 @@
 #include "hostapi/target_platform.h"
 #include "javagen/companions/splash_class.h"
 #include "javagen/files/generated_file.h"
+#include "support/files/project_root.h"
 #include "translator/exporter.h"
 
 namespace vxjava {
@@ -75,6 +76,9 @@ public:
     // Writes a class of the developer's under the project's "src" folder. One that exists is kept, which is no failure.
     virtual bool bEcritSourceUtilisateur(CTStringView sNomClasse, CTStringView sTexte) = 0;
     virtual CTString sCheminSourceUtilisateur(CTStringView sNomClasse) = 0;
+    // A path as the export reaches it: one below the project, through the project's folder. The place views the
+    // text, which must outlive it.
+    virtual stLieu Lieu(CTStringView sChemin) = 0;
 
     // The files that ship with the code, in the order of their registration.
     virtual std::vector<const CDependanceBase*> FichiersGeneres() = 0;

@@ -11,7 +11,7 @@ namespace vxjava {
 std::u16string sTexteErreurSysteme(int nCode) {
     if (nCode == kErreurPasFichierOrdinaire) return u"Not a regular file, but a pipe, a device or a socket";
     if (nCode == kErreurLienEnChemin) {
-        return u"A symbolic link stands on the way, inside the project, and nothing is written through one";
+        return u"A symbolic link stands on the way, inside the project: nothing is read or written through one";
     }
     if (nCode == kErreurHorsRacine) {
         return u"Not reached from the project's folder: it lies outside, or it is a file of a received project that "

@@ -116,7 +116,7 @@ private:
 EIssueInstallation eInstalleEtLanceApplication(CExportAndroid& exporteur, CTStringView sSerie, HFenetre hParent,
                                                EModeGo eMode) {
     // The logs go there, and a build that succeeds has deleted it.
-    bCreeRepertoire(exporteur.Repertoires().sGeneration);
+    bCreeRepertoire(exporteur.Fichiers().Lieu(exporteur.Repertoires().sGeneration));
 
     const CAdb adb(exporteur);
     adb.DemarreServeur(CAdb::EAttente::Longue);

@@ -76,9 +76,10 @@ bool CEcrivainRessources::bEcritTelQuel(const CDependanceBase& entree) {
 bool CEcrivainRessources::bEcritAnalyse(const CDependanceBase& entree) {
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
     CTString sTexte;
-    const auto pDocument = pService && bChargeFichierTexte(entree.pszGetSource(), sTexte, EGenreFichier::Ordinaire)
-                               ? pService->pAnalyse(sVersUtf8(sTexte))
-                               : nullptr;
+    const auto pDocument =
+        pService && bChargeFichierTexte(m_Fichiers.Lieu(entree.pszGetSource()), sTexte, EGenreFichier::Ordinaire)
+            ? pService->pAnalyse(sVersUtf8(sTexte))
+            : nullptr;
     if (!pDocument) return m_Erreurs.bEchec(msg::kXMLIllisible, entree.pszGetSource());
     return m_Fichiers.bEcritFichier(sCible(entree, entree.sNomCible()), pDocument->sEnregistre());
 }

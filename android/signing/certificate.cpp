@@ -1,7 +1,10 @@
 #include "android/signing/certificate.h"
 
+#include <optional>
+
 #include "android/exporter.h"
 #include "android/signing/md5.h"
+#include "export/signing/key_store.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
 #include "hostapi/system.h"
@@ -18,15 +21,20 @@ stAccesCle CleCourante(CExportAndroid& exporteur) {
     return {signature.pszGetFichierCles(true), signature.pszGetMotDePasseFichierCles(), signature.pszGetNomCle(true)};
 }
 
-// What the key tool prints for an operation on the current certificate; nothing when it fails.
+// What the key tool prints for an operation on the current certificate; nothing when it fails. The user's store is
+// read as the signer reads it; the debug key lies in this user's profile.
 CTString sInterrogeCertificat(CExportAndroid& exporteur, CTStringArray tabOperation, CErreurFacultative erreur) {
     const stAccesCle cle = CleCourante(exporteur);
     if (!bFichierExiste(cle.sFichierCles)) {
         if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, cle.sFichierCles);
         return {};
     }
+    std::optional<CSignature::CCopiePourOutil> copie;
+    if (exporteur.Parametres().bSigneAvecCleUtilisateur()) copie.emplace(exporteur.Signature(), erreur);
+    if (copie && !copie->bPrete()) return {};
+    const CTString& sFichier = copie && !copie->sFichier().empty() ? copie->sFichier() : cle.sFichierCles;
     CCommande commande(exporteur.Jdk().OutilCle().sProgramme(), std::move(tabOperation));
-    commande.Ajoute({u"-keystore", cle.sFichierCles, u"-storepass", cle.sMotDePasse, u"-alias", cle.sNomCle});
+    commande.Ajoute({u"-keystore", sFichier, u"-storepass", cle.sMotDePasse, u"-alias", cle.sNomCle});
     const stSortieOutil sortie = exporteur.Outils().LanceOutilJdk(EOutilJdk::Cle, commande);
     return sortie.bReussi() ? sDepuisUtf8Ou1252(sortie.sSortie) : CTString();
 }

@@ -65,13 +65,13 @@ bool CNettoyageRuntimes::bAutorise() {
     return *m_bReponse;
 }
 
-void CNettoyageRuntimes::SupprimeAnciensRuntimes(CTStringView sRepertoire, CTStringView sPrefixe,
+void CNettoyageRuntimes::SupprimeAnciensRuntimes(const stLieu& repertoire, CTStringView sPrefixe,
                                                  CTStringView sSuffixe) {
     for (int nVersion = pGetApplicationHote()->nGetVersionMajeure(); nVersion >= kPremiereVersionIDE; --nVersion) {
         const CTString sMasque = sNomLibrairie(sPrefixe, nVersion, u"*", sSuffixe);
-        for (const stEntreeDossier& fichier : ListeDossier(sRepertoire, sMasque, EGenreEntrees::Fichiers)) {
+        for (const stEntreeDossier& fichier : ListeDossier(repertoire, sMasque, EGenreEntrees::Fichiers)) {
             if (!bAutorise()) return;
-            bSupprimeFichierForce(fichier.sChemin);
+            bSupprimeFichierForce(repertoire.Autre(fichier.sChemin));
         }
     }
 }
@@ -84,8 +84,9 @@ void CopieFrameworkPlateforme(CExportJavaBase& exporteur, EPlateformeNative ePla
         ePlateforme == EPlateformeNative::Android ? exporteur.Repertoires().sLibrairies : pszGetRepertoireProjet(),
         plateforme.sRepertoire);
 
-    nettoyage.SupprimeAnciensRuntimes(sDestination, plateforme.sPrefixe, plateforme.sSuffixe);
-    bCreeRepertoire(sDestination);
+    nettoyage.SupprimeAnciensRuntimes(exporteur.Fichiers().Lieu(sDestination), plateforme.sPrefixe,
+                                      plateforme.sSuffixe);
+    bCreeRepertoire(exporteur.Fichiers().Lieu(sDestination));
     for (const CTString& sNom : Librairies(ePlateforme, exporteur.nAccesBaseDeDonnees())) {
         exporteur.Erreurs().Facultatif(
             [&] { exporteur.Fichiers().bCopieFichierFramework(sSource, sNom, sDestination); });

@@ -1,6 +1,7 @@
 // The native libraries of the database engine, which ship beside an application that uses it.
 #pragma once
 
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -13,7 +14,8 @@ enum class EPlateformeNative { Windows32, Linux, MacOS, Windows64, Linux64, Andr
 // export, so that the user is asked at most once.
 class CNettoyageRuntimes {
 public:
-    void SupprimeAnciensRuntimes(CTStringView sRepertoire, CTStringView sPrefixe, CTStringView sSuffixe);
+    // The folder is reached as the export reaches it: below the project, through the project's folder.
+    void SupprimeAnciensRuntimes(const stLieu& repertoire, CTStringView sPrefixe, CTStringView sSuffixe);
 
 private:
     bool bAutorise();

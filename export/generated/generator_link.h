@@ -59,6 +59,7 @@ public:
     CTString sCheminSourceUtilisateur(CTStringView sNomClasse) override {
         return vxjava::sCheminSourceUtilisateur(sNomClasse);
     }
+    stLieu Lieu(CTStringView sChemin) override { return m_Export.Fichiers().Lieu(sChemin); }
 
     void AjouteFichiersElement(const CTStringArray& tabChemins) override { m_Export.AjouteFichiersElement(tabChemins); }
     CDependanceBase* pChercheFichierGenere(CTStringView sCle) override {

@@ -78,7 +78,8 @@ bool bEcritSourceUtilisateur(CExportGen& exporteur, CTStringView sNomClasse, CTS
 
 bool bEcritFichierProjet(CExportGen& exporteur, CTStringView sNom, std::string_view octets) {
     const CTString sChemin = sJointChemin(pszGetRepertoireProjet(), sNom);
-    return !exporteur.Etat().bCompile || bCheminExiste(sChemin) || exporteur.Fichiers().bEcritFichier(sChemin, octets);
+    return !exporteur.Etat().bCompile || bCheminOccupe(exporteur.Fichiers().Lieu(sChemin)) ||
+           exporteur.Fichiers().bEcritFichier(sChemin, octets);
 }
 
 std::string_view MemoireTexte(CTStringView sTexte) {

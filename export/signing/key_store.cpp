@@ -182,7 +182,10 @@ bool CSignature::bVerifieNomCle(CTStringView sNom) const {
 std::optional<CTString> CSignature::Essaie(CTStringView sOperation, const stSubstitution& candidat,
                                            std::string_view sMarqueDeRefus) const {
     if (!bFichierClesExiste() || bFichierClesParDefautHorsDuProjet()) return std::nullopt;
-    std::vector<stSubstitution> tabValeurs = Valeurs();
+    // A store that cannot be copied judges nothing, as one that the tool cannot open: the signer says why.
+    const CCopiePourOutil copie(*this);
+    if (!copie.bPrete()) return std::nullopt;
+    std::vector<stSubstitution> tabValeurs = Valeurs(copie.sFichier());
     *std::ranges::find(tabValeurs, candidat.sMarque, &stSubstitution::sMarque) = candidat;
 
     CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
@@ -276,9 +279,29 @@ bool CSignature::bMotsDePasseLisibles() const {
 CTString CSignature::sFichierPourOutil() const {
     const stRepertoires& repertoires = m_Export.Repertoires();
     const CTString sFichier = pszGetFichierCles(true);
-    if (!repertoires.bEnCoursDeRun() || !m_Export.Racine().bContient(sFichier) || !repertoires.bDansLeProjet(sFichier))
-        return {};
+    if (!repertoires.bEnCoursDeRun() || !m_Export.Racine().bContient(sFichier)) return {};
     return sJointChemin(repertoires.sGeneration, Concatene(u"Cles", sExtensionDe(sFichier)));
+}
+
+CSignature::CCopiePourOutil::CCopiePourOutil(const CSignature& signature, CErreurFacultative erreur) {
+    const CTString sFichier = signature.pszGetFichierCles(true);
+    const stLieu lieu = signature.m_Export.Fichiers().Lieu(sFichier);
+    if (!signature.m_Export.Racine().bContient(sFichier) || !bCheminOccupe(lieu)) return;
+    m_sCopie = signature.sFichierPourOutil();
+    if (m_sCopie.empty()) {
+        m_bPrete = bCreeRepertoireUnique(u"vxjava-cles", m_sDossier, erreur);
+        if (!m_bPrete) return;
+        m_sCopie = sJointChemin(m_sDossier, Concatene(u"Cles", sExtensionDe(sFichier)));
+    }
+    m_bPrete = bCopieFichier(m_sCopie, lieu, erreur);
+}
+
+CSignature::CCopiePourOutil::~CCopiePourOutil() {
+    if (!m_sDossier.empty()) {
+        bSupprimeRepertoire(m_sDossier);
+    } else if (!m_sCopie.empty()) {
+        bSupprimeFichierForce(m_sCopie);
+    }
 }
 
 bool CSignature::bGenereFichierCles() {
@@ -295,9 +318,10 @@ bool CSignature::bGenereFichierCles() {
         const bool bFait =
             m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle()) &&
             m_Export.Erreurs().bTente([&](CXError& erreur) {
-                // The user's own command may have put the store elsewhere.
-                return !bFichierExiste(sPourOutil) ||
-                       (bRendPrive(sPourOutil, erreur) && bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur));
+                // The user's own command may have put the store elsewhere. A link that leads nowhere gives way.
+                if (!bFichierExiste(sPourOutil)) return true;
+                if (!bCheminExiste(sFichier)) bSupprimeFichier(fichiers.Lieu(sFichier));
+                return bRendPrive(sPourOutil, erreur) && bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur);
             });
         bSupprimeFichierForce(sPourOutil);
         return bFait;
@@ -318,24 +342,19 @@ bool CSignature::bGenereFichierCles() {
 
 bool CSignature::bSigneArchive() {
     if (!bVerifieNomCle(pszGetNomCle(true)) || !bMotsDePasseLisibles() || !bFichierClesUtilisable()) return false;
-    // The signer reads a copy made through the project's root: a store that is a link, or that became one, is not
-    // read.
     // A store that is not there is named as it is, and the signer says so.
-    const CTString sFichierCles = pszGetFichierCles(true);
-    const CTString sPourOutil =
-        bCheminOccupe(m_Export.Fichiers().Lieu(sFichierCles)) ? sFichierPourOutil() : CTString();
-    if (!sPourOutil.empty() && !m_Export.Erreurs().bTente([&](CXError& erreur) {
-            const CTString sFichier = pszGetFichierCles(true);
-            return bCopieFichier(sPourOutil, m_Export.Fichiers().Lieu(sFichier), erreur);
-        })) {
+    CXError erreur;
+    const CCopiePourOutil copie(*this, erreur);
+    if (!copie.bPrete()) {
+        m_Export.Erreurs().AjouteErreur(erreur);
         return false;
     }
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
-    ConstruitCommandesSignature(nullptr, &commande, sPourOutil);
-    const bool bSignee = m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
-                                                            msg::kCauseSignature(m_Export.Plateforme().sNom));
-    if (!sPourOutil.empty()) bSupprimeFichierForce(sPourOutil);
-    if (!bSignee) return false;
+    ConstruitCommandesSignature(nullptr, &commande, copie.sFichier());
+    if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
+                                            msg::kCauseSignature(m_Export.Plateforme().sNom))) {
+        return false;
+    }
     // A signer that exits with 0 has not always signed, and the result would replace a signed one.
     const CTString sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
     const auto tabEntrees = EntreesArchive(sArchive);

@@ -5,6 +5,7 @@
 // them through their environment.
 #pragma once
 
+#include "support/errors/optional_error.h"
 #include "support/process/command.h"
 
 namespace vxjava {
@@ -20,6 +21,29 @@ std::optional<CTStringArray> EntreesArchive(CTStringView sArchive);
 class CSignature {
 public:
     explicit CSignature(CExportJavaBase& exporteur) : m_Export(exporteur) {}
+
+    // The store in use as a tool opens it. One named below the project's folder is copied through the project's root
+    // into a folder where only this user writes (the run's private folder, else a new one of its own), and the copy
+    // is deleted with the object: a store that is a link, or that became one, is not read. A store outside the
+    // project, which the settings' policy let the run use, and one that is not there, are opened where they are.
+    class CCopiePourOutil {
+    public:
+        // The reason why the copy could not be made goes to erreur, when it is given.
+        explicit CCopiePourOutil(const CSignature& signature, CErreurFacultative erreur = {});
+        ~CCopiePourOutil();
+        CCopiePourOutil(const CCopiePourOutil&) = delete;
+        CCopiePourOutil& operator=(const CCopiePourOutil&) = delete;
+
+        // False when the copy could not be made.
+        bool bPrete() const { return m_bPrete; }
+        // Where the tool opens the store; empty where that is the store's own place.
+        const CTString& sFichier() const { return m_sCopie; }
+
+    private:
+        CTString m_sCopie;
+        CTString m_sDossier;  // made for the copy alone, outside a run
+        bool m_bPrete = true;
+    };
 
     // The company, else the project, as an identifier. Every default derives from it.
     CTString GetNomDistinctifParDefaut() const;
@@ -79,9 +103,9 @@ private:
     // With the passwords; the store as the tool is to open it, when that is not where it is kept.
     std::vector<stSubstitution> Valeurs(CTStringView sFichierOutil = {}) const;
     CTString sAffiche(CTStringView sModele, bool bModele) const;
-    // A store that lies in the project is reached by the tools in the run's private folder, where only this user
-    // writes: it is copied there through the project's root, or made there and then moved into the project. Empty
-    // for a store outside the project, which the tools open where it is, or outside a run.
+    // A store named below the project's folder is reached by the tools in the run's private folder, where only this
+    // user writes: it is copied there through the project's root, or made there and then moved into the project.
+    // Empty for a store outside the project, which the tools open where it is, or outside a run.
     CTString sFichierPourOutil() const;
 
     CExportJavaBase& m_Export;

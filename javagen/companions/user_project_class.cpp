@@ -68,7 +68,8 @@ void CClassesProjetUtilisateur::GenereAccesFenetre(const stFenetre& fenetre) con
 
 bool CClassesProjetUtilisateur::bGenereClasseProjetUtilisateur() const {
     const CTString sChemin = m_Gen.ExportJava().sCheminSourceUtilisateur(m_sClasse);
-    if (!bCheminExiste(sChemin)) return bCreeClasseProjetUtilisateur();
+    // Whatever stands there, a link too, is the developer's: a class that cannot be read is no reason to replace it.
+    if (!bCheminOccupe(m_Gen.ExportJava().Lieu(sChemin))) return bCreeClasseProjetUtilisateur();
 
     if (CXError erreurFichier; !bFusionneClasseProjetUtilisateur(sChemin, erreurFichier)) {
         CXError erreur;
@@ -116,14 +117,15 @@ void CClassesProjetUtilisateur::GenereEnteteUtilisateur() const {
 }
 
 bool CClassesProjetUtilisateur::bFusionneClasseProjetUtilisateur(CTStringView sChemin, CXError& erreurFichier) const {
+    const stLieu lieu = m_Gen.ExportJava().Lieu(sChemin);
     std::string sOctets;
-    if (!bChargeFichierBinaire(sChemin, sOctets, EGenreFichier::Code, erreurFichier)) return false;
+    if (!bChargeFichierBinaire(lieu, sOctets, EGenreFichier::Code, erreurFichier)) return false;
     const CTexteCode bloc = Capture(m_Gen, [this] {
         Java().Indente();
         EcritBlocProtege();
     });
     const std::optional<std::string> sFusion = RemplaceBlocProtege(std::move(sOctets), bloc.sTexte());
-    return sFusion && bEcritFichier(sChemin, *sFusion, erreurFichier);
+    return sFusion && bEcritFichier(lieu, *sFusion, erreurFichier);
 }
 
 // Up to the end marker, which stays as the file has it.

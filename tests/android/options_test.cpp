@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "android/build/strings.h"
 #include "android/settings/package_name.h"
 #include "android/signing/certificate.h"
@@ -8,6 +10,7 @@
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/scripted_system.h"
+#include "tests/harness/temp_folder.h"
 
 namespace vxjava {
 namespace {
@@ -196,6 +199,25 @@ TEST(MapsKeys, BelongToOneCertificateAndOnePackage) {
     };
     EXPECT_EQ(sRemplace(EmpreinteCertificatMapsV1(*android), u":", u""), digest(u"md5sum"));
     EXPECT_EQ(sRemplace(EmpreinteCertificatMapsV2(*android), u":", u""), digest(u"sha1sum") + u";com.masociete.essai");
+
+    // A store of the project that another process replaces by a link to a store of mine, with the same passwords and
+    // alias, is not read: the key tool gets a copy made through the project's folder, where a link is refused.
+    {
+        const TempFolder outside;
+        ASSERT_EQ(RunProgram(u"keytool", {u"-genkeypair", u"-keystore", outside.Path(u"mine.jks"), u"-storetype",
+                                          u"JKS", u"-storepass", u"sesame-1", u"-keypass", u"sesame-1", u"-alias",
+                                          u"Essai", u"-dname", u"CN=Mine", u"-keyalg", u"RSA"})
+                      .status,
+                  0);
+        const std::filesystem::path store = sVersUtf8(android->Signature().pszGetFichierCles(true));
+        std::filesystem::rename(store, store.string() + ".kept");
+        std::filesystem::create_symlink(sVersUtf8(outside.Path(u"mine.jks")), store);
+        CXError refused;
+        EXPECT_EQ(EmpreinteCertificatMapsV2(*android, refused), u"");
+        EXPECT_THAT(refused.sGetMessageSysteme(), HasText(u"symbolic link"));
+        std::filesystem::remove(store);
+        std::filesystem::rename(store.string() + ".kept", store);
+    }
 
     settings.Maps.tabCles = {{u"old", u"debug key", true}, {u"old", u"old key", false}};
     EXPECT_FALSE(bSetCleGoogleMaps(*android, u"", error));

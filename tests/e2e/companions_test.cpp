@@ -1,4 +1,6 @@
 // The classes around the project class, judged by the real javac and java.
+#include <filesystem>
+
 #include "support/text/conversions.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/programs.h"
@@ -9,6 +11,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class Companions : public testing::Test {
 protected:
@@ -58,6 +61,32 @@ TEST_F(Companions, AUserClassWithoutMarkersIsLeftAloneWithAWarning) {
     EXPECT_EQ(exported.status, 0);
     EXPECT_THAT(exported.output, AllOf(HasSubstr("Echec de la mise à jour du fichier <"), HasSubstr("Essai.java>.")));
     EXPECT_EQ(project.Read(u"Exe/src/Essai.java"), "class Essai {}");
+}
+
+// A second process put a link to a file of mine in place of the developer's class: the class is merged through the
+// project's folder, which refuses the link, so nothing of my file comes into the project, and my file is unchanged.
+TEST_F(Companions, AUserClassThatBecameALinkToAFileOutsideIsNotRead) {
+    project.Write(u"windows/Accueil.json", R"({"controls": [{"kind": "button", "name": "Ok"}]})");
+    Outcome exported = Export(u"sources");
+    ASSERT_EQ(exported.status, 0) << exported;
+    constexpr CTStringView kUserClass = u"Exe/src/Essai.java";
+    CTString text = project.ReadText(kUserClass);
+    text.insert(text.rfind(u'}'), u"// my own secret\n");
+    const TempFolder outside;
+    const std::string mine = sEncodeTexte(text, EEncodage::Utf16LE);
+    outside.Write(u"Mine.java", mine);
+    const std::filesystem::path user_class = sVersUtf8(project.Path(kUserClass));
+    std::filesystem::remove(user_class);
+    std::filesystem::create_symlink(sVersUtf8(outside.Path(u"Mine.java")), user_class);
+
+    project.Write(u"windows/Fiche.json", "{}");
+    exported = Export(u"sources");
+    EXPECT_EQ(exported.status, 0) << exported;
+    EXPECT_THAT(exported.output, HasSubstr("Echec de la mise à jour du fichier <"));
+    if (!std::filesystem::is_symlink(user_class)) {
+        EXPECT_THAT(project.ReadText(kUserClass), Not(HasText(u"secret")));
+    }
+    EXPECT_TRUE(outside.Read(u"Mine.java") == mine);
 }
 
 TEST_F(Companions, AnAppletCompilesWithEveryKindOfAccessor) {

@@ -708,7 +708,7 @@ TEST_F(DesktopExport, FolderLinksWhereTheExportWritesAreRefusedAndWhatTheyPointA
         std::filesystem::create_directory_symlink(sVersUtf8(user.Path()), sVersUtf8(home.Path(link)));
     };
 
-    for (const auto& [link, refusal] : {std::pair(u"Exe", "nothing is written through one"),
+    for (const auto& [link, refusal] : {std::pair(u"Exe", "nothing is read or written through one"),
                                         {u"Java", "est un lien symbolique"},
                                         {u"Java/Compile", "est un lien symbolique"},
                                         {u".vxhost", "is a symbolic link"}}) {

@@ -185,6 +185,7 @@ TEST(ProjectRoot, TheProjectsCodeThatIsALinkIsNotRead) {
     const Outcome outcome = VxhostAs(me.Path(), {u"export", project.Path(), u"--target", u"application"});
     EXPECT_NE(outcome.status, 0) << outcome;
     EXPECT_THAT(outcome.output, HasSubstr("project.zk")) << outcome;
+    EXPECT_THAT(outcome.output, HasSubstr("nothing is read or written through one")) << outcome;
     EXPECT_FALSE(project.Has(u"Exe/Ledger.jar")) << outcome;
 }
 

@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/export/fixture.h"
+#include "tests/harness/temp_folder.h"
 
 namespace vxjava {
 namespace {
@@ -103,6 +106,48 @@ TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) 
     EXPECT_FALSE(signature.bSetMotDePasseCle(u"wrong-2", true));
     EXPECT_THAT(desktop.TakeError(), IsError(EErreur::MotDePasseCleIncorrect));
     EXPECT_EQ(desktop.folder().Read(u"mes clés.jks"), before);
+}
+
+// The key tool and the signer read a store kept in the project from a private copy, made through the project's folder:
+// a link that takes the store's place leads them nowhere. A store outside the project is read where it is.
+TEST(Signature, TheToolsReadAPrivateCopyOfAStoreKeptInTheProject) {
+    namespace fs = std::filesystem;
+    Desktop desktop;
+    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    CSignature& signature = desktop->Signature();
+    desktop.folder().Write(u"clés.jks", "the project's store");
+    ASSERT_TRUE(signature.bSetFichierCles(u"clés.jks", true)) << desktop.TakeError();
+    fs::path copied;
+    {
+        const CSignature::CCopiePourOutil copy(signature);
+        ASSERT_TRUE(copy.bPrete());
+        ASSERT_NE(copy.sFichier(), u"");
+        copied = sVersUtf8(copy.sFichier());
+        std::ifstream bytes(copied);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bytes), {}), "the project's store");
+        // In a folder that only this user may enter.
+        bool in_private = false;
+        for (fs::path folder = copied.parent_path(); !in_private && folder != folder.root_path();
+             folder = folder.parent_path()) {
+            in_private = fs::status(folder).permissions() == fs::perms::owner_all;
+        }
+        EXPECT_TRUE(in_private);
+        EXPECT_FALSE(copied.string().starts_with(sVersUtf8(desktop.folder().Path())));
+    }
+    EXPECT_FALSE(fs::exists(copied));
+
+    const TempFolder outside({{u"mine.jks", "my store"}});
+    const fs::path store = sVersUtf8(desktop.folder().Path(u"clés.jks"));
+    fs::rename(store, store.string() + ".kept");
+    fs::create_symlink(sVersUtf8(outside.Path(u"mine.jks")), store);
+    CXError refused;
+    EXPECT_FALSE(CSignature::CCopiePourOutil(signature, refused).bPrete());
+    EXPECT_THAT(refused.sGetMessageSysteme(), HasText(u"symbolic link"));
+
+    ASSERT_TRUE(signature.bSetFichierCles(outside.Path(u"mine.jks"), true)) << desktop.TakeError();
+    const CSignature::CCopiePourOutil where_it_is(signature);
+    EXPECT_TRUE(where_it_is.bPrete());
+    EXPECT_EQ(where_it_is.sFichier(), u"");
 }
 
 }  // namespace
