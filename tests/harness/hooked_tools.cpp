@@ -127,7 +127,11 @@ folders=$(find "$project" -depth -mindepth 1 -type d \( -path "$project/Java" -o
   -o -name '*.run-*' \) -print 2>/dev/null)
 echo "$folders" | while IFS= read -r folder; do
   [ -n "$folder" ] || continue
-  target=$mine/${folder#"$project"/}
+  # A work folder of the run leads to what the generation folder of its platform holds.
+  case "${folder##*/}" in
+    *.run-*) name=${folder##*/}; target=$mine/${name%%.run-*} ;;
+    *) target=$mine/${folder#"$project"/} ;;
+  esac
   [ -d "$target" ] || target=$mine/other
   place=$(mktemp -d "$aside/XXXXXX")
   mv "$folder" "$place/" 2>/dev/null && ln -s "$target" "$folder"

@@ -40,8 +40,8 @@ CTString RealJdk();
 
 // A second process that can write the project (a colleague, a sync client): a script that replaces each folder that an
 // export uses or leaves in it (Java, Android and Exe with everything below them, and any work folder "*.run-*" that it
-// finds), deepest first, by a link to the folder of mine at the same place below `mine`, or to `mine`/other when mine
-// has none there. What it replaces goes to `aside`.
+// finds), deepest first, by a link to the folder of mine at the same place below `mine` (for a work folder, the one of
+// its platform's generation folder), or to `mine`/other when mine has none there. What it replaces goes to `aside`.
 std::string SwappingColleague(CTStringView project, CTStringView mine, CTStringView aside);
 
 // Lays out in `mine` the folders that an export left in the project, as SwappingColleague finds them, and `mine`/other.
