@@ -4,6 +4,7 @@
 // runs go through every tool of the chain in turn. Nothing of mine is written, and each run ends cleanly.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,6 +68,31 @@ private:
     TempFolder kept_;
 };
 
+// Runs the export kRuns times, the colleague acting at each tool of the chain in turn: the tool ran, the colleague
+// acted, the run ended cleanly, and nothing of mine changed.
+void SwapAtEachTool(const std::vector<const HookedTools*>& kits, const std::vector<CTString>& tools,
+                    const ExportedFolders& exported, const std::function<BoundedOutcome()>& Export,
+                    const std::function<bool()>& MineUnchanged) {
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        exported.Restore();
+        const auto [tool, moment] = Moment(tools, run);
+        SCOPED_TRACE(sVersUtf8(tool));
+        for (const HookedTools* kit : kits) kit->Hook(tool, moment);
+        const BoundedOutcome outcome = Export();
+        ExpectClean(outcome);
+        int calls = 0;
+        int acts = 0;
+        for (const HookedTools* kit : kits) {
+            calls += kit->TakeCalls()[tool];
+            acts += kit->TakeActs();
+        }
+        EXPECT_GT(calls, 0) << outcome;
+        EXPECT_GT(acts, 0) << outcome;
+        EXPECT_TRUE(MineUnchanged()) << outcome;
+    }
+}
+
 // An applet with the project's default key store, made afresh at each run, so that keytool runs as well as the
 // compiler, the archiver and the signer.
 TEST(ProjectRoot, TheProjectsFoldersSwappedForLinksAtEachToolOfADesktopRunReachNothingOfMine) {
@@ -88,18 +114,7 @@ TEST(ProjectRoot, TheProjectsFoldersSwappedForLinksAtEachToolOfADesktopRunReachN
     ASSERT_TRUE(mine.Has(u"Java/Compile/Controls.jar"));
     const auto before = Snapshot(mine.Path());
 
-    for (int run = 0; run < kRuns; ++run) {
-        SCOPED_TRACE(run);
-        exported.Restore();
-        const auto [tool, moment] = Moment(tools, run);
-        SCOPED_TRACE(sVersUtf8(tool));
-        jdk.Hook(tool, moment);
-        const BoundedOutcome outcome = Export();
-        ExpectClean(outcome);
-        EXPECT_GT(jdk.TakeCalls()[tool], 0) << outcome;
-        EXPECT_GT(jdk.TakeActs(), 0) << outcome;
-        EXPECT_TRUE(Snapshot(mine.Path()) == before) << outcome;
-    }
+    SwapAtEachTool({&jdk}, tools, exported, Export, [&] { return Snapshot(mine.Path()) == before; });
 }
 
 // The Android chain takes its compiler and signer from the JDK, the rest from the SDK that the project names and that
@@ -133,21 +148,7 @@ TEST(ProjectRoot, TheProjectsFoldersSwappedForLinksAtEachToolOfAnAndroidRunReach
     ASSERT_TRUE(mine.Has(u"Exe/Compteur.apk"));
     const auto before = Snapshot(mine.Path());
 
-    for (int run = 0; run < kRuns; ++run) {
-        SCOPED_TRACE(run);
-        exported.Restore();
-        const auto [tool, moment] = Moment(tools, run);
-        SCOPED_TRACE(sVersUtf8(tool));
-        jdk.Hook(tool, moment);
-        sdk.Hook(tool, moment);
-        const BoundedOutcome outcome = Export();
-        ExpectClean(outcome);
-        auto calls = jdk.TakeCalls();
-        calls.merge(sdk.TakeCalls());
-        EXPECT_GT(calls[tool], 0) << outcome;
-        EXPECT_GT(jdk.TakeActs() + sdk.TakeActs(), 0) << outcome;
-        EXPECT_TRUE(Snapshot(mine.Path()) == before) << outcome;
-    }
+    SwapAtEachTool({&jdk, &sdk}, tools, exported, Export, [&] { return Snapshot(mine.Path()) == before; });
 }
 
 // Nothing runs between the stand-in IDE's loading of the project and the export's opening of its folder, where a
