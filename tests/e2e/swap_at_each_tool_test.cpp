@@ -192,7 +192,9 @@ TEST(ProjectRoot, AProjectFolderThatCannotBeOpenedWhenTheExportBeginsStopsItBefo
             arguments.insert(arguments.begin(), {u"--reuid=nobody", u"--regid=nogroup", u"--clear-groups", u"gdb"});
             command = CCommande(u"setpriv", arguments);
         }
-        command.tabEnvironnement = {{u"XDG_DATA_HOME", me.Path()}, {u"LC_ALL", u"C.UTF-8"}};
+        // The leak checker of a sanitized build cannot work under a debugger, and would end vxhost with its own status.
+        command.tabEnvironnement = {
+            {u"XDG_DATA_HOME", me.Path()}, {u"LC_ALL", u"C.UTF-8"}, {u"ASAN_OPTIONS", u"detect_leaks=0"}};
         const Outcome outcome = RunProgram(command);
         EXPECT_EQ(outcome.status, 2) << outcome;
         EXPECT_THAT(outcome.output, testing::HasSubstr("Le dossier du projet <" + folder +
