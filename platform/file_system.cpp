@@ -29,6 +29,11 @@ std::string sCheminNatif(std::u16string_view sChemin) {
 
 namespace {
 constexpr std::int64_t kNanosecondes = 1'000'000'000;
+
+// A new folder: for its owner alone, or as the umask leaves it.
+mode_t nDroitsNouveauDossier(bool bPrive) {
+    return bPrive ? kDroitsProprietaire : ACCESSPERMS;
+}
 }  // namespace
 
 namespace systeme {
@@ -228,7 +233,7 @@ int nListeNoms(const std::string& sDossier, std::vector<std::string>& tabNoms) {
 }
 
 int nCreeDossier(const std::string& sChemin, bool bPrive) {
-    return nAppelSysteme([&] { return mkdir(sChemin.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
+    return nAppelSysteme([&] { return mkdir(sChemin.c_str(), nDroitsNouveauDossier(bPrive)); });
 }
 
 int nCreeDossierUnique(std::string& sChemin) {
@@ -323,8 +328,8 @@ int CDossierSysteme::nOuvreSousDossierPasAPas(std::string_view sRelatif, bool bC
         CDescripteur suivant;
         int nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         if (nCode == ENOENT && bCree) {
-            nCode = nAppelSysteme(
-                [&] { return mkdirat(courant.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
+            nCode =
+                nAppelSysteme([&] { return mkdirat(courant.nValeur(), sNom.c_str(), nDroitsNouveauDossier(bPrive)); });
             if (nCode == 0 || nCode == EEXIST) nCode = nOuvreDans(courant.nValeur(), sNom, suivant);
         }
         // What stands there and is not a folder: a link says so in its own way.
@@ -364,8 +369,7 @@ int CDossierSysteme::nFixeDroitsOuvert(unsigned nDroits) const {
 
 int CDossierSysteme::nCreeDossier(const std::string& sNom, bool bPrive) const {
     if (!systeme::bEstNomSimple(sNom)) return EINVAL;
-    return nAppelSysteme(
-        [&] { return mkdirat(m_descripteur.nValeur(), sNom.c_str(), bPrive ? kDroitsProprietaire : ACCESSPERMS); });
+    return nAppelSysteme([&] { return mkdirat(m_descripteur.nValeur(), sNom.c_str(), nDroitsNouveauDossier(bPrive)); });
 }
 
 int CDossierSysteme::nSupprimeFichier(const std::string& sNom) const {
