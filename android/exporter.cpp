@@ -45,13 +45,14 @@ const stPlateforme kAndroid{
 
 // Android cannot open a compressed resource of 1 MiB or more. aapt leaves media files uncompressed by itself, and is
 // told to do the same for ".FNC".
-CTString sNomSansCompression(CTStringView sChemin) {
+CTString sNomSansCompression(const CTableFichiersGeneres& table, CTStringView sChemin) {
     constexpr uint64_t kTailleMaxCompressee = 1 << 20;
     constexpr CTStringView kDejaCompresses =
         u".jpg;.jpeg;.png;.gif;.wav;.mp2;.mp3;.ogg;.aac;.mpg;.mpeg;.mid;.midi;.smf;.jet;.rtttl;.imy;.xmf;.mp4;.m4a;"
         u".m4v;.3gp;.3gpp;.3g2;.3gpp2;.amr;.awb;.wma;.wmv;";
     const bool bMedia = bContient(kDejaCompresses, sMinuscules(sExtensionDe(sChemin)) + u';');
-    return Concatene(sChemin, !bMedia && nTailleFichier(sChemin) >= kTailleMaxCompressee ? u".FNC" : u"");
+    return Concatene(sChemin,
+                     !bMedia && nTailleFichier(table.Lieu(sChemin)) >= kTailleMaxCompressee ? u".FNC" : u"");
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ CExportAndroid::CExportAndroid(IDialoguesAndroid& dialogues)
     : CExportJavaBase(kAndroid, dialogues),
       m_DialoguesAndroid(dialogues),
       m_pLien(std::make_unique<CLienGenerateurAndroid>(*this)) {
-    FichiersGeneres().FixeRenommage(sNomSansCompression);
+    FichiersGeneres().FixeRenommage(
+        [&table = FichiersGeneres()](CTStringView sChemin) { return sNomSansCompression(table, sChemin); });
 }
 
 CExportAndroid::~CExportAndroid() = default;

@@ -64,6 +64,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Repertoires = stRepertoires::Calcule(bOuvert ? pProjet->sGetRepertoireBase() : CTString(), m_Plateforme.sNom);
     // Nothing below a project is reached but through its folder opened here: one that cannot be opened stops the run
     // before anything is written.
+    m_Lieux.Oublie();
     m_Racine.Ferme();
     if (!m_Repertoires.sAccueil.empty()) {
         if (const int nCode = m_Racine.nOuvre(m_Repertoires.sAccueil)) {
@@ -79,9 +80,6 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_Sortie = {};
     m_bValeursVerifiees = false;
     m_Recus.Oublie();
-    // Until this user chose to use the record's values, a file of the project with other names counts as outside
-    // where it is opened, whatever it was when the policy decided.
-    m_Racine.RefuseAutresNoms(true);
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
         if (const CTString sVersion = pProjet->sGetVersion(); !sVersion.empty()) m_Identite.SetTexteVersion(sVersion);

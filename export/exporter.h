@@ -230,8 +230,9 @@ private:
     stSortie m_Sortie;
     CErreursExport m_Erreurs;
     CPileJauges m_Jauges;
-    COperationsFichiers m_Fichiers{m_Repertoires, m_Racine, m_Reglages, m_Erreurs};
-    CTableFichiersGeneres m_FichiersGeneres;
+    CLieuxDecides m_Lieux{m_Racine};  // what the run's decisions made of the places that its settings name
+    COperationsFichiers m_Fichiers{m_Repertoires, m_Lieux, m_Reglages, m_Erreurs};
+    CTableFichiersGeneres m_FichiersGeneres{&m_Lieux};
     CLanceurOutils m_Outils{*this};
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
     CVerrouProjet m_VerrouProjet;  // from the first change to the work folders to the end of the run

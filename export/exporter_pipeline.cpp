@@ -75,7 +75,7 @@ bool CExportGen::bEcritFichierGenere(const CDependanceBase& entree) {
     }
     // What a window shows ships as it is, and must decode.
     if (entree.nGetType() == CDependanceBase::EType::Fichier &&
-        !bVerifieImageDecodable(entree.pszGetSource(), m_Erreurs)) {
+        !bVerifieImageDecodable(m_Fichiers.Lieu(entree.pszGetSource()), m_Erreurs)) {
         return false;
     }
     const CTString sDossier = sJointChemin(m_Repertoires.sRessources, entree.Placement().sSousRepertoire);

@@ -124,7 +124,7 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 // Restricted values.
 
 void CExportGen::DecideValeursRestreintes() {
-    m_Recus.Decide(CPolitique(m_Repertoires.sAccueil, sRepertoireProfil()), m_Plateforme.sNom);
+    m_Recus.Decide(CPolitique(m_Repertoires.sAccueil, sRepertoireProfil()), m_Plateforme.sNom, m_Lieux);
 }
 
 // A failure to keep a confirmation only means that the next export asks for it again.
@@ -144,8 +144,6 @@ void CExportGen::DemandeValeursRecues() {
         EIcone::Question, kReponses, msg::kQuestionParametresRecus(m_Recus.sListeNonAdmises()));
     if (nReponse != msg::kUtiliserParametresRecus) return EcarteValeursRecues();
     m_Erreurs.Facultatif([&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bUtilise(erreur); }); });
-    // This user chose to use what the record names, other names of its files included.
-    m_Racine.RefuseAutresNoms(false);
 }
 
 // Once a run, in the run's settings: before the wizard's first page, unless the user chose to use them, and in any case

@@ -41,7 +41,7 @@ CTString sFichierAnalyse(CTStringView sFin) {
     const CTString sDebut = sDossierDe(sAnalyse) + sNomDe(sAnalyse);
     // The IDE's own file system does not tell ".XDD" from ".xdd".
     const CTString sEnMinuscules = sDebut + sMinuscules(sFin);
-    return bFichierExiste(sEnMinuscules) ? sEnMinuscules : Concatene(sDebut, sFin);
+    return bFichierExiste(stLieu::HorsProjet(sEnMinuscules)) ? sEnMinuscules : Concatene(sDebut, sFin);
 }
 
 CExportJavaBase::CExportJavaBase(const stPlateforme& plateforme, IDialoguesExport& dialogues)
@@ -285,7 +285,8 @@ void CExportJavaBase::AjouteFichiersElement(const CTStringArray& tabFichiers) {
 }
 
 bool CExportJavaBase::bConstruitEtCopieArchive() {
-    if (const CTString sAnalyse = sFichierAnalyse(u".XDD"); !sAnalyse.empty() && !bFichierExiste(sAnalyse)) {
+    if (const CTString sAnalyse = sFichierAnalyse(u".XDD");
+        !sAnalyse.empty() && !bFichierExiste(stLieu::HorsProjet(sAnalyse))) {
         return Erreurs().bEchec(EErreur::AnalyseTropAncienne, Plateforme().sNom);
     }
     const CTString sDossierSortie = Sortie().GetRepertoireSortie(Repertoires().sAccueil);

@@ -172,6 +172,11 @@ int CFichierSysteme::nLitTaille(std::uint64_t& nTaille) {
     return nCode;
 }
 
+int CFichierSysteme::nOuvreCommeAutre(const CFichierSysteme& autre) {
+    m_descripteur = CDescripteur(fcntl(autre.m_descripteur.nValeur(), F_DUPFD_CLOEXEC, 0));
+    return m_descripteur.bEstOuvert() ? 0 : errno;
+}
+
 int CFichierSysteme::nLitEtat(stEtatFichier& etat) const {
     return systeme::nLitEtatOuvert(m_descripteur.nValeur(), etat);
 }

@@ -51,6 +51,8 @@ public:
     // The same for a name in an open folder, which is never followed when it is a link, not even to read it.
     int nOuvreDans(const CDossierSysteme& dossier, const std::string& sNom, EAcces eAcces, EDisposition eDisposition,
                    unsigned nDroitsCreation = kDroitsFichierNeuf);
+    // The same open file as another, read or written where that one is, whatever its path leads to now.
+    int nOuvreCommeAutre(const CFichierSysteme& autre);
     void Ferme() { m_descripteur.Ferme(); }
     bool bEstOuvert() const { return m_descripteur.bEstOuvert(); }
     // For a library that reads the open file itself.

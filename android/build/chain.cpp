@@ -105,13 +105,14 @@ CTStringArray CChaineConstruction::DossiersClassesRessources() const {
 
 // The compiler reads every source as UTF-16.
 bool CChaineConstruction::bConvertitSourcesGeneres(CTStringView sDossier) {
-    return std::ranges::all_of(ListeDossier(sDansLeProjet(sDossier), u"*.java"), [&](const stEntreeDossier& source) {
-        return m_Export.Erreurs().bTente([&](CXError& erreur) {
-            std::string octets;
-            return bChargeFichierBinaire(source.sChemin, octets, EGenreFichier::Code, erreur) &&
-                   bEcritFichier(source.sChemin, sOctetsUtf16(sDepuis1252(octets)), erreur);
+    return std::ranges::all_of(
+        ListeDossier(stLieu::HorsProjet(sDansLeProjet(sDossier)), u"*.java"), [&](const stEntreeDossier& source) {
+            return m_Export.Erreurs().bTente([&](CXError& erreur) {
+                std::string octets;
+                return bChargeFichierBinaire(stLieu::HorsProjet(source.sChemin), octets, EGenreFichier::Code, erreur) &&
+                       bEcritFichier(stLieu::HorsProjet(source.sChemin), sOctetsUtf16(sDepuis1252(octets)), erreur);
+            });
         });
-    });
 }
 
 void CChaineConstruction::AjouteRessourcesPlayServices(CCommande& aapt) const {
@@ -135,7 +136,8 @@ bool CChaineConstruction::bCompile() {
     const CTString sCompilee = sDansLeProjet(u"bin\\classes\\" + m_sCheminPackage + u"\\vxgen\\" + sClasse);
     return m_Export.Fichiers().bCreeDossier(sDansLeProjet(u"bin\\classes")) &&
            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac) &&
-           (bFichierExiste(sCompilee) || m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, javac.sProgramme, sClasse));
+           (bFichierExiste(stLieu::HorsProjet(sCompilee)) ||
+            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, javac.sProgramme, sClasse));
 }
 
 CTString CChaineConstruction::sBootClassPath() const {
@@ -191,7 +193,7 @@ bool CChaineConstruction::bAssemble() {
     // The tool would make a debug key of its own where there is none, and of exports that start together on a new
     // profile each would sign with its own, of which one only stays in the store.
     if (!m_bCleUtilisateur && !bAssureCleDeDebogage(m_Export)) return false;
-    const std::optional<std::int64_t> nDateCle = nDateModification(CleDeDebogage().sFichierCles);
+    const std::optional<std::int64_t> nDateCle = nDateModification(stLieu::HorsProjet(CleDeDebogage().sFichierCles));
     stSortieOutil sortie = Lance(apkbuilder);
     const auto bCleExpiree = [&] { return !m_bCleUtilisateur && sortie.bContient("Debug Certificate expired on"); };
     if (bCleExpiree() && bRenouvelleCleDeDebogage(m_Export, nDateCle)) sortie = Lance(apkbuilder);
@@ -206,20 +208,23 @@ bool CChaineConstruction::bSigne() {
 // An SDK without zipalign leaves the package unaligned.
 bool CChaineConstruction::bAligne() {
     CCommande zipalign = m_Sdk.CommandeProgramme(u"tools\\zipalign.exe");
-    if (!bFichierExiste(zipalign.sProgramme)) return true;
+    if (!bFichierExiste(stLieu::HorsProjet(zipalign.sProgramme))) return true;
 
     constexpr CTStringView kAlignementOctets = u"4";
     const CTString sAlignee = Concatene(m_sArchive, kSuffixeAlignement);
     zipalign.Ajoute({u"-f", kAlignementOctets}).AjouteChemin(m_sArchive).AjouteChemin(sAlignee);
-    if (const stSortieOutil sortie = Lance(zipalign); !bSansErreur(sortie) || !bFichierExiste(sAlignee)) {
+    if (const stSortieOutil sortie = Lance(zipalign);
+        !bSansErreur(sortie) || !bFichierExiste(stLieu::HorsProjet(sAlignee))) {
         return bEchec(zipalign, sortie);
     }
     // Aligning moves entries and changes none; a damaged package would replace a good one.
     if (const auto tabAlignees = EntreesArchive(sAlignee); !tabAlignees || tabAlignees != EntreesArchive(m_sArchive)) {
         return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, zipalign.sProgramme, sAlignee);
     }
-    bFixeAttributs(m_sArchive, kAttributNormal);
-    return m_Export.Erreurs().bTente([&](CXError& e) { return bDeplaceFichierRemplace(m_sArchive, sAlignee, e); });
+    bFixeAttributs(stLieu::HorsProjet(m_sArchive), kAttributNormal);
+    return m_Export.Erreurs().bTente([&](CXError& e) {
+        return bDeplaceFichierRemplace(stLieu::HorsProjet(m_sArchive), stLieu::HorsProjet(sAlignee), e);
+    });
 }
 
 bool CChaineConstruction::bEtape(bool bReussie) {

@@ -37,7 +37,7 @@ bool bVerifieAvantGeneration(CExportAndroid& exporteur, CXError& erreur) {
     const stParametresAndroid& android = exporteur.Parametres();
     CSdkAndroid& sdk = exporteur.Sdk();
     if (android.eSignature == EModeSignature::JamaisChoisi) return bRefuse(erreur, EErreur::JamaisGeneree);
-    if (!bRepertoireExiste(sdk.sRepertoire()))
+    if (!bRepertoireExiste(stLieu::HorsProjet(sdk.sRepertoire())))
         return bRefuse(erreur, EErreur::RepertoireSdkInexistant, sdk.sRepertoire());
     return bValeurAdmise(erreur, msg::kValeurCodeVersion, sDecimal(android.nCodeVersion),
                          RegleCodeVersion(android.nCodeVersion)) &&

@@ -55,7 +55,8 @@ bool CCreationProjet::bCreeSquelette() {
     std::optional<int> nTarget;
     erreurs.bTente([&](CXError& e) { return (nTarget = m_Export.Sdk().GetIdTarget(e)).has_value(); });
     if (!nTarget) return false;
-    if (bCheminExiste(m_sProjet) && !erreurs.bTente([&](CXError& e) { return bSupprimeRepertoire(m_sProjet, e); })) {
+    if (bCheminExiste(stLieu::HorsProjet(m_sProjet)) &&
+        !erreurs.bTente([&](CXError& e) { return bSupprimeRepertoire(stLieu::HorsProjet(m_sProjet), e); })) {
         return false;
     }
 
@@ -65,9 +66,9 @@ bool CCreationProjet::bCreeSquelette() {
     creation.Ajoute({u"--activity", u"VXLanceur", u"--package", m_sPackage});
     if (!m_Export.Outils().bExecuteCommande(creation)) return false;
 
-    bSupprimeFichier(sRessource(u"layout\\main.xml"));
-    for (const stEntreeDossier& dossier : ListeDossier(sRessource({}), u"drawable*")) {
-        bSupprimeFichier(sJointChemin(dossier.sChemin, u"icon.png"));
+    bSupprimeFichier(stLieu::HorsProjet(sRessource(u"layout\\main.xml")));
+    for (const stEntreeDossier& dossier : ListeDossier(stLieu::HorsProjet(sRessource({})), u"drawable*")) {
+        bSupprimeFichier(stLieu::HorsProjet(sJointChemin(dossier.sChemin, u"icon.png")));
     }
     return GenereRessourcesChaines(m_Export);
 }
@@ -76,8 +77,8 @@ bool CCreationProjet::bExtraitFramework() {
     return m_Export.Jauges().bEtape(msg::kExtractionFramework(), [&] {
         if (!m_Export.Framework().ExtraitFramework()) return false;
         const int nNiveau = m_Export.Sdk().nGetNiveauAPIPlateforme();
-        if (nNiveau < kNiveauAvecThemes) bSupprimeFichierForce(sRessource(u"values\\themes.xml"));
-        if (nNiveau < kNiveauAvecAnimations) bVideRepertoire(sRessource(u"anim"));
+        if (nNiveau < kNiveauAvecThemes) bSupprimeFichierForce(stLieu::HorsProjet(sRessource(u"values\\themes.xml")));
+        if (nNiveau < kNiveauAvecAnimations) bVideRepertoire(stLieu::HorsProjet(sRessource(u"anim")));
         return true;
     });
 }
@@ -100,7 +101,7 @@ bool CCreationProjet::bCopieSources() {
     const CTString sSources = sJointChemin(m_sProjet, u"src\\" + sCheminPackage(m_sPackage));
     const CTString sGenerees = sJointChemin(sSources, u"vxgen");
     return m_Export.Erreurs().bTente([&](CXError& e) {
-        return bSupprimeFichiersMasque(sSources, u"*.java", true, e);
+        return bSupprimeFichiersMasque(stLieu::HorsProjet(sSources), u"*.java", true, e);
     }) && m_Export.Fichiers().bCreeDossier(sGenerees) &&
            m_Export.Fichiers().bCopieFichiersJava(m_Export.Repertoires().sCompilation, sGenerees);
 }

@@ -74,9 +74,10 @@ stProprietesPeripherique AnalyseConfigurationAVD(CTStringView sConfiguration, CT
 stProprietesPeripherique LitConfigurationAVD(const stImageAVD& image, const CTabInformationsTargets& targets) {
     const CTStringView sDossier = image.sDossier;
     CTString sConfiguration, sDeclaration;
-    bChargeFichierTexte(sJointChemin(sDossier, u"config.ini"), sConfiguration, EGenreFichier::Ordinaire);
-    bChargeFichierTexte(Concatene(sDossier.substr(0, sDossier.rfind(u".avd")), u".ini"), sDeclaration,
+    bChargeFichierTexte(stLieu::HorsProjet(sJointChemin(sDossier, u"config.ini")), sConfiguration,
                         EGenreFichier::Ordinaire);
+    bChargeFichierTexte(stLieu::HorsProjet(Concatene(sDossier.substr(0, sDossier.rfind(u".avd")), u".ini")),
+                        sDeclaration, EGenreFichier::Ordinaire);
     return AnalyseConfigurationAVD(sConfiguration, sDeclaration, targets);
 }
 

@@ -126,7 +126,7 @@ EStatutGo CExportAndroid::eProposeAssistant(CVXBuffer* pParametres, HFenetre hPa
 EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hParent) {
     return SansException(EStatutGo::Impossible, [&] {
         if (!bOuvreParametres(pParametres)) return EStatutGo::Impossible;
-        if (!bFichierExiste(Sortie().sChemin)) {
+        if (!bFichierExiste(stLieu::HorsProjet(Sortie().sChemin))) {
             Informe(msg::kRienADeployer(Sortie().sChemin));
             eGenere(pParametres, 0, hParent);
             return EStatutGo::Termine;
@@ -149,7 +149,8 @@ bool CExportAndroid::bDecritPeripherique(IDescriptionPeripherique& description, 
 }
 
 bool CExportAndroid::bArchiveExiste(CVXBuffer* pParametres) {
-    return SansException(false, [&] { return bOuvreParametres(pParametres) && bFichierExiste(Sortie().sChemin); });
+    return SansException(
+        false, [&] { return bOuvreParametres(pParametres) && bFichierExiste(stLieu::HorsProjet(Sortie().sChemin)); });
 }
 
 bool CExportAndroid::bIconeDefinie(CVXBuffer* pParametres) {

@@ -51,7 +51,8 @@ bool EnregistreManifeste(IServiceXML& service, const CNoeudManifestAndroid& mani
     const auto pDocument = service.pNouveauDocument();
     const auto pRacine = pDocument->pCreeRacine(manifeste.sNom);
     if (pRacine) pRacine->DeclareEspaceNoms(u"android", kEspaceNomsAndroid);
-    return bRemplit(pRacine.get(), manifeste, erreur) && bEcritFichier(sChemin, pDocument->sEnregistre(), erreur);
+    return bRemplit(pRacine.get(), manifeste, erreur) &&
+           bEcritFichier(stLieu::HorsProjet(sChemin), pDocument->sEnregistre(), erreur);
 }
 
 }  // namespace vxjava

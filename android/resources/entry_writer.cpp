@@ -42,7 +42,7 @@ void FixeAttributs(IElementXML& element, const stPlanDrawable::TAttributs& tabAt
 bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bFichier = entree.nGetType() == CDependanceBase::EType::Fichier;
     if (bFichier && entree.Placement().nTypeRessource == kRessourceImage &&
-        !(bTailleAdmise(entree) && bVerifieImageDecodable(entree.pszGetSource(), m_Erreurs))) {
+        !(bTailleAdmise(entree) && bVerifieImageDecodable(m_Fichiers.Lieu(entree.pszGetSource()), m_Erreurs))) {
         return false;
     }
     if (entree.Placement().nTypeRessource == kRessourceSansType) {
@@ -59,7 +59,7 @@ bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
 // aapt decodes every PNG of a drawable folder, and the IDE every image that is cut: an image that claims more than a
 // window can show is refused by its header, before either spends the memory that it claims.
 bool CEcrivainRessources::bTailleAdmise(const CDependanceBase& entree) {
-    const auto taille = TailleDeclareeFichierImage(entree.pszGetSource());
+    const auto taille = TailleDeclareeFichierImage(m_Fichiers.Lieu(entree.pszGetSource()));
     if (!taille || bTailleImageAdmise(*taille)) return true;
     return m_Erreurs.bEchec(msg::kImageTropGrande, entree.pszGetSource(), taille->nLargeur, taille->nHauteur,
                             kCoteMaxImage, kPixelsMaxImage);

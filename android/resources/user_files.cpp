@@ -144,10 +144,12 @@ bool bTypeRessourceDansProjet(CTStringView sType) {
 }
 
 std::vector<CFichierUtilisateur> ListeFichiersUtilisateur(const stParametresAndroid& parametres,
-                                                          bool bExistantsSeulement) {
+                                                          const CTableFichiersGeneres* pExistantsDans) {
     auto tabFichiers = parametres.AnciensFichiers ? *parametres.AnciensFichiers : FichiersDeLaConfiguration();
-    if (bExistantsSeulement) {
-        std::erase_if(tabFichiers, [](const CFichierUtilisateur& fichier) { return !bFichierExiste(fichier.sSource); });
+    if (pExistantsDans) {
+        std::erase_if(tabFichiers, [&](const CFichierUtilisateur& fichier) {
+            return !bFichierExiste(pExistantsDans->Lieu(fichier.sSource));
+        });
     }
     return tabFichiers;
 }
@@ -169,7 +171,7 @@ void SetListeFichiersUtilisateur(stParametresAndroid& parametres, const std::vec
 void AjouteFichiersUtilisateur(CTableFichiersGeneres& table, const stParametresAndroid& parametres,
                                CErreursExport& erreurs) {
     std::map<CTString, std::vector<CFichierUtilisateur>> fichiersParNom;
-    for (CFichierUtilisateur& fichier : ListeFichiersUtilisateur(parametres, true)) {
+    for (CFichierUtilisateur& fichier : ListeFichiersUtilisateur(parametres, &table)) {
         if (!bTypeRessourceDansProjet(fichier.sTypeRessource)) {
             erreurs.Avertit(msg::kTypeRessourceHorsProjet,
                             CValeurAffichee::Texte(std::exchange(fichier.sTypeRessource, {})).sTexte(),

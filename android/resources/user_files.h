@@ -17,8 +17,9 @@ stPlacement TypeRessourceFichier(const CFichierUtilisateur& fichier);
 // False for a type, such as "..\..\x", that would place a file outside the Android project.
 bool bTypeRessourceDansProjet(CTStringView sType);
 
+// All of them, or those that exist among the places of a table's run.
 std::vector<CFichierUtilisateur> ListeFichiersUtilisateur(const stParametresAndroid& parametres,
-                                                          bool bExistantsSeulement);
+                                                          const CTableFichiersGeneres* pExistantsDans = nullptr);
 // A file that is no longer listed stays in the project, but leaves its current configuration.
 void SetListeFichiersUtilisateur(stParametresAndroid& parametres, const std::vector<CFichierUtilisateur>& tabFichiers);
 

@@ -83,8 +83,8 @@ std::unique_ptr<IDocumentXML> pOuvreSurcharge() {
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
     const CTString sFramework = pGetEnvironnementIDE()->sGetRepertoire(kRepertoireFramework);
     CTString sTexte;
-    if (!pService ||
-        !bChargeFichierTexte(sJointChemin(sFramework, u"Android\\VXJava.dat"), sTexte, EGenreFichier::Ordinaire))
+    if (!pService || !bChargeFichierTexte(stLieu::HorsProjet(sJointChemin(sFramework, u"Android\\VXJava.dat")), sTexte,
+                                          EGenreFichier::Ordinaire))
         return nullptr;
     return pService->pAnalyse(sVersUtf8(sTexte));
 }

@@ -14,7 +14,7 @@ constexpr CTStringView kDescriptionPaquet = u"source.properties";
 class CProprietes {
 public:
     CProprietes(CTStringView sDossier, CTStringView sFichier) {
-        bChargeFichierTexte(sJointChemin(sDossier, sFichier), m_sTexte, EGenreFichier::Ordinaire);
+        bChargeFichierTexte(stLieu::HorsProjet(sJointChemin(sDossier, sFichier)), m_sTexte, EGenreFichier::Ordinaire);
     }
 
     std::optional<CTStringView> Valeur(CTStringView sCle) const {
@@ -30,7 +30,7 @@ private:
 
 std::vector<stEntreeDossier> SousDossiers(CTStringView sSdk, CTStringView sDossier) {
     if (sSdk.empty()) return {};
-    return ListeDossier(sJointChemin(sSdk, sDossier), u"*", EGenreEntrees::Repertoires);
+    return ListeDossier(stLieu::HorsProjet(sJointChemin(sSdk, sDossier)), u"*", EGenreEntrees::Repertoires);
 }
 
 // The part of a release that a target's name has to begin with: "4.0" for "4.0.3", "2.1" for "2.1-update1".
@@ -92,7 +92,8 @@ std::optional<CTString> ChercheExtra(CTStringView sSdk, const stExtraSdk& extra)
         const CTString sContenu = sJointChemin(dossier.sChemin, extra.sContenu);
         if (paquet.Valeur(u"Extra.VendorId").value_or(u"").starts_with(extra.sFournisseur) &&
             paquet.Valeur(u"Extra.Path").value_or(u"").starts_with(extra.sExtra) &&
-            (extra.bDossier ? bRepertoireExiste(sContenu) : bFichierExiste(sContenu))) {
+            (extra.bDossier ? bRepertoireExiste(stLieu::HorsProjet(sContenu))
+                            : bFichierExiste(stLieu::HorsProjet(sContenu)))) {
             return sContenu;
         }
     }

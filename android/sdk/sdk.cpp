@@ -32,7 +32,7 @@ void CSdkAndroid::ChargeRepertoire() {
 void CSdkAndroid::MemoriseRepertoire() const {
     IDescriptionPlateforme* pPlateforme = m_Export.pGetPlateforme();
     if (pPlateforme && pPlateforme->nGetVersion() >= IDescriptionPlateforme::kVersionAvecRepertoireSDK &&
-        bRepertoireExiste(m_sRepertoire)) {
+        bRepertoireExiste(stLieu::HorsProjet(m_sRepertoire))) {
         pPlateforme->FixeRepertoireSDK(m_sRepertoire);
     }
 }
@@ -50,7 +50,8 @@ bool CSdkAndroid::bVerifieRepertoire() const {
 
 bool CSdkAndroid::bVerifieRepertoire(CTStringView sRepertoire) const {
     if (sRepertoire.empty()) return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkRequis);
-    return bRepertoireExiste(sRepertoire) || m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, sRepertoire);
+    return bRepertoireExiste(stLieu::HorsProjet(sRepertoire)) ||
+           m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, sRepertoire);
 }
 
 bool CSdkAndroid::bSetPlateforme(CTStringView sNom, CTStringView sNiveau) {
@@ -85,7 +86,7 @@ std::optional<int> CSdkAndroid::GetIdTarget(CXError& erreur) {
 
 std::optional<CTabInformationsTargets> CSdkAndroid::ListeTargets(CTStringView sAutreRepertoire) {
     const CTStringView sRepertoire = sAutreRepertoire.empty() ? m_sRepertoire : sAutreRepertoire;
-    if (!bRepertoireExiste(sRepertoire)) return std::nullopt;
+    if (!bRepertoireExiste(stLieu::HorsProjet(sRepertoire))) return std::nullopt;
 
     const CCommande commande = CommandeDe(sRepertoire, EOutilSdk::Android, u"list target");
     const stSortieOutil sortie = m_Export.Outils().LanceOutil(commande);

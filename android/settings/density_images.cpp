@@ -76,7 +76,7 @@ bool CTabImageDensite::bToutesVides() const {
 
 bool CTabImageDensite::bVerifieFichiers(CXError& erreur) const {
     for (const CImageDensite& image : tabImages) {
-        if (image.sChemin.empty() || bFichierExiste(image.sChemin)) continue;
+        if (image.sChemin.empty() || bFichierExiste(stLieu::HorsProjet(image.sChemin))) continue;
         erreur.FixeErreur(EErreur::ImageInexistante, image.sChemin);
         return false;
     }

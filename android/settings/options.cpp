@@ -102,7 +102,8 @@ bool COptionsAndroid::bVerifieSDKAdMob() const {
 
 bool COptionsAndroid::bVerifieSDKAdMob(CTStringView sChemin) const {
     if (sChemin.empty()) return m_Export.Erreurs().bEchec(EErreur::CheminAdMobRequis);
-    return bFichierExiste(sChemin) || m_Export.Erreurs().bEchec(EErreur::FichierAdMobInexistant, sChemin);
+    return bFichierExiste(stLieu::HorsProjet(sChemin)) ||
+           m_Export.Erreurs().bEchec(EErreur::FichierAdMobInexistant, sChemin);
 }
 
 void COptionsAndroid::ChargeCheminSDKAdMob() {
@@ -110,7 +111,7 @@ void COptionsAndroid::ChargeCheminSDKAdMob() {
 }
 
 void COptionsAndroid::MemoriseCheminSDKAdMob() const {
-    if (bCheminExiste(m_sCheminSDKAdMob))
+    if (bCheminExiste(stLieu::HorsProjet(m_sCheminSDKAdMob)))
         pGetEnvironnementIDE()->EcritParametreTexte(kReglageSDKAdMob, m_sCheminSDKAdMob);
 }
 

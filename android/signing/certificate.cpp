@@ -25,7 +25,7 @@ stAccesCle CleCourante(CExportAndroid& exporteur) {
 // read as the signer reads it; the debug key lies in this user's profile.
 CTString sInterrogeCertificat(CExportAndroid& exporteur, CTStringArray tabOperation, CErreurFacultative erreur) {
     const stAccesCle cle = CleCourante(exporteur);
-    if (!bFichierExiste(cle.sFichierCles)) {
+    if (!bFichierExiste(stLieu::HorsProjet(cle.sFichierCles))) {
         if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, cle.sFichierCles);
         return {};
     }
@@ -69,8 +69,8 @@ CTString EmpreinteCertificatMapsV1(CExportAndroid& exporteur, CErreurFacultative
     const CTString sFichier = sJointChemin(sDossier, u"certificat.der");
     sInterrogeCertificat(exporteur, {u"-exportcert", u"-file", sFichier}, erreur);
     std::string certificat;
-    bChargeFichierBinaire(sFichier, certificat, EGenreFichier::Ordinaire);
-    bSupprimeRepertoire(sDossier);
+    bChargeFichierBinaire(stLieu::HorsProjet(sFichier), certificat, EGenreFichier::Ordinaire);
+    bSupprimeRepertoire(stLieu::HorsProjet(sDossier));
     if (certificat.empty()) return {};
 
     CTStringArray tabPaires;

@@ -20,7 +20,8 @@ bool bCreeAPart(CExportAndroid& exporteur, const stAccesCle& cle, CTStringView s
     commande.Ajoute({u"-keyalg", u"RSA", u"-validity", kValiditeJours, u"-dname", kNomDistinctifDebogage});
     // A key tool that exits with 0 has not always made the store: that one is then missing.
     return exporteur.Outils().bExecuteOutilJdk(EOutilJdk::Cle, commande, msg::kCauseGenerationCle()) &&
-           exporteur.Erreurs().bTente([&](CXError& erreur) { return bRendPrive(sFichier, erreur); });
+           exporteur.Erreurs().bTente(
+               [&](CXError& erreur) { return bRendPrive(stLieu::HorsProjet(sFichier), erreur); });
 }
 
 }  // namespace
@@ -30,26 +31,27 @@ bool bAssureCleDeDebogage(CExportAndroid& exporteur) {
     const CTString sProfil = sDossierDe(cle.sFichierCles);
     const CTString sPrefixe = sFichierDe(cle.sFichierCles) + u'-';
     // What an export that was killed while it made its store left beside it.
-    SupprimeRepertoiresAbandonnes(sProfil, sPrefixe);
-    if (bCheminOccupe(cle.sFichierCles)) return true;
+    SupprimeRepertoiresAbandonnes(stLieu::HorsProjet(sProfil), sPrefixe);
+    if (bCheminOccupe(stLieu::HorsProjet(cle.sFichierCles))) return true;
 
     CRepertoireAPart aPart;
     if (!exporteur.Erreurs().bTente([&](CXError& erreur) {
-            return bCreeRepertoire(sProfil, erreur) && aPart.bCree(sProfil, sPrefixe, erreur);
+            return bCreeRepertoire(stLieu::HorsProjet(sProfil), erreur) && aPart.bCree(sProfil, sPrefixe, erreur);
         })) {
         return false;
     }
     const CTString sNeuf = sJointChemin(aPart.sChemin(), sFichierDe(cle.sFichierCles));
     return bCreeAPart(exporteur, cle, sNeuf) && exporteur.Erreurs().bTente([&](CXError& erreur) {
         // When another export was first, its store is the one that signs.
-        return bRenommeFichier(cle.sFichierCles, sNeuf, erreur) || bCheminOccupe(cle.sFichierCles);
+        return bRenommeFichier(stLieu::HorsProjet(cle.sFichierCles), stLieu::HorsProjet(sNeuf), erreur) ||
+               bCheminOccupe(stLieu::HorsProjet(cle.sFichierCles));
     });
 }
 
 bool bRenouvelleCleDeDebogage(CExportAndroid& exporteur, std::optional<std::int64_t> nDateExpiree) {
     const CTString sFichier = CleDeDebogage().sFichierCles;
-    const bool bToujoursExpiree = nDateExpiree && nDateModification(sFichier) == nDateExpiree;
-    if (bToujoursExpiree && !bSupprimeFichier(sFichier)) return false;
+    const bool bToujoursExpiree = nDateExpiree && nDateModification(stLieu::HorsProjet(sFichier)) == nDateExpiree;
+    if (bToujoursExpiree && !bSupprimeFichier(stLieu::HorsProjet(sFichier))) return false;
     return bAssureCleDeDebogage(exporteur);
 }
 

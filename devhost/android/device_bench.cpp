@@ -17,7 +17,7 @@ constexpr char kVariable[] = "VX_DEVICES";
 // Empty for a missing file.
 CTString Read(CTStringView folder, CTStringView name) {
     CTString text;
-    bChargeFichierTexte(sJointChemin(folder, name), text, EGenreFichier::Parametres);
+    bChargeFichierTexte(vxjava::stLieu::HorsProjet(sJointChemin(folder, name)), text, EGenreFichier::Parametres);
     return text;
 }
 
@@ -54,7 +54,8 @@ CTString FileName(const Json& name) {
 }  // namespace
 
 DeviceBench::DeviceBench(Ide& ide) : folder_(ide.project().Resolve(u".vxhost/devices")) {
-    if (bRepertoireExiste(folder_)) bSupprimeRepertoire(folder_);
+    if (bRepertoireExiste(vxjava::stLieu::HorsProjet(folder_)))
+        bSupprimeRepertoire(vxjava::stLieu::HorsProjet(folder_));
     if (const CTString path = ide.project().Resolve(u"devices.json"); bFichierExiste(ide.project().Place(path))) {
         const Json description = Json::Load(ide.project().Place(path), kDevicesLimits);
         description.AllowOnly({"connected", "virtual"});
@@ -99,7 +100,8 @@ void DeviceBench::AddImage(const Json& image) const {
 
 void DeviceBench::Write(CTStringView name, CTStringView text) const {
     const CTString path = sJointChemin(folder_, name);
-    if (CXError error; !bCreeRepertoire(sDossierDe(path), error) || !bEcritFichier(path, sVersUtf8(text), error)) {
+    if (CXError error; !bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(path)), error) ||
+                       !bEcritFichier(vxjava::stLieu::HorsProjet(path), sVersUtf8(text), error)) {
         throw Failure(path, error);
     }
 }

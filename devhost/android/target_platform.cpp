@@ -55,7 +55,8 @@ TargetPlatform::TargetPlatform(const Project& project, ReceivedValues& received)
     sdk_ = OwnSdk();
     if (named.empty()) return;
     // A folder that does not exist runs nothing: the export says that it is missing, which is what the user must know.
-    if (!bRepertoireExiste(named)) missing_ = Formate(u"{0}: {1}", origin, CValeurAffichee::Texte(named).sTexte());
+    if (!bRepertoireExiste(vxjava::stLieu::HorsProjet(named)))
+        missing_ = Formate(u"{0}: {1}", origin, CValeurAffichee::Texte(named).sTexte());
     if (!missing_.empty() || bMemeFichier(named, sdk_) ||
         received_.Uses(politique::kSdk, origin, named,
                        Formate(u"the IDE's own SDK <{0}> builds the package instead", sdk_))) {

@@ -78,9 +78,10 @@ CTString System::UserKeyFile() const {
 
 void System::CheckUserKey() const {
     const CTString path = UserKeyFile();
-    if (!bCheminExiste(path)) return;
+    if (!bCheminExiste(vxjava::stLieu::HorsProjet(path))) return;
     std::string key;
-    if (CXError error; !bChargeFichierBinaire(path, key, EGenreFichier::Parametres, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(vxjava::stLieu::HorsProjet(path), key, EGenreFichier::Parametres, error))
+        throw Failure(path, error);
     if (key.size() != crypto_secretbox_KEYBYTES) {
         throw Failure(
             Formate(u"{0}: not a key of {1} bytes; the passwords that it sealed have to be typed again once "
@@ -92,16 +93,18 @@ void System::CheckUserKey() const {
 std::optional<std::string> System::UserKey() const {
     const CTString path = UserKeyFile();
     const CTString folder = sDossierDe(path);
-    if (sodium_init() < 0 || !bCreeRepertoirePrive(folder)) return std::nullopt;
-    if (!bCheminExiste(path)) {
+    if (sodium_init() < 0 || !bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder))) return std::nullopt;
+    if (!bCheminExiste(vxjava::stLieu::HorsProjet(path))) {
         // When two runs make a key at once, the second rename fails and both use the first.
         const CTString draft = path + ToHex(RandomBytes(8));
-        if (bEcritFichierPrive(draft, RandomBytes(crypto_secretbox_KEYBYTES)) && !bRenommeFichier(path, draft)) {
-            bSupprimeFichier(draft);
+        if (bEcritFichierPrive(vxjava::stLieu::HorsProjet(draft), RandomBytes(crypto_secretbox_KEYBYTES)) &&
+            !bRenommeFichier(vxjava::stLieu::HorsProjet(path), vxjava::stLieu::HorsProjet(draft))) {
+            bSupprimeFichier(vxjava::stLieu::HorsProjet(draft));
         }
     }
     std::optional<std::string> key(std::in_place);
-    if (!bChargeFichierBinaire(path, *key, EGenreFichier::Parametres) || key->size() != crypto_secretbox_KEYBYTES)
+    if (!bChargeFichierBinaire(vxjava::stLieu::HorsProjet(path), *key, EGenreFichier::Parametres) ||
+        key->size() != crypto_secretbox_KEYBYTES)
         key.reset();
     return key;
 }

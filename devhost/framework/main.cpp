@@ -29,12 +29,15 @@ constexpr std::string_view kDescriptionPassword = "KWELTRUSPO";
 
 void Write(CTStringView path, std::string_view bytes) {
     CXError error;
-    if (!bCreeRepertoire(sDossierDe(path), error) || !bEcritFichier(path, bytes, error)) throw Failure(path, error);
+    if (!bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(path)), error) ||
+        !bEcritFichier(vxjava::stLieu::HorsProjet(path), bytes, error))
+        throw Failure(path, error);
 }
 
 std::string Read(CTStringView path) {
     std::string bytes;
-    if (CXError error; !bChargeFichierBinaire(path, bytes, EGenreFichier::Code, error)) throw Failure(path, error);
+    if (CXError error; !bChargeFichierBinaire(vxjava::stLieu::HorsProjet(path), bytes, EGenreFichier::Code, error))
+        throw Failure(path, error);
     return bytes;
 }
 
@@ -49,12 +52,12 @@ class FrameworkBuild {
 public:
     FrameworkBuild(CTStringView platform, CTStringView work, CTStringView destination)
         : platform_(platform), work_(work), destination_(sJointChemin(destination, platform)) {
-        bSupprimeRepertoire(work_);
+        bSupprimeRepertoire(vxjava::stLieu::HorsProjet(work_));
     }
 
     void AddSources(const CTString& root) {
         bParcourtDossier(
-            root, u"*",
+            vxjava::stLieu::HorsProjet(root), u"*",
             [&](const stEntreeDossier& file) {
                 const CTString path = file.sChemin.substr(root.size() + 1);
                 if (path.ends_with(u".java")) {
@@ -118,7 +121,7 @@ private:
         // Web services are only declared, so their library is a valid archive that holds no class: one that repeated
         // a class of the framework would stop Android's dx.
         const CTString nothing = InWork(u"empty");
-        if (CXError error; !bCreeRepertoire(nothing, error)) throw Failure(nothing, error);
+        if (CXError error; !bCreeRepertoire(vxjava::stLieu::HorsProjet(nothing), error)) throw Failure(nothing, error);
         Run(CCommande(u"jar", {u"cf", InWork(u"empty.jar"), u"-C", nothing, u"."}));
         Write(Shipped(u"lib/webservice.jar"), Read(InWork(u"empty.jar")));
     }

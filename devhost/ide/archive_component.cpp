@@ -44,7 +44,9 @@ public:
 
         CXError error;
         const bool is_folder = bEstSeparateur(name.back());
-        if (bCreeRepertoire(sDossierDe(path), error) && (is_folder || bEcritFichier(path, bytes, error))) return true;
+        if (bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(path)), error) &&
+            (is_folder || bEcritFichier(vxjava::stLieu::HorsProjet(path), bytes, error)))
+            return true;
         reason = error.sFormate();
         return false;
     }

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<CEnregistrement> ReadRecords(CTStringView path) {
     std::vector<CEnregistrement> records;
-    for (const Json& row : Json::Load(path, kDataLimits).Items()) {
+    for (const Json& row : Json::Load(vxjava::stLieu::HorsProjet(path), kDataLimits).Items()) {
         CEnregistrement& record = records.emplace_back();
         for (const auto& [item, value] : row.Members()) record[item] = value.Text();
     }
@@ -93,7 +93,7 @@ private:
 
 class Service final : public IServiceBaseDeDonnees {
     std::unique_ptr<IAnalyseHote> pOuvreAnalyse(CTStringView path, CTStringView password) override try {
-        auto database = std::make_unique<Database>(Json::Load(path, kDataLimits));
+        auto database = std::make_unique<Database>(Json::Load(vxjava::stLieu::HorsProjet(path), kDataLimits));
         return database->Accepts(password) ? std::move(database) : nullptr;
     } catch (const Failure&) {
         return nullptr;

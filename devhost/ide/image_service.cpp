@@ -147,7 +147,7 @@ std::unique_ptr<IImageHote> ImageService::pCharge(CTStringView path) {
 }
 
 std::optional<std::string> ImageService::LitImageStandard(CTStringView name) {
-    return ReadFile(sJointChemin(store_, name));
+    return ReadFile(vxjava::stLieu::HorsProjet(sJointChemin(store_, name)));
 }
 
 }  // namespace devhost

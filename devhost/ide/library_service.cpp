@@ -10,12 +10,14 @@ namespace {
 
 class Library final : public IBibliothequeHote {
 public:
-    explicit Library(CTStringView folder) : files_(ListeDossier(folder, u"*", EGenreEntrees::Fichiers)) {}
+    explicit Library(CTStringView folder)
+        : files_(ListeDossier(vxjava::stLieu::HorsProjet(folder), u"*", EGenreEntrees::Fichiers)) {}
 
     std::optional<std::string> LitElement(CTStringView name) const override {
         for (const stEntreeDossier& file : files_) {
             std::string bytes;
-            if (bEgalSansCasse(file.sNom, name) && bChargeFichierBinaire(file.sChemin, bytes, EGenreFichier::Ordinaire))
+            if (bEgalSansCasse(file.sNom, name) &&
+                bChargeFichierBinaire(vxjava::stLieu::HorsProjet(file.sChemin), bytes, EGenreFichier::Ordinaire))
                 return bytes;
         }
         return std::nullopt;
@@ -27,7 +29,7 @@ private:
 
 class Libraries final : public IServiceBibliotheques {
     std::unique_ptr<IBibliothequeHote> pOuvre(CTStringView path, CXError& error) override {
-        if (bRepertoireExiste(path)) return std::make_unique<Library>(path);
+        if (bRepertoireExiste(vxjava::stLieu::HorsProjet(path))) return std::make_unique<Library>(path);
         error.FixeErreur(EErreur::FichierInexistant, path);
         return nullptr;
     }

@@ -77,7 +77,8 @@ stDonneesProjet ReadData(const Json& data) {
 Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
     if (const int code = root.nOuvre(folder)) {
         // What is missing is told as the description's reader tells it.
-        if (code == ENOENT || code == ENOTDIR) Json::Load(sJointChemin(folder, kDescriptionFile), kProjectLimits);
+        if (code == ENOENT || code == ENOTDIR)
+            Json::Load(vxjava::stLieu::HorsProjet(sJointChemin(folder, kDescriptionFile)), kProjectLimits);
         throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
     }
     const CTString description = sJointChemin(folder, kDescriptionFile);
@@ -206,14 +207,12 @@ const Element* Project::Find(CTStringView name) const {
 }
 
 vxjava::stLieu Project::Place(CTStringView path) const {
-    return root_.bContient(path) && !admitted_.contains(path) ? vxjava::stLieu(root_, path) : vxjava::stLieu(path);
+    return places_.Lieu(path);
 }
 
 bool Project::MayUse(ReceivedValues& received, const stLignePolitique& row, CTStringView name,
                      CTStringView path) const {
-    if (!received.Uses(row, name, path)) return false;
-    if (received.Decide(row, path) != EDecision::DansLeProjet) admitted_.emplace(path);
-    return true;
+    return received.Uses(row, name, path) && received.MakePlace(row, path, places_);
 }
 
 CTString Project::Resolve(CTStringView path) const {

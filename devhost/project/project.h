@@ -108,9 +108,9 @@ private:
     vxjava::stParametresExecution runtime_options_;
     std::unordered_map<const Element*, vxjava::stServiceWeb> web_services_;
     std::unordered_map<const Element*, bool> services_unread_;  // names files that are not read yet
-    // Places outside that this user let the run use, as the project names them. Filled while the project is read,
-    // before anything is read from them.
-    mutable std::set<CTString, std::less<>> admitted_;
+    // What the decisions made of the places that the project names, as they were then. Filled while the project is
+    // read, before anything is read from them.
+    mutable vxjava::CLieuxDecides places_{root_};
 };
 
 }  // namespace devhost

@@ -34,6 +34,10 @@ public:
     vxjava::EDecision Decide(const vxjava::stLignePolitique& row, CTStringView path) const {
         return policy_.eDecide(row, path);
     }
+    // The place that the decision makes of a path, in places: what a run then reaches.
+    bool MakePlace(const vxjava::stLignePolitique& row, CTStringView path, vxjava::CLieuxDecides& places) const {
+        return policy_.bFixeLieu(row, path, policy_.eDecide(row, path), places);
+    }
     // This user's choice on this machine. A failure only means that the value will be set aside on a later run.
     bool Confirm(const vxjava::stLignePolitique& row, CTStringView path, vxjava::CErreurFacultative error = {});
     // Every value set aside so far, for the user to confirm them. Throws a Failure.

@@ -65,8 +65,8 @@ std::vector<Line> SplitLines(std::string_view text, const std::string& origin) {
 
 std::vector<Line> ReadLines(const std::string& path) {
     std::string text;
-    if (vxjava::CXError error;
-        !vxjava::bChargeFichierBinaire(vxjava::sDepuisUtf8(path), text, vxjava::EGenreFichier::Code, error)) {
+    if (vxjava::CXError error; !vxjava::bChargeFichierBinaire(vxjava::stLieu::HorsProjet(vxjava::sDepuisUtf8(path)),
+                                                              text, vxjava::EGenreFichier::Code, error)) {
         const std::string cause = vxjava::sVersUtf8(error.sGetMessageSysteme());
         throw Error(path + ": " + (cause.empty() ? "cannot be read" : cause));
     }

@@ -108,7 +108,7 @@ bool CConstruction::bCompile() {
     return m_Export.Fichiers().bEcritFichier(sJointChemin(m_sRepertoire, u"manifest.mf"),
                                              sVersUtf8(m_Export.Bureau().GetManifeste())) &&
            bLance(EOutilJdk::Compilateur, CommandeCompilation(), msg::kCauseCompilation) &&
-           (bFichierExiste(sJointChemin(m_sRepertoire, m_sClasse)) ||
+           (bFichierExiste(stLieu::HorsProjet(sJointChemin(m_sRepertoire, m_sClasse))) ||
             m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, m_sCompilateur, m_sClasse));
 }
 

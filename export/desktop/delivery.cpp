@@ -105,7 +105,7 @@ bool CLivraisonBureau::GenereFichierJNLP() {
     const CTString sDeploiement =
         m_Export.Repertoires().RendAbsoluDepuisProjet(bureau.Parametres().sRepertoireDeploiement);
     if (sDeploiement.empty()) return true;
-    if (!bRepertoireExiste(sDeploiement)) {
+    if (!bRepertoireExiste(stLieu::HorsProjet(sDeploiement))) {
         return m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, sDeploiement);
     }
     return fichiers.bCopieFichierSiDifferent(sFichier, sJointChemin(sDeploiement, sFichierDe(sFichier))) &&

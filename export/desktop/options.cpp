@@ -89,7 +89,7 @@ const CTString& COptionsBureau::pszGetAdresseJNLP() {
 CTString COptionsBureau::pszGetRepertoireDeploiementParDefaut() {
     const auto sRacine = pGetApplicationHote()->Systeme().LitRegistre(ERacineRegistre::Machine,
                                                                       u"SOFTWARE\\Microsoft\\InetStp", u"PathWWWRoot");
-    return sRacine && bRepertoireExiste(*sRacine) ? *sRacine : CTString();
+    return sRacine && bRepertoireExiste(stLieu::HorsProjet(*sRacine)) ? *sRacine : CTString();
 }
 
 CTString COptionsBureau::pszGetRepertoireDeploiement() const {
@@ -100,7 +100,8 @@ CTString COptionsBureau::pszGetRepertoireDeploiement() const {
 bool COptionsBureau::bSetRepertoireDeploiement(CTStringView sRepertoire) {
     const bool bAccepte = sRepertoire.empty() || m_Export.Erreurs().bTente([&](CXError& erreur) {
         // A relative folder starts from the project, as the export takes it, never from where the IDE runs.
-        if (bRepertoireExiste(m_Export.Repertoires().RendAbsoluDepuisProjet(sRepertoire), erreur)) return true;
+        if (bRepertoireExiste(stLieu::HorsProjet(m_Export.Repertoires().RendAbsoluDepuisProjet(sRepertoire)), erreur))
+            return true;
         if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireDeploiementInexistant, sRepertoire);
         return false;
     });

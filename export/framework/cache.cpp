@@ -35,8 +35,9 @@ bool CCacheFramework::bOuvre(CTStringView sPlateforme, CTStringView sVersion) {
     m_sRepertoire = sCheminSysteme(sBase + u'\\');
 
     return m_Erreurs.bTente([&](CXError& erreur) {
-        if (!bCreeRepertoirePrive(sRacine, erreur)) return false;
-        const bool bPris = m_Verrou.bOuvre(sBase + u".lock", EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
+        if (!bCreeRepertoirePrive(stLieu::HorsProjet(sRacine), erreur)) return false;
+        const bool bPris = m_Verrou.bOuvre(stLieu::HorsProjet(sBase + u".lock"), EAcces::LectureEcriture,
+                                           EDisposition::OuvreToujours) &&
                            m_Verrou.bVerrouille(EVerrou::Exclusif);
         erreur = m_Verrou.erreur();
         return bPris;
@@ -45,14 +46,15 @@ bool CCacheFramework::bOuvre(CTStringView sPlateforme, CTStringView sVersion) {
 
 bool CCacheFramework::bComplet() const {
     std::string sNotee;
-    return bChargeFichierBinaire(sFichierVersion(), sNotee, EGenreFichier::Parametres) &&
+    return bChargeFichierBinaire(stLieu::HorsProjet(sFichierVersion()), sNotee, EGenreFichier::Parametres) &&
            sNotee == sVers1252(m_sVersion);
 }
 
 bool CCacheFramework::bRemplit(IArchiveHote& archive, CPileJauges& jauges) {
     const bool bVide = m_Erreurs.bTente([&](CXError& erreur) {
-        return (!bCheminExiste(m_sRepertoire) || bSupprimeRepertoire(m_sRepertoire, erreur)) &&
-               bCreeRepertoire(m_sRepertoire, erreur);
+        return (!bCheminExiste(stLieu::HorsProjet(m_sRepertoire)) ||
+                bSupprimeRepertoire(stLieu::HorsProjet(m_sRepertoire), erreur)) &&
+               bCreeRepertoire(stLieu::HorsProjet(m_sRepertoire), erreur);
     });
     if (!bVide) return false;
 
@@ -64,8 +66,9 @@ bool CCacheFramework::bRemplit(IArchiveHote& archive, CPileJauges& jauges) {
         }
     }
     // Last, so that an interrupted extraction is never taken for a whole one.
-    return m_Erreurs.bTente(
-        [&](CXError& erreur) { return bEcritFichier(sFichierVersion(), sVers1252(m_sVersion), erreur); });
+    return m_Erreurs.bTente([&](CXError& erreur) {
+        return bEcritFichier(stLieu::HorsProjet(sFichierVersion()), sVers1252(m_sVersion), erreur);
+    });
 }
 
 }  // namespace vxjava

@@ -116,7 +116,7 @@ bool CFramework::bCopieFichierVersRepertoire(CTStringView sFichier, bool bFusion
         if (!m_Export.Fichiers().bCopieFichierSiDifferent(sFichier, sCopie)) return false;
         if (!bFusionne) return true;
         const bool bDeballee = bDeballe(sNom);
-        bSupprimeFichierForce(sCopie);
+        bSupprimeFichierForce(stLieu::HorsProjet(sCopie));
         return bDeballee;
     });
 }

@@ -13,9 +13,11 @@ namespace {
 constexpr std::size_t kEcrituresParReveil = 8;
 
 // Nothing is recorded here: a write that fails is done again on the generator's thread, which reports it.
-bool bEcritSansErreur(const std::vector<CTString>& tabCopies, std::string_view octets) noexcept {
+bool bEcritSansErreur(const COperationsFichiers& fichiers, const std::vector<CTString>& tabCopies,
+                      std::string_view octets) noexcept {
     try {
-        return std::ranges::all_of(tabCopies, [&](const CTString& sChemin) { return bEcritFichier(sChemin, octets); });
+        return std::ranges::all_of(
+            tabCopies, [&](const CTString& sChemin) { return bEcritFichier(fichiers.Lieu(sChemin), octets); });
     } catch (...) {
         return false;
     }
@@ -103,7 +105,7 @@ void CEcrivainArrierePlan::Travaille() {
             const stEcriture& ecriture = m_File[m_nEcrites];
             m_bOccupe = true;
             verrou.unlock();
-            const bool bEcrite = bEcritSansErreur(ecriture.tabCopies, MemoireTexte(ecriture.sTexte));
+            const bool bEcrite = bEcritSansErreur(m_Export.Fichiers(), ecriture.tabCopies, MemoireTexte(ecriture.sTexte));
             verrou.lock();
             m_bOccupe = false;
             if (bEcrite) {

@@ -28,7 +28,7 @@ Entree& CTableFichiersGeneres::Ajoute(CTStringView sCle, stPlacement placement, 
 }
 
 bool CTableFichiersGeneres::bAjouteDependanceFichier(CTStringView sSource, stPlacement placement) {
-    if (!bFichierExiste(sSource)) return false;
+    if (!bFichierExiste(Lieu(sSource))) return false;
     if (CDependanceBase* pEntree = pChercheFichierGenere(sSource)) {
         pEntree->AjouteDrapeaux(placement.nDrapeaux);
     } else if (!bCompleteGroupe(sSource, placement.nDrapeaux)) {

@@ -7,6 +7,7 @@
 
 #include "javagen/files/generated_file.h"
 #include "support/containers/pool_hash_table.h"
+#include "support/files/places.h"
 
 namespace vxjava {
 
@@ -16,6 +17,12 @@ CTString CalculeNomFichierCible(CTStringView sChemin, int nTypeRessource, size_t
 
 class CTableFichiersGeneres {
 public:
+    // The files that it registers are those of the run's places; without them, of no project.
+    explicit CTableFichiersGeneres(const CLieuxDecides* pLieux = nullptr) : m_pLieux(pLieux) {}
+
+    stLieu Lieu(CTStringView sChemin) const {
+        return m_pLieux ? m_pLieux->Lieu(sChemin) : stLieu::HorsProjet(sChemin);
+    }
     // Lets a platform change the path from which a target name is made.
     void FixeRenommage(std::function<CTString(CTStringView)> sRenomme) { m_sRenomme = std::move(sRenomme); }
 
@@ -39,6 +46,7 @@ private:
 
     CHashTableBounce<std::unique_ptr<CDependanceBase>> m_Table;
     std::function<CTString(CTStringView)> m_sRenomme;
+    const CLieuxDecides* m_pLieux;
 };
 
 }  // namespace vxjava

@@ -72,17 +72,18 @@ void CompleteGenerationCle(CCommande& commande) {
 
 CTString sProgrammeInstalle(CTStringView sProgramme) {
     constexpr CTStringView kExtension = u".exe";
-    if (!bFinitParSansCasse(sProgramme, kExtension) || bFichierExiste(sProgramme)) return CTString(sProgramme);
+    if (!bFinitParSansCasse(sProgramme, kExtension) || bFichierExiste(stLieu::HorsProjet(sProgramme)))
+        return CTString(sProgramme);
     return CTString(sProgramme.substr(0, sProgramme.size() - kExtension.size()));
 }
 
 std::optional<int> nVersionJdk(CTStringView sProgramme) {
     constexpr CTStringView kCle = u"JAVA_VERSION=\"";
     CDiskFile outil;
-    if (!outil.bOuvre(sProgrammeInstalle(sProgramme))) return std::nullopt;
+    if (!outil.bOuvre(stLieu::HorsProjet(sProgrammeInstalle(sProgramme)))) return std::nullopt;
 
     CTString sDescription;
-    bChargeFichierTexte(sDossierDe(outil.CheminReel().value_or(u"")) + u"../release", sDescription,
+    bChargeFichierTexte(stLieu::HorsProjet(sDossierDe(outil.CheminReel().value_or(u"")) + u"../release"), sDescription,
                         EGenreFichier::Ordinaire);
     for (CTStringView sLigne : DecoupeLignes(sDescription)) {
         if (sLigne.starts_with(kCle)) return nNiveau(sLigne.substr(kCle.size()));
@@ -128,7 +129,8 @@ CCommande DeveloppeJokers(const CCommande& commande) {
         // In a class path, "*" is the JDK's own.
         if (sMasque.find_first_of(u"*?") != kIntrouvable && !bParmi(sPrecedent, {u"-classpath", u"-cp"})) {
             const bool bAbsolu = !sDossier.empty() && !bEstCheminRelatif(sDossier);
-            tabTrouves = ListeDossier(bAbsolu ? sDossier : sJointChemin(commande.sDossier, sDossier), sMasque);
+            tabTrouves = ListeDossier(
+                stLieu::HorsProjet(bAbsolu ? sDossier : sJointChemin(commande.sDossier, sDossier)), sMasque);
         }
         if (tabTrouves.empty()) developpee.Ajoute(sArgument);
         for (const stEntreeDossier& trouve : tabTrouves) developpee.Ajoute(sArgumentFichier(sDossier + trouve.sNom));

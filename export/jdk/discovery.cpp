@@ -25,7 +25,7 @@ void AjouteOutilsJDK(CTStringView sRepertoire, CTStringView sVersion, bool bCour
     for (const EOutilJdk eOutil : {Compilateur, Archive, Cle, Signature}) {
         if (eOutil != Archive && !bAssezRecent(sVersion)) continue;
         const CTString sOutil = sProgrammeInstalle(sJointChemin(sJointChemin(sRepertoire, u"bin"), sNomOutil(eOutil)));
-        if (!bFichierExiste(sOutil)) continue;
+        if (!bFichierExiste(stLieu::HorsProjet(sOutil))) continue;
 
         CTStringArray& tabOutils = trouves.Outils[eOutil];
         if (std::ranges::find(tabOutils, sOutil) == tabOutils.end()) tabOutils.insert(tabOutils.begin(), sOutil);

@@ -33,7 +33,7 @@ const stRoleOutil kSignature{EOutilJdk::Signature, OutilSignatureIntrouvable, Ou
                              msg::kAideOutilSignature};
 
 bool bOutilExiste(CTStringView sChemin) {
-    return bCheminExiste(sProgrammeInstalle(sChemin));
+    return bCheminExiste(stLieu::HorsProjet(sProgrammeInstalle(sChemin)));
 }
 
 bool bNombreEntre(CTStringView sTexte, int nMin, int nMax) {

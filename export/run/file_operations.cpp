@@ -13,10 +13,6 @@
 
 namespace vxjava {
 
-stLieu COperationsFichiers::Lieu(CTStringView sChemin) const {
-    return m_Racine.bContient(sChemin) ? stLieu(m_Racine, sChemin) : stLieu(sChemin);
-}
-
 bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
     if (bMemeFichier(sSource, sDestination)) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {

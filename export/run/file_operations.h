@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "support/files/project_root.h"
+#include "support/files/places.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -16,15 +16,14 @@ struct stRepertoires;
 
 class COperationsFichiers {
 public:
-    COperationsFichiers(const stRepertoires& repertoires, const CRacineProjet& racine, const stReglagesIDE& reglages,
+    COperationsFichiers(const stRepertoires& repertoires, const CLieuxDecides& lieux, const stReglagesIDE& reglages,
                         CErreursExport& erreurs)
-        : m_Repertoires(repertoires), m_Racine(racine), m_Reglages(reglages), m_Erreurs(erreurs) {}
+        : m_Repertoires(repertoires), m_Lieux(lieux), m_Reglages(reglages), m_Erreurs(erreurs) {}
 
-    // Where a path is: below the project's root, reached through it with no link on the way, when its text lies
-    // there, for reading as for writing; else as the system follows it, a place outside that the user confirmed or
-    // that the IDE imposes.
-    stLieu Lieu(CTStringView sChemin) const;
-    const CRacineProjet& Racine() const { return m_Racine; }
+    // Where a path is, for reading as for writing: the place that the run's decision made of it, or below the
+    // project's root, reached through it with no link on the way; else a place of the IDE's or the JDK's.
+    stLieu Lieu(CTStringView sChemin) const { return m_Lieux.Lieu(sChemin); }
+    const CRacineProjet& Racine() const { return m_Lieux.Racine(); }
 
     // Does nothing when both paths are one file. Fails on a read-only destination.
     bool bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination);
@@ -48,7 +47,7 @@ public:
 
 private:
     const stRepertoires& m_Repertoires;
-    const CRacineProjet& m_Racine;
+    const CLieuxDecides& m_Lieux;
     const stReglagesIDE& m_Reglages;
     CErreursExport& m_Erreurs;
 };

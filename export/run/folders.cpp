@@ -152,16 +152,6 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
     return bDansLeProjet ? sRelatif : CTString(sChemin);
 }
 
-// Asked of the folders themselves: a path inside that is too long to be written relative to the project is still
-// inside.
-// A regular file that has other names may be another name of anybody's file: it counts as outside, and so is set
-// aside until this user confirms it, as a link that leads outside is.
-bool stRepertoires::bDansLeProjet(CTStringView sChemin) const {
-    // As it is written: the decision itself takes its ".." both ways.
-    return !sChemin.empty() && !sAccueil.empty() && bEstDansLeDossier(sAccueil, sChemin) &&
-           !bEstFichierAAutresNoms(sChemin, sAccueil);
-}
-
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {
     tabChemins.push_back(sDossierDe(sChemin).empty() ? sJointChemin(sAccueil, sChemin) : CTString(sChemin));
 }
@@ -189,15 +179,15 @@ bool bPrepareRepertoires(stRepertoires& repertoires, const CRacineProjet& racine
         }
         // Those of an older version lay in the project.
         SupprimeRestesDans({racine, repertoires.sAccueil}, sPlateforme);
-        if (!bCreeRepertoirePrive(sRuns, erreur)) return false;
-        SupprimeRestesDans(sRuns, sPlateforme);
+        if (!bCreeRepertoirePrive(stLieu::HorsProjet(sRuns), erreur)) return false;
+        SupprimeRestesDans(stLieu::HorsProjet(sRuns), sPlateforme);
 
         const CTString sEcarte = sNomAleatoire(repertoires.sPublie, kMarqueEcarte);
         CTString sRun;
         const auto bCreeRun = [&] {
             sRun = sNomAleatoire(sJointChemin(sRuns, sPlateforme), kMarqueRun);
-            return bCreeRepertoireNouveau(sRun, erreur) &&
-                   bCreeRepertoire(sJointChemin(sRun, kDossierCompilation), erreur);
+            return bCreeRepertoireNouveau(stLieu::HorsProjet(sRun), erreur) &&
+                   bCreeRepertoire(stLieu::HorsProjet(sJointChemin(sRun, kDossierCompilation)), erreur);
         };
         if (bEnDeuxEssais([&] { return bEcarteSauf(racine, repertoires.sPublie, sEcarte, sSortie, erreur); }) &&
             bEnDeuxEssais(bCreeRun)) {
@@ -216,22 +206,23 @@ void PublieRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, 
     if (!sRun.empty() && systeme::nLitEtatSansSuivre(sCheminNatif(sRun), etat) == 0) {
         // Into the project through its root; on another file system, or where the folder stands already, what the
         // run made is moved in piece by piece, and what is there already stays.
-        if (!bRenommeFichier({racine, repertoires.sPublie}, sRun)) {
+        if (!bRenommeFichier({racine, repertoires.sPublie}, stLieu::HorsProjet(sRun))) {
             CDossierSysteme vers, de;
             if (bCreeRepertoire({racine, repertoires.sPublie}) &&
-                nOuvreDossier({racine, repertoires.sPublie}, false, vers) == 0 && nOuvreDossier(sRun, false, de) == 0)
+                nOuvreDossier({racine, repertoires.sPublie}, false, vers) == 0 &&
+                nOuvreDossier(stLieu::HorsProjet(sRun), false, de) == 0)
                 FusionneDans(vers, de);
         }
         CXError ignoree;
-        if (bCheminOccupe(sRun)) bSupprimeRepertoire(sRun, ignoree);
+        if (bCheminOccupe(stLieu::HorsProjet(sRun))) bSupprimeRepertoire(stLieu::HorsProjet(sRun), ignoree);
     }
     if (repertoires.sGeneration == sRun) repertoires = repertoires.Deplaces(repertoires.sPublie);
 }
 
 bool bSupprimeGeneration(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
                          CErreursExport& erreurs) {
-    const stLieu generation = racine.bContient(repertoires.sGeneration) ? stLieu(racine, repertoires.sGeneration)
-                                                                        : stLieu(repertoires.sGeneration);
+    const stLieu generation = racine.Noms(repertoires.sGeneration) ? stLieu(racine, repertoires.sGeneration)
+                                                                        : stLieu::HorsProjet(repertoires.sGeneration);
     return erreurs.bTente([&](CXError& erreur) { return bSupprimeSauf(generation, sSortie, erreur); });
 }
 

@@ -39,9 +39,6 @@ struct stRepertoires {
     // Each leaves alone a path that it does not apply to, an empty one included.
     CTString RendAbsoluDepuisProjet(CTStringView sChemin) const;
     CTString RendRelatifAuProjet(CTStringView sChemin) const;
-    // Whether the place that the path really means lies in the project folder (support/files/places.h), and is no
-    // regular file with other names.
-    bool bDansLeProjet(CTStringView sChemin) const;
     // Appends a path, taking a bare file name to lie in the home folder.
     void AjouteCheminComplet(CTStringView sChemin, std::vector<CTString>& tabChemins) const;
 };

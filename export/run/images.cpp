@@ -19,8 +19,9 @@ bool bFormatDecodable(CTStringView sChemin, const std::optional<stTailleImage>& 
 
 }  // namespace
 
-bool bVerifieImageDecodable(CTStringView sChemin, CErreursExport& erreurs) {
-    const auto taille = TailleDeclareeFichierImage(sChemin);
+bool bVerifieImageDecodable(const stLieu& lieu, CErreursExport& erreurs) {
+    const CTStringView sChemin = lieu.sChemin;
+    const auto taille = TailleDeclareeFichierImage(lieu);
     if (!bFormatDecodable(sChemin, taille) || (taille && !bTailleImageAdmise(*taille))) return true;
     IServiceImages* pService = pGetApplicationHote()->pGetServiceImages();
     return !pService || pService->pCharge(sChemin) || erreurs.bEchec(msg::kImageIllisible, sChemin);

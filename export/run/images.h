@@ -2,6 +2,7 @@
 // otherwise reach a screen, where nothing says which file it was.
 #pragma once
 
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -10,6 +11,6 @@ class CErreursExport;
 
 // False, with the file named in the errors, for a PNG, JPEG, GIF or BMP, by its name or by its header, that the IDE's
 // image service cannot decode. A picture larger than the service decodes is left to the checks of its size.
-bool bVerifieImageDecodable(CTStringView sChemin, CErreursExport& erreurs);
+bool bVerifieImageDecodable(const stLieu& lieu, CErreursExport& erreurs);
 
 }  // namespace vxjava

@@ -81,8 +81,9 @@ bool CVerrouProjet::bPrendListe(CTStringView sRepertoireProfil) {
         const auto etat = m_Groupes.Etat();
         return etat && etat->bOrdinaire && etat->nLiens == 1;
     };
-    if (!bCreeRepertoirePrive(sDossierDe(sListe)) ||
-        !m_Groupes.bOuvre(sListe, EAcces::LectureEcriture, EDisposition::OuvreToujours) || !bAUnSeulNom()) {
+    if (!bCreeRepertoirePrive(stLieu::HorsProjet(sDossierDe(sListe))) ||
+        !m_Groupes.bOuvre(stLieu::HorsProjet(sListe), EAcces::LectureEcriture, EDisposition::OuvreToujours) ||
+        !bAUnSeulNom()) {
         m_Groupes.Ferme();
         return true;
     }

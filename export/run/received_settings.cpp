@@ -50,7 +50,7 @@ void CReglagesRecus::Oublie() {
     m_Choisies.clear();
 }
 
-void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte) {
+void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux) {
     Oublie();
     m_Politique.emplace(std::move(politique));
     const std::vector<stValeurRestreinte> tabValeurs = m_Reglages.ValeursRestreintes();
@@ -70,10 +70,13 @@ void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte) {
     }
     m_Politique->AdmetOutilsSelonAnciennesLignes(ancienne);
 
+    // One decision for each value: the place that it makes is what the run reaches, and what is set aside is what
+    // the warning lists.
     for (const stValeurRestreinte& valeur : tabValeurs) {
-        if (!bUtilisable(m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut))) {
-            m_NonAdmises.push_back(valeur);
-        }
+        const EDecision eDecision = m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut);
+        const bool bAtteinte = eDecision == EDecision::ParDefaut ||
+                               m_Politique->bFixeLieu(*valeur.pLigne, valeur.sValeur, eDecision, lieux);
+        if (!bUtilisable(eDecision) || !bAtteinte) m_NonAdmises.push_back(valeur);
     }
     if (!m_NonAdmises.empty()) m_eEtat = EEtat::AQuestion;
 }
@@ -113,8 +116,11 @@ std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
     }
     for (const stLignePolitique* pLigne : LignesPolitique()) {
         if (!m_LignesEcartees.contains(pLigne->sCle)) continue;
-        m_Reglages.Ecarte(*pLigne,
-                          [&](CTStringView sValeur) { return !bUtilisable(m_Politique->eDecide(*pLigne, sValeur)); });
+        m_Reglages.Ecarte(*pLigne, [&](CTStringView sValeur) {
+            return std::ranges::any_of(m_NonAdmises, [&](const stValeurRestreinte& valeur) {
+                return valeur.pLigne == pLigne && valeur.sValeur == sValeur;
+            });
+        });
     }
     return sListeValeurs(tabListees, EFormeListe::Module);
 }

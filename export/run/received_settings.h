@@ -32,6 +32,8 @@ struct stValeurRestreinte {
 };
 
 // The rows of one exporter's settings, implemented over its own settings values.
+class CLieuxDecides;
+
 class IReglagesRestreints {
 public:
     virtual ~IReglagesRestreints() = default;
@@ -49,7 +51,8 @@ public:
 
     // Once the run's settings are read and the IDE's own overrides applied. sSorte names the record's kind in the
     // digests of older versions.
-    void Decide(CPolitique politique, CTStringView sSorte);
+    // The places that the values of place rows mean are made then, in lieux, which the run then reaches them by.
+    void Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux);
     void Oublie();
 
     // Values that this user has not confirmed for this project, and that nothing answered yet.

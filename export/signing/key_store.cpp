@@ -17,6 +17,12 @@
 namespace vxjava {
 namespace {
 
+// A store that the run decided, inside the project or admitted outside, reaches a tool only as a private copy made
+// through that place: the tool never follows its path.
+bool bAtteintParLeRun(const stLieu& lieu) {
+    return lieu.pRacine != nullptr || lieu.pAdmis != nullptr;
+}
+
 constexpr size_t kLongueurMinMotDePasse = 6;
 
 constexpr CTStringView kAccesAuFichier = uR"( -keystore "{keystore}" -storepass {storepass})";
@@ -46,7 +52,8 @@ bool bMotDePasseValide(CTStringView sMotDePasse) {
 std::optional<CTStringArray> EntreesArchive(CTStringView sArchive) {
     IComposantArchive* pComposant = pGetApplicationHote()->pGetComposantArchive();
     CTString sRaison;
-    const auto pArchive = pComposant && bFichierExiste(sArchive) ? pComposant->pOuvre(sArchive, sRaison) : nullptr;
+    const auto pArchive =
+        pComposant && bFichierExiste(stLieu::HorsProjet(sArchive)) ? pComposant->pOuvre(sArchive, sRaison) : nullptr;
     if (!pArchive) return std::nullopt;
     CTStringArray tabEntrees;
     for (size_t nEntree = 0; nEntree < pArchive->nGetNombreEntrees(); ++nEntree) {
@@ -92,7 +99,7 @@ CTString CSignature::pszGetMotDePasseCle() const {
 }
 
 bool CSignature::bFichierClesExiste() const {
-    return bFichierExiste(pszGetFichierCles(true));
+    return bFichierExiste(stLieu::HorsProjet(pszGetFichierCles(true)));
 }
 
 bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
@@ -100,11 +107,12 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
     if (sChemin.empty() || sChemin.starts_with(u'.')) return erreurs.bEchec(EErreur::FichierClesInvalide);
 
     const CTString sComplet = m_Export.Repertoires().RendAbsoluDepuisProjet(sChemin);
-    if (!bRepertoireExiste(sDossierDe(sComplet))) {
+    if (!bRepertoireExiste(stLieu::HorsProjet(sDossierDe(sComplet)))) {
         return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
     }
     if (bContient(sComplet, u"#")) return erreurs.bEchec(EErreur::DieseDansFichierCles, sComplet);
-    if (bDoitExister && !bCheminExiste(sComplet)) return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
+    if (bDoitExister && !bCheminExiste(stLieu::HorsProjet(sComplet)))
+        return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
     m_Export.ParametresJava().sFichierCles = sComplet;
     return true;
 }
@@ -150,17 +158,13 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
            bSetNomCle(sNomCle, true) && bSetMotDePasseCle(sMotDePasseCle, true);
 }
 
-// A link that leads out of the project, or, in a received project, a file that has other names: either may be
-// another project's store.
+// A link that leads out of the project, or a file that has other names: either may be another project's store.
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
     const CTString sFichier = pszGetFichierCles(true);
-    if (!bCheminExiste(sFichier) || sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
+    if (!bCheminOccupe(m_Export.Fichiers().Lieu(sFichier)) ||
+        sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
         return false;
-    const CRacineProjet& racine = m_Export.Racine();
-    stEtatFichier etat;
-    const bool bAutresNoms =
-        racine.bContient(sFichier) && nLitEtat({racine, sFichier}, etat, false) == 0 && racine.nVerifieLiens(etat) != 0;
-    return bAutresNoms || !m_Export.Repertoires().bDansLeProjet(sFichier);
+    return !m_Export.Racine().Dedans(sFichier);
 }
 
 bool CSignature::bFichierClesUtilisable() const {
@@ -279,28 +283,28 @@ bool CSignature::bMotsDePasseLisibles() const {
 CTString CSignature::sFichierPourOutil() const {
     const stRepertoires& repertoires = m_Export.Repertoires();
     const CTString sFichier = pszGetFichierCles(true);
-    if (!repertoires.bEnCoursDeRun() || !m_Export.Racine().bContient(sFichier)) return {};
+    if (!repertoires.bEnCoursDeRun() || !bAtteintParLeRun(m_Export.Fichiers().Lieu(sFichier))) return {};
     return sJointChemin(repertoires.sGeneration, Concatene(u"Cles", sExtensionDe(sFichier)));
 }
 
 CSignature::CCopiePourOutil::CCopiePourOutil(const CSignature& signature, CErreurFacultative erreur) {
     const CTString sFichier = signature.pszGetFichierCles(true);
     const stLieu lieu = signature.m_Export.Fichiers().Lieu(sFichier);
-    if (!signature.m_Export.Racine().bContient(sFichier) || !bCheminOccupe(lieu)) return;
+    if (!bAtteintParLeRun(lieu) || !bCheminOccupe(lieu)) return;
     m_sCopie = signature.sFichierPourOutil();
     if (m_sCopie.empty()) {
         m_bPrete = bCreeRepertoireUnique(u"vxjava-cles", m_sDossier, erreur);
         if (!m_bPrete) return;
         m_sCopie = sJointChemin(m_sDossier, Concatene(u"Cles", sExtensionDe(sFichier)));
     }
-    m_bPrete = bCopieFichier(m_sCopie, lieu, erreur);
+    m_bPrete = bCopieFichier(stLieu::HorsProjet(m_sCopie), lieu, erreur);
 }
 
 CSignature::CCopiePourOutil::~CCopiePourOutil() {
     if (!m_sDossier.empty()) {
-        bSupprimeRepertoire(m_sDossier);
+        bSupprimeRepertoire(stLieu::HorsProjet(m_sDossier));
     } else if (!m_sCopie.empty()) {
-        bSupprimeFichierForce(m_sCopie);
+        bSupprimeFichierForce(stLieu::HorsProjet(m_sCopie));
     }
 }
 
@@ -313,21 +317,23 @@ bool CSignature::bGenereFichierCles() {
     const CTString sFichier = pszGetFichierCles(true);
     if (!sPourOutil.empty()) {
         // Made aside, then moved into the project where nothing stands yet.
-        bSupprimeFichierForce(sPourOutil);
+        bSupprimeFichierForce(stLieu::HorsProjet(sPourOutil));
         const COperationsFichiers& fichiers = m_Export.Fichiers();
-        const bool bFait =
-            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle()) &&
-            m_Export.Erreurs().bTente([&](CXError& erreur) {
-                // The user's own command may have put the store elsewhere. A link that leads nowhere gives way.
-                if (!bFichierExiste(sPourOutil)) return true;
-                if (!bCheminExiste(sFichier)) bSupprimeFichier(fichiers.Lieu(sFichier));
-                return bRendPrive(sPourOutil, erreur) && bRenommeFichier(fichiers.Lieu(sFichier), sPourOutil, erreur);
-            });
-        bSupprimeFichierForce(sPourOutil);
+        const bool bFait = m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle()) &&
+                           m_Export.Erreurs().bTente([&](CXError& erreur) {
+                               // The user's own command may have put the store elsewhere. A link that leads nowhere
+                               // gives way.
+                               if (!bFichierExiste(stLieu::HorsProjet(sPourOutil))) return true;
+                               if (!bCheminExiste(stLieu::HorsProjet(sFichier)))
+                                   bSupprimeFichier(fichiers.Lieu(sFichier));
+                               return bRendPrive(stLieu::HorsProjet(sPourOutil), erreur) &&
+                                      bRenommeFichier(fichiers.Lieu(sFichier), stLieu::HorsProjet(sPourOutil), erreur);
+                           });
+        bSupprimeFichierForce(stLieu::HorsProjet(sPourOutil));
         return bFait;
     }
     const stLieu fichier = m_Export.Fichiers().Lieu(sFichier);
-    const bool bNouveau = !bCheminExiste(sFichier);
+    const bool bNouveau = !bCheminExiste(stLieu::HorsProjet(sFichier));
     // A link that leads nowhere would have the tool make the store where it points, outside the project.
     if (bNouveau) bSupprimeFichier(fichier);
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Cle, *commande, msg::kCauseGenerationCle())) {

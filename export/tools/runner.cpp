@@ -175,8 +175,9 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
     if (!m_Export.Reglages().bKeepLogCommande || sRepertoire.empty()) return;
 
     CDiskFile trace;
-    if (bCreeRepertoire(sRepertoire) &&
-        trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
+    if (bCreeRepertoire(stLieu::HorsProjet(sRepertoire)) &&
+        trace.bOuvre(stLieu::HorsProjet(sJointChemin(sRepertoire, u"Trace.log")), EAcces::LectureEcriture,
+                     EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
         trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
                                     sSansSecret(commande, sortie.sCompteRendu()), kSeparateurTrace));

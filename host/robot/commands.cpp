@@ -33,7 +33,8 @@ bool bDump(ICommandePilote& commande) {
     if (!sNom) return bEchec(commande, u"Param 1 : nom du dump");
 
     const CTString sFichier = Formate(u"{0} - {1}", *sNom, kNumeroDump).substr(0, kLongueurMaxChemin - 1);
-    if (!bEcritFichier(sFichier, {})) return bEchec(commande, u"Param 1 : nom du fichier incorrect");
+    if (!bEcritFichier(stLieu::HorsProjet(sFichier), {}))
+        return bEchec(commande, u"Param 1 : nom du fichier incorrect");
     return bInactive(commande);
 }
 

@@ -121,7 +121,7 @@ std::optional<CTString> CDependencyBuilder::GetImportPackage(CTStringView sClass
 bool CDependencyBuilder::bSourcesPresentes(CTStringView sRepertoire) const {
     if (m_RepertoiresSources.empty()) return true;
     const CTString& sPremier = *m_RepertoiresSources.begin();
-    return sPremier.empty() || bRepertoireExiste(sJointChemin(sRepertoire, sPremier));
+    return sPremier.empty() || bRepertoireExiste(stLieu::HorsProjet(sJointChemin(sRepertoire, sPremier)));
 }
 
 CDependencyBuilder::stClasse* CDependencyBuilder::pChercheClasse(CTStringView sClasse) const {

@@ -35,7 +35,7 @@ void EcritAjouterFichierAssocie(CTexteCode& java, const CDependanceBase& entree,
 void DeclareFichierAssocieAndroid(CTexteCode& java, const CDependanceBase& entree, bool bVariantes) {
     const CTString& sCle = entree.pszGetSource();
     const EType eType = entree.nGetType();
-    if (eType == EType::Fichier && !bFichierExiste(sCle)) return;
+    if (eType == EType::Fichier && !bFichierExiste(stLieu::HorsProjet(sCle))) return;
 
     if (bPorte(entree, kDependanceParNom) && eType != EType::Memoire) {
         EcritAjouterFichierAssocie(java, entree, eType == EType::Multiple ? sCle : sFichierDe(sCle), false);

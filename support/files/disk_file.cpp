@@ -49,7 +49,7 @@ bool CDiskFile::bOuvre(const stLieu& lieu, EAcces eAcces, EDisposition eDisposit
 bool CDiskFile::bRouvre(EAcces eAcces, EDisposition eDisposition) {
     Ferme();
     const CTString sChemin = m_sNomComplet;
-    return bOuvre(stLieu(m_pRacine, sChemin), eAcces, eDisposition);
+    return bOuvre(m_pRacine ? stLieu(*m_pRacine, sChemin) : stLieu::HorsProjet(sChemin), eAcces, eDisposition);
 }
 
 void CDiskFile::Ferme() {
@@ -141,9 +141,9 @@ bool CDiskFile::bVerrouille(EVerrou eVerrou) {
 bool CDiskFile::bExtraitVersFichier(CTStringView sChemin, std::uint64_t nDebut, std::uint64_t nOctets) {
     if (!bPositionne(static_cast<std::int64_t>(nDebut))) return false;
     CDiskFile extrait;
-    if (extrait.bOuvre(sChemin, EAcces::Ecriture, EDisposition::CreeToujours)) {
+    if (extrait.bOuvre(stLieu::HorsProjet(sChemin), EAcces::Ecriture, EDisposition::CreeToujours)) {
         if (bCopieVers(extrait, nOctets)) return true;
-        bSupprimeFichier(sChemin);
+        bSupprimeFichier(stLieu::HorsProjet(sChemin));
     }
     if (m_erreur.bEstVide()) m_erreur = extrait.erreur();
     return false;
@@ -153,8 +153,8 @@ bool CDiskFile::bAjouteDepuisFichier(CTStringView sChemin, std::uint64_t nDebut,
     if (!bPositionne(0, EOrigine::Fin)) return false;
     CDiskFile source;
     // Bounded by the size, or appending a file to itself would never end.
-    nOctets = std::min(nOctets, std::max(nTailleFichier(sChemin).value_or(0), nDebut) - nDebut);
-    if (source.bOuvre(sChemin) && source.bPositionne(static_cast<std::int64_t>(nDebut)) &&
+    nOctets = std::min(nOctets, std::max(nTailleFichier(stLieu::HorsProjet(sChemin)).value_or(0), nDebut) - nDebut);
+    if (source.bOuvre(stLieu::HorsProjet(sChemin)) && source.bPositionne(static_cast<std::int64_t>(nDebut)) &&
         source.bCopieVers(*this, nOctets))
         return true;
     if (m_erreur.bEstVide()) m_erreur = source.erreur();

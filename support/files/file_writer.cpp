@@ -116,14 +116,15 @@ int nCopie(const stLieu& destination, const stLieu& source, EPlace ePlace = EPla
     return nCopieOuvert(nCode, fichier, copie, [&](unsigned nDroits) { return copie.nCree(destination, nDroits); });
 }
 
-// From one folder held open to another; across file systems, a copy then a deletion. A file of a received project
-// that has other names is not moved either: it stays where it is, as what is outside.
+// From one folder held open to another; across file systems, a copy then a deletion. A file of the project that has
+// other names is not moved either: it stays where it is, as what is outside.
 int nDeplace(const stLieu& destination, const stLieu& source, EPlace ePlace = EPlace::Remplace) {
     stPlace vers, de;
     int nCode = nPlace(destination, false, vers);
     if (nCode == 0) nCode = nPlace(source, false, de);
-    if (stEtatFichier etat; nCode == 0 && source.pRacine && de.dossier.nLitEtat(de.sNom, etat) == 0)
-        nCode = source.pRacine->nVerifieLiens(etat);
+    if (stEtatFichier etat; nCode == 0 && source.pRacine && de.dossier.nLitEtat(de.sNom, etat) == 0 &&
+                            etat.bOrdinaire && etat.nLiens > 1)
+        nCode = kErreurHorsRacine;
     if (nCode == 0)
         nCode = CDossierSysteme::nRenomme(vers.dossier, vers.sNom, de.dossier, de.sNom, ePlace == EPlace::Remplace);
     if (nCode != EXDEV) return nCode;

@@ -21,7 +21,7 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
     for (size_t nFin = 1; nFin <= lieu.sChemin.size(); ++nFin) {
         if (nFin < lieu.sChemin.size() && !bEstSeparateur(lieu.sChemin[nFin])) continue;
         sNiveau = lieu.sChemin.substr(0, nFin);
-        if (!bRepertoireExiste(sNiveau)) break;
+        if (!bRepertoireExiste(stLieu::HorsProjet(sNiveau))) break;
     }
     return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau);
 }
@@ -67,7 +67,7 @@ bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTSt
 }
 
 CRepertoireAPart::~CRepertoireAPart() {
-    if (!m_sChemin.empty()) bSupprimeRepertoire(m_sChemin);
+    if (!m_sChemin.empty()) bSupprimeRepertoire(stLieu::HorsProjet(m_sChemin));
 }
 
 bool CRepertoireAPart::bCree(CTStringView sParent, CTStringView sPrefixe, CErreurFacultative erreur) {
@@ -78,7 +78,7 @@ bool CRepertoireAPart::bCree(CTStringView sParent, CTStringView sPrefixe, CErreu
     if (nCode == 0) nCode = m_verrou.nVerrouille(EVerrou::Exclusif, 0, 0, false);
     if (nCode != 0) {
         m_verrou.Ferme();
-        bSupprimeRepertoire(sChemin);
+        bSupprimeRepertoire(stLieu::HorsProjet(sChemin));
         return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, sChemin);
     }
     m_sChemin = std::move(sChemin);
@@ -87,7 +87,8 @@ bool CRepertoireAPart::bCree(CTStringView sParent, CTStringView sPrefixe, CErreu
 
 bool bRepertoireTemporaire(CTString& sChemin, CErreurFacultative erreur) {
     const CTString sDossier = sCheminComplet(sDepuisUtf8(systeme::sDossierTemporaire()));
-    if (!bRendCompte(erreur, bRepertoireExiste(sDossier) ? 0 : ENOENT, sDossier, msg::kRepertoireTemporaire))
+    if (!bRendCompte(erreur, bRepertoireExiste(stLieu::HorsProjet(sDossier)) ? 0 : ENOENT, sDossier,
+                     msg::kRepertoireTemporaire))
         return false;
     sChemin = sJointChemin(sDossier, u"");
     return true;

@@ -143,9 +143,9 @@ std::optional<stTailleImage> TailleDeclareeImage(std::string_view sOctets) {
     });
 }
 
-std::optional<stTailleImage> TailleDeclareeFichierImage(CTStringView sChemin) {
+std::optional<stTailleImage> TailleDeclareeFichierImage(const stLieu& lieu) {
     CDiskFile fichier;
-    if (!fichier.bOuvre(sChemin)) return std::nullopt;
+    if (!fichier.bOuvre(lieu)) return std::nullopt;
     return TailleDeclaree([&](std::uint64_t nPosition, std::size_t nOctets) {
         std::string sOctets;
         if (!fichier.bPositionne(static_cast<std::int64_t>(nPosition)) || !fichier.bLitAuPlus(sOctets, nOctets)) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -30,6 +31,6 @@ constexpr bool bTailleImageAdmise(stTailleImage taille) {
 // PNG, JPEG, GIF and BMP. Nothing for another format, or for a header that is cut short or names no size.
 std::optional<stTailleImage> TailleDeclareeImage(std::string_view sOctets);
 // The same from a file, of which only the headers are read; nothing also when it cannot be read.
-std::optional<stTailleImage> TailleDeclareeFichierImage(CTStringView sChemin);
+std::optional<stTailleImage> TailleDeclareeFichierImage(const stLieu& lieu);
 
 }  // namespace vxjava

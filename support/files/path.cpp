@@ -163,7 +163,7 @@ bool bEstDansRepertoire(CTStringView sDossier, CTStringView sChemin) {
     const CSegments dossier(sCheminComplet(sDossier)), chemin(sCheminComplet(sChemin));
     if (dossier.NomsCommuns(chemin) != dossier.tabNoms().size()) return false;
     return chemin.tabNoms().size() > dossier.tabNoms().size() || bEstSeparateur(sChemin.back()) ||
-           bRepertoireExiste(sChemin);
+           bRepertoireExiste(stLieu::HorsProjet(sChemin));
 }
 
 bool bCheminRelatif(CTStringView sBase, CTStringView sChemin, CTString& sRelatif) {

@@ -5,6 +5,24 @@
 #include "support/text/conversions.h"
 
 namespace vxjava {
+namespace {
+
+// The entry of a decided place that holds a path: its own, or the nearest folder above it; and what lies below it.
+template <class Table>
+auto Englobant(const Table& table, const std::string& sCle, std::string& sSous) {
+    for (std::string sDossier = sCle;;) {
+        if (const auto entree = table.find(sDossier); entree != table.end()) {
+            sSous = sDossier.size() < sCle.size() ? sCle.substr(sDossier.size() + (sDossier.ends_with('/') ? 0 : 1))
+                                                  : std::string();
+            return entree;
+        }
+        const std::size_t nSeparateur = sDossier.rfind('/');
+        if (nSeparateur == std::string::npos || nSeparateur == 0) return table.end();
+        sDossier.resize(nSeparateur);
+    }
+}
+
+}  // namespace
 
 CTString sCheminReel(CTStringView sChemin, CTStringView sDepuis) {
     if (sChemin.empty()) return {};
@@ -15,28 +33,53 @@ CTString sCheminReel(CTStringView sChemin, CTStringView sDepuis) {
     return !sNatif.empty() && systeme::nCheminReel(sNatif, sReel) == 0 ? sDepuisUtf8(sReel) : CTString();
 }
 
-bool bEstDansLeDossier(CTStringView sDossier, CTStringView sChemin) {
-    std::string sDossierReel;
-    const std::string sDossierNatif = sCheminNatif(sDossier);
-    stEtatFichier etat;
-    if (sDossierNatif.empty() || systeme::nResoutLiens(sDossierNatif, sDossierReel) != 0 ||
-        systeme::nLitEtat(sDossierReel, etat) != 0 || !etat.bRepertoire) {
-        return false;
-    }
-    const auto bDedans = [&](CTStringView sForme) {
-        const CTString sReel = sCheminReel(sForme);
-        return !sReel.empty() && systeme::bEstSousDossierReel(sDossierReel, sVersUtf8(sReel));
-    };
-    // The system takes ".." on the real path, and a path's text once tidied takes it on the names: "lnk/../x" is
-    // one place for the first and another for the second. A file may be opened by either form, so both lie inside.
-    const CTString sJoint = bEstCheminRelatif(sChemin) ? sJointChemin(sDossier, sChemin) : CTString(sChemin);
-    return bDedans(sJoint) && bDedans(sCheminComplet(sJoint));
+// A relative path starts from the project's folder.
+std::string CLieuxDecides::sCle(CTStringView sChemin) const {
+    if (sChemin.empty()) return {};
+    const bool bDuProjet = bEstCheminRelatif(sChemin) && !m_Racine.sChemin().empty();
+    return sCheminNatif(sCheminComplet(bDuProjet ? sJointChemin(m_Racine.sChemin(), sChemin) : CTString(sChemin)));
 }
 
-bool bEstFichierAAutresNoms(CTStringView sChemin, CTStringView sDepuis) {
-    const CTString sReel = sCheminReel(sChemin, sDepuis);
-    stEtatFichier etat;
-    return !sReel.empty() && systeme::nLitEtat(sVersUtf8(sReel), etat) == 0 && etat.bOrdinaire && etat.nLiens > 1;
+void CLieuxDecides::Oublie() {
+    m_Dedans.clear();
+    m_Admis.clear();
+    m_Refuses.clear();
+}
+
+bool CLieuxDecides::bNoteDedans(CTStringView sChemin) {
+    std::optional<std::string> noms = m_Racine.Dedans(sChemin);
+    if (!noms) return false;
+    m_Dedans[sCle(sChemin)] = std::move(*noms);
+    return true;
+}
+
+int CLieuxDecides::nAdmet(CTStringView sChemin) {
+    const std::string sCleChemin = sCle(sChemin);
+    auto admis = std::make_unique<CLieuAdmis>();
+    if (const int nCode = admis->nAdmet(sChemin)) {
+        m_Refuses.insert(sCleChemin);
+        return nCode;
+    }
+    m_Admis[sCleChemin] = std::move(admis);
+    return 0;
+}
+
+stLieu CLieuxDecides::Lieu(CTStringView sChemin) const {
+    const std::string sCleChemin = sCle(sChemin);
+    std::string sSousAdmis, sSousDedans;
+    const auto admis = Englobant(m_Admis, sCleChemin, sSousAdmis);
+    const auto dedans = Englobant(m_Dedans, sCleChemin, sSousDedans);
+    // The nearest decision holds.
+    const bool bAdmis = admis != m_Admis.end() && (dedans == m_Dedans.end() || admis->first.size() > dedans->first.size());
+    if (bAdmis) return {*admis->second, sChemin, sSousAdmis};
+    if (dedans != m_Dedans.end()) {
+        std::string sNoms = dedans->second;
+        if (!sSousDedans.empty()) sNoms = sNoms.empty() ? sSousDedans : sNoms + '/' + sSousDedans;
+        return {m_Racine, sChemin, std::move(sNoms)};
+    }
+    // What could not be admitted is reached through the root, which refuses it.
+    if (m_Refuses.contains(sCleChemin) || m_Racine.Noms(sChemin)) return {m_Racine, sChemin};
+    return stLieu::HorsProjet(sChemin);
 }
 
 }  // namespace vxjava

@@ -1,25 +1,51 @@
-// Where a file is, and where one is written.
+// Where the files of a run are: the places that its decisions made, and the one way from a path that the run names
+// to the place that it means.
 //
-// "Inside a folder", a project's above all, is a question about real paths, asked once here for the module and the
-// stand-in alike: a path lies inside when the place that it really means (links resolved, ".." taken on the real path,
-// a missing tail taken from its deepest existing folder) lies under the folder's real path. Its text says nothing:
-// "lnk/id_rsa" leaves the project when lnk is a link that leads out of it.
-//
-// What is then read or written below a project goes through its root (project_root.h).
+// A value that a project names and that the policy decided (support/trust/policy.h) is a place once, when it is
+// decided: inside the project, the names below the root that its real path had then (project_root.h); outside and
+// admitted, what was opened then. Every later use of that value reaches that place, whatever its path leads to by
+// then: a link turned during the run, a file swapped for another name of anybody's file, is neither read nor written
+// through.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
+#include "support/files/project_root.h"
 #include "support/text/string.h"
 
 namespace vxjava {
 
 // The real path, in the system's form; empty when it cannot be known. A relative path starts from sDepuis.
 CTString sCheminReel(CTStringView sChemin, CTStringView sDepuis = {});
-// The decision. A relative path starts from the folder; a folder that does not exist holds nothing.
-bool bEstDansLeDossier(CTStringView sDossier, CTStringView sChemin);
-// A regular file that has other names: it may be another name of anybody's file, so a received project's one counts
-// as outside. A relative path starts from sDepuis.
-bool bEstFichierAAutresNoms(CTStringView sChemin, CTStringView sDepuis = {});
+
+class CLieuxDecides {
+public:
+    explicit CLieuxDecides(const CRacineProjet& racine) : m_Racine(racine) {}
+    CLieuxDecides(const CLieuxDecides&) = delete;
+    CLieuxDecides& operator=(const CLieuxDecides&) = delete;
+
+    const CRacineProjet& Racine() const { return m_Racine; }
+    void Oublie();
+
+    // A value decided inside: the names that the root's rule gives it now. False when it does not lie inside.
+    bool bNoteDedans(CTStringView sChemin);
+    // A value admitted outside, opened now: 0, or why it cannot be. A value that cannot be admitted reaches nothing.
+    int nAdmet(CTStringView sChemin);
+
+    // The place of a path. A decided value is its place; what lies below a decided folder is below it; any other
+    // path that the run names itself is below the root when the root's rule says so, and else outside every project.
+    stLieu Lieu(CTStringView sChemin) const;
+
+private:
+    std::string sCle(CTStringView sChemin) const;
+
+    const CRacineProjet& m_Racine;
+    std::map<std::string, std::string> m_Dedans;  // by the path's native form: the names below the root
+    std::map<std::string, std::unique_ptr<CLieuAdmis>> m_Admis;
+    std::set<std::string> m_Refuses;
+};
 
 }  // namespace vxjava

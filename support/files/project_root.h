@@ -1,15 +1,16 @@
 // The project's folder, opened once, and the one way to everything below it.
 //
 // Whoever reads, writes, lists, deletes, moves or changes the rights of a file of the project is handed the root, and
-// names the file with it (stLieu). The path is then resolved beneath the folder that the root holds open, at the
+// names the file with it (stLieu). The names are then resolved beneath the folder that the root holds open, at the
 // moment the operation is done, with no link on the way: a link planted before, or a folder replaced by a link
 // meanwhile, leads nowhere, and nothing outside is read or touched. A path that does not lie below the root is
-// refused by it: a place outside the project is named without a root, and then reached as the system follows it.
-// Without a root, nothing below the project is reached at all.
+// refused by it. Without a root, nothing below the project is reached at all.
 #pragma once
 
-#include <concepts>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/file.h"
 #include "platform/file_system.h"
@@ -36,50 +37,90 @@ public:
     // The folder as it was given, completed.
     const CTString& sChemin() const { return m_sChemin; }
 
-    // A project that came from another user or machine and that this user has not confirmed: a regular file of it
-    // that has other names (a hard link) may be anybody's file, and counts as outside.
-    void RefuseAutresNoms(bool bRefuse) { m_bRefuseAutresNoms = bRefuse; }
-    bool bRefuseAutresNoms() const { return m_bRefuseAutresNoms; }
+    // The rule "inside", the only one: the names below the root of the place that a path really means (links
+    // resolved, ".." taken on the real path, a missing tail from its deepest existing folder), when that place lies
+    // below the root's real path and is no regular file with other names, which may be another name of anybody's
+    // file. A relative path starts from the root. What it answers is what a run then reaches, name by name beneath
+    // the root: a link turned meanwhile leads nowhere.
+    std::optional<std::string> Dedans(CTStringView sChemin) const;
+    // The same rule for a folder that is not held open, for what is only shown: names in the system's form.
+    static std::optional<std::string> NomsDedans(CTStringView sDossier, CTStringView sChemin);
 
-    // Whether the text of a path lies below the root, as it was given or by its real path; then its names below it.
-    bool bContient(CTStringView sChemin, std::string* psRelatif = nullptr) const;
-
-    // The folder below the root (the root itself for an empty path), missing ones made when bCree.
-    int nOuvreDossier(CTStringView sChemin, bool bCree, CDossierSysteme& dossier, bool bPrive = false) const;
-    // The folder of the file of a path below the root, and its name.
-    int nPlace(CTStringView sChemin, bool bCreeDossiers, stPlace& place) const;
-    // A file below the root. A regular file of a received project that has other names is refused as outside
-    // (kErreurHorsRacine), when it is read as when it is written.
-    int nOuvreFichier(CTStringView sChemin, EAcces eAcces, EDisposition eDisposition, CFichierSysteme& fichier,
+    // The folder below the root (the root itself for empty names), missing ones made when bCree.
+    int nOuvreDossier(const std::string& sNoms, bool bCree, CDossierSysteme& dossier, bool bPrive = false) const;
+    // The folder of the file of names below the root, and its name.
+    int nPlace(const std::string& sNoms, bool bCreeDossiers, stPlace& place) const;
+    // A file below the root. A regular file that has other names is refused as outside (kErreurHorsRacine), when it
+    // is read as when it is written: what the policy admitted of it is reached through what was opened then.
+    int nOuvreFichier(const std::string& sNoms, EAcces eAcces, EDisposition eDisposition, CFichierSysteme& fichier,
                       unsigned nDroitsCreation = kDroitsFichierNeuf) const;
-    // For whoever decides what a project may use: whether what the path names, if anything, is reached through the
-    // root, no link on the way and, for a received project, no regular file with other names.
-    bool bAtteint(CTStringView sChemin) const;
-    // The rule on other names, for what was opened below the root.
-    int nVerifieLiens(const stEtatFichier& etat) const;
+    // The names below the root of a path that a run names itself: by its text when it starts with the root's path
+    // (as given or real), else by the rule above; nothing when it lies elsewhere.
+    std::optional<std::string> Noms(CTStringView sChemin) const;
 
 private:
     CDossierSysteme m_dossier;
     CTString m_sChemin;
     std::string m_sNatif;  // as given, completed
     std::string m_sReel;
-    bool m_bRefuseAutresNoms = false;
 };
 
-// Where a file operation is done. A path alone is outside every project, and followed as the system follows it; with
-// a root, it must lie below the root, and is reached through it.
-struct stLieu {
-    template <class Texte>
-    requires std::convertible_to<const Texte&, CTStringView> stLieu(const Texte& sTexte)
-        : sChemin(sTexte) {}  // NOLINT(google-explicit-constructor): a path is a place
-    stLieu(const CRacineProjet& racine, CTStringView sTexte) : pRacine(&racine), sChemin(sTexte) {}
-    stLieu(const CRacineProjet* pRacineDonnee, CTStringView sTexte) : pRacine(pRacineDonnee), sChemin(sTexte) {}
+// A place outside the project that a decision admitted: opened at that moment without following a link at its last
+// name, and reached through what was opened from then on, whatever its path leads to later. A regular file is held
+// open for reading, a folder is held open for what is written into it, and a name that stands for nothing yet is
+// made in its folder held open. Its identity is that of what was opened.
+class CLieuAdmis {
+public:
+    CLieuAdmis() = default;
+    CLieuAdmis(const CLieuAdmis&) = delete;
+    CLieuAdmis& operator=(const CLieuAdmis&) = delete;
 
-    // The same root, for another path.
-    stLieu Autre(CTStringView sAutre) const { return {pRacine, sAutre}; }
+    // 0, or why it cannot be admitted: kErreurLienEnChemin for a link at its last name.
+    int nAdmet(CTStringView sChemin);
+    // What was opened: device and inode; none for a name yet to be made.
+    const std::pair<std::uint64_t, std::uint64_t>& Identite() const { return m_etat.identite; }
+
+    int nPlace(const std::string& sSous, bool bCreeDossiers, stPlace& place) const;
+    int nOuvreDossier(const std::string& sSous, bool bCree, CDossierSysteme& dossier, bool bPrive) const;
+    int nOuvreFichier(const std::string& sSous, EAcces eAcces, EDisposition eDisposition, CFichierSysteme& fichier,
+                      unsigned nDroitsCreation) const;
+    int nLitEtat(const std::string& sSous, stEtatFichier& etat, bool bSuit) const;
+
+private:
+    void Oublie();
+
+    CDossierSysteme m_parent;
+    std::string m_sNom;
+    CFichierSysteme m_fichier;  // a regular file
+    CDossierSysteme m_dossier;  // or a folder
+    stEtatFichier m_etat;
+};
+
+// Where a file operation is done: below the project, names reached through its root at each use; a place outside
+// that a decision admitted, reached through what was opened then; or a place that lies outside every project, such
+// as the IDE's and the JDK's folders or the user's own, followed as the system follows it. Only these make one: no
+// text is a place by itself. The text is what messages show.
+struct stLieu {
+    stLieu(const CRacineProjet& racine, CTStringView sTexte) : pRacine(&racine), sChemin(sTexte) {}
+    // Names that a decision found below the root.
+    stLieu(const CRacineProjet& racine, CTStringView sTexte, std::string sNomsDecides)
+        : pRacine(&racine), sChemin(sTexte), sNoms(std::move(sNomsDecides)) {}
+    // What lies at sSousAdmis below an admitted folder, or the admitted place itself.
+    stLieu(const CLieuAdmis& admis, CTStringView sTexte, std::string sSousAdmis)
+        : pAdmis(&admis), sChemin(sTexte), sNoms(std::move(sSousAdmis)) {}
+    // Outside every project.
+    static stLieu HorsProjet(CTStringView sTexte) { return stLieu(sTexte); }
+
+    // The same root, or the same admitted folder, for another path below it.
+    stLieu Autre(CTStringView sAutre) const;
 
     const CRacineProjet* pRacine = nullptr;
+    const CLieuAdmis* pAdmis = nullptr;
     CTStringView sChemin;
+    std::optional<std::string> sNoms;  // decided below the root, or below what was admitted
+
+private:
+    explicit stLieu(CTStringView sTexte) : sChemin(sTexte) {}
 };
 
 // The folder of the file of a place, and its name; missing folders made when bCreeDossiers.

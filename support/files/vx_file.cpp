@@ -42,7 +42,7 @@ bool CVXFile::bRefuse(CTStringView sDebug, const CMessage& message, const Insert
 
 bool CVXFile::bOuvreEnLecture(CTStringView sChemin) {
     uint64_t nPosition = 0;
-    if (bOuvre(sChemin) && bLitEntete(nPosition)) return true;
+    if (bOuvre(stLieu::HorsProjet(sChemin)) && bLitEntete(nPosition)) return true;
     Ferme();
     return false;
 }
@@ -93,7 +93,7 @@ bool CVXFile::bEcritEntete(uint64_t& nPosition) {
 
 int32_t nTypeFichierVX(CTStringView sChemin) {
     CDiskFile fichier;
-    if (!fichier.bOuvre(sChemin)) return -1;
+    if (!fichier.bOuvre(stLieu::HorsProjet(sChemin))) return -1;
     std::string sOctets;
     if (!fichier.bLit(sOctets, kTailleEntete)) return 0;
     CLecteurBorne lecteur(sOctets);

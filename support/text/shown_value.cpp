@@ -1,7 +1,7 @@
 #include "support/text/shown_value.h"
 
 #include "support/files/path.h"
-#include "support/files/places.h"
+#include "support/files/project_root.h"
 #include "support/text/cut_value.h"
 #include "support/text/format.h"
 
@@ -24,7 +24,7 @@ CValeurAffichee CValeurAffichee::Jointes(std::span<const CValeurAffichee> tabVal
 CValeurAffichee CValeurAffichee::Chemin(CTStringView sChemin, CTStringView sProjet) {
     CTString sRelatif;
     const bool bDedans = !sChemin.empty() && !sProjet.empty() && !bEstCheminRelatif(sChemin) &&
-                         bEstDansLeDossier(sProjet, sChemin) && bCheminRelatif(sProjet, sChemin, sRelatif);
+                         CRacineProjet::NomsDedans(sProjet, sChemin) && bCheminRelatif(sProjet, sChemin, sRelatif);
     return Texte(bDedans ? CTStringView(sRelatif) : sChemin);
 }
 

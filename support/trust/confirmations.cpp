@@ -48,9 +48,9 @@ std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTStri
 // Every line of the file as it is; none when it is missing.
 bool bLitLignes(CTStringView sFichier, CTStringArray& tabLignes, CErreurFacultative erreur) {
     tabLignes.clear();
-    if (!bCheminExiste(sFichier)) return true;
+    if (!bCheminExiste(stLieu::HorsProjet(sFichier))) return true;
     CTString sTexte;
-    if (!bChargeFichierTexte(sFichier, sTexte, EGenreFichier::Parametres, erreur)) return false;
+    if (!bChargeFichierTexte(stLieu::HorsProjet(sFichier), sTexte, EGenreFichier::Parametres, erreur)) return false;
     for (const CTStringView sLigne : DecoupeLignes(sTexte)) {
         if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
     }
@@ -95,7 +95,7 @@ EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpre
 
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
     const CTString sFichier = sFichierConfirmations(sRepertoireProfil);
-    if (!bCreeRepertoirePrive(sDossierDe(sFichier), erreur)) return false;
+    if (!bCreeRepertoirePrive(stLieu::HorsProjet(sDossierDe(sFichier)), erreur)) return false;
     // Held until the new list is in place; the system lets it go if the process dies.
     const CTString sVerrou = sJointChemin(sRepertoireProfil, kVerrou);
     CFichierSysteme verrou;
@@ -112,7 +112,7 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     std::erase(tabLignes, CTString(kEntete));
     tabLignes.insert(tabLignes.begin(), CTString(kEntete));
     tabLignes.push_back(sNouvelle);
-    return bEcritFichierPrive(sFichier, sVersUtf8(sJoint(tabLignes, u"\n")) + "\n", erreur);
+    return bEcritFichierPrive(stLieu::HorsProjet(sFichier), sVersUtf8(sJoint(tabLignes, u"\n")) + "\n", erreur);
 }
 
 }  // namespace vxjava

@@ -41,6 +41,13 @@ constexpr CTStringView kSorteValeur = u"value";
 // The kind of the stand-in's values in the digests of the version before.
 constexpr CTStringView kSorteAncienneHote = u"project";
 
+// A project that cannot be opened holds nothing.
+std::shared_ptr<const CRacineProjet> OuvreRacine(CTStringView sProjet) {
+    auto racine = std::make_shared<CRacineProjet>();
+    if (!sProjet.empty()) racine->nOuvre(sProjet);
+    return racine;
+}
+
 bool bEstLieu(const stLignePolitique& ligne, CTStringView sValeur) {
     switch (ligne.eSorte) {
         case ESorteRestreinte::Lieu:
@@ -70,7 +77,10 @@ std::span<const stLignePolitique* const> LignesPolitique() {
 }
 
 CPolitique::CPolitique(CTStringView sProjet, CTStringView sRepertoireProfil)
-    : m_sProjet(sProjet), m_sProjetReel(sCheminReel(sProjet)), m_sProfil(sRepertoireProfil) {
+    : m_sProjet(sProjet),
+      m_sProjetReel(sCheminReel(sProjet)),
+      m_sProfil(sRepertoireProfil),
+      m_Racine(OuvreRacine(sProjet)) {
     if (!bLitEmpreintes(m_sProfil, m_Empreintes, m_RaisonIllisible)) m_Empreintes.clear();
 }
 
@@ -97,13 +107,21 @@ bool CPolitique::bConfirmeeAvant(const stLignePolitique& ligne, CTStringView sSe
 EDecision CPolitique::eDecide(const stLignePolitique& ligne, CTStringView sValeur, bool bParDefaut) const {
     if (bParDefaut || sValeur.empty()) return EDecision::ParDefaut;
     // A program inside the project came with it: being there admits nothing.
-    if (ligne.eSorte != ESorteRestreinte::Outil && bEstLieu(ligne, sValeur) && !m_sProjet.empty() &&
-        bEstDansLeDossier(m_sProjet, sValeur) && !bEstFichierAAutresNoms(sValeur, m_sProjet)) {
+    if (ligne.eSorte != ESorteRestreinte::Outil && bEstLieu(ligne, sValeur) && m_Racine->Dedans(sValeur)) {
         return EDecision::DansLeProjet;
     }
     const CTString sSensValeur = sSens(ligne, sValeur);
     if (bConnue(sEmpreinte(ligne, sSensValeur)) || bConfirmeeAvant(ligne, sSensValeur)) return EDecision::Confirmee;
     return EDecision::Ecartee;
+}
+
+bool CPolitique::bFixeLieu(const stLignePolitique& ligne, CTStringView sValeur, EDecision eDecision,
+                           CLieuxDecides& lieux) const {
+    if (sValeur.empty() || ligne.eSorte == ESorteRestreinte::Outil || !bEstLieu(ligne, sValeur)) return true;
+    const CTString sComplet = bEstCheminRelatif(sValeur) && !m_sProjet.empty() ? sJointChemin(m_sProjet, sValeur)
+                                                                               : CTString(sValeur);
+    if (eDecision == EDecision::DansLeProjet && lieux.bNoteDedans(sComplet)) return true;
+    return lieux.nAdmet(sComplet) == 0;
 }
 
 CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {

@@ -3,7 +3,7 @@
 //
 // Each such value stands in a row of one table: a stable key, what kind of value it is, and what a run takes in its
 // place when it is set aside. For one project, one row and one value there is one decision: the value is its row's
-// default, or a place inside the project by real path (support/files/places.h), or this user confirmed it for this
+// default, or a place inside the project by the root's rule (support/files/project_root.h), or this user confirmed it for this
 // project; otherwise the run sets it aside. A path that does not exist yet is judged by where it would be: outside is
 // outside.
 //
@@ -11,6 +11,7 @@
 // means (a place by its real path). A project that is moved or copied asks again.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -22,6 +23,8 @@
 
 namespace vxjava {
 
+class CLieuxDecides;
+class CRacineProjet;
 class CValeursRestreintes;
 
 enum class ESorteRestreinte {
@@ -119,6 +122,11 @@ public:
     const CTString& sRepertoireProfil() const { return m_sProfil; }
 
     EDecision eDecide(const stLignePolitique& ligne, CTStringView sValeur, bool bParDefaut = false) const;
+    // Makes the place that the decision means of a value of a place row, in the run's places: inside, the names that
+    // the root's rule gives it now; outside, what is opened now. False when it cannot be reached as it was decided,
+    // and then it reaches nothing.
+    bool bFixeLieu(const stLignePolitique& ligne, CTStringView sValeur, EDecision eDecision,
+                   CLieuxDecides& lieux) const;
     // What the value means, as its digest takes it: a place by its real path, a tool by its real path when it names
     // a folder, options as their text.
     CTString sSens(const stLignePolitique& ligne, CTStringView sValeur) const;
@@ -143,6 +151,7 @@ private:
     CTString m_sProjetReel;
     CTString m_sProfil;
     std::set<std::string> m_Empreintes;
+    std::shared_ptr<const CRacineProjet> m_Racine;  // which decides what lies inside
     CXError m_RaisonIllisible;
     bool m_bOutilsConfirmesAvant = false;
 };

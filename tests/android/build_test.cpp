@@ -132,7 +132,7 @@ private:
         }
         if (tool == u"keytool") {
             const auto store = std::ranges::find(command.tabArguments, u"-keystore");
-            if (store != command.tabArguments.end()) bEcritFichier(store[1], "new");
+            if (store != command.tabArguments.end()) bEcritFichier(vxjava::stLieu::HorsProjet(store[1]), "new");
         }
         if (tool == u"aapt R") write(u"gen/com/a/b/R.java", "\xE9");
         if (tool == u"javac") write(u"bin/classes/com/a/b/vxgen/GVXPEssai.class", "");
@@ -179,7 +179,8 @@ TEST(AndroidBuild, RunsTheToolsInOrderOnACleanedSkeleton) {
 
     // The debug key is made once, and nothing is left beside it.
     std::string store;
-    ASSERT_TRUE(bChargeFichierBinaire(CleDeDebogage().sFichierCles, store, EGenreFichier::Parametres));
+    ASSERT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(CleDeDebogage().sFichierCles), store,
+                                      EGenreFichier::Parametres));
     EXPECT_EQ(store, "new");
     ASSERT_TRUE(build.Export()) << *build->pGetErreur();
     EXPECT_EQ(std::ranges::count(build.tools, u"keytool"), 1);
@@ -219,8 +220,9 @@ TEST(AndroidBuild, AnyToolThatFailsFailsTheBuildWithItsReport) {
 TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
     ScriptedBuild build;
     const CTString store = CleDeDebogage().sFichierCles;
-    ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
-    bSupprimeFichier(build.folder().Path(u"sdk/tools/zipalign"));
+    ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(store))) &&
+                bEcritFichier(vxjava::stLieu::HorsProjet(store), "old"));
+    bSupprimeFichier(vxjava::stLieu::HorsProjet(build.folder().Path(u"sdk/tools/zipalign")));
     build.mishaps = {{u"apkbuilder", {{"Debug Certificate expired on Monday", 1}}},
                      {u"dx", {{"WARNING: old\r\nclass"}}}};
 
@@ -230,7 +232,7 @@ TEST(AndroidBuild, RenewsAnExpiredDebugKeyAndDoesWithoutZipalign) {
     EXPECT_EQ(std::count(build.tools.begin(), keytool, u"apkbuilder"), 1);
     EXPECT_EQ(std::count(keytool, build.tools.end(), u"apkbuilder"), 1);
     std::string renewed;
-    EXPECT_TRUE(bChargeFichierBinaire(store, renewed, EGenreFichier::Parametres));
+    EXPECT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(store), renewed, EGenreFichier::Parametres));
     EXPECT_EQ(renewed, "new");
 }
 
@@ -239,21 +241,23 @@ TEST(AndroidBuild, KeepsADebugKeyThatAnotherExportRenewedAndFailsOnOneThatStaysE
     {
         ScriptedBuild build;
         const CTString store = CleDeDebogage().sFichierCles;
-        ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
-        build.meanwhile = [&] { ASSERT_TRUE(bEcritFichier(store, "renewed by another")); };
+        ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(store))) &&
+                    bEcritFichier(vxjava::stLieu::HorsProjet(store), "old"));
+        build.meanwhile = [&] { ASSERT_TRUE(bEcritFichier(vxjava::stLieu::HorsProjet(store), "renewed by another")); };
         build.mishaps = {{u"apkbuilder", {{expired, 1}}}};
         ASSERT_TRUE(build.Export()) << *build->pGetErreur();
         EXPECT_EQ(std::ranges::count(build.tools, u"apkbuilder"), 2);
         EXPECT_EQ(std::ranges::count(build.tools, u"keytool"), 0);
         std::string kept;
-        EXPECT_TRUE(bChargeFichierBinaire(store, kept, EGenreFichier::Parametres));
+        EXPECT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(store), kept, EGenreFichier::Parametres));
         EXPECT_EQ(kept, "renewed by another");
     }
     for (const bool read_only : {false, true}) {
         ScriptedBuild build;
         const CTString store = CleDeDebogage().sFichierCles;
-        ASSERT_TRUE(bCreeRepertoire(sDossierDe(store)) && bEcritFichier(store, "old"));
-        ASSERT_TRUE(!read_only || bFixeAttributs(store, kAttributLectureSeule));
+        ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(store))) &&
+                    bEcritFichier(vxjava::stLieu::HorsProjet(store), "old"));
+        ASSERT_TRUE(!read_only || bFixeAttributs(vxjava::stLieu::HorsProjet(store), kAttributLectureSeule));
         build.mishaps = {{u"apkbuilder", {{expired, 1}, {expired, 1}}}};
         EXPECT_FALSE(build.Export());
         EXPECT_THAT(build.Errors(), HasText(u"expired on Monday"));

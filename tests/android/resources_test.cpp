@@ -136,8 +136,10 @@ protected:
         EXPECT_EQ(all, expected) << sVersUtf8(Errors());
 
         std::vector<std::string> names;
-        for (const auto& folder : ListeDossier(home_.Path(u"out/res"), u"*", EGenreEntrees::Repertoires)) {
-            for (const auto& file : ListeDossier(folder.sChemin, u"*", EGenreEntrees::Fichiers)) {
+        for (const auto& folder :
+             ListeDossier(vxjava::stLieu::HorsProjet(home_.Path(u"out/res")), u"*", EGenreEntrees::Repertoires)) {
+            for (const auto& file :
+                 ListeDossier(vxjava::stLieu::HorsProjet(folder.sChemin), u"*", EGenreEntrees::Fichiers)) {
                 names.push_back(sVersUtf8(folder.sNom + u'/' + file.sNom));
             }
         }
@@ -156,7 +158,8 @@ protected:
     stRepertoires folders_;
     stReglagesIDE ide_settings_;
     CRacineProjet root_;
-    COperationsFichiers files_{folders_, root_, ide_settings_, errors_};
+    CLieuxDecides places_{root_};
+    COperationsFichiers files_{folders_, places_, ide_settings_, errors_};
 };
 
 TEST_F(Resources, ANinePatchIsItsCellInsideAMarkedBorder) {
@@ -299,7 +302,8 @@ TEST_F(Resources, AUserFileIsPlacedByItsTypeOrElseByItsExtension) {
     };
     CVXFile data(0x70001);
     uint64_t position = 0;
-    ASSERT_TRUE(data.bOuvre(home_.Path(u"Été.FIC"), EAcces::Ecriture) && data.bEcritEntete(position));
+    ASSERT_TRUE(data.bOuvre(vxjava::stLieu::HorsProjet(home_.Path(u"Été.FIC")), EAcces::Ecriture) &&
+                data.bEcritEntete(position));
     data.Ferme();
     for (const auto& [file, expected] : cases) {
         const auto [kind, flags, folder, device] = TypeRessourceFichier(file);
@@ -327,13 +331,13 @@ TEST_F(Resources, UserFilesOfOneNameBecomeOneResourceAndNoneLeavesTheProject) {
 TEST_F(Resources, TheProjectKeepsTheListOfUserFiles) {
     const CFichierUtilisateur kept{home_.Write(u"kept.txt", ""), u"xml", true, u"##BDD##/a"};
     const CFichierUtilisateur gone{home_.Path(u"gone.txt")}, added{home_.Path(u"é.png"), u"drawable-hdpi"};
-    EXPECT_THAT(ListeFichiersUtilisateur(settings_, false), ElementsAre(kept, gone));
-    EXPECT_THAT(ListeFichiersUtilisateur(settings_, true), ElementsAre(kept));
+    EXPECT_THAT(ListeFichiersUtilisateur(settings_), ElementsAre(kept, gone));
+    EXPECT_THAT(ListeFichiersUtilisateur(settings_, &table_), ElementsAre(kept));
 
     settings_.AnciensFichiers.emplace();
-    EXPECT_THAT(ListeFichiersUtilisateur(settings_, false), IsEmpty());
+    EXPECT_THAT(ListeFichiersUtilisateur(settings_), IsEmpty());
     SetListeFichiersUtilisateur(settings_, {added, kept});
-    EXPECT_THAT(ListeFichiersUtilisateur(settings_, false), ElementsAre(kept, added));
+    EXPECT_THAT(ListeFichiersUtilisateur(settings_), ElementsAre(kept, added));
 
     devhost::FileStore& store = ide_.ide().FichiersProjet();
     store.Save();
@@ -344,7 +348,7 @@ TEST_F(Resources, TheProjectKeepsTheListOfUserFiles) {
 
     const std::string record = store.sLitProprietes(kept.sSource);
     store.EcritProprietes(kept.sSource, record.substr(0, record.size() - 1));
-    EXPECT_THAT(ListeFichiersUtilisateur(settings_, true), ElementsAre(CFichierUtilisateur{kept.sSource}));
+    EXPECT_THAT(ListeFichiersUtilisateur(settings_, &table_), ElementsAre(CFichierUtilisateur{kept.sSource}));
 }
 
 }  // namespace

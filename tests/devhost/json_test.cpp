@@ -96,9 +96,9 @@ TEST(Json, AFileLargerThanItsKindAllowsIsRefusedBeforeItIsRead) {
     constexpr devhost::JsonLimits kLimits{devhost::kMiB, devhost::kMiB};
     const TempFolder folder;
     const std::string fits = "[\"" + std::string(devhost::kMiB - 4, 'a') + "\"]";
-    EXPECT_EQ(Json::Load(folder.Write(u"fits.json", fits), kLimits).Items().size(), 1u);
+    EXPECT_EQ(Json::Load(vxjava::stLieu::HorsProjet(folder.Write(u"fits.json", fits)), kLimits).Items().size(), 1u);
     const CTString larger = folder.Write(u"larger.json", fits + " ");
-    EXPECT_THAT([&] { Json::Load(larger, kLimits); },
+    EXPECT_THAT([&] { Json::Load(vxjava::stLieu::HorsProjet(larger), kLimits); },
                 Refused(sVersUtf8(larger) + ": Larger than 1 MiB, the limit for a file of its kind"));
 }
 

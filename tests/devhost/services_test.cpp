@@ -196,12 +196,12 @@ TEST(LibraryAccess, CopiesAnElementOutOrCreatesNothing) {
     TestIde test({{u"lib.VXL/Logo.gif", "GIF"}, {u"old.gif", "old"}});
     const TempFolder& folder = test.folder();
     CAccesVXL library;
-    EXPECT_FALSE(library.bExtraitElement(u"logo.gif", folder.Path(u"new.gif")));
+    EXPECT_FALSE(library.bExtraitElement(u"logo.gif", vxjava::stLieu::HorsProjet(folder.Path(u"new.gif"))));
     EXPECT_FALSE(library.bOuvre(folder.Path(u"none.VXL")));
     ASSERT_TRUE(library.bOuvre(folder.Path(u"lib.VXL")));
-    EXPECT_FALSE(library.bExtraitElement(u"../old.gif", folder.Path(u"new.gif")));
+    EXPECT_FALSE(library.bExtraitElement(u"../old.gif", vxjava::stLieu::HorsProjet(folder.Path(u"new.gif"))));
     EXPECT_FALSE(folder.Has(u"new.gif"));
-    EXPECT_TRUE(library.bExtraitElement(u"logo.gif", folder.Path(u"old.gif")));
+    EXPECT_TRUE(library.bExtraitElement(u"logo.gif", vxjava::stLieu::HorsProjet(folder.Path(u"old.gif"))));
     EXPECT_EQ(folder.Read(u"old.gif"), "GIF");
 }
 
@@ -261,7 +261,7 @@ TEST(TargetPlatform, TakesAnSdkOfTheProjectOnlyWhenTheUserConfirmedIt) {
         } else {
             EXPECT_EQ(warning, "");
         }
-        bSupprimeRepertoire(project.Path(u".vxhost"));
+        bSupprimeRepertoire(vxjava::stLieu::HorsProjet(project.Path(u".vxhost")));
     }
 
     // What the wizard chooses is confirmed for this user, and only for them, wherever the project names it.

@@ -64,7 +64,8 @@ TEST(FirstAndroidExports, AllSignWithTheDebugKeyThatTheStoreKeeps) {
 // The names in the user's profile that start as the store's.
 std::vector<CTString> Stores(const TempFolder& folder) {
     std::vector<CTString> names;
-    for (const stEntreeDossier& entry : ListeDossier(folder.Path(u"data/vxhost/.android"), u"debug.keystore*")) {
+    for (const stEntreeDossier& entry :
+         ListeDossier(vxjava::stLieu::HorsProjet(folder.Path(u"data/vxhost/.android")), u"debug.keystore*")) {
         names.push_back(entry.sNom);
     }
     return names;

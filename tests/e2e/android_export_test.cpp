@@ -163,7 +163,7 @@ TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
 TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {
     ASSERT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), folder_.Path(In(u"sdk"))}).status, 0);
     const CTString aapt = In(u"sdk/build-tools/19.1.0/aapt");
-    ASSERT_TRUE(bSupprimeFichier(folder_.Path(aapt)));
+    ASSERT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(folder_.Path(aapt))));
     const CTString script = folder_.Write(
         aapt, sVersUtf8(Formate(u"#!/bin/sh\necho ran > '{0}'\nexec aapt \"$@\"\n", folder_.Path(u"ran"))));
     std::filesystem::permissions(sVersUtf8(script), std::filesystem::perms::owner_all);

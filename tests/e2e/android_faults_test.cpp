@@ -114,7 +114,7 @@ TEST_F(AndroidFaults, EachToolMissingCrashingOrKilled) {
         Install(tool, work + "\nkill -KILL $$");
         EXPECT_THAT(ExpectHarmlessFailure(), ContainsRegex(name + ".*137"));
 
-        ASSERT_TRUE(bSupprimeFichier(folder_.Path(tool)));
+        ASSERT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(folder_.Path(tool))));
         if (name == "zipalign") {
             ExpectANewPackage();
         } else {
@@ -173,9 +173,9 @@ TEST_F(AndroidFaults, AnOutputThatCannotBeWritten) {
     EXPECT_THAT(ExpectHarmlessFailure({u"--output", u"/proc/Hello.apk"}), HasSubstr("/proc/Hello.apk"));
 
     const CTString package = folder_.Path(u"app/Exe/Hello.apk");
-    ASSERT_TRUE(bFixeAttributs(package, kAttributLectureSeule));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(package), kAttributLectureSeule));
     EXPECT_THAT(ExpectHarmlessFailure(), HasSubstr("Exe/Hello.apk"));
-    ASSERT_TRUE(bFixeAttributs(package, kAttributNormal));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(package), kAttributNormal));
     ExpectANewPackage();
 }
 
@@ -183,7 +183,7 @@ TEST_F(AndroidFaults, AFolderLinkInTheWorkFolderIsRemovedAndOneInItsPlaceIsRefus
     const TempFolder user({{u"notes.txt", "mine"}});
     const auto plant = [&](CTStringView link) {
         std::filesystem::remove_all(sVersUtf8(folder_.Path(link)));
-        ASSERT_TRUE(bCreeRepertoire(sDossierDe(folder_.Path(link))));
+        ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(folder_.Path(link)))));
         std::filesystem::create_directory_symlink(sVersUtf8(user.Path()), sVersUtf8(folder_.Path(link)));
     };
 

@@ -69,7 +69,7 @@ protected:
     // A JDK whose tools are the real ones, but for one that is this shell script, or is missing.
     void ReplaceTool(CTStringView replaced, std::optional<std::string> script) {
         const CTString real = RealTools();
-        bSupprimeRepertoire(home.Path(u"jdk"));
+        bSupprimeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"jdk")));
         for (CTStringView tool : {u"java", u"javac", u"jar", u"keytool", u"jarsigner"}) {
             const auto body = tool == replaced ? script : sVersUtf8(Formate(u"exec '{0}{1}' \"$@\"", real, tool));
             if (!body) continue;
@@ -122,7 +122,7 @@ TEST_F(DesktopExport, GenerateFailsRatherThanLeaveOutASourceOrItsImports) {
     EXPECT_EQ(unwritten.status, kFailed);
     EXPECT_THAT(unwritten.output, HasSubstr("<Banque>"));
 
-    bSupprimeRepertoire(home.Path(u"out"));
+    bSupprimeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"out")));
     generate.insert(generate.end(), {u"--set", u"FrameworkDescriptionPassword=wrong"});
     const Outcome locked = Vxhost(generate);
     EXPECT_EQ(locked.status, kFailed);
@@ -228,7 +228,7 @@ TEST_P(FaultyTool, MissingCrashingOrKilledItFailsTheExportAndHarmsNothing) {
         EXPECT_EQ(failed.status, kFailed) << failed;
         EXPECT_THAT(failed.output, HasSubstr(message));
         EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
-        EXPECT_EQ(ListeDossier(home.Path(u"Exe")).size(), 1u);
+        EXPECT_EQ(ListeDossier(vxjava::stLieu::HorsProjet(home.Path(u"Exe"))).size(), 1u);
     }
     environment.clear();
     const Outcome next = Export(u"applet");
@@ -259,7 +259,7 @@ TEST_F(DesktopExport, AToolThatSaysItSucceededWithoutDoingItsWorkOrAFailedCopyLe
     }
 
     environment.clear();
-    ASSERT_TRUE(bFixeAttributs(home.Path(u"Exe/Bonjour.jar"), kAttributLectureSeule));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(home.Path(u"Exe/Bonjour.jar")), kAttributLectureSeule));
     const Outcome not_copied = Export(u"applet");
     EXPECT_EQ(not_copied.status, kFailed) << not_copied;
     EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
@@ -526,7 +526,7 @@ TEST_F(DesktopExport, AnUnreadableListOfConfirmationsIsSaidSoAndConfirmsNothing)
     SaveSettings();
     const CTString confirmations =
         sJointChemin(exporter.ide().Environnement().sGetRepertoire(u"Personnal"), u"VXJava/Confirmations.txt");
-    ASSERT_TRUE(bCreeRepertoire(confirmations));
+    ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(confirmations)));
     const Outcome exported = Export(u"application");
     ASSERT_EQ(exported.status, 0) << exported;
     EXPECT_THAT(exported.output, AllOf(HasSubstr("Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <" +
@@ -574,20 +574,20 @@ TEST_F(DesktopExport, DamagedSettingsOrAnOutputThatCannotBeWrittenFailTheExportU
     EXPECT_EQ(nCompteOccurrences(sDepuisUtf8(damaged.output), u"illisibles"), 1u) << damaged;
     EXPECT_THAT(damaged.output, HasSubstr(".vxhost/java.settings"));
     EXPECT_EQ(home.Read(u".vxhost/java.settings"), "damaged");
-    ASSERT_TRUE(bSupprimeFichier(home.Path(u".vxhost/java.settings")));
+    ASSERT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(home.Path(u".vxhost/java.settings"))));
 
     // Permissions would not stop the superuser.
     const Outcome no_folder = Export(u"application", {u"--output", home.Path(u"project.zk/out/Bonjour.jar")});
     EXPECT_EQ(no_folder.status, kFailed);
     EXPECT_THAT(no_folder.output, HasSubstr("project.zk/out"));
 
-    ASSERT_TRUE(bFixeAttributs(previous, kAttributLectureSeule));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(previous), kAttributLectureSeule));
     const Outcome refused = Export(u"application");
     EXPECT_EQ(refused.status, kFailed);
     EXPECT_THAT(refused.output, HasSubstr("Exe/Bonjour.jar"));
     EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
 
-    ASSERT_TRUE(bFixeAttributs(previous, kAttributNormal));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(previous), kAttributNormal));
     EXPECT_EQ(Export(u"application").status, 0);
     EXPECT_EQ(Java(archive).output, "bonjour\n");
 }
@@ -673,7 +673,7 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
     EXPECT_THAT(warned.output,
                 AllOf(HasSubstr("Warnings de génération :"), HasSubstr("Le répertoire de déploiement <")));
 
-    bCreeRepertoire(home.Path(u"www"));
+    bCreeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"www")));
     ASSERT_EQ(Export(u"webstart").status, 0);
     EXPECT_THAT(home.Read(u"www/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
     EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));
@@ -681,7 +681,7 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
 
 TEST_F(DesktopExport, LinksPlantedInTheOutputFolderAreReplacedAndWhatTheyPointAtIsLeftAlone) {
     const TempFolder user({{u"notes.txt", "mine"}, {u"tools.jar", "mine too"}});
-    ASSERT_TRUE(bCreeRepertoire(home.Path(u"Exe")));
+    ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"Exe"))));
     for (const auto& [planted, target] : {std::pair(u"Exe/Bonjour.jnlp", u"notes.txt"),
                                           {u"Exe/Bonjour.jar", u"tools.jar"},
                                           {u"Bonjour.jks", u"keys.jks"}})
@@ -713,7 +713,7 @@ TEST_F(DesktopExport, FolderLinksWhereTheExportWritesAreRefusedAndWhatTheyPointA
                                         {u"Java/Compile", "est un lien symbolique"},
                                         {u".vxhost", "is a symbolic link"}}) {
         SCOPED_TRACE(sVersUtf8(link));
-        ASSERT_TRUE(bCreeRepertoire(sDossierDe(home.Path(link))));
+        ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(home.Path(link)))));
         plant(link);
         const Outcome outcome = Export(u"application");
         EXPECT_EQ(outcome.status, kFailed) << outcome;
@@ -723,7 +723,7 @@ TEST_F(DesktopExport, FolderLinksWhereTheExportWritesAreRefusedAndWhatTheyPointA
     }
 
     // Deep in the work folder, the wipe at the start of a run removes the link itself.
-    ASSERT_TRUE(bCreeRepertoire(home.Path(u"Java/Compile")));
+    ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"Java/Compile"))));
     plant(u"Java/Compile/lib");
     const Outcome outcome = Export(u"application");
     ASSERT_EQ(outcome.status, 0) << outcome;

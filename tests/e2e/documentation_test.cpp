@@ -27,7 +27,8 @@ struct Example {
 
 std::string ReadDocument(CTStringView relative) {
     std::string bytes;
-    EXPECT_TRUE(bChargeFichierBinaire(InSourceTree(relative), bytes, EGenreFichier::Code)) << sVersUtf8(relative);
+    EXPECT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(InSourceTree(relative)), bytes, EGenreFichier::Code))
+        << sVersUtf8(relative);
     return bytes;
 }
 

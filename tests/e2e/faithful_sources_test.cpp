@@ -62,7 +62,7 @@ std::string Constant(CTStringView text) {
 
 Files Contents(const TempFolder& folder, CTStringView inner, CTStringView mask) {
     Files files;
-    for (const auto& file : ListeDossier(folder.Path(inner), mask)) {
+    for (const auto& file : ListeDossier(vxjava::stLieu::HorsProjet(folder.Path(inner)), mask)) {
         files[file.sNom] = folder.Read(Concatene(inner, u'/', file.sNom));
     }
     return files;

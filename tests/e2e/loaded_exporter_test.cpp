@@ -48,8 +48,8 @@ TEST_F(LoadedExporter, EachElementExportWritesItsOwnSourceAndNoOther) {
     const auto written_by = [&](bool succeeded) {
         EXPECT_TRUE(succeeded) << log.str();
         CTStringArray names;
-        for (const auto& file : ListeDossier(sources.Path())) names.push_back(file.sNom);
-        bVideRepertoire(sources.Path());
+        for (const auto& file : ListeDossier(vxjava::stLieu::HorsProjet(sources.Path()))) names.push_back(file.sNom);
+        bVideRepertoire(vxjava::stLieu::HorsProjet(sources.Path()));
         return names;
     };
     EXPECT_THAT(written_by(exporter.bExporteClasse(u"Compte")), ElementsAre(u"GVXCCompte.java"));

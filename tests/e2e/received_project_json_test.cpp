@@ -26,7 +26,7 @@ protected:
         // The colleague's SDK is the stand-in's own, but for an aapt that leaves a marker.
         EXPECT_EQ(RunProgram(u"cp", {u"-rs", InBuildTree(u"data/android-sdk"), folder_.Path(u"theirs/sdk")}).status, 0);
         const CTString aapt = u"theirs/sdk/build-tools/19.1.0/aapt";
-        EXPECT_TRUE(bSupprimeFichier(folder_.Path(aapt)));
+        EXPECT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(folder_.Path(aapt))));
         const CTString script = folder_.Write(
             aapt, sVersUtf8(Formate(u"#!/bin/sh\necho ran > '{0}'\nexec aapt \"$@\"\n", folder_.Path(u"ran"))));
         std::filesystem::permissions(sVersUtf8(script), std::filesystem::perms::owner_all);
@@ -51,12 +51,13 @@ protected:
     // Whether the export ran the colleague's aapt and packed their file, which the package and its work folder show.
     std::pair<bool, bool> Used() {
         const bool ran = folder_.Has(u"ran");
-        bSupprimeFichier(folder_.Path(u"ran"));
+        bSupprimeFichier(vxjava::stLieu::HorsProjet(folder_.Path(u"ran")));
         const Outcome listed = RunProgram(u"aapt", {u"list", folder_.Path(u"app/Exe/Compteur.apk")});
         EXPECT_EQ(listed.status, 0) << listed;
         EXPECT_THAT(listed.output, HasSubstr("res/raw/help_"));  // a file of the project is packed all the same
         const bool packed = listed.output.find("res/raw/notes_") != std::string::npos;
-        const std::vector<CTString> work = ListeNomsFichiers(folder_.Path(u"app/Android/Generation/res/raw"), u"*");
+        const std::vector<CTString> work =
+            ListeNomsFichiers(vxjava::stLieu::HorsProjet(folder_.Path(u"app/Android/Generation/res/raw")), u"*");
         EXPECT_FALSE(work.empty());
         EXPECT_EQ(packed, std::ranges::any_of(work, [](const CTString& name) { return name.starts_with(u"notes"); }));
         return {ran, packed};
@@ -75,7 +76,7 @@ protected:
     // project.json and what the host keeps beside the settings, whose version code each build counts up.
     std::map<CTString, std::string> Stored() const {
         std::map<CTString, std::string> stored{{u"project.json", folder_.Read(u"app/project.json")}};
-        for (const CTString& name : ListeNomsFichiers(folder_.Path(u"app/.vxhost"), u"*")) {
+        for (const CTString& name : ListeNomsFichiers(vxjava::stLieu::HorsProjet(folder_.Path(u"app/.vxhost")), u"*")) {
             if (name != u"android.settings") stored[name] = folder_.Read(Concatene(u"app/.vxhost/", name));
         }
         return stored;

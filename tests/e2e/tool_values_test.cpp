@@ -102,8 +102,9 @@ protected:
 
     static std::string Data(CTStringView name) {
         std::string bytes;
-        EXPECT_TRUE(bChargeFichierBinaire(InSourceTree(Concatene(u"devhost/data/VXJava.VXL/", name)), bytes,
-                                          EGenreFichier::Ordinaire));
+        EXPECT_TRUE(bChargeFichierBinaire(
+            vxjava::stLieu::HorsProjet(InSourceTree(Concatene(u"devhost/data/VXJava.VXL/", name))), bytes,
+            EGenreFichier::Ordinaire));
         return bytes;
     }
 

@@ -75,7 +75,7 @@ TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
 
     desktop.ide().Impose({.sNomSortie = output});
     EXPECT_TRUE(desktop->pCommenceGeneration(&settings));
-    EXPECT_TRUE(bRepertoireExiste(desktop->Repertoires().sCompilation));
+    EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(desktop->Repertoires().sCompilation)));
     EXPECT_FALSE(home.Has(u"Java/out/App.bat"));
     EXPECT_EQ(home.Read(u"Java/out/App.jar"), "previous");
 }
@@ -103,11 +103,12 @@ TEST(WorkFolders, EachRunWorksInANewFolderAndLeavesItUnderTheUsualName) {
 
     // Another entry point of the same run starts over in yet another folder, and ends the run.
     EXPECT_TRUE(desktop->bExporteCodeProjet()) << sVersUtf8(GetTexteErreurs(desktop.TakeError()));
-    EXPECT_FALSE(bCheminExiste(run));
+    EXPECT_FALSE(bCheminExiste(vxjava::stLieu::HorsProjet(run)));
     EXPECT_TRUE(home.Has(u"Java/Compile"));
     EXPECT_EQ(desktop->Repertoires().sCompilation, home.Path(u"Java/Compile"));
     CTStringArray names;
-    for (const stEntreeDossier& entry : ListeDossier(home.Path())) names.push_back(entry.sNom);
+    for (const stEntreeDossier& entry : ListeDossier(vxjava::stLieu::HorsProjet(home.Path())))
+        names.push_back(entry.sNom);
     EXPECT_THAT(names,
                 ElementsAre(u"Android.run-0123456789abcdef", u"Java", u"Java.lock", u"Java.run-mine", u"project.json"));
 }
@@ -132,7 +133,7 @@ bool Runs(int pid) {
 // A project's lock, and a user folder for the list of its tools.
 class ProjectLock : public testing::Test {
 protected:
-    bool Take(CVerrouProjet& lock) { return lock.bPrend(lock_, profile_.Path(), errors_); }
+    bool Take(CVerrouProjet& lock) { return lock.bPrend(vxjava::stLieu::HorsProjet(lock_), profile_.Path(), errors_); }
 
     const TempFolder folder_, profile_;
     const CTString lock_ = folder_.Path(u"Java.lock");
@@ -194,7 +195,7 @@ TEST_F(ProjectLock, ALockFileMadeAgainDuringARunLeavesItsToolsAlone) {
     const auto tool = LanceurProcessus().pLance(CCommande(u"sh", {u"-c", u"echo $$; exec sleep 60"}));
     ASSERT_TRUE(tool);
     const int pid = PrintedPids(*tool, 1).at(0);
-    ASSERT_TRUE(bSupprimeFichier(lock_));
+    ASSERT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(lock_)));
 
     CVerrouProjet next;
     EXPECT_FALSE(Take(next));

@@ -37,15 +37,15 @@ TEST(Framework, IsUnpackedOnceForEachVersionOfAnArchiveThatRuns) {
     EXPECT_THAT(desktop.TakeError(), IsError(EErreur::EchecExtractionFramework));
 
     const CTString archive = shipped.Path(u"Java/fr/VX180Java.jar");
-    bCreeRepertoire(sDossierDe(archive));
+    bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(archive)));
     ASSERT_EQ(RunProgram(u"jar", {u"cf", archive, u"-C", shipped.Path(u"content"), u"."}).status, 0);
     EXPECT_TRUE(extract({"1.2.3"})) << desktop.TakeError();
 
     const CTString cache = desktop.ide().Environnement().sGetRepertoire(u"Personnal") + u"/Cache/FRMK_Java_1.2.3FR/";
-    ASSERT_TRUE(bSupprimeFichier(cache + u"marker"));
-    EXPECT_TRUE(extract({"1.2.3"}) && !bFichierExiste(cache + u"marker"));
-    ASSERT_TRUE(bEcritFichier(cache + u"version.txt", "1.2.3FR\n"));
-    EXPECT_TRUE(extract({"1.2.3"}) && bFichierExiste(cache + u"marker"));
+    ASSERT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(cache + u"marker")));
+    EXPECT_TRUE(extract({"1.2.3"}) && !bFichierExiste(vxjava::stLieu::HorsProjet(cache + u"marker")));
+    ASSERT_TRUE(bEcritFichier(vxjava::stLieu::HorsProjet(cache + u"version.txt"), "1.2.3FR\n"));
+    EXPECT_TRUE(extract({"1.2.3"}) && bFichierExiste(vxjava::stLieu::HorsProjet(cache + u"marker")));
 }
 
 TEST(UserFiles, ANameIsTakenOnceAndAnArchiveThatDoesNotUnpackFails) {

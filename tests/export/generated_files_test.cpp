@@ -59,7 +59,7 @@ TEST(SourceWriter, WritesOnlyTheDebugCopyUnlessTheRunCompilesAndNeverTheUsersOwn
 TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLastText) {
     Desktop desktop(Files{{u"out/Locked.java", "previous"}});
     const TempFolder& home = desktop.folder();
-    ASSERT_TRUE(bFixeAttributs(home.Path(u"out/Locked.java"), kAttributLectureSeule));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(home.Path(u"out/Locked.java")), kAttributLectureSeule));
     desktop->Reglages().sDebugOutDir = home.Path(u"out");
     desktop->Etat().bCompile = true;
     std::vector<std::string> lost;

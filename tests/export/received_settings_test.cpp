@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/files/places.h"
 #include "support/text/conversions.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/temp_folder.h"
@@ -50,10 +51,12 @@ protected:
     Settings run_{theirs_, {root_.Path(u"project/help.txt"), notes_}};
     FakeRows rows_{run_};
     CReglagesRecus received_{rows_};
+    CRacineProjet project_;
+    CLieuxDecides places_{project_};
 };
 
 TEST_F(ReceivedSettings, AreDecidedAskedSetAsideOnceAndWrittenAsStoredWhereTheUserSetNothing) {
-    received_.Decide(Policy(), u"Test");
+    received_.Decide(Policy(), u"Test", places_);
     ASSERT_TRUE(received_.bQuestionEnAttente());
     EXPECT_EQ(sVersUtf8(received_.sListeNonAdmises()),
               "\n - Fichier généré : " + sVersUtf8(theirs_) + "\n - Fichier à intégrer : " + sVersUtf8(notes_));
@@ -80,7 +83,7 @@ TEST_F(ReceivedSettings, AreDecidedAskedSetAsideOnceAndWrittenAsStoredWhereTheUs
 }
 
 TEST_F(ReceivedSettings, UsedOnceTheUserAnswersSoAndThenConfirmedForThisProjectAlone) {
-    received_.Decide(Policy(), u"Test");
+    received_.Decide(Policy(), u"Test", places_);
     ASSERT_TRUE(received_.bUtilise());
     EXPECT_FALSE(received_.bQuestionEnAttente());
     EXPECT_FALSE(received_.EcarteNonAdmises());
@@ -90,13 +93,13 @@ TEST_F(ReceivedSettings, UsedOnceTheUserAnswersSoAndThenConfirmedForThisProjectA
     EXPECT_EQ(Policy().eDecide(kFichiers, notes_), EDecision::Confirmee);
     EXPECT_EQ(Policy().eDecide(kSortie, theirs_), EDecision::Confirmee);
     EXPECT_EQ(Policy(u"other").eDecide(kFichiers, notes_), EDecision::Ecartee);
-    received_.Decide(Policy(), u"Test");
+    received_.Decide(Policy(), u"Test", places_);
     EXPECT_FALSE(received_.bQuestionEnAttente());
 }
 
 // A value that a page set is confirmed when the record is written, one that it only showed is not.
 TEST_F(ReceivedSettings, ConfirmWhatTheUserSetWhenTheRecordIsWritten) {
-    received_.Decide(Policy(), u"Test");
+    received_.Decide(Policy(), u"Test", places_);
     ASSERT_TRUE(received_.EcarteNonAdmises());
     const CTString chosen = root_.Path(u"chosen.jar");
     run_.output = chosen;

@@ -189,13 +189,13 @@ CTString ProcessorArchive(CTStringView folder, CTStringView marker) {
     const Outcome built = RunProgram(u"javac", {u"--release", u"7", u"-d", work.Path(u"classes"), source});
     EXPECT_EQ(built.status, 0) << built;
     const CTString archive = sJointChemin(folder, u"processor.jar");
-    EXPECT_TRUE(bCreeRepertoire(folder));
+    EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder)));
     EXPECT_EQ(RunProgram(u"jar", {u"cf", archive, u"-C", work.Path(u"classes"), u"."}).status, 0);
 
     const Outcome loaded =
         RunProgram(u"javac", {u"-cp", archive, u"-d", work.Path(u"plain"), work.Path(u"Plain.java")});
     EXPECT_EQ(loaded.status, 0) << loaded;
-    EXPECT_TRUE(bSupprimeFichier(marker)) << "the compiler did not run the processor";
+    EXPECT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(marker))) << "the compiler did not run the processor";
     return archive;
 }
 
@@ -209,13 +209,13 @@ CTString AgentArchive(CTStringView folder, CTStringView marker) {
     const Outcome built = RunProgram(u"javac", {u"--release", u"8", u"-d", work.Path(u"classes"), source});
     EXPECT_EQ(built.status, 0) << built;
     const CTString archive = sJointChemin(folder, u"agent.jar");
-    EXPECT_TRUE(bCreeRepertoire(folder));
+    EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder)));
     EXPECT_EQ(
         RunProgram(u"jar", {u"cfm", archive, work.Path(u"manifest.mf"), u"-C", work.Path(u"classes"), u"."}).status, 0);
 
     const Outcome ran = RunProgram(u"java", {Concatene(u"-javaagent:", archive, u"=", marker), u"-version"});
     EXPECT_EQ(ran.status, 0) << ran;
-    EXPECT_TRUE(bSupprimeFichier(marker)) << "java did not run the agent";
+    EXPECT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(marker))) << "java did not run the agent";
     return archive;
 }
 

@@ -14,7 +14,7 @@ TempFolder::TempFolder(const Files& files) {
 }
 
 TempFolder::~TempFolder() {
-    bSupprimeRepertoire(path_);
+    bSupprimeRepertoire(vxjava::stLieu::HorsProjet(path_));
 }
 
 CTString TempFolder::Path(CTStringView relative) const {
@@ -24,7 +24,9 @@ CTString TempFolder::Path(CTStringView relative) const {
 CTString TempFolder::Write(CTStringView relative, std::string_view bytes) const {
     CTString path = Path(relative);
     CXError error;
-    EXPECT_TRUE(bCreeRepertoire(sDossierDe(path), error) && bEcritFichier(path, bytes, error)) << error;
+    EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(path)), error) &&
+                bEcritFichier(vxjava::stLieu::HorsProjet(path), bytes, error))
+        << error;
     return path;
 }
 
@@ -32,10 +34,14 @@ CTString TempFolder::CopyFrom(CTStringView source_folder, CTStringView relative)
     static const std::set<CTString> kExported = {u"Exe", u"Java", u"Android", u".vxhost"};
     const CTString destination = Path(relative);
     CXError error;
-    EXPECT_TRUE(bRepertoireExiste(source_folder, error) && bCreeRepertoire(destination, error)) << error;
-    for (const stEntreeDossier& entry : ListeDossier(source_folder)) {
+    EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(source_folder), error) &&
+                bCreeRepertoire(vxjava::stLieu::HorsProjet(destination), error))
+        << error;
+    for (const stEntreeDossier& entry : ListeDossier(vxjava::stLieu::HorsProjet(source_folder))) {
         if (!entry.bRepertoire) {
-            EXPECT_TRUE(bCopieFichier(sJointChemin(destination, entry.sNom), entry.sChemin, error)) << error;
+            EXPECT_TRUE(bCopieFichier(vxjava::stLieu::HorsProjet(sJointChemin(destination, entry.sNom)),
+                                      vxjava::stLieu::HorsProjet(entry.sChemin), error))
+                << error;
         } else if (!kExported.contains(entry.sNom)) {
             CopyFrom(entry.sChemin, relative.empty() ? entry.sNom : sJointChemin(relative, entry.sNom));
         }
@@ -44,20 +50,22 @@ CTString TempFolder::CopyFrom(CTStringView source_folder, CTStringView relative)
 }
 
 bool TempFolder::Has(CTStringView relative) const {
-    return bCheminExiste(Path(relative));
+    return bCheminExiste(vxjava::stLieu::HorsProjet(Path(relative)));
 }
 
 std::string TempFolder::Read(CTStringView relative) const {
     std::string bytes;
     CXError error;
-    EXPECT_TRUE(bChargeFichierBinaire(Path(relative), bytes, EGenreFichier::Code, error)) << error;
+    EXPECT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(Path(relative)), bytes, EGenreFichier::Code, error))
+        << error;
     return bytes;
 }
 
 CTString TempFolder::ReadText(CTStringView relative) const {
     CTString text;
     CXError error;
-    EXPECT_TRUE(bChargeFichierTexte(Path(relative), text, EGenreFichier::Code, error)) << error;
+    EXPECT_TRUE(bChargeFichierTexte(vxjava::stLieu::HorsProjet(Path(relative)), text, EGenreFichier::Code, error))
+        << error;
     return text;
 }
 

@@ -27,7 +27,7 @@ public:
     bool bEstExportApplet() const override { return options_.applet; }
     stEditeurApplication Editeur() override { return {u"Exemple", u"Un essai", u"(c) Exemple"}; }
     CTString sCheminSourceUtilisateur(CTStringView) override { return {}; }
-    stLieu Lieu(CTStringView path) override { return path; }
+    stLieu Lieu(CTStringView path) override { return stLieu::HorsProjet(path); }
     void AjouteAvertissement(const CXError& error) override { AjouteErreur(error); }
     void AjouteErreur(const CXError& error) override { result_.export_errors.push_back(error.sGetMessage()); }
 

@@ -71,13 +71,13 @@ TEST(Confirmations, KeepEveryLineThatTheyDoNotRead) {
 
 TEST(Confirmations, ThatCannotBeReadSaySoAndConfirmNothing) {
     const TempFolder me;
-    ASSERT_TRUE(bCreeRepertoire(me.Path(u"VXJava/Confirmations.txt")));
+    ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(me.Path(u"VXJava/Confirmations.txt"))));
     const std::string digest = Digest(u"java", {});
     CXError error;
     EXPECT_EQ(eLitConfiance(me.Path(), digest, error), EConfiance::Illisible);
     EXPECT_THAT(error.sGetMessage(), HasText(u"Confirmations.txt"));
     EXPECT_FALSE(bConfirme(me.Path(), digest, error));
-    EXPECT_TRUE(bRepertoireExiste(me.Path(u"VXJava/Confirmations.txt")));
+    EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(me.Path(u"VXJava/Confirmations.txt"))));
 }
 
 }  // namespace

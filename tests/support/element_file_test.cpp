@@ -69,8 +69,9 @@ TEST_F(ElementFileTest, WritesTheHeaderAndOneVersion) {
     CEltProjetFile file;
     uint64_t position = 0;
     const CEltProjetFile::stPartie parts[] = {{.nGenre = 1, .nTaille = 2, .nValeur = 3}};
-    ASSERT_TRUE(file.bOuvre(folder_.Path(u"f"), EAcces::Ecriture, EDisposition::CreeToujours) &&
-                file.bEcritEntete(position, parts));
+    ASSERT_TRUE(
+        file.bOuvre(vxjava::stLieu::HorsProjet(folder_.Path(u"f")), EAcces::Ecriture, EDisposition::CreeToujours) &&
+        file.bEcritEntete(position, parts));
     EXPECT_EQ(folder_.Read(u"f"),
               kHeader +
                   Hex("01 00 00 00 00 00 00 00 00 00 00 00 42 00 00 00 00 00 0D 00 "

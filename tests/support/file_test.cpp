@@ -25,28 +25,32 @@ CTString Names(CTStringView folder, CTStringView mask = u"*", bool recursive = f
         names.push_back(entry.sNom);
         return true;
     };
-    bParcourtDossier(folder, mask, note, EGenreEntrees::Fichiers, recursive);
+    bParcourtDossier(vxjava::stLieu::HorsProjet(folder), mask, note, EGenreEntrees::Fichiers, recursive);
     return sJoint(names, u" ");
 }
 
 TEST(Files, AreReplacedWholeOrNotAtAll) {
     const TempFolder folder({{u"été.txt", "old"}, {u"source", "copied"}});
     const CTString path = folder.Path() + u"\\été.txt";
-    ASSERT_TRUE(bRendPrive(path));
-    ASSERT_TRUE(bEcritFichier(path, "new"));
+    ASSERT_TRUE(bRendPrive(vxjava::stLieu::HorsProjet(path)));
+    ASSERT_TRUE(bEcritFichier(vxjava::stLieu::HorsProjet(path), "new"));
     EXPECT_EQ(fs::status(sCheminSysteme(path)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     CXError error;
-    EXPECT_FALSE(bCopieFichier(path, folder.Path(u"missing"), error));
+    EXPECT_FALSE(
+        bCopieFichier(vxjava::stLieu::HorsProjet(path), vxjava::stLieu::HorsProjet(folder.Path(u"missing")), error));
     EXPECT_THAT(error.sGetMessage(), HasText(u"Impossible de copier le fichier <" + folder.Path(u"missing")));
     EXPECT_EQ(error.Infos().size(), 2u);
-    EXPECT_FALSE(bDeplaceFichierRemplace(path, folder.Path(u"missing")));
-    EXPECT_FALSE(bRenommeFichier(path, folder.Path(u"source")));
-    EXPECT_TRUE(bDeplaceFichierRemplace(path, folder.Path(u"./été.txt")));
-    EXPECT_TRUE(bCopieFichier(path, path));
+    EXPECT_FALSE(
+        bDeplaceFichierRemplace(vxjava::stLieu::HorsProjet(path), vxjava::stLieu::HorsProjet(folder.Path(u"missing"))));
+    EXPECT_FALSE(bRenommeFichier(vxjava::stLieu::HorsProjet(path), vxjava::stLieu::HorsProjet(folder.Path(u"source"))));
+    EXPECT_TRUE(bDeplaceFichierRemplace(vxjava::stLieu::HorsProjet(path),
+                                        vxjava::stLieu::HorsProjet(folder.Path(u"./été.txt"))));
+    EXPECT_TRUE(bCopieFichier(vxjava::stLieu::HorsProjet(path), vxjava::stLieu::HorsProjet(path)));
     EXPECT_EQ(folder.Read(u"été.txt"), "new");
 
-    EXPECT_TRUE(bDeplaceFichierRemplace(path, folder.Path(u"source"), error));
+    EXPECT_TRUE(bDeplaceFichierRemplace(vxjava::stLieu::HorsProjet(path),
+                                        vxjava::stLieu::HorsProjet(folder.Path(u"source")), error));
     EXPECT_TRUE(error.bEstVide());
     EXPECT_EQ(folder.Read(u"été.txt"), "copied");
     EXPECT_EQ(Names(folder.Path()), u"été.txt");
@@ -65,7 +69,7 @@ TEST(Files, ANewNameIsTakenOnceAndNeverThroughALink) {
             const CTString source = folder.Write(Formate(u"aside{0}", n), "mine " + std::to_string(n));
             movers.push_back(std::async(std::launch::async, [&, source] {
                 start.arrive_and_wait();
-                return bRenommeFichier(taken, source);
+                return bRenommeFichier(vxjava::stLieu::HorsProjet(taken), vxjava::stLieu::HorsProjet(source));
             }));
         }
         std::vector<int> winners;
@@ -83,7 +87,8 @@ TEST(Files, ANewNameIsTakenOnceAndNeverThroughALink) {
     const TempFolder folder(Files{{u"source", "kept"}});
     fs::create_symlink("nowhere", sVersUtf8(folder.Path(u"link")));
     CXError error;
-    EXPECT_FALSE(bRenommeFichier(folder.Path(u"link"), folder.Path(u"source"), error));
+    EXPECT_FALSE(bRenommeFichier(vxjava::stLieu::HorsProjet(folder.Path(u"link")),
+                                 vxjava::stLieu::HorsProjet(folder.Path(u"source")), error));
     EXPECT_EQ(error.nGetCodeSysteme(), EEXIST);
     EXPECT_TRUE(fs::is_symlink(sVersUtf8(folder.Path(u"link"))));
     EXPECT_EQ(folder.Read(u"source"), "kept");
@@ -92,21 +97,22 @@ TEST(Files, ANewNameIsTakenOnceAndNeverThroughALink) {
 TEST(Files, ReadOnlyHoldsForEveryUser) {
     const TempFolder folder(Files{{u"d/f", "kept"}});
     const CTString path = folder.Path(u"d/f");
-    ASSERT_TRUE(bFixeAttributs(path, kAttributLectureSeule));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(path), kAttributLectureSeule));
     CXError error;
-    EXPECT_FALSE(bSupprimeFichier(path, error));
+    EXPECT_FALSE(bSupprimeFichier(vxjava::stLieu::HorsProjet(path), error));
     EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28123));
     EXPECT_EQ(error.nGetCodeSysteme(), EACCES);
-    EXPECT_FALSE(bEcritFichier(path, "lost"));
-    EXPECT_FALSE(CDiskFile().bOuvre(path, EAcces::Ecriture, EDisposition::CreeToujours));
+    EXPECT_FALSE(bEcritFichier(vxjava::stLieu::HorsProjet(path), "lost"));
+    EXPECT_FALSE(CDiskFile().bOuvre(vxjava::stLieu::HorsProjet(path), EAcces::Ecriture, EDisposition::CreeToujours));
     CDiskFile fresh;  // the system refuses a new file in its place, and the cause is still named
-    EXPECT_FALSE(fresh.bOuvre(path, EAcces::Ecriture, EDisposition::CreeNouveau));
+    EXPECT_FALSE(fresh.bOuvre(vxjava::stLieu::HorsProjet(path), EAcces::Ecriture, EDisposition::CreeNouveau));
     EXPECT_EQ(fresh.erreur().nGetCodeSysteme(), EACCES);
-    EXPECT_FALSE(fresh.bOuvre(folder.Path(u"d"), EAcces::Ecriture, EDisposition::CreeNouveau));
+    EXPECT_FALSE(
+        fresh.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"d")), EAcces::Ecriture, EDisposition::CreeNouveau));
     EXPECT_EQ(fresh.erreur().nGetCodeSysteme(), EISDIR);
-    EXPECT_FALSE(bVideRepertoire(folder.Path(u"d")));
+    EXPECT_FALSE(bVideRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"d"))));
     EXPECT_EQ(folder.Read(u"d/f"), "kept");
-    EXPECT_TRUE(bSupprimeRepertoire(folder.Path(u"d")));
+    EXPECT_TRUE(bSupprimeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"d"))));
     EXPECT_FALSE(folder.Has(u"d"));
 }
 
@@ -119,17 +125,19 @@ TEST(Files, AWriteReplacesALinkInItsPlaceAndNeverWhatItPointsAt) {
         return folder.Path(name);
     };
     const CTString notes = user.Path(u"notes.txt");
-    ASSERT_TRUE(bFixeAttributs(notes, kAttributLectureSeule));
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(notes), kAttributLectureSeule));
 
-    EXPECT_TRUE(bEcritFichier(plant(u"Exe.jnlp", notes), "written"));
-    EXPECT_TRUE(bCopieFichier(plant(u"Exe.jar", notes), folder.Path(u"source")));
+    EXPECT_TRUE(bEcritFichier(vxjava::stLieu::HorsProjet(plant(u"Exe.jnlp", notes)), "written"));
+    EXPECT_TRUE(bCopieFichier(vxjava::stLieu::HorsProjet(plant(u"Exe.jar", notes)),
+                              vxjava::stLieu::HorsProjet(folder.Path(u"source"))));
     CDiskFile created, appended, opened;
-    EXPECT_TRUE(created.bOuvre(plant(u"part", notes), EAcces::Ecriture, EDisposition::CreeToujours) &&
+    EXPECT_TRUE(created.bOuvre(vxjava::stLieu::HorsProjet(plant(u"part", notes)), EAcces::Ecriture,
+                               EDisposition::CreeToujours) &&
                 created.bEcrit("part"));
-    EXPECT_TRUE(appended.bOuvre(plant(u"Trace.log", user.Path(u"new.log")), EAcces::LectureEcriture,
-                                EDisposition::OuvreToujours) &&
+    EXPECT_TRUE(appended.bOuvre(vxjava::stLieu::HorsProjet(plant(u"Trace.log", user.Path(u"new.log"))),
+                                EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
                 appended.bEcrit("trace"));
-    EXPECT_FALSE(opened.bOuvre(plant(u"open", notes), EAcces::Ecriture));
+    EXPECT_FALSE(opened.bOuvre(vxjava::stLieu::HorsProjet(plant(u"open", notes)), EAcces::Ecriture));
     EXPECT_EQ(opened.erreur().nGetCodeSysteme(), ELOOP);
 
     EXPECT_EQ(user.Read(u"notes.txt"), "mine");
@@ -160,9 +168,10 @@ TEST(Files, WhatAKilledWriterLeftBesideItsDestinationIsDeletedButNotWhatALiveOne
     ASSERT_EQ(writer.nOuvre(sCheminNatif(folder.Path(u".vx1.tmp")), EAcces::Ecriture, EDisposition::OuvreExistant), 0);
     ASSERT_EQ(writer.nVerrouille(EVerrou::Exclusif, 0, 0, false), 0);
 
-    SupprimeProvisoiresAbandonnes(folder.Path());
+    SupprimeProvisoiresAbandonnes(vxjava::stLieu::HorsProjet(folder.Path()));
     CTStringArray left;
-    for (const stEntreeDossier& entry : ListeDossier(folder.Path())) left.push_back(entry.sNom);
+    for (const stEntreeDossier& entry : ListeDossier(vxjava::stLieu::HorsProjet(folder.Path())))
+        left.push_back(entry.sNom);
     EXPECT_THAT(left, testing::UnorderedElementsAre(u".vx.tmp", u".vx1.tmp", u".vx2.tmp", u".vx3.tmp", u".vxa.tmp",
                                                     u"App.jar", u"a.vx0.tmp"));
 }
@@ -180,7 +189,7 @@ TEST(Folders, WhatAKilledRunSetApartIsDeletedButNotWhatALiveOneHolds) {
     CRepertoireAPart live;
     CXError error;
     ASSERT_TRUE(live.bCree(folder.Path(), u"store-", error)) << error;
-    ASSERT_TRUE(bEcritFichier(sJointChemin(live.sChemin(), u"store"), "being made"));
+    ASSERT_TRUE(bEcritFichier(vxjava::stLieu::HorsProjet(sJointChemin(live.sChemin(), u"store")), "being made"));
     const CTString live_name = sFichierDe(live.sChemin());
     const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (CTStringView name : {u"store-abcdef", u"store-nolock", u"store-toolong", u"store-afile", u"other-abcdef"}) {
@@ -188,9 +197,10 @@ TEST(Folders, WhatAKilledRunSetApartIsDeletedButNotWhatALiveOneHolds) {
     }
     fs::last_write_time(sVersUtf8(live.sChemin()), an_hour_ago);
 
-    SupprimeRepertoiresAbandonnes(folder.Path(), u"store-");
+    SupprimeRepertoiresAbandonnes(vxjava::stLieu::HorsProjet(folder.Path()), u"store-");
     CTStringArray left;
-    for (const stEntreeDossier& entry : ListeDossier(folder.Path())) left.push_back(entry.sNom);
+    for (const stEntreeDossier& entry : ListeDossier(vxjava::stLieu::HorsProjet(folder.Path())))
+        left.push_back(entry.sNom);
     EXPECT_THAT(left, testing::UnorderedElementsAre(live_name, u"store-recent", u"store-toolong", u"store-afile",
                                                     u"store-linked", u"other-abcdef"));
     EXPECT_EQ(folder.Read(sJointChemin(live_name, u"store")), "being made");
@@ -204,10 +214,10 @@ TEST(Folders, ThatARunSetsApartGoWithIt) {
         CRepertoireAPart apart;
         ASSERT_TRUE(apart.bCree(folder.Path(), u"store-"));
         path = apart.sChemin();
-        ASSERT_TRUE(bEcritFichier(sJointChemin(path, u"store"), "made"));
-        EXPECT_TRUE(bRepertoireExiste(path));
+        ASSERT_TRUE(bEcritFichier(vxjava::stLieu::HorsProjet(sJointChemin(path, u"store")), "made"));
+        EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(path)));
     }
-    EXPECT_FALSE(bCheminOccupe(path));
+    EXPECT_FALSE(bCheminOccupe(vxjava::stLieu::HorsProjet(path)));
     CRepertoireAPart nowhere;
     CXError error;
     EXPECT_FALSE(nowhere.bCree(folder.Path(u"missing"), u"store-", error));
@@ -225,16 +235,19 @@ TEST(Files, SameMeansIdentity) {
 TEST(Folders, AreCreatedWithTheirParentsAtAnyLength) {
     const TempFolder folder(Files{{u"file", ""}});
     const CTString deep = folder.Path(CTString(200, u'a') + u"\\" + CTString(200, u'b') + u"\\");
-    EXPECT_TRUE(bCreeRepertoire(deep) && bCreeRepertoire(deep) && bRepertoireExiste(deep));
-    EXPECT_EQ(nTailleFichier(deep), std::nullopt);
+    EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(deep)) &&
+                bCreeRepertoire(vxjava::stLieu::HorsProjet(deep)) &&
+                bRepertoireExiste(vxjava::stLieu::HorsProjet(deep)));
+    EXPECT_EQ(nTailleFichier(vxjava::stLieu::HorsProjet(deep)), std::nullopt);
 
     CXError error;
-    EXPECT_FALSE(bCreeRepertoire(folder.Path(u"file/a/b"), error));
+    EXPECT_FALSE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"file/a/b")), error));
     EXPECT_EQ(error.sGetMessage(), u"Impossible de créer le répertoire <" + folder.Path(u"file") + u">.");
 
     fs::create_symlink(".", folder.Path(u"link"));
-    EXPECT_FALSE(bCreeRepertoirePrive(folder.Path(u"link/")));
-    EXPECT_TRUE(bCreeRepertoire(folder.Path(u"cache")) && bCreeRepertoirePrive(folder.Path(u"cache")));
+    EXPECT_FALSE(bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder.Path(u"link/"))));
+    EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"cache"))) &&
+                bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder.Path(u"cache"))));
     EXPECT_EQ(fs::status(folder.Path(u"cache")).permissions(), fs::perms::owner_all);
 }
 
@@ -244,12 +257,13 @@ TEST(Folders, DeletionNeverLeavesTheTree) {
     fs::create_symlink("outside", folder.Path(u"top"));
     fs::create_symlink("nowhere", fs::path(folder.Path(u"tree")) / "..\\outside\\precious");
 
-    EXPECT_FALSE(bSupprimeRepertoire(u""));
-    EXPECT_FALSE(bVideRepertoire(folder.Path(u"top/")));
-    EXPECT_TRUE(bSupprimeFichiersMasque(folder.Path(u"tree"), u"*.*", true));
+    EXPECT_FALSE(bSupprimeRepertoire(vxjava::stLieu::HorsProjet(u"")));
+    EXPECT_FALSE(bVideRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"top/"))));
+    EXPECT_TRUE(bSupprimeFichiersMasque(vxjava::stLieu::HorsProjet(folder.Path(u"tree")), u"*.*", true));
     EXPECT_FALSE(folder.Has(u"tree/sub/f"));
-    EXPECT_TRUE(bSupprimeRepertoire(folder.Path(u"tree")) && bSupprimeRepertoire(folder.Path(u"top/")));
-    EXPECT_EQ(ListeDossier(folder.Path()).size(), 1u);
+    EXPECT_TRUE(bSupprimeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"tree"))) &&
+                bSupprimeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"top/"))));
+    EXPECT_EQ(ListeDossier(vxjava::stLieu::HorsProjet(folder.Path())).size(), 1u);
     EXPECT_TRUE(folder.Has(u"outside/precious"));
 }
 
@@ -281,8 +295,10 @@ TEST(Folders, AreListedInOrderByMask) {
     EXPECT_EQ(Names(folder.Path(), u"?.*l"), u"c.html");
 
     CXError error;
-    EXPECT_TRUE(ListeDossier(folder.Path(), u"none", EGenreEntrees::Toutes, error).empty() && error.bEstVide());
-    ListeDossier(folder.Path(u"missing"), u"*", EGenreEntrees::Toutes, error);
+    EXPECT_TRUE(
+        ListeDossier(vxjava::stLieu::HorsProjet(folder.Path()), u"none", EGenreEntrees::Toutes, error).empty() &&
+        error.bEstVide());
+    ListeDossier(vxjava::stLieu::HorsProjet(folder.Path(u"missing")), u"*", EGenreEntrees::Toutes, error);
     EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28135));
 }
 
@@ -294,14 +310,15 @@ TEST(Folders, ListTheirFilesByNameAsInFull) {
     fs::create_symlink("missing", folder.Path(u"broken.zk"));
 
     CTStringArray in_full;
-    for (const stEntreeDossier& entry : ListeDossier(folder.Path(), u"*.zk", EGenreEntrees::Fichiers)) {
+    for (const stEntreeDossier& entry :
+         ListeDossier(vxjava::stLieu::HorsProjet(folder.Path()), u"*.zk", EGenreEntrees::Fichiers)) {
         in_full.push_back(entry.sNom);
     }
     EXPECT_THAT(in_full, ElementsAre(u"a.zk", u"b.zk", u"broken.zk", u"to-file.zk"));
-    EXPECT_EQ(ListeNomsFichiers(folder.Path(), u"*.zk"), in_full);
+    EXPECT_EQ(ListeNomsFichiers(vxjava::stLieu::HorsProjet(folder.Path()), u"*.zk"), in_full);
 
     CXError error;
-    EXPECT_TRUE(ListeNomsFichiers(folder.Path(u"missing"), u"*", error).empty());
+    EXPECT_TRUE(ListeNomsFichiers(vxjava::stLieu::HorsProjet(folder.Path(u"missing")), u"*", error).empty());
     EXPECT_THAT(error.IdentifiantsMessages(), ElementsAre(28135));
 }
 
@@ -309,7 +326,8 @@ TEST(DiskFile, ReadsWritesAndReportsShortTransfers) {
     const TempFolder folder;
     CDiskFile file;
     bool created = false;
-    ASSERT_TRUE(file.bOuvre(folder.Path(u"f"), EAcces::LectureEcriture, EDisposition::OuvreToujours, &created) &&
+    ASSERT_TRUE(file.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"f")), EAcces::LectureEcriture,
+                            EDisposition::OuvreToujours, &created) &&
                 created);
     ASSERT_TRUE(file.bEcrit("abcdef") && file.bEcritA(1, "X") && file.bFixeTaille(-1, IXStream::EOrigine::Fin));
     ASSERT_TRUE(file.bExtraitVersFichier(folder.Path(u"part"), 1, 2) &&
@@ -323,11 +341,11 @@ TEST(DiskFile, ReadsWritesAndReportsShortTransfers) {
     EXPECT_EQ(file.erreur().nGetCodeSysteme(), 0);
 
     CDiskFile other;
-    ASSERT_TRUE(other.bOuvre(folder.Path(u"f")) && file.bBloquePlage(0, 4));
+    ASSERT_TRUE(other.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"f"))) && file.bBloquePlage(0, 4));
     EXPECT_FALSE(other.bBloquePlage(3, 1));
     EXPECT_TRUE(file.bDebloquePlage(0, 4) && other.bBloquePlage(3, 1));
 
-    ASSERT_TRUE(other.bOuvre(u"/dev/full", EAcces::Ecriture));
+    ASSERT_TRUE(other.bOuvre(vxjava::stLieu::HorsProjet(u"/dev/full"), EAcces::Ecriture));
     EXPECT_FALSE(other.bEcrit("x"));
     EXPECT_EQ(other.erreur().nGetCodeSysteme(), ENOSPC);
 }
@@ -336,7 +354,7 @@ TEST(DiskFile, ReadsLinesWhereverTheyEnd) {
     const TempFolder folder;
     const auto lines = [&](const std::string& text, size_t limit = SIZE_MAX, IXStream::EFinDeLigne ends = {}) {
         CDiskFile file;
-        EXPECT_TRUE(file.bOuvre(folder.Write(u"f", text)));
+        EXPECT_TRUE(file.bOuvre(vxjava::stLieu::HorsProjet(folder.Write(u"f", text))));
         std::string all, line;
         for (bool cut = false; file.bLitLigneAnsi(line, ends, limit, &cut);) all += line + (cut ? '+' : '|');
         return all;
@@ -352,7 +370,8 @@ TEST(DiskFile, ReadsLinesWhereverTheyEnd) {
 
     CDiskFile wide;
     CTString line;
-    ASSERT_TRUE(wide.bOuvre(folder.Path(u"w"), EAcces::LectureEcriture, EDisposition::CreeNouveau));
+    ASSERT_TRUE(
+        wide.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"w")), EAcces::LectureEcriture, EDisposition::CreeNouveau));
     ASSERT_TRUE(wide.bEcritTexte(u"\u0A41\u0100\r\nb::c") && wide.bPositionne(0));
     EXPECT_TRUE(wide.bLitLigne(line) && line == u"\u0A41\u0100");
     EXPECT_TRUE(wide.bLitJusquA(line, u"::") && line == u"b");

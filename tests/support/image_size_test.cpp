@@ -66,10 +66,10 @@ TEST(ImageSize, OfAFileReadsOnlyWhatTheHeadersNeed) {
     std::string file = Hex("FF D8");
     for (int i = 0; i < 100; ++i) file += Hex("FF E2 FF FF") + std::string(0xFFFD, '\0');
     file += jpeg.header.substr(2);
-    EXPECT_EQ(TailleDeclareeFichierImage(folder.Write(u"big.jpg", file)), jpeg.size);
-    EXPECT_EQ(TailleDeclareeFichierImage(folder.Path(u"missing.png")), std::nullopt);
+    EXPECT_EQ(TailleDeclareeFichierImage(stLieu::HorsProjet(folder.Write(u"big.jpg", file))), jpeg.size);
+    EXPECT_EQ(TailleDeclareeFichierImage(stLieu::HorsProjet(folder.Path(u"missing.png"))), std::nullopt);
     ASSERT_EQ(mkfifo(sVersUtf8(folder.Path(u"pipe.png")).c_str(), 0600), 0);
-    EXPECT_EQ(TailleDeclareeFichierImage(folder.Path(u"pipe.png")), std::nullopt);
+    EXPECT_EQ(TailleDeclareeFichierImage(stLieu::HorsProjet(folder.Path(u"pipe.png"))), std::nullopt);
 }
 
 TEST(ImageSize, AdmitsASideOf16384AndAsManyPixelsAs4096By4096) {

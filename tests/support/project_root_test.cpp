@@ -83,21 +83,19 @@ TEST(ProjectRoot, EveryOperationThroughItRefusesALinkAndWhatLiesOutside) {
     EXPECT_EQ(layout.project.Read(u"new/deep/f"), "made");
 }
 
-// Another name of a file: outside, for a received project that this user has not confirmed; its own, otherwise.
-TEST(ProjectRoot, AFileWithOtherNamesCountsAsOutsideOnlyInAReceivedProject) {
+// Another name of a file may be anybody's file: outside, whoever's project it is. What a decision admitted of it is
+// reached through what was opened then (places.h).
+TEST(ProjectRoot, AFileWithOtherNamesCountsAsOutside) {
     Layout layout;
     fs::create_hard_link(sVersUtf8(layout.outside.Path(u"id_rsa")), sVersUtf8(layout.project.Path(u"in/key")));
     const CTString key = layout.project.Path(u"in/key");
     std::string bytes;
-    EXPECT_TRUE(bChargeFichierBinaire({layout.root, key}, bytes, EGenreFichier::Ordinaire));
-    EXPECT_TRUE(layout.root.bAtteint(key));
-
-    layout.root.RefuseAutresNoms(true);
     CXError error;
     EXPECT_FALSE(bChargeFichierBinaire({layout.root, key}, bytes, EGenreFichier::Ordinaire, error));
     EXPECT_EQ(error.nGetCodeSysteme(), kErreurHorsRacine);
-    EXPECT_FALSE(layout.root.bAtteint(key));
+    EXPECT_FALSE(layout.root.Dedans(key));
     EXPECT_FALSE(bCopieFichier({layout.root, layout.project.Path(u"copy")}, {layout.root, key}));
+    EXPECT_FALSE(bDeplaceFichierRemplace({layout.root, layout.project.Path(u"moved")}, {layout.root, key}));
     // A write replaces the project's name, never the file that it shares.
     bEcritFichier({layout.root, key}, "overwritten");
     EXPECT_EQ(layout.outside.Read(u"id_rsa"), "mine");

@@ -75,23 +75,26 @@ TEST_F(NotAFile, IsNeitherReadWholeNorOpenedAsAStream) {
         EndsAtOnce(path, [&] {
             std::string bytes = "old";
             CXError error;
-            EXPECT_FALSE(bChargeFichierBinaire(path, bytes, EGenreFichier::Parametres, error)) << error;
+            EXPECT_FALSE(
+                bChargeFichierBinaire(vxjava::stLieu::HorsProjet(path), bytes, EGenreFichier::Parametres, error))
+                << error;
             EXPECT_TRUE(bytes.empty());
             EXPECT_THAT(error.sGetMessage(), HasText(Concatene(u"Impossible d'ouvrir le fichier <", path, u">.")));
             EXPECT_EQ(error.sGetMessageSysteme(), cause);
 
             CDiskFile stream;
-            EXPECT_FALSE(stream.bOuvre(path));
-            EXPECT_FALSE(stream.bOuvre(path, EAcces::LectureEcriture));
+            EXPECT_FALSE(stream.bOuvre(vxjava::stLieu::HorsProjet(path)));
+            EXPECT_FALSE(stream.bOuvre(vxjava::stLieu::HorsProjet(path), EAcces::LectureEcriture));
             CTString text;
-            EXPECT_FALSE(bChargeFichierTexte(path, text, EGenreFichier::Code));
+            EXPECT_FALSE(bChargeFichierTexte(vxjava::stLieu::HorsProjet(path), text, EGenreFichier::Code));
         });
     }
     EXPECT_LT(PeakKiB(), kMaxPeakKiB);
 
     CXError error;
     std::string bytes;
-    ASSERT_FALSE(bChargeFichierBinaire(folder.Path(u"pipe"), bytes, EGenreFichier::Code, error));
+    ASSERT_FALSE(
+        bChargeFichierBinaire(vxjava::stLieu::HorsProjet(folder.Path(u"pipe")), bytes, EGenreFichier::Code, error));
     EXPECT_THAT(error.sGetMessage(),
                 HasText(Concatene(u"Le fichier <", folder.Path(u"pipe"),
                                   u"> n'est pas un fichier ordinaire, mais un tube, un périphérique ou une socket : "
@@ -102,11 +105,12 @@ TEST_F(NotAFile, IsNotCopiedAndLeavesNoCopy) {
     for (const auto& [path, cause] : cases) {
         EndsAtOnce(path, [&] {
             CXError error;
-            EXPECT_FALSE(bCopieFichier(folder.Path(u"copy"), path, error));
+            EXPECT_FALSE(bCopieFichier(vxjava::stLieu::HorsProjet(folder.Path(u"copy")),
+                                       vxjava::stLieu::HorsProjet(path), error));
             EXPECT_THAT(error.sGetMessage(), HasText(u"Impossible de copier le fichier <" + path));
             EXPECT_EQ(error.sGetMessageSysteme(), cause);
         });
-        EXPECT_FALSE(bCheminExiste(folder.Path(u"copy"))) << sVersUtf8(path);
+        EXPECT_FALSE(bCheminExiste(vxjava::stLieu::HorsProjet(folder.Path(u"copy")))) << sVersUtf8(path);
     }
 }
 
@@ -114,11 +118,11 @@ TEST_F(NotAFile, IsNotCopiedAndLeavesNoCopy) {
 TEST_F(NotAFile, CanBeWrittenWithoutWaiting) {
     EndsAtOnce(u"pipe", [&] {
         CDiskFile stream;
-        EXPECT_FALSE(stream.bOuvre(folder.Path(u"pipe"), EAcces::Ecriture));
+        EXPECT_FALSE(stream.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"pipe")), EAcces::Ecriture));
         EXPECT_EQ(stream.erreur().nGetCodeSysteme(), ENXIO);
     });
     CDiskFile null;
-    EXPECT_TRUE(null.bOuvre(u"/dev/null", EAcces::Ecriture) && null.bEcrit("x"));
+    EXPECT_TRUE(null.bOuvre(vxjava::stLieu::HorsProjet(u"/dev/null"), EAcces::Ecriture) && null.bEcrit("x"));
 }
 
 // A sparse file costs no disk, and claims the size that it was given.
@@ -133,11 +137,12 @@ TEST(FileLimits, AreReadUpToTheLimitOfTheirKindAndNotAByteMore) {
     const std::uint64_t limit = nLimiteLecture(EGenreFichier::Parametres);
     EXPECT_EQ(limit, 16u << 20);
     std::string bytes;
-    ASSERT_TRUE(bChargeFichierBinaire(Sparse(folder, u"at", limit), bytes, EGenreFichier::Parametres));
+    ASSERT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(Sparse(folder, u"at", limit)), bytes,
+                                      EGenreFichier::Parametres));
     EXPECT_EQ(bytes.size(), limit);
     // The next kind up takes what this one refuses.
     const CTString over = Sparse(folder, u"over", limit + 1);
-    EXPECT_TRUE(bChargeFichierBinaire(over, bytes, EGenreFichier::Ordinaire));
+    EXPECT_TRUE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(over), bytes, EGenreFichier::Ordinaire));
 
     const std::pair<EGenreFichier, std::uint64_t> limits[] = {
         {EGenreFichier::Parametres, 16},
@@ -150,7 +155,7 @@ TEST(FileLimits, AreReadUpToTheLimitOfTheirKindAndNotAByteMore) {
         const CTString path = Sparse(folder, u"big", (mebibytes << 20) + 1);
         CXError error;
         bytes = "old";
-        EXPECT_FALSE(bChargeFichierBinaire(path, bytes, kind, error));
+        EXPECT_FALSE(bChargeFichierBinaire(vxjava::stLieu::HorsProjet(path), bytes, kind, error));
         EXPECT_TRUE(bytes.empty());
         EXPECT_THAT(
             error.sGetMessage(),
@@ -168,14 +173,15 @@ TEST(FileLimits, BoundACopyAndWhatAStreamReadsWhole) {
     const std::uint64_t limit = nLimiteLecture(EGenreFichier::Copie);
     EXPECT_EQ(limit, std::uint64_t{4} << 30);
     CXError error;
-    EXPECT_FALSE(bCopieFichier(folder.Path(u"copy"), Sparse(folder, u"huge", limit + 1), error));
+    EXPECT_FALSE(bCopieFichier(vxjava::stLieu::HorsProjet(folder.Path(u"copy")),
+                               vxjava::stLieu::HorsProjet(Sparse(folder, u"huge", limit + 1)), error));
     EXPECT_THAT(error.sGetMessage(), HasText(u"dépasse 4096 Mo"));
-    EXPECT_FALSE(bCheminExiste(folder.Path(u"copy")));
+    EXPECT_FALSE(bCheminExiste(vxjava::stLieu::HorsProjet(folder.Path(u"copy"))));
 
     // Some files of the system claim no size at all.
     CDiskFile stream;
     std::string bytes;
-    ASSERT_TRUE(stream.bOuvre(u"/proc/self/status"));
+    ASSERT_TRUE(stream.bOuvre(vxjava::stLieu::HorsProjet(u"/proc/self/status")));
     EXPECT_TRUE(stream.bLitTout(EGenreFichier::Parametres, bytes));
     EXPECT_THAT(bytes, testing::HasSubstr("VmRSS"));
 }

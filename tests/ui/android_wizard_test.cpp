@@ -113,7 +113,7 @@ TEST(AndroidWizard, OtherFilesShowCaptionsAndStoreKeys) {
         add TABLE_AutreFichiers c.db 1 1 1 "<Répertoire BDD>\\old"
         click TERMINER
         click TERMINER)");
-    EXPECT_THAT(ListeFichiersUtilisateur(wizard.settings, false),
+    EXPECT_THAT(ListeFichiersUtilisateur(wizard.settings),
                 ElementsAre(CFichierUtilisateur{path(u"a.ttf"), u"fonts", true, u"##SDCARD##/images"},
                             CFichierUtilisateur{path(u"b.txt"), u"raw-en"},
                             CFichierUtilisateur{path(u"c.db"), u"", true, u"##BDD##/old"}));
@@ -121,7 +121,7 @@ TEST(AndroidWizard, OtherFilesShowCaptionsAndStoreKeys) {
     const std::string remove = "remove TABLE_AutreFichiers 1\n";
     wizard.Play(kToFiles + remove + Walk({9}) + "click FERME");
     wizard.Play(kToFiles + remove + remove + remove + "click TERMINER\nclick TERMINER");
-    EXPECT_THAT(ListeFichiersUtilisateur(wizard.settings, false), IsEmpty());
+    EXPECT_THAT(ListeFichiersUtilisateur(wizard.settings), IsEmpty());
 }
 
 TEST(AndroidWizard, PermissionsFollowTheProjectAndFeaturesThePermissions) {

@@ -96,7 +96,7 @@ TEST_F(DeviceWindows, AnEmulatorThatHasGoneIsStartedAgainButNotADevice) {
     auto emulators = List(EModeGo::Simulateur);
     // The emulator keeps its file, from which the window learns its name.
     export_.folder().Write(u".vxhost/devices/connected/emulator-5554", "state=gone\nimage=Running\n");
-    ASSERT_TRUE(bSupprimeFichier(bench_.folder() + u"/connected/old phone"));
+    ASSERT_TRUE(bSupprimeFichier(vxjava::stLieu::HorsProjet(bench_.folder() + u"/connected/old phone")));
 
     Play(phones, R"(select ZR_Device 1
         click OK

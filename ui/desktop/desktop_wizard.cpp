@@ -175,7 +175,7 @@ bool CAssExeJava::bValideAutresJar() {
     for (int nLigne = 1; nLigne <= nNombreLignesTable(kAutresJar); ++nLigne) {
         const CTString sChemin =
             m_Export.Repertoires().RendAbsoluDepuisProjet(LitCellule(kAutresJar, nLigne, kColonneChemin));
-        if (!bFichierExiste(sChemin)) {
+        if (!bFichierExiste(stLieu::HorsProjet(sChemin))) {
             m_Export.Erreurs().bEchec(EErreur::FichierInexistant, sChemin);
             return bRefuse(kPlanAutresJar, kAutresJar);
         }

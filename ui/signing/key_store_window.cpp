@@ -67,7 +67,7 @@ bool CFenCreationFichierSignature::bValideGenerateurCle() {
 bool CFenCreationFichierSignature::bCreeFichierCles() {
     CSignature& signature = m_Export.Signature();
     const CTString sFichier = signature.pszGetFichierCles(true);
-    const bool bExiste = bFichierExiste(sFichier);
+    const bool bExiste = bFichierExiste(stLieu::HorsProjet(sFichier));
     IServiceQuestions& questions = pGetApplicationHote()->Questions();
     if (bExiste && !questions.bDemandeOuiNon(EIcone::Question, msg::kQuestionSupprimerFichierCles(sFichier))) {
         return false;

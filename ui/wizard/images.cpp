@@ -28,7 +28,7 @@ bool bChoisitAuCatalogue(CTStringView sChamp, ICatalogueImages::stDemande demand
 
 bool bAfficheApercu(CTStringView sChamp, CTStringView sApercu) {
     const CTString sChemin = LitValeurElement(sChamp);
-    const bool bExiste = bFichierExiste(sChemin);
+    const bool bExiste = bFichierExiste(stLieu::HorsProjet(sChemin));
     if (bExiste) EcritValeurElement(sApercu, sChemin);
     AfficheElement(sApercu, bExiste);
     return bExiste;

@@ -22,7 +22,8 @@ void CResultatCreationArchiveGen::OnInit() {
     // The window shows the log whether or not the file can be written.
     const std::string sOctets = sVers1252(m_Resultat.sJournal);
     const CTString sJournal = ConstruitChemin(m_Resultat.sRepertoireGeneration, u"generation.log");
-    bEcritFichier({m_Resultat.pRacine, sJournal}, sOctets.substr(0, sOctets.find('\0')));
+    bEcritFichier(m_Resultat.pRacine ? stLieu(*m_Resultat.pRacine, sJournal) : stLieu::HorsProjet(sJournal),
+                  sOctets.substr(0, sOctets.find('\0')));
 }
 
 void CResultatCreationArchiveGen::OnImprime() {

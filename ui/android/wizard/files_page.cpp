@@ -77,7 +77,7 @@ void CPageAutresFichiers::Initialise() {
 
     VideTable(kTable);
     for (const CFichierUtilisateur& fichier :
-         ListeFichiersUtilisateur(m_Export.Parametres(), /*bExistantsSeulement=*/false)) {
+         ListeFichiersUtilisateur(m_Export.Parametres())) {
         AjouteLigneTable(kTable, {fichier.sSource, kCelluleFixe, nEntreeDuType(fichier.sTypeRessource),
                                   int{fichier.bEcritSurAppareil}, sDestinationAffichee(fichier.sDestinationAppareil)});
         m_bAvaitDesFichiers = true;
@@ -88,7 +88,7 @@ void CPageAutresFichiers::Initialise() {
 
 CVerdict CPageAutresFichiers::Enregistre() {
     for (int nLigne = 1; nLigne <= nNombreLignesTable(kTable); ++nLigne) {
-        if (const CTString sSource = LitLigne(nLigne).sSource; !bFichierExiste(sSource)) {
+        if (const CTString sSource = LitLigne(nLigne).sSource; !bFichierExiste(stLieu::HorsProjet(sSource))) {
             m_Export.Erreurs().bEchec(EErreur::FichierInexistant, sSource);
             return stRefus{};
         }

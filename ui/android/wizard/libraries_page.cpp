@@ -34,7 +34,7 @@ CVerdict CPageLibrairies::Enregistre() {
     for (int nLigne = 1; nLigne <= nNombreLignesTable(kArchives); ++nLigne) {
         tabArchives.push_back(
             m_Export.Repertoires().RendAbsoluDepuisProjet(LitCellule(kArchives, nLigne, kColonneChemin)));
-        if (!bFichierExiste(tabArchives.back())) {
+        if (!bFichierExiste(stLieu::HorsProjet(tabArchives.back()))) {
             m_Export.Erreurs().bEchec(EErreur::FichierInexistant, tabArchives.back());
             return stRefus{kArchives};
         }

@@ -100,9 +100,9 @@ void CPageSdk::OnChangeRepSDK() {
     const CTString sRepertoire = LitValeurElement(kChampSdk);
     const CTabInformationsTargets targets = ListeTargets(sRepertoire);
     int nExecution = kAucunNiveau;
-    if (!bFichierExiste(m_Export.Jdk().pszGetCheminJava())) {
+    if (!bFichierExiste(stLieu::HorsProjet(m_Export.Jdk().pszGetCheminJava()))) {
         SignaleDansChampSdk(sTexteErreur(EErreur::AucunCompilateurJava));
-    } else if (!bRepertoireExiste(sRepertoire)) {
+    } else if (!bRepertoireExiste(stLieu::HorsProjet(sRepertoire))) {
         SignaleDansChampSdk(sTexteErreur(EErreur::RepertoireSdkInexistant, sRepertoire));
     } else {
         SignaleDansChampSdk(targets.tabTargets.empty() ? msg::kRepertoireSansSdk(sRepertoire) : CTString());
