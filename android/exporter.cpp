@@ -51,8 +51,7 @@ CTString sNomSansCompression(const CTableFichiersGeneres& table, CTStringView sC
         u".jpg;.jpeg;.png;.gif;.wav;.mp2;.mp3;.ogg;.aac;.mpg;.mpeg;.mid;.midi;.smf;.jet;.rtttl;.imy;.xmf;.mp4;.m4a;"
         u".m4v;.3gp;.3gpp;.3g2;.3gpp2;.amr;.awb;.wma;.wmv;";
     const bool bMedia = bContient(kDejaCompresses, sMinuscules(sExtensionDe(sChemin)) + u';');
-    return Concatene(sChemin,
-                     !bMedia && nTailleFichier(table.Lieu(sChemin)) >= kTailleMaxCompressee ? u".FNC" : u"");
+    return Concatene(sChemin, !bMedia && nTailleFichier(table.Lieu(sChemin)) >= kTailleMaxCompressee ? u".FNC" : u"");
 }
 
 }  // namespace
@@ -176,6 +175,14 @@ std::vector<stValeurRestreinte> CExportAndroid::ValeursRestreintes() {
             Lieu(kFichiersUtilisateur, fichier.sSource);
     }
     return tabValeurs;
+}
+
+std::vector<CTString> CExportAndroid::FichiersDeLIDE() const {
+    std::vector<CTString> tabFichiers;
+    if (m_Parametres.AnciensFichiers) return tabFichiers;
+    for (const CFichierUtilisateur& fichier : ListeFichiersUtilisateur(m_Parametres))
+        tabFichiers.push_back(fichier.sSource);
+    return tabFichiers;
 }
 
 // An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen. This

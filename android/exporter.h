@@ -79,6 +79,7 @@ private:
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
     std::vector<stValeurRestreinte> ValeursRestreintes() override;
+    std::vector<CTString> FichiersDeLIDE() const override;
     void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
     void RetientStockes() override;
     void AppliqueParametresGeneration(IContexteGeneration& contexte) override;

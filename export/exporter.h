@@ -174,6 +174,9 @@ protected:
     // IReglagesRestreints: every value of the run's settings that names a program, gives a tool its options or names
     // a place, and what takes its place when the run sets it aside.
     std::vector<stValeurRestreinte> ValeursRestreintes() override { return {}; }
+    // The files that the IDE lets the run pack, as the IDE decided them: each is a place of the run from the moment
+    // the run decides its own values.
+    virtual std::vector<CTString> FichiersDeLIDE() const { return {}; }
     void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
     // Once a run, before anything is generated: a value of the settings that reaches a tool's command and is not of
     // its kind gives way to its default for the run, with a warning; the record keeps it.

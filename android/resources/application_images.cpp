@@ -54,8 +54,7 @@ bool bAjouteImage(CTableFichiersGeneres& table, const CTabImageDensite& images, 
 
     std::map<CTString, CTString> fichierParDossier;
     for (const CImageDensite& image : Simplifie(images).tabImages) {
-        if (bFichierExiste(table.Lieu(image.sChemin)))
-            fichierParDossier[NomDossierDrawable(image)] = image.sChemin;
+        if (bFichierExiste(table.Lieu(image.sChemin))) fichierParDossier[NomDossierDrawable(image)] = image.sChemin;
     }
     if (fichierParDossier.empty()) return false;
     CDependanceMultiple& groupe = table.pAjouteDependanceMultiple(sCle, kRessourceImage, kDependanceEmbarquee);
@@ -78,8 +77,7 @@ void AjouteIconesParDefaut(CTableFichiersGeneres& table) {
 std::optional<CTString> NomImage(const CTableFichiersGeneres& table, const CTabImageDensite& images,
                                  CTStringView sCle) {
     const CTString sChemin = images.sGetImage();
-    return CalculeNomRessource(table,
-                               images.bImageUnique() && bFichierExiste(table.Lieu(sChemin)) ? sChemin : sCle);
+    return CalculeNomRessource(table, images.bImageUnique() && bFichierExiste(table.Lieu(sChemin)) ? sChemin : sCle);
 }
 
 }  // namespace

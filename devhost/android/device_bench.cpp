@@ -14,30 +14,33 @@ namespace {
 
 constexpr char kVariable[] = "VX_DEVICES";
 
-// Empty for a missing file.
-CTString Read(CTStringView folder, CTStringView name) {
+// Empty for a missing file. The bench lies in the project, and is reached through its root.
+CTString Read(const Project& project, CTStringView folder, CTStringView name) {
     CTString text;
-    bChargeFichierTexte(vxjava::stLieu::HorsProjet(sJointChemin(folder, name)), text, EGenreFichier::Parametres);
+    const CTString path = sJointChemin(folder, name);
+    bChargeFichierTexte(project.Place(path), text, EGenreFichier::Parametres);
     return text;
 }
 
 // The virtual device that an emulator runs; empty for any other device.
-std::string ImageOf(CTStringView folder, const runtime::Value& serial) {
+std::string ImageOf(const Project& project, CTStringView folder, const runtime::Value& serial) {
     constexpr CTStringView kKey = u"image=";
-    const CTString device = Read(folder, u"connected/" + sDepuisUtf8(serial.Text()));
+    const CTString device = Read(project, folder, u"connected/" + sDepuisUtf8(serial.Text()));
     for (const CTStringView line : DecoupeLignes(device)) {
         if (line.starts_with(kKey)) return sVersUtf8(line.substr(kKey.size()));
     }
     return {};
 }
 
-void DefineProcedures(runtime::WindowRuntime& windows, const CTString& folder) {
+void DefineProcedures(runtime::WindowRuntime& windows, const Project& project, const CTString& folder) {
     using runtime::Property, runtime::Table, runtime::Value, runtime::Values;
-    windows.DefineProcedure("RecupereNomImageFromEmulateur",
-                            [folder](const Values& arguments) { return ImageOf(folder, arguments.at(0)); });
-    windows.DefineProcedure("FI_Peripheriques.RecupereNomEmulateur", [&windows, folder](const Values&) {
+    windows.DefineProcedure("RecupereNomImageFromEmulateur", [&project, folder](const Values& arguments) {
+        return ImageOf(project, folder, arguments.at(0));
+    });
+    windows.DefineProcedure("FI_Peripheriques.RecupereNomEmulateur", [&windows, &project, folder](const Values&) {
         for (const int row : windows.Find("ZR_Device").As<Table>().AllRows()) {
-            const std::string image = ImageOf(folder, windows.Find("ATT_NumSerie").ReadAt(row, Property::Valeur));
+            const std::string image =
+                ImageOf(project, folder, windows.Find("ATT_NumSerie").ReadAt(row, Property::Valeur));
             if (!image.empty()) windows.Find("ATT_Nom").WriteAt(row, Property::Valeur, image);
         }
         return Value();
@@ -53,16 +56,15 @@ CTString FileName(const Json& name) {
 
 }  // namespace
 
-DeviceBench::DeviceBench(Ide& ide) : folder_(ide.project().Resolve(u".vxhost/devices")) {
-    if (bRepertoireExiste(vxjava::stLieu::HorsProjet(folder_)))
-        bSupprimeRepertoire(vxjava::stLieu::HorsProjet(folder_));
+DeviceBench::DeviceBench(Ide& ide) : project_(ide.project()), folder_(ide.project().Resolve(u".vxhost/devices")) {
+    if (bRepertoireExiste(project_.Place(folder_))) bSupprimeRepertoire(project_.Place(folder_));
     if (const CTString path = ide.project().Resolve(u"devices.json"); bFichierExiste(ide.project().Place(path))) {
         const Json description = Json::Load(ide.project().Place(path), kDevicesLimits);
         description.AllowOnly({"connected", "virtual"});
         for (const Json& device : description.Items("connected")) Connect(device);
         for (const Json& image : description.Items("virtual")) AddImage(image);
     }
-    DefineProcedures(ide.Dialogues().runtime(), folder_);
+    DefineProcedures(ide.Dialogues().runtime(), project_, folder_);
     setenv(kVariable, sVersUtf8(sCheminSysteme(folder_)).c_str(), /*overwrite=*/1);
 }
 
@@ -71,7 +73,7 @@ DeviceBench::~DeviceBench() {
 }
 
 CTString DeviceBench::Journal() const {
-    return Read(folder_, u"journal");
+    return Read(project_, folder_, u"journal");
 }
 
 void DeviceBench::Connect(const Json& device) const {
@@ -100,8 +102,9 @@ void DeviceBench::AddImage(const Json& image) const {
 
 void DeviceBench::Write(CTStringView name, CTStringView text) const {
     const CTString path = sJointChemin(folder_, name);
-    if (CXError error; !bCreeRepertoire(vxjava::stLieu::HorsProjet(sDossierDe(path)), error) ||
-                       !bEcritFichier(vxjava::stLieu::HorsProjet(path), sVersUtf8(text), error)) {
+    const CTString folder = sDossierDe(path);
+    if (CXError error; !bCreeRepertoire(project_.Place(folder), error) ||
+                       !bEcritFichier(project_.Place(path), sVersUtf8(text), error)) {
         throw Failure(path, error);
     }
 }

@@ -8,6 +8,7 @@
 namespace devhost {
 
 class Ide;
+class Project;
 
 class DeviceBench {
 public:
@@ -26,6 +27,7 @@ private:
     void AddImage(const Json& image) const;
     void Write(CTStringView name, CTStringView text) const;
 
+    const Project& project_;  // the bench lies in it
     CTString folder_;
 };
 

@@ -105,7 +105,8 @@ void CEcrivainArrierePlan::Travaille() {
             const stEcriture& ecriture = m_File[m_nEcrites];
             m_bOccupe = true;
             verrou.unlock();
-            const bool bEcrite = bEcritSansErreur(m_Export.Fichiers(), ecriture.tabCopies, MemoireTexte(ecriture.sTexte));
+            const bool bEcrite =
+                bEcritSansErreur(m_Export.Fichiers(), ecriture.tabCopies, MemoireTexte(ecriture.sTexte));
             verrou.lock();
             m_bOccupe = false;
             if (bEcrite) {

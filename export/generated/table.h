@@ -20,9 +20,7 @@ public:
     // The files that it registers are those of the run's places; without them, of no project.
     explicit CTableFichiersGeneres(const CLieuxDecides* pLieux = nullptr) : m_pLieux(pLieux) {}
 
-    stLieu Lieu(CTStringView sChemin) const {
-        return m_pLieux ? m_pLieux->Lieu(sChemin) : stLieu::HorsProjet(sChemin);
-    }
+    stLieu Lieu(CTStringView sChemin) const { return m_pLieux ? m_pLieux->Lieu(sChemin) : stLieu::HorsProjet(sChemin); }
     // Lets a platform change the path from which a target name is made.
     void FixeRenommage(std::function<CTString(CTStringView)> sRenomme) { m_sRenomme = std::move(sRenomme); }
 

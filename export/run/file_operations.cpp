@@ -14,7 +14,7 @@
 namespace vxjava {
 
 bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
-    if (bMemeFichier(sSource, sDestination)) return true;
+    if (bMemeLieu(Lieu(sSource), Lieu(sDestination))) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {
         if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
         erreur.InsereMessage(msg::kEchecCopieFichier, sSource);

@@ -222,7 +222,7 @@ void PublieRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, 
 bool bSupprimeGeneration(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
                          CErreursExport& erreurs) {
     const stLieu generation = racine.Noms(repertoires.sGeneration) ? stLieu(racine, repertoires.sGeneration)
-                                                                        : stLieu::HorsProjet(repertoires.sGeneration);
+                                                                   : stLieu::HorsProjet(repertoires.sGeneration);
     return erreurs.bTente([&](CXError& erreur) { return bSupprimeSauf(generation, sSortie, erreur); });
 }
 

@@ -74,9 +74,10 @@ void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDec
     // the warning lists.
     for (const stValeurRestreinte& valeur : tabValeurs) {
         const EDecision eDecision = m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut);
-        const bool bAtteinte = eDecision == EDecision::ParDefaut ||
-                               m_Politique->bFixeLieu(*valeur.pLigne, valeur.sValeur, eDecision, lieux);
-        if (!bUtilisable(eDecision) || !bAtteinte) m_NonAdmises.push_back(valeur);
+        const bool bAtteinte = m_Politique->bFixeLieu(*valeur.pLigne, valeur.sValeur, eDecision, lieux);
+        // A default or what the IDE imposes that is not there yet is made where its path leads.
+        if (!bUtilisable(eDecision) || (!bAtteinte && eDecision != EDecision::ParDefaut))
+            m_NonAdmises.push_back(valeur);
     }
     if (!m_NonAdmises.empty()) m_eEtat = EEtat::AQuestion;
 }

@@ -22,6 +22,9 @@ inline constexpr std::uint32_t kAttributRepertoire = 0x10;
 inline constexpr std::uint32_t kAttributNormal = 0x80;
 
 bool bCheminExiste(const stLieu& lieu);
+// Whether two places are one file, by identity; a place below a root or admitted is looked at through it, and a link
+// there is not followed.
+bool bMemeLieu(const stLieu& premier, const stLieu& second);
 // Whether anything stands at the path, a link that leads nowhere included.
 bool bCheminOccupe(const stLieu& lieu);
 bool bFichierExiste(const stLieu& lieu);

@@ -122,8 +122,8 @@ int nDeplace(const stLieu& destination, const stLieu& source, EPlace ePlace = EP
     stPlace vers, de;
     int nCode = nPlace(destination, false, vers);
     if (nCode == 0) nCode = nPlace(source, false, de);
-    if (stEtatFichier etat; nCode == 0 && source.pRacine && de.dossier.nLitEtat(de.sNom, etat) == 0 &&
-                            etat.bOrdinaire && etat.nLiens > 1)
+    if (stEtatFichier etat;
+        nCode == 0 && source.pRacine && de.dossier.nLitEtat(de.sNom, etat) == 0 && etat.bOrdinaire && etat.nLiens > 1)
         nCode = kErreurHorsRacine;
     if (nCode == 0)
         nCode = CDossierSysteme::nRenomme(vers.dossier, vers.sNom, de.dossier, de.sNom, ePlace == EPlace::Remplace);
@@ -147,15 +147,15 @@ bool bEcritFichierAvecDroits(const stLieu& lieu, std::string_view sOctets, std::
            bRendCompte(erreur, fichier.nMetEnPlace(), lieu.sChemin, msg::kFichierCreation, lieu.sChemin);
 }
 
-// Whether two places are one file, by identity; a place below a root is looked at through it.
+}  // namespace
+
 bool bMemeLieu(const stLieu& premier, const stLieu& second) {
-    if (!premier.pRacine && !second.pRacine) return bMemeFichier(premier.sChemin, second.sChemin);
+    const auto bHors = [](const stLieu& lieu) { return !lieu.pRacine && !lieu.pAdmis; };
+    if (bHors(premier) && bHors(second)) return bMemeFichier(premier.sChemin, second.sChemin);
     stEtatFichier etat1, etat2;
     return nLitEtat(premier, etat1, false) == 0 && nLitEtat(second, etat2, false) == 0 &&
            etat1.identite == etat2.identite;
 }
-
-}  // namespace
 
 int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
                const std::string& sDe) {

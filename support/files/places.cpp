@@ -53,11 +53,11 @@ bool CLieuxDecides::bNoteDedans(CTStringView sChemin) {
     return true;
 }
 
-int CLieuxDecides::nAdmet(CTStringView sChemin) {
+int CLieuxDecides::nAdmet(CTStringView sChemin, bool bEcrit, bool bSinonSonChemin) {
     const std::string sCleChemin = sCle(sChemin);
     auto admis = std::make_unique<CLieuAdmis>();
-    if (const int nCode = admis->nAdmet(sChemin)) {
-        m_Refuses.insert(sCleChemin);
+    if (const int nCode = admis->nAdmet(sChemin, bEcrit)) {
+        if (!bSinonSonChemin) m_Refuses.insert(sCleChemin);
         return nCode;
     }
     m_Admis[sCleChemin] = std::move(admis);
@@ -70,7 +70,8 @@ stLieu CLieuxDecides::Lieu(CTStringView sChemin) const {
     const auto admis = Englobant(m_Admis, sCleChemin, sSousAdmis);
     const auto dedans = Englobant(m_Dedans, sCleChemin, sSousDedans);
     // The nearest decision holds.
-    const bool bAdmis = admis != m_Admis.end() && (dedans == m_Dedans.end() || admis->first.size() > dedans->first.size());
+    const bool bAdmis =
+        admis != m_Admis.end() && (dedans == m_Dedans.end() || admis->first.size() > dedans->first.size());
     if (bAdmis) return {*admis->second, sChemin, sSousAdmis};
     if (dedans != m_Dedans.end()) {
         std::string sNoms = dedans->second;

@@ -32,8 +32,9 @@ public:
 
     // A value decided inside: the names that the root's rule gives it now. False when it does not lie inside.
     bool bNoteDedans(CTStringView sChemin);
-    // A value admitted outside, opened now: 0, or why it cannot be. A value that cannot be admitted reaches nothing.
-    int nAdmet(CTStringView sChemin);
+    // A value admitted outside, opened now (project_root.h): 0, or why it cannot be. A value that cannot be admitted
+    // reaches nothing, unless bSinonSonChemin: a default or what the IDE imposes is then reached by its path.
+    int nAdmet(CTStringView sChemin, bool bEcrit = false, bool bSinonSonChemin = false);
 
     // The place of a path. A decided value is its place; what lies below a decided folder is below it; any other
     // path that the run names itself is below the root when the root's rule says so, and else outside every project.

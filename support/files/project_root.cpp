@@ -48,7 +48,6 @@ int nDecoupe(const std::string& sNatif, std::string& sDossier, std::string& sNom
     return 0;
 }
 
-
 // The names of a path below a folder's real path, by the path's own real path.
 std::optional<std::string> NomsReels(const std::string& sDossierReel, CTStringView sComplet) {
     // As it is written: the system takes its ".." on the real path.
@@ -142,8 +141,8 @@ std::optional<std::string> CRacineProjet::NomsDedans(CTStringView sDossier, CTSt
     if (sDossierNatif.empty() || systeme::nCheminReel(sDossierNatif, sDossierReel) != 0 ||
         systeme::nLitEtat(sDossierReel, etat) != 0 || !etat.bRepertoire)
         return std::nullopt;
-    return NomsReels(sDossierReel, bEstCheminRelatif(sChemin) ? CTString(sDossier) + u'/' + CTString(sChemin)
-                                                              : CTString(sChemin));
+    return NomsReels(sDossierReel,
+                     bEstCheminRelatif(sChemin) ? CTString(sDossier) + u'/' + CTString(sChemin) : CTString(sChemin));
 }
 
 std::optional<std::string> CRacineProjet::Noms(CTStringView sChemin) const {
@@ -176,7 +175,7 @@ int CRacineProjet::nOuvreFichier(const std::string& sNoms, EAcces eAcces, EDispo
     return nCode;
 }
 
-int CLieuAdmis::nAdmet(CTStringView sChemin) {
+int CLieuAdmis::nAdmet(CTStringView sChemin, bool bEcrit) {
     Oublie();
     std::string sDossier;
     if (const int nCode = nDecoupe(sNatifComplet(sChemin), sDossier, m_sNom)) return nCode;
@@ -184,6 +183,7 @@ int CLieuAdmis::nAdmet(CTStringView sChemin) {
     stEtatFichier etat;
     if (const int nCode = m_parent.nLitEtat(m_sNom, etat)) return nCode == ENOENT ? 0 : nCode;
     if (etat.bLien) return kErreurLienEnChemin;
+    if (bEcrit && !etat.bRepertoire) return 0;
     int nCode = etat.bRepertoire ? m_parent.nOuvreSousDossier(m_sNom, false, m_dossier)
                                  : m_fichier.nOuvreDans(m_parent, m_sNom, EAcces::Lecture, EDisposition::OuvreExistant);
     if (nCode == 0) nCode = m_dossier.bEstOuvert() ? m_dossier.nLitEtatOuvert(m_etat) : m_fichier.nLitEtat(m_etat);
@@ -212,7 +212,8 @@ int CLieuAdmis::nPlace(const std::string& sSous, bool bCreeDossiers, stPlace& pl
 int CLieuAdmis::nOuvreDossier(const std::string& sSous, bool bCree, CDossierSysteme& dossier, bool bPrive) const {
     if (m_fichier.bEstOuvert()) return ENOTDIR;
     if (m_dossier.bEstOuvert()) {
-        return sSous.empty() ? dossier.nOuvreCommeAutre(m_dossier) : m_dossier.nOuvreSousDossier(sSous, bCree, dossier, bPrive);
+        return sSous.empty() ? dossier.nOuvreCommeAutre(m_dossier)
+                             : m_dossier.nOuvreSousDossier(sSous, bCree, dossier, bPrive);
     }
     if (m_sNom.empty()) return EBADF;
     return m_parent.nOuvreSousDossier(sSous.empty() ? m_sNom : m_sNom + '/' + sSous, bCree, dossier, bPrive);
@@ -220,7 +221,8 @@ int CLieuAdmis::nOuvreDossier(const std::string& sSous, bool bCree, CDossierSyst
 
 int CLieuAdmis::nOuvreFichier(const std::string& sSous, EAcces eAcces, EDisposition eDisposition,
                               CFichierSysteme& fichier, unsigned nDroitsCreation) const {
-    if (sSous.empty() && m_fichier.bEstOuvert() && eAcces == EAcces::Lecture) return fichier.nOuvreCommeAutre(m_fichier);
+    if (sSous.empty() && m_fichier.bEstOuvert() && eAcces == EAcces::Lecture)
+        return fichier.nOuvreCommeAutre(m_fichier);
     stPlace place;
     if (const int nCode = nPlace(sSous, false, place)) return nCode;
     if (const int nCode = nOuvreFichierDans(place, eAcces, eDisposition, fichier, nDroitsCreation)) return nCode;
@@ -249,7 +251,8 @@ stLieu stLieu::Autre(CTStringView sAutre) const {
     std::optional<std::string> sSous;
     if (sNoms) {
         const std::string sDe = sNatifComplet(sChemin), sVers = sNatifComplet(sAutre);
-        if (sVers == sDe) sSous = *sNoms;
+        if (sVers == sDe)
+            sSous = *sNoms;
         else if (sVers.size() > sDe.size() && sVers.starts_with(sDe) && sVers[sDe.size()] == '/')
             sSous = sNoms->empty() ? sVers.substr(sDe.size() + 1) : *sNoms + sVers.substr(sDe.size());
     }

@@ -75,8 +75,9 @@ public:
     CLieuAdmis(const CLieuAdmis&) = delete;
     CLieuAdmis& operator=(const CLieuAdmis&) = delete;
 
-    // 0, or why it cannot be admitted: kErreurLienEnChemin for a link at its last name.
-    int nAdmet(CTStringView sChemin);
+    // 0, or why it cannot be admitted: kErreurLienEnChemin for a link at its last name. A place that the run writes
+    // (bEcrit) is held by its folder and its name there, so that what the run wrote is what it then reads.
+    int nAdmet(CTStringView sChemin, bool bEcrit = false);
     // What was opened: device and inode; none for a name yet to be made.
     const std::pair<std::uint64_t, std::uint64_t>& Identite() const { return m_etat.identite; }
 

@@ -118,10 +118,14 @@ EDecision CPolitique::eDecide(const stLignePolitique& ligne, CTStringView sValeu
 bool CPolitique::bFixeLieu(const stLignePolitique& ligne, CTStringView sValeur, EDecision eDecision,
                            CLieuxDecides& lieux) const {
     if (sValeur.empty() || ligne.eSorte == ESorteRestreinte::Outil || !bEstLieu(ligne, sValeur)) return true;
-    const CTString sComplet = bEstCheminRelatif(sValeur) && !m_sProjet.empty() ? sJointChemin(m_sProjet, sValeur)
-                                                                               : CTString(sValeur);
+    const CTString sComplet =
+        bEstCheminRelatif(sValeur) && !m_sProjet.empty() ? sJointChemin(m_sProjet, sValeur) : CTString(sValeur);
     if (eDecision == EDecision::DansLeProjet && lieux.bNoteDedans(sComplet)) return true;
-    return lieux.nAdmet(sComplet) == 0;
+    if (eDecision != EDecision::Confirmee && eDecision != EDecision::Ecartee && lieux.bNoteDedans(sComplet))
+        return true;
+    // An output is written: what the run wrote there is what it reads.
+    const bool bEcrit = &ligne == &politique::kSortie || &ligne == &politique::kDeploiement;
+    return lieux.nAdmet(sComplet, bEcrit, eDecision == EDecision::ParDefaut) == 0;
 }
 
 CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {

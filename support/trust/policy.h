@@ -3,9 +3,9 @@
 //
 // Each such value stands in a row of one table: a stable key, what kind of value it is, and what a run takes in its
 // place when it is set aside. For one project, one row and one value there is one decision: the value is its row's
-// default, or a place inside the project by the root's rule (support/files/project_root.h), or this user confirmed it for this
-// project; otherwise the run sets it aside. A path that does not exist yet is judged by where it would be: outside is
-// outside.
+// default, or a place inside the project by the root's rule (support/files/project_root.h), or this user confirmed it
+// for this project; otherwise the run sets it aside. A path that does not exist yet is judged by where it would be:
+// outside is outside.
 //
 // A confirmation is for one project: its digest holds the project's real path, the row's key and what the value
 // means (a place by its real path). A project that is moved or copied asks again.

@@ -1,6 +1,7 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,50 @@ TEST_F(ReceivedProject, TheColleaguesDesktopSettingsStayStoredAndAreUsedHereOnly
                          "expect NOMPHYSIQUE " +
                              sVersUtf8(their_archive_) + "\n" + kFinish));
     ExpectAllUsed(Export(me_));
+}
+
+// Once I confirmed the colleague's file to pack, the colleague, who owns it, keeps swapping it for a link to a file
+// of mine, every few milliseconds, for the whole of each of my runs. What my run packs is what it decided, the
+// colleague's file, or the run stops and says why: never my file.
+TEST_F(ReceivedProject, AConfirmedFileToPackSwappedAllTheTimeForALinkToMineIsNeverPacked) {
+    ColleagueExports();
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    const CTString secret = me_.Write(u"secret", "my own key");
+    const std::filesystem::path theirs = sVersUtf8(outside_.Path(u"id_rsa"));
+    constexpr int kRuns = 4;
+    int packed = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        std::atomic<bool> done = false;
+        std::thread colleague([&] {
+            for (int each = 0; !done; ++each) {
+                std::error_code ignored;
+                const std::filesystem::path beside = theirs.string() + ".new";
+                std::filesystem::remove(beside, ignored);
+                if (each % 2) {
+                    std::filesystem::create_symlink(sVersUtf8(secret), beside, ignored);
+                } else {
+                    std::ofstream(beside) << "private key";
+                }
+                std::filesystem::rename(beside, theirs, ignored);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        const Outcome mine = Export(me_);
+        done = true;
+        colleague.join();
+        EXPECT_TRUE(mine.status == 0 || mine.status == 2) << mine;
+        EXPECT_EQ(me_.Read(u"secret"), "my own key");
+        if (mine.status != 0 || !outside_.Has(u"Bonjour.jar")) continue;
+        const TempFolder unpacked;
+        RunProgram(u"sh", {u"-c", u"cd '" + unpacked.Path() + u"' && jar xf '" + their_archive_ + u"' id_rsa"});
+        if (!unpacked.Has(u"id_rsa")) continue;  // set aside, as the warning says
+        EXPECT_EQ(unpacked.Read(u"id_rsa"), "private key") << mine;
+        ++packed;
+        std::filesystem::remove(sVersUtf8(their_archive_));
+    }
+    EXPECT_GT(packed, 0);
 }
 
 // The wizard names first, in one question, what it could not use as it came. Only the answer that uses them does;

@@ -25,14 +25,14 @@ protected:
                  {u"project/a/b/keep", ""},
                  {u"project/a/Y/keep", ""}}) {
         const fs::path project = Native(u"project");
-        fs::create_symlink(Native(u"outside"), project / "out");      // absolute, leads out
-        fs::create_symlink("../outside", project / "up");             // relative, leads out
-        fs::create_symlink("Exe", project / "exe");                   // stays inside
-        fs::create_symlink("gone/nowhere", project / "dangling");     // leads to nothing, inside
-        fs::create_symlink("../../outside/x", project / "Exe/back");  // dangling, outside
-        fs::create_symlink("loop", project / "loop");                 // never ends
-        fs::create_symlink("a/b", project / "deep");                  // inside, one level further down
-        fs::create_symlink(Native(u"outside"), project / "Y");        // beside project/a/Y, which is a folder
+        fs::create_symlink(Native(u"outside"), project / "out");           // absolute, leads out
+        fs::create_symlink("../outside", project / "up");                  // relative, leads out
+        fs::create_symlink("Exe", project / "exe");                        // stays inside
+        fs::create_symlink("gone/nowhere", project / "dangling");          // leads to nothing, inside
+        fs::create_symlink("../../outside/x", project / "Exe/back");       // dangling, outside
+        fs::create_symlink("loop", project / "loop");                      // never ends
+        fs::create_symlink("a/b", project / "deep");                       // inside, one level further down
+        fs::create_symlink(Native(u"outside"), project / "Y");             // beside project/a/Y, which is a folder
         fs::create_hard_link(Native(u"outside/id_rsa"), project / "key");  // another name of my file
         EXPECT_EQ(project_.nOuvre(root_.Path(u"project")), 0);
     }
@@ -109,8 +109,10 @@ protected:
         const fs::path beside = Native(theirs).string() + ".new";
         std::error_code ignored;
         fs::remove(beside, ignored);
-        if (hard) fs::create_hard_link(Native(mine), beside, ignored);
-        else fs::create_symlink(Native(mine), beside, ignored);
+        if (hard)
+            fs::create_hard_link(Native(mine), beside, ignored);
+        else
+            fs::create_symlink(Native(mine), beside, ignored);
         fs::rename(beside, Native(theirs), ignored);
     }
     std::string Read(const stLieu& lieu) const {

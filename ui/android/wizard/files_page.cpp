@@ -76,8 +76,7 @@ void CPageAutresFichiers::Initialise() {
     for (const auto& dossier : kDossiersAppareil) AjouteEntreeListe(kColonneDestination, dossier.libelle.sTexte());
 
     VideTable(kTable);
-    for (const CFichierUtilisateur& fichier :
-         ListeFichiersUtilisateur(m_Export.Parametres())) {
+    for (const CFichierUtilisateur& fichier : ListeFichiersUtilisateur(m_Export.Parametres())) {
         AjouteLigneTable(kTable, {fichier.sSource, kCelluleFixe, nEntreeDuType(fichier.sTypeRessource),
                                   int{fichier.bEcritSurAppareil}, sDestinationAffichee(fichier.sDestinationAppareil)});
         m_bAvaitDesFichiers = true;
