@@ -147,9 +147,9 @@ CTString stRepertoires::RendAbsoluDepuisProjet(CTStringView sChemin) const {
 
 CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
     CTString sRelatif;
-    const bool bDansLeProjet = !sChemin.empty() && !sAccueil.empty() && !bEstCheminRelatif(sChemin) &&
-                               bEstDansRepertoire(sAccueil, sChemin) && bCheminRelatif(sAccueil, sChemin, sRelatif);
-    return bDansLeProjet ? sRelatif : CTString(sChemin);
+    const bool bDedans = !sChemin.empty() && !sAccueil.empty() && !bEstCheminRelatif(sChemin) &&
+                         bEstDansRepertoire(sAccueil, sChemin) && bCheminRelatif(sAccueil, sChemin, sRelatif);
+    return bDedans ? sRelatif : CTString(sChemin);
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

@@ -232,8 +232,8 @@ bool CTableTexteMultilangue::bEstLegende(CTStringView sTable, int nLigne) {
 std::uint32_t CTableTexteMultilangue::nLangueLigne(CTStringView sTable, int nLigne, const CListeLangue& langues) {
     std::ptrdiff_t nRang = nLigne;  // from 1; with no more rows than languages, there are no captions
     if (nNombreLignesTable(sTable) > std::ssize(langues)) {
-        const auto bAtteint = [&](const stBloc& bloc) { return bloc.nLegende <= nLigne; };
-        nRang = bAvecMarques(sTable) ? std::ranges::count_if(LitBlocs(sTable), bAtteint) : nLigne / kLignesParLangue;
+        const auto bAvant = [&](const stBloc& bloc) { return bloc.nLegende <= nLigne; };
+        nRang = bAvecMarques(sTable) ? std::ranges::count_if(LitBlocs(sTable), bAvant) : nLigne / kLignesParLangue;
     }
     return nRang >= 1 && nRang <= std::ssize(langues) ? langues[nRang - 1].nLangue : kLangueAucune;
 }
