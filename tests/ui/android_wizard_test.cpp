@@ -110,6 +110,9 @@ TEST(AndroidWizard, OtherFilesShowCaptionsAndStoreKeys) {
         set COL_Fichier[2] b.txt
         click SUIVANT
         expect message "'two words' contient le caractère ' '"
+        set COL_Type[2] polices-é          # an Android resource folder holds ASCII only
+        click SUIVANT
+        expect message "'polices-é' contient le caractère 'é'"
         set COL_Type[2] " Raw-EN "
         add TABLE_AutreFichiers c.db 1 1 1 "<Répertoire BDD>\\old"
         click SUIVANT
