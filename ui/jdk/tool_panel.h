@@ -2,7 +2,7 @@
 // window variables that hold the tool, its option texts and their defaults.
 //
 // The option texts follow other settings, such as the name of the archive, so a panel is often refreshed.
-// A refresh never overwrites what the user has changed and the panel has not stored yet.
+// A refresh never overwrites a text that the user has changed and the panel has not stored yet.
 #pragma once
 
 #include <functional>
