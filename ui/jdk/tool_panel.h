@@ -50,8 +50,8 @@ public:
     // chose the custom entry and left it so. While the combo says custom, what the panel shows counts, with the edits
     // that it has not stored yet, so that they outlive a Finish from the open panel.
     void ActualiseChoix();
-    // Whether the panel shows the default tool and options. A tool named as the default is, case and accents aside,
-    // may count as the default.
+    // Whether the panel shows the default tool and options. With SansCasse, a tool named as the default is, case and
+    // accents aside, is the default.
     enum class EOutil { Exact, SansCasse };
     bool bAfficheParDefaut(EOutil eOutil = EOutil::Exact) const;
 
