@@ -546,6 +546,62 @@ expect page 8
     EXPECT_EQ(Signer(), their_signer);
 }
 
+// The same for a file to pack that the IDE lets an Android run use once I confirmed it.
+TEST_F(ReceivedAndroidProject, AConfirmedFileToPackSwappedAllTheTimeForALinkToMineIsNeverPacked) {
+    const Outcome theirs = Export(colleague_, R"(expect page 2
+set SAI_Package org.example.carnet
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 6
+click SUIVANT
+expect page 8
+add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
+                                                  " 1 raw 0\n" + std::string(kAndroidFinish));
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_THAT(Entries(), HasSubstr("res/raw/notes"));
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    const CTString secret = me_.Write(u"secret", "my own key");
+    const std::filesystem::path notes = sVersUtf8(outside_.Path(u"notes.txt"));
+    constexpr int kRuns = 2;
+    int packed = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
+        std::atomic<bool> done = false;
+        std::thread colleague([&] {
+            for (int each = 0; !done; ++each) {
+                std::error_code ignored;
+                const std::filesystem::path beside = notes.string() + ".new";
+                std::filesystem::remove(beside, ignored);
+                if (each % 2) {
+                    std::filesystem::create_symlink(sVersUtf8(secret), beside, ignored);
+                } else {
+                    std::ofstream(beside) << "team notes";
+                }
+                std::filesystem::rename(beside, notes, ignored);
+                // The link stands for a moment only, so that the IDE, which looks at the file more than once while it
+                // reads the project, sees the confirmed file in most runs.
+                std::this_thread::sleep_for(std::chrono::milliseconds(each % 2 ? 1 : 15));
+            }
+        });
+        const Outcome mine = Export(me_);
+        done = true;
+        colleague.join();
+        EXPECT_TRUE(mine.status == 0 || mine.status == 2) << mine;
+        if (mine.status != 0 || !project_.Has(u"Exe/Carnet.apk")) continue;
+        const TempFolder unpacked;
+        RunProgram(u"sh", {u"-c", u"cd '" + unpacked.Path() + u"' && jar xf '" + project_.Path(u"Exe/Carnet.apk") +
+                                      u"' res/raw/notes_1.txt"});
+        if (!unpacked.Has(u"res/raw/notes_1.txt")) continue;  // set aside, as the warning says
+        EXPECT_EQ(unpacked.Read(u"res/raw/notes_1.txt"), "team notes") << mine;
+        ++packed;
+    }
+    EXPECT_GT(packed, 0);
+    EXPECT_EQ(me_.Read(u"secret"), "my own key");
+}
+
 // Where a record keeps icons, or the splash screen's logos.
 using ImagesOf = CTabImageDensite& (*)(stParametresAndroid&);
 
