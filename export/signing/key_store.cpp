@@ -17,10 +17,10 @@
 namespace vxjava {
 namespace {
 
-// A store that the run decided, inside the project or admitted outside, reaches a tool only as a private copy made
-// through that place: the tool never follows its path.
+// A store below the project reaches a tool only as a private copy made through the root: the tool never follows
+// its path there.
 bool bAtteintParLeRun(const stLieu& lieu) {
-    return lieu.pRacine != nullptr || lieu.pAdmis != nullptr;
+    return lieu.pRacine != nullptr;
 }
 
 constexpr size_t kLongueurMinMotDePasse = 6;
