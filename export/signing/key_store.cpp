@@ -161,7 +161,7 @@ bool CSignature::bVerifieSignature(CTStringView sFichier, CTStringView sMotDePas
 // A link that leads out of the project, or a file that has other names: either may be another project's store.
 bool CSignature::bFichierClesParDefautHorsDuProjet() const {
     const CTString sFichier = pszGetFichierCles(true);
-    if (!bCheminExiste(m_Export.Fichiers().Lieu(sFichier)) ||
+    if (!bCheminExiste(stLieu::HorsProjet(sFichier)) ||
         sCheminComplet(sFichier) != sCheminComplet(pszGetFichierClesParDefaut()))
         return false;
     return !m_Export.Racine().Dedans(sFichier);
