@@ -145,15 +145,6 @@ stReglagesJava CExportJavaBase::ReglagesJavaAEcrire() const {
     return reglages;
 }
 
-// Only the level of the default compiler options comes from the settings; the other values of commands are checked
-// where they are set (the key's alias, the package), or are paths, which each take one argument.
-void CExportJavaBase::VerifieValeursDeCommande() {
-    if (const auto sNiveau = m_Jdk.NiveauJavaRefuse(); sNiveau && m_ParametresJava.sOptionsCompilation.empty()) {
-        Erreurs().Avertit(msg::kValeurRefusee, msg::kValeurNiveauJava(), *sNiveau, msg::kGenreNiveauJava(),
-                          COutilsJdk::kNiveauJavaParDefaut);
-    }
-}
-
 // A parameter that the IDE imposed and that was refused has left its error: the run must not go on with another.
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {
     if (!Erreurs().Erreur().bEstVide()) {
