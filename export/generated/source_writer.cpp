@@ -63,10 +63,15 @@ CTString EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomC
 
 bool bEcritCopiesSource(CExportGen& exporteur, const stCopiesSource& copies, std::string_view octets) {
     COperationsFichiers& fichiers = exporteur.Fichiers();
-    if (!copies.sDebug.empty()) {
-        exporteur.Erreurs().Facultatif([&] { fichiers.bEcritFichier(copies.sDebug, octets); });
+    const auto bEcritDebug = [&] { return copies.sDebug.empty() || fichiers.bEcritFichier(copies.sDebug, octets); };
+    // Without a compile copy, the debug copy is all that the run makes.
+    bool bEcrit = true;
+    if (copies.sCompilation.empty()) {
+        bEcrit = bEcritDebug();
+    } else {
+        exporteur.Erreurs().Facultatif(bEcritDebug);
+        bEcrit = fichiers.bEcritFichier(copies.sCompilation, octets);
     }
-    const bool bEcrit = copies.sCompilation.empty() || fichiers.bEcritFichier(copies.sCompilation, octets);
     exporteur.Etat().bSourcePerdue |= !bEcrit;
     return bEcrit;
 }

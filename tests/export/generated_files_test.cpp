@@ -55,7 +55,8 @@ TEST(SourceWriter, WritesOnlyTheDebugCopyUnlessTheRunCompilesAndNeverTheUsersOwn
     EXPECT_FALSE(bEcritSourceGenere(*desktop, u"B", u"x"));
     EXPECT_THAT(desktop.TakeError().sFormate(), HasText(u"B.java"));
 
-    // The outcome of the debug copy does not matter: the compile folder's copy is written all the same.
+    // When the run compiles, the outcome of the debug copy does not matter: the compile copy is written all the same.
+    // Alone, the debug copy is what the run makes.
     home.Write(u"plain", "");
     desktop->Reglages().sDebugOutDir = home.Path(u"plain/debug");
     desktop->Etat().bSourcePerdue = false;
@@ -64,6 +65,9 @@ TEST(SourceWriter, WritesOnlyTheDebugCopyUnlessTheRunCompilesAndNeverTheUsersOwn
     EXPECT_TRUE(desktop.TakeError().bEstVide());
     EXPECT_THAT(desktop.warnings(), HasText(home.Path(u"plain/debug")));
     EXPECT_FALSE(desktop->Etat().bSourcePerdue);
+    desktop->Etat().bCompile = false;
+    EXPECT_FALSE(bEcritSourceGenere(*desktop, u"D", u"x"));
+    EXPECT_THAT(desktop.TakeError().sFormate(), HasText(home.Path(u"plain/debug")));
 }
 
 // The thread stops at a failure, and the generator's thread takes over: it makes the missing compile folder before the
