@@ -93,7 +93,7 @@ std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
         tabValeurs.push_back({&ligne, sChoix, sChoix, choix.bParDefaut()});
     };
     const auto Options = [&](const stLignePolitique& ligne, const CTString& sOptions,
-                             std::initializer_list<CTString> tabDefauts) {
+                             const std::vector<CTString>& tabDefauts) {
         const bool bParDefaut = sOptions.empty() || std::ranges::find(tabDefauts, sOptions) != tabDefauts.end();
         // Options are known by their text, with no secret in it.
         const CTString sAffichees = sOptionsSansSecrets(sOptions);
@@ -102,7 +102,7 @@ std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
 
     Lieu(kSortie, Sortie().sChemin, m_bSortieImposee);
     Outil(kCompilateur, m_Jdk.Compilateur(), java.sCompilateur);
-    Options(kOptionsCompilation, java.sOptionsCompilation, {m_Jdk.pszGetOptionsCompilationParDefaut()});
+    Options(kOptionsCompilation, java.sOptionsCompilation, m_Jdk.OptionsDesNiveaux());
     Outil(kExtracteur, m_Jdk.OutilExtraction(), java.sOutilExtraction);
     Options(kOptionsExtraction, java.sOptionsExtraction, {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
     Outil(kOutilCle, m_Jdk.OutilCle(), java.sOutilCle);

@@ -159,6 +159,12 @@ CTString COutilsJdk::pszGetOptionsCompilationParDefaut() const {
     return ConstruitOptionsCompilation(kNiveauJavaParDefaut);
 }
 
+std::vector<CTString> COutilsJdk::OptionsDesNiveaux() const {
+    std::vector<CTString> tabOptions;
+    for (const CTStringView sNiveau : kNiveauxJava) tabOptions.push_back(ConstruitOptionsCompilation(sNiveau));
+    return tabOptions;
+}
+
 CTString COutilsJdk::pszGetOptionsCompilation() const {
     return sChoixOuDefaut(m_Parametres.sOptionsCompilation, pszGetOptionsCompilationParDefaut());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "export/jdk/discovery.h"
 #include "export/jdk/java_settings.h"
@@ -41,6 +42,8 @@ private:
 class COutilsJdk {
 public:
     static constexpr CTStringView kNiveauJavaParDefaut = u"1.5";
+    // Those that the compile-options window offers, the default first.
+    static constexpr CTStringView kNiveauxJava[] = {kNiveauJavaParDefaut, u"1.6", u"1.7"};
     static constexpr CTStringView kOptionsExtractionParDefaut = u" xf ";
 
     COutilsJdk(stParametresJava& parametres, const stReglagesIDE& reglages, CErreursExport& erreurs,
@@ -67,6 +70,8 @@ public:
     CTString ConstruitOptionsCompilation(CTStringView sNiveau) const;
     // Those of the default level, whatever level is stored.
     CTString pszGetOptionsCompilationParDefaut() const;
+    // Those that the window builds, one for each of its levels: a user who chooses one of them names no program.
+    std::vector<CTString> OptionsDesNiveaux() const;
     CTString pszGetOptionsCompilation() const;
     void SetOptionsCompilation(CTStringView sOptions);
     // The options of a compilation: the user's own line, split, or the default ones, each value an argument of its

@@ -667,6 +667,16 @@ TEST_F(DesktopExport, AStoredJavaLevelRunsNothingInTheCompiler) {
         EXPECT_EQ(Java(archive).output, "bonjour\n");
         EXPECT_EQ(StoredJava().sNiveauJava, level);
     }
+
+    // The options that the compile-options window builds for one of its levels name no program: a received project's
+    // are used as they are.
+    environment = {{u"XDG_DATA_HOME", me.Path()}};
+    exporter->ParametresJava().sOptionsCompilation = exporter->Jdk().ConstruitOptionsCompilation(u"1.7");
+    SaveSettings();
+    const Outcome leveled = Export(u"application", {u"--set", u"KeepSourceFiles=1"});
+    ASSERT_EQ(leveled.status, 0) << leveled;
+    EXPECT_THAT(leveled.output, Not(HasSubstr("Options de compilation")));
+    EXPECT_THAT(home.Read(u"Java/Compile/Compile.bat"), HasSubstr("-source 1.7 -target 1.7 -classpath"));
 }
 
 TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
