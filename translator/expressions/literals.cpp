@@ -35,7 +35,9 @@ char16_t cPrend(CTStringView& sTexte, CTStringView sCaracteres) {
 template <class Entier>
 Entier nNombreEnTete(CTStringView sTexte) {
     using Limites = std::numeric_limits<Entier>;
-    sTexte = sRogneDebut(sTexte);
+    // The blanks that the C library skips in front of a number.
+    constexpr CTStringView kBlancsDevantNombre = u" \t\n\v\f\r";
+    sTexte = sRogneDebut(sTexte, kBlancsDevantNombre);
     const bool bNegatif = cPrend(sTexte, u"+-") == u'-';
     const CTStringView sChiffres = sPrendChiffres(sTexte);
     if (sChiffres.empty()) return 0;
