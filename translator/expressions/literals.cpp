@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/code_pages.h"
+#include "support/text/conversions.h"
 #include "support/text/format.h"
 #include "support/values/any.h"
 
@@ -35,8 +36,6 @@ char16_t cPrend(CTStringView& sTexte, CTStringView sCaracteres) {
 template <class Entier>
 Entier nNombreEnTete(CTStringView sTexte) {
     using Limites = std::numeric_limits<Entier>;
-    // The blanks that the C library skips in front of a number.
-    constexpr CTStringView kBlancsDevantNombre = u" \t\n\v\f\r";
     sTexte = sRogneDebut(sTexte, kBlancsDevantNombre);
     const bool bNegatif = cPrend(sTexte, u"+-") == u'-';
     const CTStringView sChiffres = sPrendChiffres(sTexte);
