@@ -85,7 +85,6 @@ bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {
     } else if (!bLitParametresBureau(*this, parametres)) {
         return false;
     }
-    AppliqueContexteGeneration();
     return true;
 }
 
