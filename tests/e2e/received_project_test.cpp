@@ -253,6 +253,34 @@ TEST_F(ReceivedProject, AValueTypedOnAPageIsStoredEvenWhereItIsWhatThePagePropos
     ExpectNothingOutside(next);
 }
 
+// Each control bound to a row marks what the user sets there as theirs: it is stored over the colleague's value,
+// while the rows that the user left alone keep what the colleague stored.
+TEST_F(ReceivedProject, WhatIsSetInEachBoundControlIsStoredOverTheColleaguesValue) {
+    ColleagueExports();
+    const std::string mine = sVersUtf8(project_.Write(u"notes.txt", "mine"));
+    const std::string their_file = sVersUtf8(outside_.Path(u"id_rsa"));
+    const struct {
+        std::string page_4, page_7, stored, replaced, kept;
+    } cases[] = {
+        {"set NOMPHYSIQUE Mine.jar\n", {}, "Mine.jar", sVersUtf8(their_archive_), their_file},
+        {{}, "add TABLE_AutreJAR " + mine + " 2\n", "notes.txt", their_file, sVersUtf8(their_archive_)},
+    };
+    const std::string record = project_.Read(u".vxhost/java.settings");
+    for (const auto& [page_4, page_7, stored, replaced, kept] : cases) {
+        project_.Write(u".vxhost/java.settings", record);
+        const Outcome outcome = Export(me_,
+                                       "answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\n"
+                                       "click SUIVANT\nexpect page 4\n" +
+                                           page_4 + "click SUIVANT\nclick SUIVANT\nexpect page 7\n" + page_7 +
+                                           "click SUIVANT\nexpect page 18\nclick SUIVANT\nclick TERMINER\n"
+                                           "expect window ResultatCreationArchiveJAVA\nclick OK\n"
+                                           "expect message \"s'est bien passée\"\nanswer Terminer\n");
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        const std::string written = project_.Read(u".vxhost/java.settings");
+        EXPECT_THAT(written, AllOf(HasSubstr(stored), Not(HasSubstr(replaced)), HasSubstr(kept))) << stored;
+    }
+}
+
 // A confirmation names its project: a copy of the project elsewhere, with the same record, asks again.
 TEST_F(ReceivedProject, ValuesConfirmedForOneProjectAreSetAsideInAnotherThatHoldsThem) {
     ColleagueExports();
