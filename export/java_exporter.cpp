@@ -198,8 +198,7 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
     if (imposes.nDrapeauVersion) identite.bDrapeauVersion = *imposes.nDrapeauVersion == 1;
     if (const auto& sNom = imposes.sNomSortie) {
         // A received output that the run may not use lends it no folder.
-        const CTString sActuel =
-            decision.bAdmise(politique::kSortie) ? Sortie().sChemin : SortieParDefaut().sChemin;
+        const CTString sActuel = decision.bAdmise(politique::kSortie) ? Sortie().sChemin : SortieParDefaut().sChemin;
         const CTString sChemin =
             sDossierDe(*sNom).empty() ? sDossierDe(sActuel) + *sNom + sExtensionDe(sActuel) : CTString(*sNom);
         // Checked as a name typed in the wizard is; a refused one leaves its error, which ends the run.

@@ -123,8 +123,7 @@ bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& command
     // The wildcards stay in what is shown, or one line would name every source of the project.
     const CCommande adaptee = Adaptee(eOutil, commande);
     const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
-    const stSortieOutil sortie =
-        Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite(), sTemporaires());
+    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite(), sTemporaires());
     return bConclut(adaptee, sortie, sortie.bReussi(), sCause);
 }
 

@@ -141,8 +141,8 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     // A confirmation kept where it confirms nothing would be reported as made.
     CDossierSysteme dossier;
     CTString sEchec;
-    if (!bRendCompte(erreur, nOuvreDossierPersonnel(sRepertoireProfil, dossier, sEchec), sEchec,
-                     msg::kFichierOuverture, sEchec))
+    if (!bRendCompte(erreur, nOuvreDossierPersonnel(sRepertoireProfil, dossier, sEchec), sEchec, msg::kFichierOuverture,
+                     sEchec))
         return false;
     // Held until the new list is in place; the system lets it go if the process dies.
     const CTString sVerrou = sJointChemin(sDossierDe(sFichier), sDepuisUtf8(kNomVerrou));
