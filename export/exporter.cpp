@@ -114,9 +114,14 @@ CTString CExportGen::sSortieProposee() const {
     return sProposee == m_Etat.sProjet ? Concatene(sProposee, m_Plateforme.sExtension) : sProposee;
 }
 
+// A record is read, then decided, and only then used: what the IDE imposes comes after the decision.
 bool CExportGen::bOuvreParametres(CVXBuffer* pParametres) {
     if (bInitGeneration(m_Etat.eType) &&
         (!pParametres || bChargeParametres(*pParametres) || m_Erreurs.bEchec(msg::kParametresIllisibles))) {
+        if (pParametres) {
+            RetientStockes();
+            AppliqueContexte(DecideValeursRestreintes());
+        }
         return true;
     }
     AfficheErreurs();

@@ -175,9 +175,15 @@ protected:
     // a place, and what takes its place when the run sets it aside.
     std::vector<stValeurRestreinte> ValeursRestreintes() override { return {}; }
     void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
-    // Once the settings are read and the IDE's own overrides applied: the policy decides each restricted value of
-    // the run's settings for this project and this user.
-    void DecideValeursRestreintes();
+    // Once a record is read, before anything of it is used: the policy decides each restricted value of the run's
+    // settings for this project and this user, and only then does the IDE impose what it imposes.
+    const CDecisionRecue& DecideValeursRestreintes();
+    // Each platform keeps its own part of the stored settings, as the record was read.
+    virtual void RetientStockes() {}
+    // What the IDE imposes for this run, over what the record holds.
+    virtual void AppliqueContexte(const CDecisionRecue& /*decision*/) {}
+    // The IDE imposed the row's value: the record's is neither asked about nor set aside.
+    void ImposeValeur(const stLignePolitique& ligne) { m_Recus.Impose(ligne); }
     // Whether the record holds the row as it is stored: the run set it aside, and the user did not set it.
     bool bEcritStockee(const stLignePolitique& ligne) const { return m_Recus.bEcritStockee(ligne); }
     // After bSauveParametres has written the record: what the user set is this user's choice from now on.

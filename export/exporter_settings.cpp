@@ -123,8 +123,8 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 
 // Restricted values.
 
-void CExportGen::DecideValeursRestreintes() {
-    m_Recus.Decide(CPolitique(m_Repertoires.sAccueil, sRepertoireProfil()), m_Plateforme.sNom);
+const CDecisionRecue& CExportGen::DecideValeursRestreintes() {
+    return m_Recus.Decide(CPolitique(m_Repertoires.sAccueil, sRepertoireProfil()), m_Plateforme.sNom);
 }
 
 // A failure to keep a confirmation only means that the next export asks for it again.

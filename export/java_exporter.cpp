@@ -173,15 +173,13 @@ bool CExportJavaBase::bSetSociete(CTStringView sSociete) {
     return m_Signature.bSetFichierCles(sNomFichier + u".jks", false);
 }
 
-void CExportJavaBase::AppliqueContexteGeneration() {
-    RetientStockes();
+void CExportJavaBase::AppliqueContexte(const CDecisionRecue& decision) {
     if (IContexteGeneration* pContexte = pGetApplicationHote()->pGetContexteGeneration()) {
-        AppliqueParametresGeneration(*pContexte);
+        AppliqueParametresGeneration(*pContexte, decision);
     }
-    DecideValeursRestreintes();
 }
 
-void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte) {
+void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte, const CDecisionRecue& decision) {
     const stParametresGeneration& imposes = contexte.Parametres();
     stIdentite& identite = Identite();
     if (imposes.sCopyright) identite.sCopyright = *imposes.sCopyright;
@@ -190,7 +188,8 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
     if (imposes.sDescription) identite.sDescription = *imposes.sDescription;
     if (imposes.nDrapeauVersion) identite.bDrapeauVersion = *imposes.nDrapeauVersion == 1;
     if (const auto& sNom = imposes.sNomSortie) {
-        const CTString sActuel = Sortie().sChemin;
+        // A received output that the run may not use lends it no folder.
+        const CTString sActuel = decision.bAdmise(politique::kSortie) ? Sortie().sChemin : SortieParDefaut().sChemin;
         const CTString sChemin =
             sDossierDe(*sNom).empty() ? sDossierDe(sActuel) + *sNom + sExtensionDe(sActuel) : CTString(*sNom);
         // Checked as a name typed in the wizard is; a refused one leaves its error, which ends the run.
@@ -198,6 +197,7 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
             // This user's own command.
             m_bSortieImposee = true;
             StockeCheminSortie(sChemin);
+            ImposeValeur(politique::kSortie);
         } else {
             contexte.SignaleErreur(Erreurs().Erreur());
         }

@@ -65,25 +65,6 @@ inline const CMessage kConfirmationsIllisibles{
     u"Rendez ce fichier lisible, puis répondez « Les utiliser » à la première question de l'assistant de génération "
     u"sur ce poste, ou lancez « vxhost confirm %4!s! »."};
 
-// The names of the restricted values, in the warning above and in what a confirmation lists.
-inline const CMessage kValeurCompilateur{CMessage::kSansNumero, u"Compilateur"};
-inline const CMessage kValeurOptionsCompilation{CMessage::kSansNumero, u"Options de compilation"};
-inline const CMessage kValeurOutilArchive{CMessage::kSansNumero, u"Outil de création d'archive"};
-inline const CMessage kValeurOptionsArchive{CMessage::kSansNumero, u"Options de l'outil de création d'archive"};
-inline const CMessage kValeurOutilExtraction{CMessage::kSansNumero, u"Outil d'extraction d'archive"};
-inline const CMessage kValeurOptionsExtraction{CMessage::kSansNumero, u"Options de l'outil d'extraction d'archive"};
-inline const CMessage kValeurOutilCle{CMessage::kSansNumero, u"Outil de création de clé"};
-inline const CMessage kValeurCommandeCle{CMessage::kSansNumero, u"Options de l'outil de création de clé"};
-inline const CMessage kValeurFichierCles{CMessage::kSansNumero, u"Fichier de clés"};
-inline const CMessage kValeurOutilSignature{CMessage::kSansNumero, u"Outil de signature"};
-inline const CMessage kValeurOptionsSignature{CMessage::kSansNumero, u"Options de l'outil de signature"};
-inline const CMessage kValeurSortie{CMessage::kSansNumero, u"Fichier généré"};
-inline const CMessage kValeurRepertoireDeploiement{CMessage::kSansNumero, u"Répertoire de déploiement"};
-inline const CMessage kValeurArchiveAIntegrer{CMessage::kSansNumero, u"Archive à intégrer"};
-inline const CMessage kValeurFichierAIntegrer{CMessage::kSansNumero, u"Fichier à intégrer"};
-inline const CMessage kValeurFichierUtilisateur{CMessage::kSansNumero, u"Fichier de l'utilisateur à intégrer"};
-inline const CMessage kValeurIcone{CMessage::kSansNumero, u"Icône de l'application"};
-inline const CMessage kValeurImageSplash{CMessage::kSansNumero, u"Image de l'écran de démarrage"};
 inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     CMessage::kSansNumero,
     u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "

@@ -37,6 +37,9 @@ inline constexpr int kErreurLienEnChemin = 0x10100;         // a link on the way
 // A path that a project's root was asked to reach and that does not lie below it, or a file of a received project
 // that has other names, which may lie anywhere: what is outside is not reached through the root.
 inline constexpr int kErreurHorsRacine = 0x10200;
+// A folder or file of the user's own that another user owns, or that others than its owner can write: what it holds
+// could be anybody's.
+inline constexpr int kErreurPasPersonnel = 0x10300;
 // Each kind of file has a code of its own, so that the words of the code can give its limit.
 int nErreurTropGrand(EGenreFichier eGenre);
 std::optional<EGenreFichier> GenreTropGrand(int nCode);

@@ -65,8 +65,10 @@ void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSort
 }
 
 // A tool that hangs must not hold the export: without a delay of the caller's, the limit applies.
-stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono::milliseconds limite) {
+stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono::milliseconds limite,
+                    CTStringView sTemporaires) {
     commande.sProgramme = sProgrammeInstalle(commande.sProgramme);
+    commande = AvecDossierTemporaire(std::move(commande), sTemporaires);
     stSortieOutil sortie;
     sortie.sOutil = sFichierDe(commande.sProgramme);
     const auto pProcessus = LanceurProcessus().pLance(commande, sortie.erreurLancement);
@@ -115,7 +117,7 @@ CTString stSortieOutil::sCompteRendu(ELignes eLignes) const {
 }
 
 bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {
-    const stSortieOutil sortie = Lance(commande, {}, Limite());
+    const stSortieOutil sortie = Lance(commande, {}, Limite(), sTemporaires());
     return bConclut(commande, sortie, sortie.bReussi() && JugeSortieOutil(sortie.sSortie), sCause);
 }
 
@@ -123,7 +125,7 @@ bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& command
     // The wildcards stay in what is shown, or one line would name every source of the project.
     const CCommande adaptee = Adaptee(eOutil, commande);
     const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
-    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite());
+    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite(), sTemporaires());
     return bConclut(adaptee, sortie, sortie.bReussi(), sCause);
 }
 
@@ -135,7 +137,7 @@ bool CLanceurOutils::bConclut(const CCommande& commande, const stSortieOutil& so
 }
 
 stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurveillance& surveillance) {
-    stSortieOutil sortie = Lance(commande, surveillance, Limite());
+    stSortieOutil sortie = Lance(commande, surveillance, Limite(), sTemporaires());
     TraceCommande(commande, sortie);
     return sortie;
 }
@@ -146,6 +148,12 @@ stSortieOutil CLanceurOutils::LanceOutilJdk(EOutilJdk eOutil, const CCommande& c
 
 std::chrono::milliseconds CLanceurOutils::Limite() const {
     return m_Export.Reglages().delaiOutils;
+}
+
+// The run's own folder, private to this user and on the file system where the results are made.
+CTString CLanceurOutils::sTemporaires() const {
+    const stRepertoires& repertoires = m_Export.Repertoires();
+    return repertoires.bEnCoursDeRun() ? repertoires.sGeneration : CTString();
 }
 
 // The step's own cause would blame its input, when only the time ran out.

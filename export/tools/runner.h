@@ -1,6 +1,7 @@
 // Runs command-line tools for an exporter, with their input closed, and keeps "Trace.log" when the
-// setting "KeepLogCommande" asks for it. No secret of a command reaches the trace or a report. A tool
-// that runs longer than the setting "DelaiOutils" allows is ended, with what it started.
+// setting "KeepLogCommande" asks for it. During a run, a tool keeps its temporary files in the run's own folder. No
+// secret of a command reaches the trace or a report. A tool that runs longer than the setting "DelaiOutils" allows is
+// ended, with what it started.
 #pragma once
 
 #include <chrono>
@@ -60,6 +61,7 @@ public:
 
 private:
     std::chrono::milliseconds Limite() const;
+    CTString sTemporaires() const;
     bool bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi, CTStringView sCause);
     void TraceCommande(const CCommande& commande, const stSortieOutil& sortie);
 

@@ -60,6 +60,8 @@ bool bRenommeFichier(const stLieu& vers, const stLieu& de, CErreurFacultative er
 // A file of a folder held open copied to a new name of another, by the names found on the disk.
 int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
                const std::string& sDe);
+// A file of a folder held open written beside its name, with those rights, then renamed over it.
+int nEcritDans(const CDossierSysteme& dossier, const std::string& sNom, std::string_view sOctets, unsigned nDroits);
 // Moves what one folder held open holds into another, where nothing of that name stands yet; what is there already
 // stays. Across file systems, each file is copied, then deleted.
 void FusionneDans(const CDossierSysteme& vers, const CDossierSysteme& de);

@@ -43,7 +43,8 @@ bool bCreeRepertoirePrive(const stLieu& lieu, CErreurFacultative erreur) {
     int nCode = nOuvreDossier(lieu, true, cree, true);
     if (nCode == 0) nCode = nPlace(lieu, false, place);
     if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
-    if (nCode == 0 && (!etat.bRepertoire || etat.bLien || !etat.bAMoi)) nCode = EACCES;
+    if (nCode == 0 && (!etat.bRepertoire || etat.bLien)) nCode = EACCES;
+    if (nCode == 0 && !etat.bAMoi) nCode = kErreurPasPersonnel;
     CDossierSysteme dossier;
     if (nCode == 0) nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
     if (nCode == 0) nCode = dossier.nFixeDroitsOuvert(kDroitsProprietaire);

@@ -26,6 +26,10 @@ inline const CMessage kFichierHorsProjet{
     CMessage::kSansNumero,
     u"Le fichier <%1!s!> n'est pas atteint depuis le dossier du projet : il est hors du projet, ou c'est un fichier "
     u"d'un projet reçu qui porte aussi d'autres noms (un lien physique). Il n'est ni lu ni écrit."};
+inline const CMessage kPasPersonnel{
+    CMessage::kSansNumero,
+    u"<%1!s!> appartient à un autre utilisateur, ou d'autres que son propriétaire peuvent y écrire : rien de ce qu'il "
+    u"contient n'est pris pour un choix de cet utilisateur."};
 inline const CMessage kFichierTropGrand{
     CMessage::kSansNumero,
     u"Le fichier <%1!s!> dépasse %2!d! Mo, la taille maximale d'un fichier de ce genre : il n'est pas lu."};

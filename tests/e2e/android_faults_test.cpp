@@ -34,7 +34,9 @@ const std::map<CTString, std::string> kQuickTools{
                               jar uf "$package" -C "$signature" META-INF)"},
     {u"sdk/tools/zipalign", R"(cp "$3" "$4")"},
     {u"jdk/bin/keytool", ""},
-    {u"jdk/bin/java", R"(if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
+    // The export gives every Java program its temporary folder first.
+    {u"jdk/bin/java", R"(while [ "${1#-D}" != "$1" ] || [ "${1#-XX}" != "$1" ]; do shift; done
+                         if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
 };
 
 class AndroidFaults : public testing::Test {

@@ -3,6 +3,7 @@
 
 #include <signal.h>
 
+#include "export/desktop/record.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
@@ -56,6 +57,21 @@ TEST(Settings, StartFromTheIdesCompanyAndGiveWayToWhatItImposes) {
     EXPECT_EQ(desktop->Identite().GetTexteVersion(), u"1.2.3.4b");
     EXPECT_EQ(desktop->Identite().sSociete, u"Batch");
     EXPECT_FALSE(desktop->Identite().bDrapeauVersion);
+    EXPECT_EQ(desktop->pszGetCheminSortie(), desktop.folder().Path(u"Exe/App.v2.jar"));
+}
+
+// What the IDE imposes comes once the record is decided: a bare name takes the folder of an output that the run may
+// use, never that of a received one that it sets aside.
+TEST(Settings, AnImposedNameTakesNoFolderFromAReceivedOutput) {
+    const TempFolder elsewhere;
+    Desktop desktop;
+    // A record from elsewhere, whose output nobody confirmed here.
+    ASSERT_TRUE(desktop->bFixeCheminSortie(elsewhere.Path(u"App.jar")));
+    CVXBuffer record;
+    EcritParametresBureau(*desktop, record);
+
+    desktop.ide().Impose({.sNomSortie = u"App.v2"});
+    ASSERT_TRUE(desktop.Load(&record));
     EXPECT_EQ(desktop->pszGetCheminSortie(), desktop.folder().Path(u"Exe/App.v2.jar"));
 }
 

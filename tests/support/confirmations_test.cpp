@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/errors/error.h"
@@ -11,6 +14,8 @@
 
 namespace vxjava {
 namespace {
+
+using testing::AllOf;
 
 TEST(Digest, MatchesTheStandardVectors) {
     EXPECT_EQ(sSha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
@@ -78,6 +83,68 @@ TEST(Confirmations, ThatCannotBeReadSaySoAndConfirmNothing) {
     EXPECT_THAT(error.sGetMessage(), HasText(u"Confirmations.txt"));
     EXPECT_FALSE(bConfirme(me.Path(), digest, error));
     EXPECT_TRUE(bRepertoireExiste(me.Path(u"VXJava/Confirmations.txt")));
+}
+
+// What another user owns or can write could hold their confirmations in my name: from the user's folder down to the
+// file, every level must be mine and closed to others' writing, or nothing confirms, and the error says why.
+TEST(Confirmations, InWhatIsNotTheUsersOwnConfirmNothing) {
+    namespace fs = std::filesystem;
+    constexpr int kNobody = 65534;
+    const auto Mode = [](unsigned mode) {
+        return [mode](const fs::path& path) { fs::permissions(path, fs::perms(mode)); };
+    };
+    const auto Owner = [](const fs::path& path) { ASSERT_EQ(lchown(path.c_str(), kNobody, kNobody), 0); };
+    const struct {
+        CTStringView level;
+        std::function<void(const fs::path&)> spoil;
+        bool confirms;
+        bool repaired = false;  // writing a confirmation makes its own folder private again
+    } cases[] = {
+        {u"", Mode(0755), true},
+        {u"", Mode(0775), false},
+        {u"", Mode(0757), false},
+        {u"", Owner, false},
+        {u"VXJava", Mode(0750), true},
+        {u"VXJava", Mode(0720), false, true},
+        {u"VXJava", Owner, false},
+        {u"VXJava/Confirmations.txt", Mode(0644), true},
+        {u"VXJava/Confirmations.txt", Mode(0646), false},
+        {u"VXJava/Confirmations.txt", Owner, false},
+    };
+    const std::string digest = Digest(u"java", {{u"archive", u"/tmp/elsewhere.jar"}});
+    for (const auto& [level, spoil, confirms, repaired] : cases) {
+        const TempFolder me;
+        ASSERT_TRUE(bConfirme(me.Path(), digest));
+        const CTString spoilt = level.empty() ? me.Path() : me.Path(level);
+        spoil(sVersUtf8(spoilt));
+        CXError error;
+        EXPECT_EQ(eLitConfiance(me.Path(), digest, error), confirms ? EConfiance::Confirme : EConfiance::Illisible)
+            << sVersUtf8(level);
+        if (!confirms) {
+            EXPECT_THAT(error.sFormate(), AllOf(HasText(u"appartient à un autre utilisateur"), HasText(spoilt)));
+        }
+        CXError written;
+        EXPECT_EQ(bConfirme(me.Path(), digest, written), confirms || repaired) << sVersUtf8(level);
+        if (!confirms && !repaired) {
+            EXPECT_THAT(written.sFormate(), HasText(u"appartient à un autre utilisateur"));
+        }
+    }
+}
+
+// A link in the place of the file, or of its folder, is not followed, even to a file of mine that confirms.
+TEST(Confirmations, ThroughALinkConfirmNothing) {
+    namespace fs = std::filesystem;
+    const std::string digest = Digest(u"java", {{u"archive", u"/tmp/elsewhere.jar"}});
+    for (const CTStringView level : {u"VXJava", u"VXJava/Confirmations.txt"}) {
+        const TempFolder me, elsewhere;
+        ASSERT_TRUE(bConfirme(elsewhere.Path(), digest));
+        ASSERT_TRUE(bCreeRepertoire(me.Path()));
+        if (level == u"VXJava/Confirmations.txt") {
+            ASSERT_TRUE(bCreeRepertoire(me.Path(u"VXJava")));
+        }
+        fs::create_symlink(sVersUtf8(elsewhere.Path(level)), sVersUtf8(me.Path(level)));
+        EXPECT_EQ(eLitConfiance(me.Path(), digest), EConfiance::Illisible) << sVersUtf8(level);
+    }
 }
 
 }  // namespace
