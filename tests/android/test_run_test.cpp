@@ -62,6 +62,7 @@ TEST(TestRun, FailsWithItsBuildButIsDoneOnceTheWizardRanIt) {
         expect Saisie_Erreurs contains -nonsense
         click TERMINER)",
                [&] { EXPECT_EQ(android->eGoSimulateur(&settings, 0, {}), Termine); });
+    EXPECT_FALSE(android->pGetErreur()->bEstVide());
 }
 
 TEST(TestRun, LeavesAPackageThatCanBeInstalledAgain) {
