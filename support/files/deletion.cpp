@@ -11,6 +11,7 @@
 #include "support/files/path.h"
 #include "support/files/work_names.h"
 #include "support/text/conversions.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
@@ -90,9 +91,10 @@ private:
         return nCode;
     }
 
+    // A name found on the disk is shown with its controls escaped.
     bool bConstateEchec(int nCode) {
         if (nCode == 0) return bConstate(0, {}, msg::kRepertoireSuppression);
-        return bConstate(nCode, m_echec.sChemin, *m_echec.pMessage);
+        return bConstate(nCode, sEchappeControles(m_echec.sChemin), *m_echec.pMessage);
     }
 
     int nFichierDans(const CDossierSysteme& dossier, const std::string& sNom) {

@@ -256,6 +256,11 @@ TEST(Folders, ADeletionThatFailsInsideTheTreeNamesWhatFailed) {
     ASSERT_EQ(error.Infos().size(), 1u);
     EXPECT_EQ(error.Infos()[0].sValeur, folder.Path(u"tree/sub/kept"));
     EXPECT_TRUE(folder.Has(u"tree/sub/kept"));
+    // A name from the disk is shown with its controls escaped.
+    const TempFolder escaped(Files{{u"tree/a\x1B[2J", "x"}});
+    ASSERT_TRUE(bFixeAttributs(escaped.Path(u"tree/a\x1B[2J"), kAttributLectureSeule));
+    EXPECT_FALSE(bVideRepertoire(escaped.Path(u"tree"), error));
+    EXPECT_EQ(error.sGetMessage(), u"Impossible de supprimer le fichier <" + escaped.Path(u"tree") + u"/a\\x1B[2J>.");
 
     // A sub-folder that cannot be read, for a user who is not the system's administrator.
     ASSERT_TRUE(bSupprimeFichierForce(folder.Path(u"tree/sub/kept")));
