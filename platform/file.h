@@ -64,7 +64,8 @@ public:
     // The whole file from its start. One that holds more than the limit of its kind fails with nErreurTropGrand(),
     // having read one byte more than the limit at most.
     int nLitTout(EGenreFichier eGenre, std::string& sOctets);
-    int nEcrit(std::uint64_t nPosition, std::string_view sOctets);
+    // What was written before a failure, when asked for.
+    int nEcrit(std::uint64_t nPosition, std::string_view sOctets, std::size_t* pnEcrits = nullptr);
     int nLitTaille(std::uint64_t& nTaille);
     int nLitEtat(stEtatFichier& etat) const;
     int nFixeTaille(std::uint64_t nTaille);

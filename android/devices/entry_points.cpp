@@ -117,10 +117,10 @@ EStatutGo CExportAndroid::eProposeAssistant(CVXBuffer* pParametres, HFenetre hPa
     if (nDialogueSimple(kNombreReponses, msg::kQuestionLancerAssistant()) != kLancer) return EStatutGo::Echec;
 
     Etat().nDrapeaux &= ~kGenerationDeTest;
+    // The wizard showed what became of its export: the test run is over, whatever that was.
     const stIssueAssistant issue = m_DialoguesAndroid.LanceAssistantAndroid(*this, hParent, sElement);
-    if (issue.bAnnule) return EStatutGo::Termine;
-    if (pParametres) bSauveParametres(*pParametres, {});
-    return issue.sErreurs.empty() ? EStatutGo::Termine : EStatutGo::Echec;
+    if (!issue.bAnnule && pParametres) bSauveParametres(*pParametres, {});
+    return EStatutGo::Termine;
 }
 
 EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hParent) {

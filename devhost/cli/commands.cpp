@@ -125,7 +125,8 @@ private:
         // From no particular window, and on any kind of device.
         const EStatutGo status = exporter_.eGoElement(settings.stream(), {}, 0, {}, 0);
         settings.Save();
-        return Report(status == EStatutGo::Termine);
+        // A run that the wizard took over is over for the IDE, whatever its export did: the error tells.
+        return Report(status == EStatutGo::Termine && exporter_.pGetErreur()->bEstVide());
     }
 
     // What the project names outside its settings, then what each exporter finds in its stored settings, as an export

@@ -149,7 +149,7 @@ CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
     CTString sRelatif;
     const bool bDansLeProjet = !sChemin.empty() && !sAccueil.empty() && !bEstCheminRelatif(sChemin) &&
                                bEstDansRepertoire(sAccueil, sChemin) && bCheminRelatif(sAccueil, sChemin, sRelatif);
-    return bDansLeProjet ? sRelatif : CTString(sChemin);
+    return bDansLeProjet ? sAvecAntislashs(sRelatif) : CTString(sChemin);  // stored, so with backslashes
 }
 
 // Asked of the folders themselves: a path inside that is too long to be written relative to the project is still

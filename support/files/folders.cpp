@@ -16,12 +16,14 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
     if (nCode == 0 || lieu.pRacine) {
         return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
     }
-    // The level that could not be made is the one named.
+    // The first level that is missing is the one that could not be made; when every level is there, though one is
+    // not a folder, the whole path is named.
     CTStringView sNiveau = lieu.sChemin;
     for (size_t nFin = 1; nFin <= lieu.sChemin.size(); ++nFin) {
         if (nFin < lieu.sChemin.size() && !bEstSeparateur(lieu.sChemin[nFin])) continue;
         sNiveau = lieu.sChemin.substr(0, nFin);
-        if (!bRepertoireExiste(sNiveau)) break;
+        if (!bCheminExiste(sNiveau)) break;
+        sNiveau = lieu.sChemin;
     }
     return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau);
 }
@@ -106,7 +108,8 @@ CTString sLienSurLeChemin(CTStringView sDossier, CTStringView sChemin) {
     CTString sRelatif;
     if (!bEstDansRepertoire(sBase, sChemin) || !bCheminRelatif(sBase, sCheminComplet(sChemin), sRelatif)) return {};
     CTString sEtape = sBase;
-    for (const CTStringView sNom : Decoupe(sRelatif, u"\\")) {
+    const CTString sNoms = sAvecAntislashs(sRelatif);
+    for (const CTStringView sNom : Decoupe(sNoms, u"\\")) {
         if (sNom.empty() || sNom == u".") continue;
         sEtape = sJointChemin(sEtape, sNom);
         stEtatFichier etat;

@@ -46,9 +46,11 @@ TEST(StringList, SortsAndSearchesWithOrWithoutCase) {
     CTStringArray list = {u"a", u"é", u"B", u"_"};
     TrieCroissant(list);
     EXPECT_EQ(sJoint(list, u""), u"B_aé");
+    // Only the letters of ASCII are folded, so "É" comes before "é".
+    list = {u"é", u"b", u"É", u"_", u"B", u"a"};
     TrieSansCasse(list);
-    EXPECT_EQ(sJoint(list, u""), u"_aBé");
-    EXPECT_EQ(nChercheDansListe(list, u"E", false), 3);
+    EXPECT_EQ(sJoint(list, u""), u"_abBÉé");
+    EXPECT_EQ(nChercheDansListe(list, u"E", false), 4);
     EXPECT_EQ(nChercheDansListe(list, u"E", true), -1);
     EXPECT_EQ(nChercheDansListe(list, u"a", true, 2), -1);
 }
