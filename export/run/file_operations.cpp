@@ -10,6 +10,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 
@@ -21,7 +22,7 @@ bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStrin
     if (bMemeFichier(sSource, sDestination)) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {
         if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
-        erreur.InsereMessage(msg::kEchecCopieFichier, sSource);
+        erreur.InsereMessage(msg::kEchecCopieFichier, CValeurAffichee::Texte(sSource).sTexte());
         return false;
     });
 }

@@ -165,7 +165,7 @@ void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTString
     erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
     erreur.AjouteTexte({});
     erreur.AjouteMessage(msg::kErreurRetournee);
-    erreur.AjouteTexte(sSansSecret(commande, sTexte));
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sSansSecret(commande, sTexte)).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
 }
 
@@ -179,7 +179,8 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
         trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
-                                    sSansSecret(commande, sortie.sCompteRendu()), kSeparateurTrace));
+                                    CValeurAffichee::Lignes(sSansSecret(commande, sortie.sCompteRendu())).sTexte(),
+                                    kSeparateurTrace));
     }
 }
 

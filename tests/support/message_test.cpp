@@ -1,6 +1,7 @@
 #include "support/messages/ide_language.h"
 #include "support/messages/lookup.h"
 #include "support/messages/variants.h"
+#include "support/text/shown_value.h"
 #include "tests/harness/printers.h"
 
 namespace vxjava {
@@ -20,11 +21,28 @@ struct OneTextModule : IModule {
 };
 
 TEST(Message, FormatsInsertsOnce) {
-    EXPECT_EQ(sFormateModele(u"%2!d!%% <%1!s!>\n%3!c!%1 %4!s! 5%\r\n", u"%2\n", -3, u'#'),
-              u"-3% <%2\n>\r\n#%2\n %4!s! 5%\r\n");
+    EXPECT_EQ(sFormateModele(u"%2!d!%% %1!s!\n%3!c!%1 %4!s! 5%\r\n", u"%2\n", -3, u'#'),
+              u"-3% %2\n\r\n#%2\n %4!s! 5%\r\n");
     EXPECT_EQ(sFormateModele(u"a\rb%1\r\r\nc%", u"x"), u"a\rbx\r\r\nc%");
     EXPECT_EQ(kOwn.Variante(1), u"two");
     EXPECT_EQ(kOwn.Variante(2), std::nullopt);
+}
+
+// A value between quotes or angle brackets is shown as every value is, whoever made the message; a text of the
+// module's own, elsewhere, keeps its lines.
+TEST(Message, ShowsAQuotedInsertAsAValue) {
+    const CTString long_path = u"/p/" + CTString(3317, u'x');
+    const CTString shown =
+        sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", long_path, u'\x1B', u"deux\nlignes");
+    EXPECT_THAT(shown, HasText(u"<" + CValeurAffichee::Texte(long_path).sTexte() + u">"));
+    EXPECT_THAT(shown, HasText(u"'\\x1B'"));
+    EXPECT_THAT(shown, HasText(u"; deux\nlignes"));
+    EXPECT_LT(shown.size(), 1000u);
+    for (const CTStringView value : {u"a\u202Eb", u"a\u200Bb", u"a\u2066b", u"a\u2215b", u"a\nb"}) {
+        const CTString line = sFormateModele(u"<%1!s!>", value);
+        EXPECT_EQ(line, u"<" + sEchappeControles(value) + u">");
+        EXPECT_EQ(sFormateModele(u"<%1!s!>", CValeurAffichee::Texte(value).sTexte()), line) << "shown twice";
+    }
 }
 
 TEST(Message, AsksTheBoundModuleFirstAndGetsLongTextsWhole) {
