@@ -40,10 +40,8 @@ void FixeAttributs(IElementXML& element, const stPlanDrawable::TAttributs& tabAt
 
 bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bFichier = entree.nGetType() == CDependanceBase::EType::Fichier;
-    if (bFichier && entree.Placement().nTypeRessource == kRessourceImage &&
-        !bVerifieImageDecodable(entree.pszGetSource(), m_Erreurs)) {
-        return false;
-    }
+    // Whatever folder it goes to: a picture is known by its content, and aapt decodes every one of a drawable folder.
+    if (bFichier && !bVerifieImageDecodable(entree.pszGetSource(), m_Erreurs)) return false;
     if (entree.Placement().nTypeRessource == kRessourceSansType) {
         return bFichier && entree.sNomCible().ends_with(u".xdd") ? bEcritAnalyse(entree) : bEcritTelQuel(entree);
     }
