@@ -11,6 +11,7 @@
 #include "support/files/file_operations.h"
 #include "support/text/format.h"
 #include "support/text/value_rules.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -53,7 +54,7 @@ bool bVerifieAvantGeneration(CExportAndroid& exporteur, CXError& erreur) {
     CSdkAndroid& sdk = exporteur.Sdk();
     if (android.eSignature == EModeSignature::JamaisChoisi) return bRefuse(erreur, EErreur::JamaisGeneree);
     if (!bRepertoireExiste(sdk.sRepertoire()))
-        return bRefuse(erreur, EErreur::RepertoireSdkInexistant, sdk.sRepertoire());
+        return bRefuse(erreur, EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sdk.sRepertoire()).sTexte());
     return bValeurAdmise(erreur, msg::kValeurCodeVersion, sDecimal(android.nCodeVersion),
                          RegleCodeVersion(android.nCodeVersion)) &&
            bValeurAdmise(erreur, msg::kValeurPlateforme, android.sPlateforme,

@@ -11,6 +11,7 @@
 #include "javagen/styles/image_variant.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -75,7 +76,7 @@ bool CEcrivainRessources::bEcritAnalyse(const CDependanceBase& entree) {
 bool CEcrivainRessources::bGenereDrawables(const CDependanceBase& entree) {
     IServiceImages* pService = pGetApplicationHote()->pGetServiceImages();
     const auto pImage = pService ? pService->pCharge(entree.pszGetSource()) : nullptr;
-    if (!pImage) return m_Erreurs.bEchec(msg::kImageIllisible, entree.pszGetSource());
+    if (!pImage) return m_Erreurs.bEchec(msg::kImageIllisible, CValeurAffichee::Texte(entree.pszGetSource()).sTexte());
 
     bool bToutes = true;
     for (const UstParametresDependance& variante : entree.Parametres()) {
@@ -96,7 +97,7 @@ bool CEcrivainRessources::bExecutePlan(const CDependanceBase& entree, const IIma
         const CTString sChemin = sCible(entree, sNom + (plan.Marges ? u".9.png" : u".png"));
         const auto pMorceau = plan.Marges ? pImage9Patch(image, zone, *plan.Marges) : image.pExtrait(zone, 0);
         const auto octets = pMorceau ? pMorceau->EncodePNG() : std::nullopt;
-        if (!octets) return m_Erreurs.bEchec(msg::kImageIndecoupable, entree.pszGetSource(), sChemin);
+        if (!octets) return m_Erreurs.bEchec(msg::kImageIndecoupable, CValeurAffichee::Texte(entree.pszGetSource()).sTexte(), CValeurAffichee::Texte(sChemin).sTexte());
         if (!m_Fichiers.bEcritFichier(sChemin, *octets)) return false;
     }
     return std::ranges::all_of(plan.tabDocuments,

@@ -12,6 +12,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/process/process.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -156,7 +157,7 @@ void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView 
 
 void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {
     CXError erreur;
-    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, m_Export.Sortie().sChemin);
+    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, CValeurAffichee::Texte(m_Export.Sortie().sChemin).sTexte());
     if (!sCause.empty()) {
         erreur.AjouteTexte({});
         erreur.AjouteTexte(sCause);

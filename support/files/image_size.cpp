@@ -179,13 +179,8 @@ std::optional<EFormatImage> FormatNomImage(CTStringView sChemin) {
 }
 
 CTStringView sNomFormatImage(EFormatImage eFormat) {
-    switch (eFormat) {
-        case EFormatImage::PNG: return u"PNG";
-        case EFormatImage::JPEG: return u"JPEG";
-        case EFormatImage::GIF: return u"GIF";
-        case EFormatImage::BMP: return u"BMP";
-    }
-    return {};
+    constexpr CTStringView kNoms[] = {u"PNG", u"JPEG", u"GIF", u"BMP"};  // in the order of EFormatImage
+    return kNoms[static_cast<std::size_t>(eFormat)];
 }
 
 std::optional<stTailleImage> TailleDeclareeImage(std::string_view sOctets) {

@@ -5,7 +5,7 @@
 
 #include "support/messages/variants.h"
 #include "support/text/conversions.h"
-#include "support/text/shown_value.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
@@ -34,8 +34,9 @@ stMarque LitMarque(CTStringView sTexte) {
     return marque;
 }
 
-// An insert between quotes or angle brackets, as in "l'image <%1!s!>", names a value, which is shown as every value
-// is: cut when long, its controls escaped. A value made with CValeurAffichee already comes out the same.
+// An insert between quotes or angle brackets, as in "l'image <%1!s!>", names a value: whoever made the message, what a
+// terminal or a window would obey in it is escaped. Escaping twice changes nothing, so a value made with
+// CValeurAffichee, which is also cut where it is made, comes out as it went in.
 bool bEntreGuillemets(CTStringView sAvant, CTStringView sApres) {
     constexpr std::pair<char16_t, char16_t> kGuillemets[] = {{u'<', u'>'}, {u'\'', u'\''}, {u'"', u'"'}};
     return !sAvant.empty() && !sApres.empty() &&
@@ -69,7 +70,7 @@ CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
                 sSortie = insertions[marque.nNumero - 1].sTexte();
                 nLus = marque.nLongueur;
                 if (bEntreGuillemets(sTexte, sModele.substr(nLus))) {
-                    sValeur = CValeurAffichee::Texte(sSortie).sTexte();
+                    sValeur = sEchappeControles(sSortie);
                     sSortie = sValeur;
                 }
             }

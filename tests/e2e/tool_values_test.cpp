@@ -174,7 +174,7 @@ TEST_F(PicturesThatShip, AreKnownByTheirContentAndRefusedAlikeOnBothTargets) {
     std::string huge_bmp = PlainBmp(24, 16);
     for (int i = 0; i < 4; ++i) huge_bmp[18 + i] = huge_bmp[22 + i] = "\0\x20\0\0"[i];  // 8192 × 8192
     huge_bmp.resize(100);
-    const std::tuple<CTStringView, std::string, std::string> cases[] = {
+    const std::tuple<CTString, std::string, std::string> cases[] = {
         {u"deep.png", PngHeader(5000, 5000, 4000), "> mesure 5000 × 5000 pixels"},
         {u"tiny.png", PngHeader(8192, 8192, 100), "> mesure 8192 × 8192 pixels"},
         {u"tiny.bmp", huge_bmp, "> mesure 8192 × 8192 pixels"},
@@ -184,6 +184,8 @@ TEST_F(PicturesThatShip, AreKnownByTheirContentAndRefusedAlikeOnBothTargets) {
          "> porte le nom d'une image PNG, mais son contenu est celui d'une image JPEG"},
         {u"words.png", "nothing of an image", "Impossible de lire l'image <"},
         {u"a\u202Egnp.jpg", Broken(Data(u"Java_BG.jpg")), "a\\u202Egnp.jpg>."},
+        // A path longer than a message shows is cut.
+        {CTString(240, u'l') + u".png", "nothing of an image", "llll\xE2\x80\xA6 ("},
     };
     for (const auto& [name, bytes, message] : cases) {
         SCOPED_TRACE(sVersUtf8(name));

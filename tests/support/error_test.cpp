@@ -28,19 +28,14 @@ TEST(Error, TakesMessageAndLevelFromTheTable) {
     EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::EL_FATAL);
 }
 
-// A folder named in a stored setting, or a file of the project, reaches the message as it is; it is shown as every
-// value is, whoever raised the error.
-TEST(Error, ShowsTheValuesOfTheTableEscapedAndCut) {
+// A folder named in a stored setting, or a file of the project, is shown escaped, whoever raised the error.
+TEST(Error, ShowsTheValuesOfTheTableEscaped) {
     CXError error;
     error.FixeErreur(EErreur::RepertoireSdkInexistant, u"/opt/sdk\nLe répertoire est prêt.");
     EXPECT_EQ(error.sGetMessage(),
               u"Le répertoire </opt/sdk\\nLe répertoire est prêt.> du SDK d'Android n'existe pas.");
     error.FixeErreur(EErreur::EchecCreationArchive, u"/p/\u202Eraj.exe");
     EXPECT_EQ(error.sGetMessage(), u"Echec de la création de l'archive Java </p/\\u202Eraj.exe>.");
-    const CTString long_path = u"/p/" + CTString(3317, u'x');
-    error.FixeErreur(EErreur::FichierInexistant, long_path);
-    EXPECT_LT(error.sGetMessage().size(), 400u);
-    EXPECT_THAT(error.sGetMessage(), HasText(u"(3320 "));
 }
 
 TEST(Error, GathersAndRendersSubErrors) {

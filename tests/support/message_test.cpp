@@ -28,21 +28,17 @@ TEST(Message, FormatsInsertsOnce) {
     EXPECT_EQ(kOwn.Variante(2), std::nullopt);
 }
 
-// A value between quotes or angle brackets is shown as every value is, whoever made the message; a text of the
-// module's own, elsewhere, keeps its lines.
-TEST(Message, ShowsAQuotedInsertAsAValue) {
-    const CTString long_path = u"/p/" + CTString(3317, u'x');
-    const CTString shown =
-        sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", long_path, u'\x1B', u"deux\nlignes");
-    EXPECT_THAT(shown, HasText(u"<" + CValeurAffichee::Texte(long_path).sTexte() + u">"));
-    EXPECT_THAT(shown, HasText(u"'\\x1B'"));
-    EXPECT_THAT(shown, HasText(u"; deux\nlignes"));
-    EXPECT_LT(shown.size(), 1000u);
-    for (const CTStringView value : {u"a\u202Eb", u"a\u200Bb", u"a\u2066b", u"a\u2215b", u"a\nb"}) {
-        const CTString line = sFormateModele(u"<%1!s!>", value);
-        EXPECT_EQ(line, u"<" + sEchappeControles(value) + u">");
-        EXPECT_EQ(sFormateModele(u"<%1!s!>", CValeurAffichee::Texte(value).sTexte()), line) << "shown twice";
+// A value between quotes or angle brackets is shown escaped, whoever made the message; a text of the module's own,
+// elsewhere, keeps its lines. A value shown already, cut where it was made, comes out as it went in.
+TEST(Message, EscapesAQuotedInsert) {
+    const CTString shown = sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", u"a\nb", u'\x1B',
+                                          u"deux\nlignes");
+    EXPECT_EQ(shown, u"l'image <a\\nb> et '\\x1B' ou \"a\\nb\" ; deux\nlignes");
+    for (const CTStringView value : {u"a\u202Eb", u"a\u200Bb", u"a\u2066b", u"a\u2215b", u"a\uFF0Fb"}) {
+        EXPECT_EQ(sFormateModele(u"<%1!s!>", value), u"<" + sEchappeControles(value) + u">");
     }
+    const CTString made = CValeurAffichee::Texte(u"/p/\u202E" + CTString(3317, u'x')).sTexte();
+    EXPECT_EQ(sFormateModele(u"<%1!s!>", made), u"<" + made + u">");
 }
 
 TEST(Message, AsksTheBoundModuleFirstAndGetsLongTextsWhole) {

@@ -14,6 +14,7 @@
 #include "ui/android/wizard/signature_page.h"
 #include "ui/jdk/compiler_panel.h"
 #include "ui/wizard/refusal.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -103,7 +104,7 @@ void CPageSdk::OnChangeRepSDK() {
     if (!bFichierExiste(m_Export.Jdk().pszGetCheminJava())) {
         SignaleDansChampSdk(sTexteErreur(EErreur::AucunCompilateurJava));
     } else if (!bRepertoireExiste(sRepertoire)) {
-        SignaleDansChampSdk(sTexteErreur(EErreur::RepertoireSdkInexistant, sRepertoire));
+        SignaleDansChampSdk(sTexteErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte()));
     } else {
         SignaleDansChampSdk(targets.tabTargets.empty() ? msg::kRepertoireSansSdk(sRepertoire) : CTString());
         nExecution = nNiveauChoisi(kComboExecution);
