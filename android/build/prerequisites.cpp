@@ -10,8 +10,8 @@
 #include "hostapi/environment.h"
 #include "support/files/file_operations.h"
 #include "support/text/format.h"
-#include "support/text/value_rules.h"
 #include "support/text/shown_value.h"
+#include "support/text/value_rules.h"
 
 namespace vxjava {
 namespace {

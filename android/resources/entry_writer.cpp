@@ -97,7 +97,9 @@ bool CEcrivainRessources::bExecutePlan(const CDependanceBase& entree, const IIma
         const CTString sChemin = sCible(entree, sNom + (plan.Marges ? u".9.png" : u".png"));
         const auto pMorceau = plan.Marges ? pImage9Patch(image, zone, *plan.Marges) : image.pExtrait(zone, 0);
         const auto octets = pMorceau ? pMorceau->EncodePNG() : std::nullopt;
-        if (!octets) return m_Erreurs.bEchec(msg::kImageIndecoupable, CValeurAffichee::Texte(entree.pszGetSource()).sTexte(), CValeurAffichee::Texte(sChemin).sTexte());
+        if (!octets)
+            return m_Erreurs.bEchec(msg::kImageIndecoupable, CValeurAffichee::Texte(entree.pszGetSource()).sTexte(),
+                                    CValeurAffichee::Texte(sChemin).sTexte());
         if (!m_Fichiers.bEcritFichier(sChemin, *octets)) return false;
     }
     return std::ranges::all_of(plan.tabDocuments,

@@ -51,7 +51,8 @@ bool CSdkAndroid::bVerifieRepertoire() const {
 
 bool CSdkAndroid::bVerifieRepertoire(CTStringView sRepertoire) const {
     if (sRepertoire.empty()) return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkRequis);
-    return bRepertoireExiste(sRepertoire) || m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte());
+    return bRepertoireExiste(sRepertoire) ||
+           m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte());
 }
 
 bool CSdkAndroid::bSetPlateforme(CTStringView sNom, CTStringView sNiveau) {
@@ -80,7 +81,8 @@ std::optional<int> CSdkAndroid::GetIdTarget(CXError& erreur) {
         return pTarget->nId;
     }
     if (!targets) erreur = std::exchange(m_Export.Erreurs().Erreur(), {});
-    if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sPlateforme).sTexte());
+    if (erreur.bEstVide())
+        erreur.FixeErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sPlateforme).sTexte());
     return std::nullopt;
 }
 

@@ -157,7 +157,8 @@ void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView 
 
 void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {
     CXError erreur;
-    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, CValeurAffichee::Texte(m_Export.Sortie().sChemin).sTexte());
+    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation,
+                      CValeurAffichee::Texte(m_Export.Sortie().sChemin).sTexte());
     if (!sCause.empty()) {
         erreur.AjouteTexte({});
         erreur.AjouteTexte(sCause);

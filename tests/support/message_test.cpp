@@ -31,8 +31,8 @@ TEST(Message, FormatsInsertsOnce) {
 // A value between quotes or angle brackets is shown escaped, whoever made the message; a text of the module's own,
 // elsewhere, keeps its lines. A value shown already, cut where it was made, comes out as it went in.
 TEST(Message, EscapesAQuotedInsert) {
-    const CTString shown = sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", u"a\nb", u'\x1B',
-                                          u"deux\nlignes");
+    const CTString shown =
+        sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", u"a\nb", u'\x1B', u"deux\nlignes");
     EXPECT_EQ(shown, u"l'image <a\\nb> et '\\x1B' ou \"a\\nb\" ; deux\nlignes");
     for (const CTStringView value : {u"a\u202Eb", u"a\u200Bb", u"a\u2066b", u"a\u2215b", u"a\uFF0Fb"}) {
         EXPECT_EQ(sFormateModele(u"<%1!s!>", value), u"<" + sEchappeControles(value) + u">");
