@@ -24,6 +24,14 @@ inline const CMessage kProjetInaccessible{
 
 // The pictures that ship.
 inline const CMessage kImageIllisible{CMessage::kSansNumero, u"Impossible de lire l'image <%1!s!>."};
+inline const CMessage kImageTropGrande{
+    CMessage::kSansNumero,
+    u"L'image <%1!s!> mesure %2!u! × %3!u! pixels : une fenêtre n'en affiche pas plus de %4!u! de côté, ni plus de "
+    u"%5!u! en tout. Réduisez-la, puis recommencez la génération."};
+inline const CMessage kImageDAutreFormat{
+    CMessage::kSansNumero,
+    u"L'image <%1!s!> porte le nom d'une image %2!s!, mais son contenu est celui d'une image %3!s! : renommez-la "
+    u"d'après son format, ou convertissez-la, puis recommencez la génération."};
 inline const CMessage kErreurInattendue{CMessage::kSansNumero,
                                         u"L'opération a été interrompue par une erreur interne."};
 inline const CMessage kParametresIllisibles{
@@ -55,6 +63,8 @@ inline const CMessage kValeurInadmise{
 inline const CMessage kValeurVersion{CMessage::kSansNumero, u"Version"};
 inline const CMessage kValeurCodeVersion{CMessage::kSansNumero, u"Code de version"};
 inline const CMessage kValeurPlateforme{CMessage::kSansNumero, u"Plateforme de compilation"};
+inline const CMessage kValeurNomApplication{CMessage::kSansNumero, u"Nom de l'application"};
+inline const CMessage kValeurPermission{CMessage::kSansNumero, u"Permission"};
 inline const CMessage kValeurNomCle{CMessage::kSansNumero, u"Nom de la clé"};
 inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,

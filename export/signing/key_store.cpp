@@ -11,6 +11,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/format.h"
+#include "support/text/shown_value.h"
 #include "support/text/value_rules.h"
 #include "translator/names/name_formatter.h"
 
@@ -103,7 +104,8 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
     if (!bRepertoireExiste(sDossierDe(sComplet))) {
         return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
     }
-    if (bContient(sComplet, u"#")) return erreurs.bEchec(EErreur::DieseDansFichierCles, sComplet);
+    if (bContient(sComplet, u"#"))
+        return erreurs.bEchec(EErreur::DieseDansFichierCles, CValeurAffichee::Texte(sComplet).sTexte());
     if (bDoitExister && !bCheminExiste(sComplet)) return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
     m_Export.ParametresJava().sFichierCles = sComplet;
     return true;
@@ -165,7 +167,8 @@ bool CSignature::bFichierClesParDefautHorsDuProjet() const {
 
 bool CSignature::bFichierClesUtilisable() const {
     return !bFichierClesParDefautHorsDuProjet() ||
-           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles(true));
+           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet,
+                                     CValeurAffichee::Texte(pszGetFichierCles(true)).sTexte());
 }
 
 // The signer takes the alias as a bare argument.

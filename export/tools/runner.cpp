@@ -12,6 +12,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/process/process.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -166,7 +167,8 @@ void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView 
 
 void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {
     CXError erreur;
-    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, m_Export.Sortie().sChemin);
+    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation,
+                      CValeurAffichee::Texte(m_Export.Sortie().sChemin).sTexte());
     if (!sCause.empty()) {
         erreur.AjouteTexte({});
         erreur.AjouteTexte(sCause);
@@ -175,7 +177,7 @@ void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTString
     erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
     erreur.AjouteTexte({});
     erreur.AjouteMessage(msg::kErreurRetournee);
-    erreur.AjouteTexte(sSansSecret(commande, sTexte));
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sSansSecret(commande, sTexte)).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
 }
 
@@ -189,7 +191,9 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
         trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
-                                    sSansSecret(commande, sortie.sCompteRendu(stSortieOutil::ELignes::Entieres)),
+                                    CValeurAffichee::Lignes(
+                                        sSansSecret(commande, sortie.sCompteRendu(stSortieOutil::ELignes::Entieres)))
+                                        .sTexte(),
                                     kSeparateurTrace));
     }
 }

@@ -63,6 +63,18 @@ TEST(Runner, ReportsAndTracesAFailureWithoutItsPassword) {
     EXPECT_EQ(launcher.launches.at(0).command.tabEnvironnement.at(0).sValeur, u"s3cret!");
 }
 
+// What a tool writes comes from outside: in the error and in the trace, each of its lines is shown as a value is.
+TEST(Runner, ShowsWhatAToolWroteEscapedLineByLine) {
+    Desktop desktop({}, {{u"KeepLogCommande", u"1"}});
+    ScriptedLauncher launcher;
+    launcher.script = {{"Ledger\xE2\x80\xAE.java: \x1B[2Jerror\r\nnext\xE2\x80\x8B line\n", 1}};
+    EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Archive, CCommande(u"jar", {u"a\nb.jar"})));
+    const CTString output = u"Ledger\\u202E.java: \\x1B[2Jerror\r\nnext\\u200B line\n";
+    EXPECT_TRUE(desktop.TakeError().sGetMessage().ends_with(u"Erreur retournée :\r\n" + output));
+    EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
+              u"jar \"a\\nb.jar\"\r\n" + output + u"\r\n" + CTString(34, u'-') + u"\r\n");
+}
+
 // javac quotes the line of each error, which can hold a text of megabytes: the message cuts it, the trace does not.
 TEST(Runner, ALongLineThatAToolQuotesIsCutInTheReportOnly) {
     Desktop desktop({}, {{u"KeepLogCommande", u"1"}});
