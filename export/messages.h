@@ -9,6 +9,13 @@ namespace vxjava::msg {
 inline const CMessage kEchecReinitialisationRepertoire{
     25244, u"Echec de la ré-initialisation du répertoire de compilation : <%1!s!>."};
 inline const CMessage kEchecCopieFichier{25243, u"Echec de la copie du fichier %1!s!.\nErreur système :"};
+inline const CMessage kDossierNonPublie{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> n'a pas été remplacé par celui de cette génération : il est resté tel qu'il était, et ce "
+    u"que la génération y aurait mis reste dans <%2!s!> jusqu'à la prochaine génération."};
+inline const CMessage kDossierNonRetire{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> d'une génération précédente n'a pas pu être retiré : il est resté tel qu'il était."};
 inline const CMessage kRepertoireEstUnLien{
     CMessage::kSansNumero,
     u"Le répertoire <%1!s!> du projet est un lien symbolique : rien n'est écrit ni supprimé à travers lui. "

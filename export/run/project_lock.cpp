@@ -107,7 +107,6 @@ void CVerrouProjet::ProcessusLance(int nPid) {
 }
 
 void CVerrouProjet::Libere() {
-    if (auto Fin = std::exchange(m_Fin, {})) Fin();
     if (!m_Fichier.bEstOuvert()) return;
     // Another lock may have been taken since, and let go in another order.
     ITemoinLancements* pActuel = pRemplaceTemoinLancements(m_pTemoinPrecedent);

@@ -50,7 +50,8 @@ TEST(Framework, IsUnpackedOnceForEachVersionOfAnArchiveThatRuns) {
 
 TEST(UserFiles, ANameIsTakenOnceAndAnArchiveThatDoesNotUnpackFails) {
     Desktop desktop(Files{{u"a/lib.jar", ""}, {u"b/LIB.jar", ""}, {u"bad.jar", "no archive"}});
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CTStringArray taken{u"VX180Java.jar"};
     const auto add = [&](CTStringView file, bool merge) {
         return desktop->Framework().bIntegreFichierUtilisateur(desktop.folder().Path(file), merge, taken);

@@ -86,7 +86,8 @@ TEST(Signature, RefusesWhatTheToolsCouldNotUse) {
 
 TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) {
     Desktop desktop;
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CSignature& signature = desktop->Signature();
     ASSERT_TRUE(signature.bSetFichierCles(u"mes clés.jks", false) &&
                 signature.bSetMotDePasseFichierCles(u"st\"or$e1", true) && signature.bSetNomCle(u"ma clé", true) &&
@@ -113,7 +114,8 @@ TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) 
 TEST(Signature, TheToolsReadAPrivateCopyOfAStoreKeptInTheProject) {
     namespace fs = std::filesystem;
     Desktop desktop;
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CSignature& signature = desktop->Signature();
     desktop.folder().Write(u"clés.jks", "the project's store");
     ASSERT_TRUE(signature.bSetFichierCles(u"clés.jks", true)) << desktop.TakeError();
