@@ -181,6 +181,20 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         }
     }
 
+    // Nothing to publish: the previous folder steps aside in one step, then goes.
+    if (std::vector<systeme::stEntreeBrute> tabEntrees;
+        !bSource && nouveau.nListeEntrees(tabEntrees) == 0 && tabEntrees.empty()) {
+        parent.nSupprimeDossier(sNouveau);
+        if (!bAncien) return true;
+        const std::string sEcarte = sVersUtf8(sNomAleatoire(sDepuisUtf8(place.sNom), kMarqueNouveau));
+        if (!bRendCompte(erreur, CDossierSysteme::nRenomme(parent, sEcarte, parent, place.sNom, false), sDestination,
+                         msg::kRepertoireSuppression, sDestination)) {
+            return false;
+        }
+        bSupprimeArbreDans(parent, sEcarte);
+        return true;
+    }
+
     nCode = bAncien ? CDossierSysteme::nEchange(parent, place.sNom, parent, sNouveau)
                     : CDossierSysteme::nRenomme(parent, place.sNom, parent, sNouveau, false);
     if (bAncien && (nCode == EINVAL || nCode == ENOSYS)) {
