@@ -166,9 +166,8 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         bilan.Compte(de.nOuvre(sCheminNatif(publication.sSource)), sChemNouveau, publication.sSource);
         if (de.bEstOuvert()) CopieArbre(nouveau, de, sChemNouveau, publication.sSource, bilan);
         if (bilan.nEchecs > 0) {
-            cause.FixeErreur(msg::kCopieIncomplete, bilan.nEchecs, publication.sSource, sChemNouveau);
-            cause.AjouteSousErreur(std::move(bilan.premiere));
-            return bAbandonne(std::move(cause));
+            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs, publication.sSource, sChemNouveau);
+            return bAbandonne(std::move(bilan.premiere));
         }
     }
     if (const auto sRelatif = RelatifGarde(sDestination, publication.sGarde); bAncien && sRelatif) {
