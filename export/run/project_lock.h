@@ -40,6 +40,10 @@ private:
     ITemoinLancements* m_pTemoinPrecedent = nullptr;
 };
 
+// Removes the lists of the profile folder that no run holds and that name no live group: their project was moved,
+// renamed or deleted, or its tools are all gone.
+void SupprimeListesPerimees(CTStringView sRepertoireProfil);
+
 // "VXJava/Groups/<the SHA-256 of the lock's real path, in hexadecimal>" in the profile folder.
 CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouReel);
 

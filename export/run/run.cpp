@@ -5,6 +5,7 @@
 #include "export/messages.h"
 #include "export/run/errors.h"
 #include "export/run/folders.h"
+#include "export/run/project_lock.h"
 #include "hostapi/application.h"
 #include "hostapi/system.h"
 #include "platform/clock.h"
@@ -152,7 +153,9 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
             return false;
         }
         SupprimeRestesDans({racine, repertoires.sAccueil}, sPlateforme);
-        SupprimeRunsTermines(pGetApplicationHote()->Systeme().sGetRepertoireProfil());
+        const CTString sProfil = pGetApplicationHote()->Systeme().sGetRepertoireProfil();
+        SupprimeRunsTermines(sProfil);
+        SupprimeListesPerimees(sProfil);
 
         const CTString sCompile = sFichierDe(repertoires.sCompilation);
         const auto bCreeRun = [&] {
@@ -229,7 +232,11 @@ void CRunGeneration::Abandonne(stRepertoires& repertoires) {
 void CRunGeneration::Oublie() {
     if (m_Verrou.bEstOuvert()) {
         // Its folder gone, the lock has no more to tell; kept, it lets the next run remove the folder.
-        if (!bCheminOccupe(m_sDossier)) bSupprimeFichier(m_sVerrou);
+        if (!bCheminOccupe(m_sDossier)) {
+            bSupprimeFichier(m_sVerrou);
+            // The project's folder of runs, unless another run works there.
+            bSupprimeRepertoireVide(sDossierDe(m_sDossier));
+        }
         m_Verrou.Ferme();
     }
     m_sDossier.clear();

@@ -2,11 +2,14 @@
 #include <future>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "tests/export/fixture.h"
+#include "tests/harness/hooked_tools.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/scripted_system.h"
 #include "tests/harness/temp_folder.h"
@@ -117,6 +120,41 @@ TEST(WorkFolders, EachRunWorksInANewFolderThatTakesTheUsualNameWhole) {
     // The IDE let it go: the run ended, and nothing of it stays.
     EXPECT_FALSE(bCheminOccupe(run) || bCheminOccupe(run + u".held"));
     EXPECT_EQ(desktop->Repertoires().sGeneration, home.Path(u"Java"));
+}
+
+// Runs of projects since moved, renamed or deleted left their folders, their locks and the lists of their tools: the
+// next run of any project removes what no live run holds, and what names no live tool.
+TEST(WorkFolders, WhatEndedRunsOfAnyProjectLeftGoesAtTheNextRun) {
+    const TempFolder profile;
+    constexpr int kProjects = 500;
+    for (int project = 0; project < kProjects; ++project) {
+        const CTString runs = Concatene(u"VXJava/Runs/", sHexa(project, 64), u"/");
+        const CTString run = Concatene(runs, project % 2 ? u"Java" : u"Android", u".run-", sHexa(project, 16));
+        profile.Write(run + u"/Compile/A.class", "x");
+        if (project % 3) profile.Write(run + u".held", "");
+        if (project % 5 == 0) profile.Write(runs + u"Java.run-" + sHexa(project + 1, 16) + u".held", "");
+        profile.Write(Concatene(u"VXJava/Groups/", sHexa(project, 64)), BootId() + "\n999999999 1\n");
+    }
+    // A run that lives, and the list of a run that lives, or that names a tool that lives.
+    const CTString live = profile.Write(u"VXJava/Runs/live/Java.run-00000000000000aa.held", "");
+    profile.Write(u"VXJava/Runs/live/Java.run-00000000000000aa/Trace.log", "");
+    const CTString held = profile.Write(u"VXJava/Groups/held", BootId() + "\n");
+    const std::string self = std::to_string(getpid()) + ' ' + ProcessStart(getpid()).value_or("") + '\n';
+    profile.Write(u"VXJava/Groups/alive", BootId() + '\n' + self);
+    CDiskFile run_lock, list_lock;
+    ASSERT_TRUE(run_lock.bOuvre(live, EAcces::LectureEcriture, EDisposition::OuvreExistant) &&
+                run_lock.bBloquePlage(0, 1));
+    ASSERT_TRUE(list_lock.bOuvre(held, EAcces::LectureEcriture, EDisposition::OuvreExistant) &&
+                list_lock.bBloquePlage(0, 1));
+
+    SupprimeRunsTermines(profile.Path());
+    SupprimeListesPerimees(profile.Path());
+    EXPECT_THAT(Snapshot(profile.Path(u"VXJava")),
+                ElementsAre(testing::Key("Groups"), testing::Key("Groups/alive"), testing::Key("Groups/held"),
+                            testing::Key("Runs"), testing::Key("Runs/live"),
+                            testing::Key("Runs/live/Java.run-00000000000000aa"),
+                            testing::Key("Runs/live/Java.run-00000000000000aa.held"),
+                            testing::Key("Runs/live/Java.run-00000000000000aa/Trace.log")));
 }
 
 // The lock names the project's lock and what to do, besides the system's reason.
