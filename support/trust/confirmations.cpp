@@ -30,9 +30,16 @@ void AjouteTexte(std::string& sOctets, CTStringView sTexte) {
     sOctets += sUtf8;
 }
 
-bool bEstEmpreinte(CTStringView sLigne) {
-    if (sLigne.starts_with(kVersion2)) sLigne.remove_prefix(kVersion2.size());
-    return sLigne.size() == kLongueurEmpreinte && std::ranges::all_of(sLigne, bEstChiffreHexa);
+// A line as it is read: a CR that ends it is no part of it.
+std::string_view sSansFinDeLigne(std::string_view sLigne) {
+    return sLigne.ends_with('\r') ? sLigne.substr(0, sLigne.size() - 1) : sLigne;
+}
+
+bool bEstEmpreinte(std::string_view sLigne) {
+    sLigne = sSansFinDeLigne(sLigne);
+    if (sLigne.starts_with("2:")) sLigne.remove_prefix(2);
+    return sLigne.size() == kLongueurEmpreinte &&
+           std::ranges::all_of(sLigne, [](char c) { return bEstChiffreHexa(static_cast<unsigned char>(c)); });
 }
 
 std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTString, CTString>>& tabValeurs) {
@@ -45,14 +52,16 @@ std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTStri
     return sSha256Hex(sOctets);
 }
 
-// Every line of the file as it is; none when it is missing.
-bool bLitLignes(CTStringView sFichier, CTStringArray& tabLignes, CErreurFacultative erreur) {
+// Every line of the file as its bytes, whatever their encoding; none when it is missing.
+bool bLitLignes(CTStringView sFichier, std::vector<std::string>& tabLignes, CErreurFacultative erreur) {
     tabLignes.clear();
     if (!bCheminExiste(sFichier)) return true;
-    CTString sTexte;
-    if (!bChargeFichierTexte(sFichier, sTexte, EGenreFichier::Parametres, erreur)) return false;
-    for (const CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
+    std::string sOctets;
+    if (!bChargeFichierBinaire(sFichier, sOctets, EGenreFichier::Parametres, erreur)) return false;
+    for (std::size_t nDebut = 0; nDebut < sOctets.size();) {
+        const std::size_t nFin = std::min(sOctets.find('\n', nDebut), sOctets.size());
+        if (nFin > nDebut) tabLignes.push_back(sOctets.substr(nDebut, nFin - nDebut));
+        nDebut = nFin + 1;
     }
     return true;
 }
@@ -79,10 +88,10 @@ CTString sFichierConfirmations(CTStringView sRepertoireProfil) {
 }
 
 bool bLitEmpreintes(CTStringView sRepertoireProfil, std::set<std::string>& empreintes, CErreurFacultative erreur) {
-    CTStringArray tabLignes;
+    std::vector<std::string> tabLignes;
     if (!bLitLignes(sFichierConfirmations(sRepertoireProfil), tabLignes, erreur)) return false;
-    for (const CTString& sLigne : tabLignes) {
-        if (bEstEmpreinte(sLigne)) empreintes.insert(sVersUtf8(sLigne));
+    for (const std::string& sLigne : tabLignes) {
+        if (bEstEmpreinte(sLigne)) empreintes.emplace(sSansFinDeLigne(sLigne));
     }
     return true;
 }
@@ -104,15 +113,24 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, true);
     if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, sVerrou)) return false;
 
-    CTStringArray tabLignes;
+    std::vector<std::string> tabLignes;
     if (!bLitLignes(sFichier, tabLignes, erreur)) return false;
-    const CTString sNouvelle = sDepuisUtf8(sEmpreinte);
-    if (std::ranges::find(tabLignes, sNouvelle) != tabLignes.end()) return true;
-    // Only the header is written anew; a line of another version, or a comment, stays where it was.
-    std::erase(tabLignes, CTString(kEntete));
-    tabLignes.insert(tabLignes.begin(), CTString(kEntete));
-    tabLignes.push_back(sNouvelle);
-    return bEcritFichierPrive(sFichier, sVersUtf8(sJoint(tabLignes, u"\n")) + "\n", erreur);
+    if (std::ranges::any_of(tabLignes,
+                            [&](const std::string& sLigne) { return sSansFinDeLigne(sLigne) == sEmpreinte; }))
+        return true;
+    // Only the header is written anew; a line of another version, or a comment, stays where it was, byte for byte.
+    const std::string sEntete = sVersUtf8(kEntete);
+    std::erase_if(tabLignes, [&](const std::string& sLigne) { return sSansFinDeLigne(sLigne) == sEntete; });
+    tabLignes.emplace_back(sEmpreinte);
+    // The file stays readable: the oldest lines give way to the new one.
+    const std::uint64_t nLimite = nLimiteLecture(EGenreFichier::Parametres);
+    std::uint64_t nTaille = sEntete.size() + 1;
+    for (const std::string& sLigne : tabLignes) nTaille += sLigne.size() + 1;
+    std::size_t nOtees = 0;
+    while (nTaille > nLimite && nOtees + 1 < tabLignes.size()) nTaille -= tabLignes[nOtees++].size() + 1;
+    std::string sOctets = sEntete + '\n';
+    for (std::size_t nLigne = nOtees; nLigne < tabLignes.size(); ++nLigne) sOctets.append(tabLignes[nLigne]) += '\n';
+    return bEcritFichierPrive(sFichier, sOctets, erreur);
 }
 
 }  // namespace vxjava
