@@ -105,6 +105,10 @@ inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "
     u"être lus sur ce poste : ils restent enregistrés tels quels. Saisissez-les dans le plan %1!d! de l'assistant "
     u"pour signer avec le fichier de clés <%2!s!>."};
+inline const CMessage kValeurInverifiable{
+    CMessage::kSansNumero,
+    u"La valeur n'a pas pu être vérifiée avec le fichier de clés <%1!s!> : l'outil de gestion des clés n'a pas pu "
+    u"le lire. Elle n'est pas retenue."};
 inline const CMessage kFichierClesParDefautHorsDuProjet{
     CMessage::kSansNumero,
     u"Le fichier de clés <%1!s!> du projet est un lien vers un fichier situé hors du projet : il n'est ni lu ni "

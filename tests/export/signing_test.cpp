@@ -107,6 +107,13 @@ TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) 
     EXPECT_FALSE(signature.bSetMotDePasseCle(u"wrong-2", true));
     EXPECT_THAT(desktop.TakeError(), IsError(EErreur::MotDePasseCleIncorrect));
     EXPECT_EQ(desktop.folder().Read(u"mes clés.jks"), before);
+
+    // A store that the tool cannot read tells nothing of a value: it is not taken.
+    desktop.folder().Write(u"mes clés.jks", "no store");
+    EXPECT_FALSE(signature.bSetMotDePasseFichierCles(u"st\"or$e1", true));
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"n'a pas pu être vérifiée avec le fichier de clés"));
+    EXPECT_FALSE(signature.bSetNomCle(u"ma clé", true));
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"n'a pas pu être vérifiée"));
 }
 
 // The key tool and the signer read a store kept in the project from a private copy, made through the project's folder:
