@@ -167,7 +167,8 @@ private:
             if (settings.stream()->sOctets() != before) settings.Save();
         }
         out_ << (any ? "These values are confirmed for this user: the exports of this project use them.\n"
-                     : "Nothing to confirm: this project names no program and no place outside its folder.\n");
+                     : "Nothing to confirm: this project names no program and no place outside its folder that this "
+                       "user has not confirmed already.\n");
         return ExitStatus::Done;
     }
 

@@ -33,6 +33,10 @@ TEST(CommandLine, RefusesBadArgumentsInOneLine) {
     ExpectOneLineAndFailure(Vxhost({u"export", u"nowhere", u"--target", u"application"}), "nowhere/project.json");
 }
 
+constexpr std::string_view kNothingToConfirm =
+    "Nothing to confirm: this project names no program and no place outside its folder that this user has not "
+    "confirmed already.\n";
+
 // What the module lists of the stored settings comes between the project's own values and the last line.
 TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
     const TempFolder outside({{u"sdk/tools/source.properties", "Pkg.Revision=22"}, {u"notes.txt", "n"}});
@@ -41,7 +45,7 @@ TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
     const std::vector<stVariableEnvironnement> as_user = {{u"XDG_DATA_HOME", user.Path()}};
     const Outcome nothing = Vxhost({u"confirm", project.Path()}, as_user);
     EXPECT_EQ(nothing.status, 0) << nothing;
-    EXPECT_EQ(nothing.output, "Nothing to confirm: this project names no program and no place outside its folder.\n");
+    EXPECT_EQ(nothing.output, kNothingToConfirm);
 
     project.Write(u"project.json", R"({"name": "P", "android": {"sdk": ")" + sVersUtf8(outside.Path(u"sdk")) +
                                        R"(", "files": [{"path": ")" + sVersUtf8(outside.Path(u"notes.txt")) +
@@ -67,6 +71,25 @@ TEST(CommandLine, ConfirmShowsEachValueThenSaysThatItIsConfirmed) {
     EXPECT_EQ(failed.status, 2) << failed;
     EXPECT_THAT(failed.output, HasSubstr("vxhost/VXJava/Confirmations.txt: "));
     EXPECT_THAT(failed.output, testing::Not(HasSubstr("These values")));
+}
+
+// The module lists only what it has not confirmed yet, so a second confirmation of what another user chose finds
+// nothing left.
+TEST(CommandLine, SecondConfirmSaysThatNothingIsLeftToConfirm) {
+    const TempFolder project(Files{{u"project.json", R"({"name": "P"})"},
+                                   {u"tools.script",
+                                    "send SUI\nsend SUI\nsend SUI\nsend SUI\nsend SUI\n"
+                                    "expect page 18\nselect ComboExtractionArchive 2\n"
+                                    "set gsOptionExtractionArchive \" xvf \"\nclick TERMINER\n"}});
+    const TempFolder chooser, other;
+    const Outcome chosen =
+        Vxhost({u"export", project.Path(), u"--target", u"application", u"--script", project.Path(u"tools.script")},
+               {{u"XDG_DATA_HOME", chooser.Path()}});
+    ASSERT_EQ(chosen.status, 0) << chosen;
+    const std::vector<stVariableEnvironnement> as_other = {{u"XDG_DATA_HOME", other.Path()}};
+    const Outcome first = Vxhost({u"confirm", project.Path()}, as_other);
+    EXPECT_THAT(first.output, HasSubstr("xvf\nThese values are confirmed for this user")) << first;
+    EXPECT_EQ(Vxhost({u"confirm", project.Path()}, as_other).output, kNothingToConfirm);
 }
 
 // The SDK folder that a project names and that is not there is no value to confirm, but the exports would fail on it.

@@ -102,13 +102,13 @@ TEST(CompatibilityWindow, ListsEachItemOnceWithItsVersionsAndPlaces) {
         expect COL_Libelle[1] Champs
         expect COL_Libelle[2] publicité
         expect COL_Image[2] "\eB2[121]"
-        expect COL_VersionCompil[2] 1.6
-        expect COL_VersionExec[2] 3.2
+        expect COL_VersionCompil[2] 3.2
+        expect COL_VersionExec[2] 1.6
         expect COL_Libelle[3] "A, Pub"
         expect COL_Libelle[4] "B, Pub"
         expect COL_Image[4] "\eB1[32]"
         expect COL_Libelle[5] "Fonctions Zelkan"
-        expect COL_VersionCompil[6] 2.0
+        expect COL_VersionExec[6] 2.0
         expect COL_Libelle[7] "Outils, Sonde"
         expect COL_Libelle[8] Types
         expect COL_Libelle[9] xmlDocument
@@ -117,14 +117,17 @@ TEST(CompatibilityWindow, ListsEachItemOnceWithItsVersionsAndPlaces) {
               Valide);
 }
 
+// A record's first level shows under the version to run on, and its second under the compile version: a Bluetooth
+// function needs 5 and 4, a banner 4 and 13.
 TEST(CompatibilityWindow, EachVersionColumnShowsOnlyWhenSomethingNeedsIt) {
     const struct {
         Files files;
         std::string rows, to_compile, to_run;
     } kCases[] = {
         {{}, "0", "hidden", "hidden"},
-        {{{u"project.zk", "BTEtat()"}}, "3", "visible", "hidden"},
-        {{{u"windows/A.json", kWithBanner}}, "3", "hidden", "visible"},
+        {{{u"project.zk", "BTEtat()"}}, "3", "hidden", "visible"},
+        {{{u"windows/A.json", kWithBanner}}, "3", "visible", "hidden"},
+        {{{u"project.zk", "BTEtat()"}, {u"windows/A.json", kWithBanner}}, "6", "visible", "visible"},
     };
     for (const auto& [files, rows, to_compile, to_run] : kCases) {
         EXPECT_EQ(

@@ -59,9 +59,10 @@ TEST(AndroidWizard, NamePackageAndIconAreCheckedThenStored) {
         expect message "Nom du package invalide"
         expect SAI_Package is focused
         set SAI_Package fr.nord.essai
+        expect TERMINER is greyed
         set SAI_Icone {project}/none.png
         expect IMG_IconeHDPI {project}/none.png
-        click TERMINER
+        click SUIVANT
         expect message "none.png' n'existe pas"
         click BTN_IconeCatalogue
         answer {project}/i_36.png {project}/i_72.png {project}/i_48.png {project}/i_96.png
@@ -109,8 +110,12 @@ TEST(AndroidWizard, OtherFilesShowCaptionsAndStoreKeys) {
         set COL_Fichier[2] b.txt
         click SUIVANT
         expect message "'two words' contient le caractère ' '"
+        set COL_Type[2] polices-é          # an Android resource folder holds ASCII only
+        click SUIVANT
+        expect message "'polices-é' contient le caractère 'é'"
         set COL_Type[2] " Raw-EN "
         add TABLE_AutreFichiers c.db 1 1 1 "<Répertoire BDD>\\old"
+        click SUIVANT
         click TERMINER
         click TERMINER)");
     EXPECT_THAT(ListeFichiersUtilisateur(wizard.settings, false),
@@ -200,7 +205,7 @@ TEST(AndroidWizard, SdkFieldSaysWhatIsWrongAndLowLevelsOnlyWarn) {
         expect LIB_Emplacement is visible
 
         set SAI_SDK {project}/none
-        expect SAI_SDK:4 contains "none> du SDK d'Android n'existe pas."
+        expect SAI_SDK:4 "Le répertoire <{project}/none> du SDK d'Android n'existe pas."
         expect SAI_SDK:21 10066431
         click SUIVANT
         expect message "none> du SDK d'Android n'existe pas."
@@ -235,6 +240,17 @@ TEST(AndroidWizard, SdkFieldSaysWhatIsWrongAndLowLevelsOnlyWarn) {
                 "click PRECEDENT\nexpect page 12\nclick FERME");
     EXPECT_EQ(wizard.settings.nVersionSDKMin, 10);
     EXPECT_EQ(wizard.settings.eEmplacement, EEmplacementInstallation::ExterneDePreference);
+}
+
+// A compiler that has no launcher beside it: the field says that no JDK is there, as the message has it.
+TEST(AndroidWizard, SdkFieldSaysThatThereIsNoJdk) {
+    Wizard wizard({{u"jdk/bin/javac", ""}});
+    wizard->ParametresJava().sCompilateur = wizard.folder().Path(u"jdk/bin/javac");
+    wizard.Play(kToSdk + R"(
+        set SAI_SDK {project}/sdk
+        expect SAI_SDK:4 "Aucun compilateur Java (version 1.5 minimum) n'a été trouvé."
+        expect SAI_SDK:21 10066431
+        click FERME)");
 }
 
 TEST(AndroidWizard, SdkPageWantsTheSupportLibraryThatAControlNeeds) {
@@ -279,6 +295,7 @@ TEST(AndroidWizard, OwnKeyIsCheckedAndItsSignerSurvivesTheFinalStore) {
         expect page 12
         set gsSigneurSelectionne ""
         set gsOptionSignature "-verbose -J-Duser.language=fr"
+        click SUIVANT
         click TERMINER
         expect page 17
         click TERMINER)");
@@ -409,20 +426,19 @@ TEST(AndroidWizard, FinishStopsAtTheFirstWrongPageAndNeverTakesARefusalForAnExpo
     Wizard wizard(Files{{u"lib.jar", ""}});
     wizard.settings.tabArchives = {wizard.folder().Path(u"lib.jar"), wizard.folder().Path(u"gone.jar")};
     const std::string refused = "expect message \"gone.jar> n'existe pas\"\nexpect page 9\n";
-    wizard.Play("click TERMINER\n" + refused + "expect TABLE_AutreJAR is focused\nclick TERMINER\n" + refused +
+    wizard.Play("click TERMINER\n" + refused +
+                "expect TABLE_AutreJAR is focused\nexpect TERMINER is greyed\nclick SUIVANT\n" + refused +
                 "click PRECEDENT\nexpect page 16\nclick PRECEDENT\nexpect page 2\nclick FERME");
     EXPECT_EQ(wizard.settings.tabArchives.size(), 2);
 
     const stIssueAssistant issue = wizard.Play("click TERMINER\n" + refused + R"(
         remove TABLE_AutreJAR 2
-        click TERMINER
-        expect page 17
-        expect Saisie_Erreurs contains Android
-        expect Saisie_Erreurs lacks gone.jar
         click PRECEDENT
         expect page 16
         click TERMINER
         expect page 17
+        expect Saisie_Erreurs contains Android
+        expect Saisie_Erreurs lacks gone.jar
         click PRECEDENT
         expect page 2
         set SAI_Package fr.nord.again

@@ -58,6 +58,8 @@ TEST_F(DesktopWizardTest, RefusedPageShowsItsErrorAndStays) {
         click TERMINER
         expect message nowhere
         expect page 9
+        expect TERMINER is greyed
+        click SUIVANT
         expect TERMINER is active
         click FERME)");
     // Each refusal is reported alone.
@@ -126,6 +128,25 @@ TEST_F(DesktopWizardTest, ToolPanelsStoreQuietlyAndFinishReportsWhatTheyRefused)
         click FERME)");
     EXPECT_EQ(dialogs().script().messages().size(), 1u);
     EXPECT_EQ(exporter().Bureau().GetManifeste(), u"Main-Class: Mine");
+}
+
+// Each time the tools are shown, a combo says what the exporter holds. Only an edit that the user made in a panel
+// that is still open keeps its combo on the custom choice.
+TEST_F(DesktopWizardTest, ToolCombosFollowTheExporterEachTimeTheToolsAreShown) {
+    Export(Walk({3, 4, 5, 7, 18}) + R"(
+        select ComboCreationArchive 2
+        select ComboExtractionArchive 2
+        set gsOptionExtractionArchive " xvf "
+        click PRECEDENT
+        click SUIVANT
+        expect ComboCreationArchive 1
+        expect ComboExtractionArchive 2
+        expect gsOptionExtractionArchive " xvf "
+        set gsOptionExtractionArchive " xf "
+        click PRECEDENT
+        click SUIVANT
+        expect ComboExtractionArchive 1
+        click FERME)");
 }
 
 TEST_F(DesktopWizardTest, FinishSeesAChoiceWhosePanelWasNeverClosed) {

@@ -151,6 +151,10 @@ TEST_F(DeviceWindows, NothingIsCreatedWithoutATarget) {
     ASSERT_TRUE(export_->Sdk().bSetRepertoireSDK(export_.folder().Path()));
     CFenCreationAVD window(*export_, {});
     Play(window, R"(expect message "Aucune plateforme cible n'a été détectée."
+        expect Combo_Skin count 0
+        expect Combo_DPI count 3
+        expect Combo_DPI:caption ""
+        expect Combo_DPI[2] 160
         click OK
         expect message "Aucune plateforme cible n'a été sélectionnée."
         click ANNULER)");

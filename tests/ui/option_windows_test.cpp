@@ -78,15 +78,22 @@ TEST_F(KeyStoreWindowTest, CreatesAStoreThatTheKeyToolReadsAndReplacesAFileOnlyO
         click ANNULER)");
     EXPECT_EQ(project().Read(u"my keys.jks"), "precious");
 
+    // The name that the old store is set aside under may be taken already, by a file of the user's. The default tool
+    // is the default whatever the case of its name.
+    project().Write(u"my keys.jks.ancien", "older");
+    const std::string default_tool = sVersUtf8(sMajuscules(exporter().Jdk().OutilCle().sParDefaut()));
     CFenCreationFichierSignature accepted(exporter(), {});
     EXPECT_EQ(Play(accepted, R"(
         set SAISIE_FICHIER_DE_CLE_PWD_Creation secret1
         set SAISIE_KEY mine
         set SAISIE_KEY_PWD_Creation secret2
+        set gsGenerateurCleSelectionne ")" +
+                                 default_tool + R"("
         click OK
         answer yes)"),
               Valide);
-    EXPECT_FALSE(project().Has(u"my keys.jks.ancien"));
+    EXPECT_EQ(project().Read(u"my keys.jks.ancien"), "older");
+    EXPECT_FALSE(project().Has(u"my keys.jks.ancien2"));
     EXPECT_EQ(exporter().ParametresJava().sOutilCle, u"");
     EXPECT_EQ(exporter().ParametresJava().sCommandeCle, u"");
     const Outcome listing =
@@ -96,6 +103,7 @@ TEST_F(KeyStoreWindowTest, CreatesAStoreThatTheKeyToolReadsAndReplacesAFileOnlyO
 
 TEST_F(KeyStoreWindowTest, FailingToolKeepsTheOldStoreTheWindowAndItsCommandAsWritten) {
     project().Write(u"old.jks", "precious");
+    project().Write(u"old.jks.ancien", "mine");
     CFenCreationFichierSignature window(exporter(), {});
     Play(window, R"(
         set gsOptionGenerateurCle "-nonsense {alias} -storepass {storepass}"
@@ -105,6 +113,8 @@ TEST_F(KeyStoreWindowTest, FailingToolKeepsTheOldStoreTheWindowAndItsCommandAsWr
         expect message "Echec de la génération de la clé de signature"
         click ANNULER)");
     EXPECT_EQ(project().Read(u"old.jks"), "precious");
+    EXPECT_EQ(project().Read(u"old.jks.ancien"), "mine");
+    EXPECT_FALSE(project().Has(u"old.jks.ancien2"));
     EXPECT_EQ(exporter().ParametresJava().sCommandeCle, u"-nonsense {alias} -storepass {storepass}");
 }
 

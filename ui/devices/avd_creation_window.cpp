@@ -41,15 +41,19 @@ void RemplitSkins(const CInformationTarget& target, const std::optional<stEcranP
     if (nEntree > 0) SelectionneEntreeListe(kSkins, nDuProjet.value_or(nParDefaut.value_or(1)));
 }
 
-// Marks the density of the selected skin, and selects it unless the preferred one is on offer.
-void MetAJourDPI(std::optional<int> nPreferee = std::nullopt) {
-    const stSkinEmulateur* pSkin = ChercheSkin(LitValeurElement(kSkins));
-    const int nDuSkin = pSkin ? pSkin->nDensite : stProprietesPeripherique::kDensiteParDefaut;
-
+// The three densities, the one of the skin, when there is one, marked as its default.
+void RemplitDensites(std::optional<int> nDuSkin) {
     VideListe(kComboDensites);
     for (const int nDensite : kDensites) {
         AjouteEntreeValeurEntier(kComboDensites, Concatene(nDensite, sMarqueDefaut(nDensite == nDuSkin)), nDensite);
     }
+}
+
+// Marks the density of the selected skin, and selects it unless the preferred one is on offer.
+void MetAJourDPI(std::optional<int> nPreferee = std::nullopt) {
+    const stSkinEmulateur* pSkin = ChercheSkin(LitValeurElement(kSkins));
+    const int nDuSkin = pSkin ? pSkin->nDensite : stProprietesPeripherique::kDensiteParDefaut;
+    RemplitDensites(nDuSkin);
     const int nEntree = nChercheEntreeListeEntier(kComboDensites, nPreferee.value_or(nDuSkin));
     SelectionneEntreeListe(kComboDensites, nEntree > 0 ? nEntree : nChercheEntreeListeEntier(kComboDensites, nDuSkin));
 }
@@ -78,6 +82,7 @@ CFenCreationAVD::CFenCreationAVD(CExportAndroid& exporteur, HFenetre hParent)
 }
 
 void CFenCreationAVD::OnInit() {
+    RemplitDensites(std::nullopt);
     m_Targets = m_Export.Sdk().ListeTargets().value_or(CTabInformationsTargets());
     OublieRefus(m_Export);
     for (const CInformationTarget& target : m_Targets.tabTargets)
@@ -105,9 +110,12 @@ const CInformationTarget* CFenCreationAVD::pTargetChoisie() const {
     return nEntree >= 1 && nEntree <= std::ssize(m_Targets.tabTargets) ? &m_Targets.tabTargets[nEntree - 1] : nullptr;
 }
 
+// Without a target there is no skin, and no density to propose.
 void CFenCreationAVD::OnSelectionPlateforme() {
     VideListe(kSkins);
-    if (const CInformationTarget* pTarget = pTargetChoisie()) RemplitSkins(*pTarget, m_EcranProjet);
+    const CInformationTarget* pTarget = pTargetChoisie();
+    if (!pTarget) return;
+    RemplitSkins(*pTarget, m_EcranProjet);
     MetAJourDPI(m_EcranProjet ? std::optional(m_EcranProjet->nDensite) : std::nullopt);
 }
 

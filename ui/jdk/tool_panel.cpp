@@ -33,7 +33,22 @@ void CPanneauOutil::ActualiseOptions() {
 }
 
 void CPanneauOutil::ActualiseChoix() {
-    Propose(m_Elements.sCombo, sDecimal(bToutParDefaut() ? kOutilParDefaut : kOutilPersonnalise));
+    bool bParDefaut = bToutParDefaut();
+    if (nLitValeurElementEntier(m_Elements.sCombo) == kOutilPersonnalise) {
+        ActualiseOptions();
+        bParDefaut = bAfficheParDefaut();
+    }
+    EcritValeurElementEntier(m_Elements.sCombo, bParDefaut ? kOutilParDefaut : kOutilPersonnalise);
+}
+
+bool CPanneauOutil::bAfficheParDefaut(EOutil eOutil) const {
+    const CTString sOutil = LitValeurElement(m_Elements.sSelectionne);
+    const CTString sOutilParDefaut = m_Outil().sParDefaut();
+    const bool bOutilParDefaut =
+        eOutil == EOutil::SansCasse ? bEgalSansCasse(sOutil, sOutilParDefaut) : sOutil == sOutilParDefaut;
+    return bOutilParDefaut && std::ranges::all_of(m_tabOptions, [](const stOption& option) {
+               return LitValeurElement(option.sVariable) == option.ParDefaut();
+           });
 }
 
 void CPanneauOutil::Propose(CTStringView sElement, CTStringView sValeur) {
@@ -50,10 +65,7 @@ bool CPanneauOutil::bToutParDefaut() const {
 }
 
 bool CPanneauOutil::bEnregistre() {
-    const int nChoix = nLitValeurElementEntier(m_Elements.sCombo);
-    if (!bEnregistre(nChoix != kOutilParDefaut)) return false;
-    m_Proposes[m_Elements.sCombo] = sDecimal(nChoix);
-    return true;
+    return bEnregistre(nLitValeurElementEntier(m_Elements.sCombo) != kOutilParDefaut);
 }
 
 bool CPanneauOutil::bEnregistre(bool bPersonnalise) {

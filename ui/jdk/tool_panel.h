@@ -2,7 +2,7 @@
 // window variables that hold the tool, its option texts and their defaults.
 //
 // The option texts follow other settings, such as the name of the archive, so a panel is often refreshed.
-// A refresh never overwrites what the user has changed and the panel has not stored yet.
+// A refresh never overwrites a text that the user has changed and the panel has not stored yet.
 #pragma once
 
 #include <functional>
@@ -46,8 +46,14 @@ public:
     // Fills every variable from the exporter.
     void Initialise();
     void ActualiseOptions();
-    // Sets the combo from the exporter.
+    // Sets the combo from the exporter: default when the tool and its options are all the defaults, even when the user
+    // chose the custom entry and left it so. While the combo says custom, what the panel shows counts, with the edits
+    // that it has not stored yet, so that they outlive a Finish from the open panel.
     void ActualiseChoix();
+    // Whether the panel shows the default tool and options. With SansCasse, a tool named as the default is, case and
+    // accents aside, is the default.
+    enum class EOutil { Exact, SansCasse };
+    bool bAfficheParDefaut(EOutil eOutil = EOutil::Exact) const;
 
     // The user closed the panel: the tool and its options are what the user set.
     void NoteChoix(CExportGen& exporteur) const;

@@ -1,10 +1,13 @@
 #include "ui/signing/key_store_window.h"
 
+#include <optional>
+
 #include "export/java_exporter.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/windows/controls.h"
 #include "support/files/file_operations.h"
+#include "support/text/format.h"
 #include "ui/messages.h"
 #include "ui/wizard/refusal.h"
 
@@ -13,20 +16,33 @@ namespace {
 
 constexpr int kOngletGenerateurCle = 2;
 
-// A lost key can never sign an update, so the old store is only set aside until the new one exists.
+// A lost key can never sign an update, so the old store is only set aside until the new one exists. It goes to the
+// first free name of "<store>.ancien", "<store>.ancien2"...: a file that bears one already may be the user's own.
+std::optional<CTString> sMetDeCote(const COperationsFichiers& fichiers, const CTString& sFichier, CXError& erreur) {
+    constexpr int kNomsEssayes = 100;
+    for (int nEssai = 1; nEssai <= kNomsEssayes; ++nEssai) {
+        CTString sAncien = sFichier + u".ancien";
+        if (nEssai > 1) sAncien += sDecimal(nEssai);
+        erreur.Reinitialise();
+        if (bRenommeFichier(fichiers.Lieu(sAncien), fichiers.Lieu(sFichier), erreur)) return sAncien;
+        if (!bCheminOccupe(fichiers.Lieu(sAncien))) break;
+    }
+    return std::nullopt;
+}
+
 bool bRemplaceFichierCles(CExportJavaBase& exporteur, const CTString& sFichier) {
-    const CTString sAncien = sFichier + u".ancien";
     CErreursExport& erreurs = exporteur.Erreurs();
     const COperationsFichiers& fichiers = exporteur.Fichiers();
+    std::optional<CTString> sAncien;
     if (!erreurs.bTente(
-            [&](CXError& erreur) { return bRenommeFichier(fichiers.Lieu(sAncien), fichiers.Lieu(sFichier), erreur); }))
+            [&](CXError& erreur) { return (sAncien = sMetDeCote(fichiers, sFichier, erreur)).has_value(); }))
         return false;
     if (exporteur.Signature().bGenereFichierCles()) {
-        bSupprimeFichierForce(fichiers.Lieu(sAncien));
+        bSupprimeFichierForce(fichiers.Lieu(*sAncien));
         return true;
     }
     erreurs.bTente([&](CXError& erreur) {
-        return bDeplaceFichierRemplace(fichiers.Lieu(sFichier), fichiers.Lieu(sAncien), erreur);
+        return bDeplaceFichierRemplace(fichiers.Lieu(sFichier), fichiers.Lieu(*sAncien), erreur);
     });
     return false;
 }
@@ -57,8 +73,10 @@ void CFenCreationFichierSignature::OnOK() {
     }
 }
 
+// The default tool, however its name is written, with the default command is no choice of the user's.
 bool CFenCreationFichierSignature::bValideGenerateurCle() {
-    if (m_GenerateurCle.bEnregistre(/*bPersonnalise=*/true)) return true;
+    const bool bPersonnalise = !m_GenerateurCle.bAfficheParDefaut(CPanneauOutil::EOutil::SansCasse);
+    if (m_GenerateurCle.bEnregistre(bPersonnalise)) return true;
     AfficheRefus(m_Export);
     EcritValeurElementEntier(u"Onglet_Signature", kOngletGenerateurCle);
     return false;

@@ -89,9 +89,9 @@ bool CAssExeGen::bTermine() {
     return true;
 }
 
+// The page is shown again, with Finish greyed unless it is the last page, until the user moves to another.
 bool CAssExeGen::bRetourneAuPlan(int nPlan) {
     AffichePlan(nPlan);
-    ActiveTerminer();
     return false;
 }
 

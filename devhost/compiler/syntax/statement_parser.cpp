@@ -229,6 +229,7 @@ ast::Statement* StatementParser::ParseAssignmentOrCall() {
     if (!AcceptArrow(tokens_)) {
         const auto row = std::ranges::find(kAssignments, tokens_.Current().kind, [](auto pair) { return pair.first; });
         if (row == std::end(kAssignments)) {
+            RefuseCompoundAssignment();
             if (target->As<ast::Path>()->steps.back().form != ast::Step::Form::Call) FailAfter(*target);
             return arena_.New(ast::Statement{target->at, Command{StatementCode::Expression, target}});
         }
@@ -242,6 +243,15 @@ ast::Statement* StatementParser::ParseAssignmentOrCall() {
         assignment.value = exchanges ? expressions_.ParsePath() : expressions_.ParseExpression();
     }
     return arena_.New(ast::Statement{target->at, assignment});
+}
+
+// "n *= 2" is written as other languages have it.
+void StatementParser::RefuseCompoundAssignment() const {
+    constexpr TokenKind kOperators[] = {Star, Slash, Caret, Ampersand, Bar};
+    const Token& sign = tokens_.Current();
+    if (std::ranges::find(kOperators, sign.kind) == std::end(kOperators) || !tokens_.Following().Is(Equal)) return;
+    throw CompileError{sign.at, "Zelkan has no " + Quoted(std::u16string(sign.text) + u"=") +
+                                    ": its only compound assignments are '+=' and '-='"};
 }
 
 void StatementParser::FailAfter(const Expression& target) const {

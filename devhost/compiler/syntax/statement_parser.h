@@ -67,6 +67,8 @@ private:
     [[noreturn]] void FailUnlessUnclosed(std::string_view what) const;
 
     ast::Statement* ParseAssignmentOrCall();
+    // At an operator that "=" follows, as in "n *= 2".
+    void RefuseCompoundAssignment() const;
     [[noreturn]] void FailAfter(const ast::Expression& target) const;
     ast::Command ParseJump();
     ast::Command ParseReturn();

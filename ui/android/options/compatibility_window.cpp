@@ -79,11 +79,12 @@ public:
         if (const auto image = std::exchange(m_ImageRacineAVenir, std::nullopt)) {
             ExecuteProcedure(u"AjouteRacine", {m_sRacine, sImageDeListe(EListeImages::Langage, *image)});
         }
-        const auto [nCompilation, nExecution] = fonctionnalite.niveaux;
-        ExecuteProcedure(u"AjouteElement", {m_sRacine, sLibelle, sVersion(nCompilation), sVersion(nExecution),
+        // The record's first level, then its second; the window's procedure puts each in its column.
+        const auto [nPremier, nSecond] = fonctionnalite.niveaux;
+        ExecuteProcedure(u"AjouteElement", {m_sRacine, sLibelle, sVersion(nPremier), sVersion(nSecond),
                                             sImageDeListe(EListeImages::Langage, eImage)});
-        m_bCompilation |= nCompilation > kNiveauxDeBase.nCompilation;
-        m_bExecution |= nExecution > kNiveauxDeBase.nExecution;
+        m_bPremierNiveau |= nPremier > kNiveauxDeBase.nCompilation;
+        m_bSecondNiveau |= nSecond > kNiveauxDeBase.nExecution;
 
         const CTString sCle = Formate(u"{0}\t{1}", m_sRacine, sLibelle);
         for (const stEmplacement& lieu : fonctionnalite.tabEmplacements) {
@@ -94,8 +95,9 @@ public:
 
     void Termine() const {
         TrieTable(u"Table_Elements.COL_Libelle");
-        if (!m_bCompilation) MasqueElement(u"Table_Elements.COL_VersionCompil");
-        if (!m_bExecution) MasqueElement(u"Table_Elements.COL_VersionExec");
+        // The column of the compile version shows the second level, and that of the version to run on the first.
+        if (!m_bSecondNiveau) MasqueElement(u"Table_Elements.COL_VersionCompil");
+        if (!m_bPremierNiveau) MasqueElement(u"Table_Elements.COL_VersionExec");
     }
 
 private:
@@ -103,8 +105,8 @@ private:
 
     CTString m_sRacine;
     std::optional<EImage> m_ImageRacineAVenir;
-    bool m_bCompilation = false;  // something needs more than the base level to compile
-    bool m_bExecution = false;    // likewise, to run
+    bool m_bPremierNiveau = false;  // something needs more than the base level on its first level
+    bool m_bSecondNiveau = false;   // likewise, on its second
 };
 
 }  // namespace

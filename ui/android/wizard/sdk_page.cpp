@@ -38,11 +38,12 @@ void RemplitCombo(CTStringView sCombo, const stListeNiveaux& liste) {
     if (liste.nSelection > 0) SelectionneEntreeListe(sCombo, liste.nSelection);
 }
 
+// The message alone, as a field or a box shows it: no line end after it.
 template <typename... Inserts>
 CTString sTexteErreur(EErreur eErreur, const Inserts&... inserts) {
     CXError erreur;
     erreur.FixeErreur(eErreur, inserts...);
-    return GetTexteErreurs(erreur);
+    return erreur.sGetMessage();
 }
 
 // An empty text puts the field back to normal.
