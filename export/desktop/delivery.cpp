@@ -112,9 +112,15 @@ bool CLivraisonBureau::GenereFichierJNLP() {
         .sClassePrincipale = bureau.sClasseProjet(),
     };
     if (!fichiers.bEcritFichier(sFichier, sFichierJNLP(description))) return false;
+    // What fails in the deployment is said, and the export goes on.
+    m_Export.Erreurs().Facultatif([&] { Deploie(sFichier); });
+    return true;
+}
 
+bool CLivraisonBureau::Deploie(CTStringView sFichier) {
+    COperationsFichiers& fichiers = m_Export.Fichiers();
     const CTString sDeploiement =
-        m_Export.Repertoires().RendAbsoluDepuisProjet(bureau.Parametres().sRepertoireDeploiement);
+        m_Export.Repertoires().RendAbsoluDepuisProjet(m_Export.Bureau().Parametres().sRepertoireDeploiement);
     if (sDeploiement.empty()) return true;
     if (!bRepertoireExiste(sDeploiement)) {
         return m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, sDeploiement);

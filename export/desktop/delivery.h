@@ -12,9 +12,9 @@ public:
     explicit CLivraisonBureau(CExportJavaDesktop& exporteur);
 
     // Before the archive is copied to its output: the launcher, or the page with its Java Web Start file and its
-    // deployment, or the applet's picture of the first window. Any failure but that of the picture and of the
-    // sources' compile script, which are warnings, fails the export, so that the archive is not copied beside files
-    // of another run.
+    // deployment, or the applet's picture of the first window. A file that cannot be written fails the export, so
+    // that the archive is not copied beside files of another run; the picture, the sources' compile script and the
+    // deployment only warn.
     bool bEcrit();
     // Once it is copied: the page's images, or the Eclipse files of the sources.
     bool bTermine();
@@ -29,6 +29,7 @@ private:
     bool bEcritPage(std::string_view page);
     void ExtraitImagesPage();
     bool GenereFichierJNLP();
+    bool Deploie(CTStringView sFichier);
     void EcritImageFenetre();
 
     stLancementJava Lancement() const;
