@@ -141,5 +141,40 @@ TEST(FullDisk, AtEachMomentOfARunSaysWhatWasNotKeptAndLeavesEveryFolderWhole) {
     }
 }
 
+// Kills the IDE, vxhost, that started the tool whose hook runs this, and lets the tool go on.
+constexpr std::string_view kKillTheIde = R"sh(#!/bin/sh
+kill -KILL "$(awk '{print $4}' /proc/$PPID/stat)"
+)sh";
+
+// Runs that were killed, of projects then renamed, leave nothing in the user folder once any project is exported.
+TEST(KilledRuns, LeaveNoRunsFolderOnceAnyProjectIsExported) {
+    const TempFolder folder, user;
+    const HookedTools jdk(RealJdk(), {u"bin/javac"}, kKillTheIde);
+    for (const CTStringView name : {u"first", u"second"}) {
+        const CTString project = folder.CopyFrom(InSourceTree(u"examples/ledger"), name);
+        jdk.Hook(u"bin/javac", HookedTools::EMoment::Before);
+        CCommande command(InBuildTree(u"bin/vxhost"), {u"export", project, u"--target", u"application"});
+        command.tabEnvironnement = {{u"JAVA_HOME", jdk.Path()}, {u"XDG_DATA_HOME", user.Path()}};
+        const Outcome killed = RunProgram(command);
+        EXPECT_NE(killed.status, 0) << killed;
+        fs::rename(sVersUtf8(project), sVersUtf8(project + u" moved"));
+    }
+    const auto runs = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(sVersUtf8(user.Path())))
+            if (entry.path().filename().string().find(".run-") != std::string::npos) found.push_back(entry.path());
+        return found;
+    };
+    // The second run's start removed what the first left: the second's folder and its lock are left.
+    ASSERT_EQ(runs().size(), 2u);
+
+    const CTString another = folder.CopyFrom(InSourceTree(u"examples/ledger"), u"another");
+    jdk.Hook({}, HookedTools::EMoment::Never);
+    const Outcome outcome = VxhostAs(user.Path(), {u"export", another, u"--target", u"application"});
+    ASSERT_EQ(outcome.status, 0) << outcome;
+    EXPECT_THAT(runs(), testing::IsEmpty());
+    EXPECT_TRUE(fs::is_empty(sVersUtf8(user.Path(u"vxhost/VXJava/Runs"))));
+}
+
 }  // namespace
 }  // namespace vxjava
