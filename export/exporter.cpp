@@ -80,7 +80,6 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
-    m_bValeursVerifiees = false;
     m_Recus.Oublie();
     // Until this user chose to use the record's values, a file of the project with other names counts as outside
     // where it is opened, whatever it was when the policy decided.

@@ -191,9 +191,6 @@ protected:
     // a place, and what takes its place when the run sets it aside.
     std::vector<stValeurRestreinte> ValeursRestreintes() override { return {}; }
     void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
-    // Once a run, before anything is generated: a value of the settings that reaches a tool's command and is not of
-    // its kind gives way to its default for the run, with a warning; the record keeps it.
-    virtual void VerifieValeursDeCommande() {}
     // Once the settings are read and the IDE's own overrides applied: the policy decides each restricted value of
     // the run's settings for this project and this user.
     void DecideValeursRestreintes();
@@ -254,7 +251,6 @@ private:
     CRunGeneration m_Run;
     bool m_bRunAGenere = false;  // the run's pipeline has begun, and so has something to publish
     stSortie m_SortieParDefaut;
-    bool m_bValeursVerifiees = false;
     CReglagesRecus m_Recus{*this};
 };
 

@@ -93,7 +93,7 @@ std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
         tabValeurs.push_back({&ligne, sChoix, sChoix, choix.bParDefaut()});
     };
     const auto Options = [&](const stLignePolitique& ligne, const CTString& sOptions,
-                             std::initializer_list<CTString> tabDefauts) {
+                             const std::vector<CTString>& tabDefauts) {
         const bool bParDefaut = sOptions.empty() || std::ranges::find(tabDefauts, sOptions) != tabDefauts.end();
         // Options are known by their text, with no secret in it.
         const CTString sAffichees = sOptionsSansSecrets(sOptions);
@@ -102,7 +102,7 @@ std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
 
     Lieu(kSortie, Sortie().sChemin, m_bSortieImposee);
     Outil(kCompilateur, m_Jdk.Compilateur(), java.sCompilateur);
-    Options(kOptionsCompilation, java.sOptionsCompilation, {m_Jdk.pszGetOptionsCompilationParDefaut()});
+    Options(kOptionsCompilation, java.sOptionsCompilation, m_Jdk.OptionsDesNiveaux());
     Outil(kExtracteur, m_Jdk.OutilExtraction(), java.sOutilExtraction);
     Options(kOptionsExtraction, java.sOptionsExtraction, {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
     Outil(kOutilCle, m_Jdk.OutilCle(), java.sOutilCle);
@@ -143,15 +143,6 @@ stReglagesJava CExportJavaBase::ReglagesJavaAEcrire() const {
         if (bEcritStockee(*pLigne)) java.*pChamp = stockes.*pChamp;
     }
     return reglages;
-}
-
-// Only the level of the default compiler options comes from the settings; the other values of commands are checked
-// where they are set (the key's alias, the package), or are paths, which each take one argument.
-void CExportJavaBase::VerifieValeursDeCommande() {
-    if (const auto sNiveau = m_Jdk.NiveauJavaRefuse(); sNiveau && m_ParametresJava.sOptionsCompilation.empty()) {
-        Erreurs().Avertit(msg::kValeurRefusee, msg::kValeurNiveauJava(), *sNiveau, msg::kGenreNiveauJava(),
-                          COutilsJdk::kNiveauJavaParDefaut);
-    }
 }
 
 // A parameter that the IDE imposed and that was refused has left its error: the run must not go on with another.

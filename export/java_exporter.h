@@ -62,7 +62,6 @@ protected:
     virtual bool bTermineArchive() { return true; }
     std::vector<stValeurRestreinte> ValeursRestreintes() override;
     void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
-    void VerifieValeursDeCommande() override;
     // The values of the record to write, for the rows of this class: as the run holds them, or as they are stored
     // where the run set them aside and the user did not set them.
     stReglagesJava ReglagesJavaAEcrire() const;

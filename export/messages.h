@@ -55,11 +55,6 @@ inline const CMessage kQuestionParametresRecus{
     u"Les utiliser les confirme pour vous sur ce poste. Sinon, cette génération ne les utilise pas et prend à leur "
     u"place les valeurs par défaut, qu'affiche l'assistant, et un fichier à intégrer hors du projet est laissé de "
     u"côté. Ils restent enregistrés dans le projet."};
-// A value that reaches a tool's command and is not of its kind.
-inline const CMessage kValeurRefusee{
-    CMessage::kSansNumero,
-    u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas %3!s! : cette génération prend à sa place la valeur par "
-    u"défaut <%4!s!>, et la valeur enregistrée reste dans le projet."};
 inline const CMessage kValeurInadmise{
     CMessage::kSansNumero,
     u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas admise. %3!s!. Corrigez-la dans l'assistant, puis "
@@ -68,10 +63,6 @@ inline const CMessage kValeurVersion{CMessage::kSansNumero, u"Version"};
 inline const CMessage kValeurCodeVersion{CMessage::kSansNumero, u"Code de version"};
 inline const CMessage kValeurPlateforme{CMessage::kSansNumero, u"Plateforme de compilation"};
 inline const CMessage kValeurNomCle{CMessage::kSansNumero, u"Nom de la clé"};
-inline const CMessage kValeurNiveauJava{CMessage::kSansNumero, u"Niveau de compatibilité Java"};
-inline const CMessage kGenreNiveauJava{
-    CMessage::kSansNumero,
-    u"une version de Java que le compilateur connaît (de 1.1 à 1.10, ou un nombre à partir de 5)"};
 inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <%1!s!> : %2!s!\n"
@@ -205,7 +196,7 @@ inline const CMessage kCauseSignature{
     u"Solutions possibles : \n"
     u" - Vérifiez les paramètres de la ligne de commande de l’outil de signature.\n"
     u" - Vérifiez que les mots de passe du fichier de clé et le mot de passe de la clé sont corrects.\n"
-    u" - Vérifiez que le fichier de clé est celui qui contient la clé indiquée.\n"
+    u" - Générez un nouveau fichier de clé (supprimez le fichier de clé existant).\n"
     u"(Consultez l’erreur retournée ci-dessous pour déterminer quelle correction effectuer)."};
 inline const CMessage kNomCleAvecTiret{CMessage::kSansNumero,
                                        u"Le nom de clé '%1!s!' ne peut pas commencer par un tiret."};

@@ -20,6 +20,8 @@ stLieu COperationsFichiers::Lieu(CTStringView sChemin) const {
 bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
     if (bMemeFichier(sSource, sDestination)) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {
+        // What stands in the way is not the copy's fault.
+        if (!bRemplacable(Lieu(sDestination), erreur)) return false;
         if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
         erreur.InsereMessage(msg::kEchecCopieFichier, sSource);
         return false;

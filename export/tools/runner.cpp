@@ -20,7 +20,8 @@ constexpr std::chrono::milliseconds kPeriode{100};
 constexpr int kBaseCodeSignal = 128;
 constexpr CTStringView kSeparateurTrace = u"\r\n----------------------------------\r\n";
 
-// A tool quotes the source line that it complains of, and a line of generated code may hold a text of megabytes.
+// A tool quotes the source line that it complains of, and a line of generated code may hold a text of megabytes: a
+// message shows no more of it.
 constexpr std::size_t kLongueurMaxLigneCitee = 1000;
 
 CTString sLignesCoupees(CTString sTexte) {
@@ -97,9 +98,10 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 
 }  // namespace
 
-CTString stSortieOutil::sCompteRendu() const {
+CTString stSortieOutil::sCompteRendu(ELignes eLignes) const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
-    CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
+    CTString sTexte = sDepuisUtf8Ou1252(sSortie);
+    if (eLignes == ELignes::Coupees) sTexte = sLignesCoupees(std::move(sTexte));
     if (bSortieCoupee)
         sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
     if (eFin == EFinOutil::DelaiDepasse) {
@@ -127,7 +129,7 @@ bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& command
 
 bool CLanceurOutils::bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi,
                               CTStringView sCause) {
-    if (!bReussi || !sortie.sSortie.empty()) TraceCommande(commande, sortie);
+    TraceCommande(commande, sortie);
     if (!bReussi) SignaleErreurOutil(commande, sCause, sortie);
     return bReussi;
 }
@@ -179,7 +181,8 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
         trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
-                                    sSansSecret(commande, sortie.sCompteRendu()), kSeparateurTrace));
+                                    sSansSecret(commande, sortie.sCompteRendu(stSortieOutil::ELignes::Entieres)),
+                                    kSeparateurTrace));
     }
 }
 

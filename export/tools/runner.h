@@ -27,7 +27,10 @@ struct stSortieOutil {
     bool bDelaiDesReglages = false;      // the limit of "DelaiOutils", not one of the caller's
 
     bool bReussi() const { return nCodeSortie == 0; }
-    CTString sCompteRendu() const;  // what the tool said or, failing that, what became of it
+    // What the tool said or, failing that, what became of it. A report for the user cuts every line of the output at
+    // a length that a message can show; the trace keeps them whole.
+    enum class ELignes { Coupees, Entieres };
+    CTString sCompteRendu(ELignes eLignes = ELignes::Coupees) const;
     std::int64_t nSecondesAccordees() const { return std::chrono::ceil<std::chrono::seconds>(delai).count(); }
     bool bContient(std::string_view sMarque) const { return sSortie.find(sMarque) != std::string::npos; }
 };

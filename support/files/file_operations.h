@@ -50,6 +50,9 @@ bool bEcritFichier(const stLieu& lieu, std::string_view sOctets, CErreurFacultat
 // The same for a file that only its owner may read or write, from its creation on.
 bool bEcritFichierPrive(const stLieu& lieu, std::string_view sOctets, CErreurFacultative erreur = {});
 bool bCopieFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
+// Whether these may put a file in that place: nothing stands there, or a link, or a regular file that is not read-only.
+// What they refuse fails here as its deletion would.
+bool bRemplacable(const stLieu& lieu, CErreurFacultative erreur = {});
 bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
 // Refuses an existing destination, a link included. The test and the move are one step: of two that move a file to the
 // same new name at once, one fails and keeps its own.

@@ -199,6 +199,11 @@ bool bCopieFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erre
     return bRendCompteTransfert(erreur, nCopie(vers, de), msg::kFichierCopie, vers.sChemin, de.sChemin);
 }
 
+bool bRemplacable(const stLieu& lieu, CErreurFacultative erreur) {
+    return bRendCompte(erreur, nRefusRemplacement(EtatSansSuivre(lieu)), lieu.sChemin, msg::kFichierSuppression,
+                       lieu.sChemin);
+}
+
 bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacultative erreur) {
     int nCode = 0;
     if (!bCheminExiste(de) || !bMemeLieu(vers, de)) {

@@ -12,6 +12,13 @@ TEST(Conversions, KnowsTheCharactersOfNames) {
     for (const char16_t c : CTStringView(u"- \"×÷’、｛")) EXPECT_FALSE(bEstCaractereIdentifiant(c)) << int{c};
 }
 
+TEST(Conversions, KnowsTheLettersOfEveryScript) {
+    // The first and last letters of the plane, and letters beside digits, signs and marks.
+    for (const char16_t c : CTStringView(u"AZazªµºÀÖØöøÿΩжאبक一ｚﾜ\uFFDC")) EXPECT_TRUE(bEstLettreUnicode(c)) << int{c};
+    for (const char16_t c : CTStringView(u"\u0001@[`{©«°×÷\u0300١！＿、\uFFFF"))
+        EXPECT_FALSE(bEstLettreUnicode(c)) << int{c};
+}
+
 TEST(Conversions, ReadsLeadingNumbers) {
     EXPECT_EQ(dTexteEnReel(u" +2.5e1x"), 25);
     EXPECT_EQ(dTexteEnReel(u"-.5"), -0.5);
