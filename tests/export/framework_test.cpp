@@ -147,7 +147,8 @@ private:
 // Once one user file fails, those after it are not copied, but each ends its step, the failed one too.
 TEST(UserFiles, AfterAFailureEachRemainingOneStillEndsItsStep) {
     Desktop desktop(Files{{u"a/lib.jar", "a"}, {u"b/lib.jar", "b"}, {u"c.jar", "c"}, {u"d.txt", "d"}});
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     const TempFolder& home = desktop.folder();
     const auto prepare = [&](std::vector<CJarUtilisateur> archives) {
         desktop->Bureau().ReinitialiseJarUtilisateur(std::move(archives));
