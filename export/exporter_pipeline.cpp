@@ -54,6 +54,7 @@ bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
 // the outer one, whose end joins its thread, on every path.
 bool CExportGen::bGenereSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere) {
     m_Etat.bSourcePerdue = false;
+    m_bRunAGenere = true;
     std::optional<CEcrivainArrierePlan> ecrivain;
     if (!m_pEcrivainSources) ecrivain.emplace(*this);
     const bool bGenerees = bGenere(*pGetGenerateurGenerique());

@@ -9,6 +9,13 @@ namespace vxjava::msg {
 inline const CMessage kEchecReinitialisationRepertoire{
     25244, u"Echec de la ré-initialisation du répertoire de compilation : <%1!s!>."};
 inline const CMessage kEchecCopieFichier{25243, u"Echec de la copie du fichier %1!s!.\nErreur système :"};
+inline const CMessage kDossierNonPublie{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> n'a pas été remplacé par celui de cette génération : il est resté tel qu'il était, et ce "
+    u"que la génération y aurait mis reste dans <%2!s!> jusqu'à la prochaine génération."};
+inline const CMessage kDossierNonRetire{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> d'une génération précédente n'a pas pu être retiré : il est resté tel qu'il était."};
 inline const CMessage kRepertoireEstUnLien{
     CMessage::kSansNumero,
     u"Le répertoire <%1!s!> du projet est un lien symbolique : rien n'est écrit ni supprimé à travers lui. "
@@ -80,6 +87,10 @@ inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "
     u"être lus sur ce poste : ils restent enregistrés tels quels. Saisissez-les dans le plan %1!d! de l'assistant "
     u"pour signer avec le fichier de clés <%2!s!>."};
+inline const CMessage kValeurInverifiable{
+    CMessage::kSansNumero,
+    u"La valeur n'a pas pu être vérifiée avec le fichier de clés <%1!s!> : l'outil de gestion des clés n'a pas pu "
+    u"le lire. Elle n'est pas retenue."};
 inline const CMessage kFichierClesParDefautHorsDuProjet{
     CMessage::kSansNumero,
     u"Le fichier de clés <%1!s!> du projet est un lien vers un fichier situé hors du projet : il n'est ni lu ni "

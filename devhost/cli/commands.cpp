@@ -68,7 +68,15 @@ private:
         MakeFolder(request_.output);
         // Sources alone are generated without the stored settings, where an export finds the project's own names.
         if (platform() == EPlateforme::Android) ide_.Impose(ImposedNames(ide_.project()));
-        return Report(exporter_.bExporteProjet());
+        // The sources go to the output alone: the module's work folders, and its lock, lie in a private folder that
+        // goes with the run, so that nothing of the project's own changes.
+        CTString home;
+        if (!bCreeRepertoireUnique(u"vxhost-generate-", home)) throw Failure(u"no temporary folder for the run");
+        ide_.project().SetHome(sCheminComplet(home));
+        const bool generated = exporter_.bExporteProjet();
+        ide_.project().SetHome({});
+        bSupprimeRepertoire(home);
+        return Report(generated);
     }
 
     ExitStatus Export() {

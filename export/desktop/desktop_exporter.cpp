@@ -232,13 +232,14 @@ bool CExportJavaDesktop::bPrepareProjetCible(HFenetre hParent) {
     return bPrepareCompilation(*this, hParent);
 }
 
+// What ships beside the archive is written once it is built, before it is copied: a failed build leaves the previous
+// result as it was, and a file that cannot be written keeps the new archive from lying beside the old files.
 bool CExportJavaDesktop::GenereArchive() {
-    return CompileEtArchive(*this);
+    return CompileEtArchive(*this) && CLivraisonBureau(*this).bEcrit();
 }
 
-// Only now, so that a failed build never publishes anything nor disturbs the previous result.
 bool CExportJavaDesktop::bTermineArchive() {
-    return bLivreArchivesSeparees(*this) && CLivraisonBureau(*this).bEcrit();
+    return bLivreArchivesSeparees(*this) && CLivraisonBureau(*this).bTermine();
 }
 
 bool CExportJavaDesktop::bFinaliseExport() {

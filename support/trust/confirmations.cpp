@@ -56,9 +56,16 @@ void AjouteTexte(std::string& sOctets, CTStringView sTexte) {
     sOctets += sUtf8;
 }
 
-bool bEstEmpreinte(CTStringView sLigne) {
-    if (sLigne.starts_with(kVersion2)) sLigne.remove_prefix(kVersion2.size());
-    return sLigne.size() == kLongueurEmpreinte && std::ranges::all_of(sLigne, bEstChiffreHexa);
+// A line as it is read: a CR that ends it is no part of it.
+std::string_view sSansFinDeLigne(std::string_view sLigne) {
+    return sLigne.ends_with('\r') ? sLigne.substr(0, sLigne.size() - 1) : sLigne;
+}
+
+bool bEstEmpreinte(std::string_view sLigne) {
+    sLigne = sSansFinDeLigne(sLigne);
+    if (sLigne.starts_with("2:")) sLigne.remove_prefix(2);
+    return sLigne.size() == kLongueurEmpreinte &&
+           std::ranges::all_of(sLigne, [](char c) { return bEstChiffreHexa(static_cast<unsigned char>(c)); });
 }
 
 std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTString, CTString>>& tabValeurs) {
@@ -71,8 +78,8 @@ std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTStri
     return sSha256Hex(sOctets);
 }
 
-// Every line of the file as it is; none when it or its folder is missing.
-bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier, CTStringArray& tabLignes,
+// Every line of the file as its bytes, whatever their encoding; none when it or its folder is missing.
+bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier, std::vector<std::string>& tabLignes,
                 CErreurFacultative erreur) {
     tabLignes.clear();
     CDossierSysteme ouvert;
@@ -92,9 +99,10 @@ bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier,
     if (nCode == 0) nCode = nRefusNonPersonnel(fichier.nLitEtat(etat), etat);
     if (nCode == 0) nCode = fichier.nLitTout(EGenreFichier::Parametres, sOctets);
     if (!bRendCompte(erreur, nCode, sFichier, msg::kFichierLecture, sFichier)) return false;
-    const CTString sTexte = sDepuisUtf8Ou1252(sOctets);
-    for (const CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
+    for (std::size_t nDebut = 0; nDebut < sOctets.size();) {
+        const std::size_t nFin = std::min(sOctets.find('\n', nDebut), sOctets.size());
+        if (nFin > nDebut) tabLignes.push_back(sOctets.substr(nDebut, nFin - nDebut));
+        nDebut = nFin + 1;
     }
     return true;
 }
@@ -121,10 +129,10 @@ CTString sFichierConfirmations(CTStringView sRepertoireProfil) {
 }
 
 bool bLitEmpreintes(CTStringView sRepertoireProfil, std::set<std::string>& empreintes, CErreurFacultative erreur) {
-    CTStringArray tabLignes;
+    std::vector<std::string> tabLignes;
     if (!bLitLignes(sRepertoireProfil, nullptr, tabLignes, erreur)) return false;
-    for (const CTString& sLigne : tabLignes) {
-        if (bEstEmpreinte(sLigne)) empreintes.insert(sVersUtf8(sLigne));
+    for (const std::string& sLigne : tabLignes) {
+        if (bEstEmpreinte(sLigne)) empreintes.emplace(sSansFinDeLigne(sLigne));
     }
     return true;
 }
@@ -154,15 +162,23 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, true);
     if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, sVerrou)) return false;
 
-    CTStringArray tabLignes;
+    std::vector<std::string> tabLignes;
     if (!bLitLignes(sRepertoireProfil, &dossier, tabLignes, erreur)) return false;
-    const CTString sNouvelle = sDepuisUtf8(sEmpreinte);
-    if (std::ranges::find(tabLignes, sNouvelle) != tabLignes.end()) return true;
-    // Only the header is written anew; a line of another version, or a comment, stays where it was.
-    std::erase(tabLignes, CTString(kEntete));
-    tabLignes.insert(tabLignes.begin(), CTString(kEntete));
-    tabLignes.push_back(sNouvelle);
-    const std::string sOctets = sVersUtf8(sJoint(tabLignes, u"\n")) + "\n";
+    if (std::ranges::any_of(tabLignes,
+                            [&](const std::string& sLigne) { return sSansFinDeLigne(sLigne) == sEmpreinte; }))
+        return true;
+    // Only the header is written anew; a line of another version, or a comment, stays where it was, byte for byte.
+    const std::string sEntete = sVersUtf8(kEntete);
+    std::erase_if(tabLignes, [&](const std::string& sLigne) { return sSansFinDeLigne(sLigne) == sEntete; });
+    tabLignes.emplace_back(sEmpreinte);
+    // The file stays readable: the oldest lines give way to the new one.
+    const std::uint64_t nLimite = nLimiteLecture(EGenreFichier::Parametres);
+    std::uint64_t nTaille = sEntete.size() + 1;
+    for (const std::string& sLigne : tabLignes) nTaille += sLigne.size() + 1;
+    std::size_t nOtees = 0;
+    while (nTaille > nLimite && nOtees + 1 < tabLignes.size()) nTaille -= tabLignes[nOtees++].size() + 1;
+    std::string sOctets = sEntete + '\n';
+    for (std::size_t nLigne = nOtees; nLigne < tabLignes.size(); ++nLigne) sOctets.append(tabLignes[nLigne]) += '\n';
     return bRendCompte(erreur, nEcritDans(dossier, std::string(kNomFichier), sOctets, kDroitsPrives), sFichier,
                        msg::kFichierCreation, sFichier);
 }

@@ -151,7 +151,8 @@ TEST_F(AndroidFaults, AToolThatSaysItSucceededWithoutDoingItsWorkLeavesThePrevio
 // other tool sees them.
 TEST_F(AndroidFaults, NoToolInheritsThePasswords) {
     for (const auto& [tool, work] : kQuickTools) {
-        Install(tool, R"(if [ "${0##*/}" = jarsigner ]; then needs=1; else needs=0; fi
+        // The signer needs them, and the key tool where it checks them against the store.
+        Install(tool, R"(case "${0##*/} $*" in jarsigner*|keytool*-list*|keytool*-certreq*) needs=1;; *) needs=0;; esac
                          if env | grep -q sesame; then sees=1; else sees=0; fi
                          if [ "${VX_STORE_PASSWORD+x}" ] || [ $sees != $needs ]; then echo "$0: $sees"; exit 1; fi
                          )" +

@@ -687,7 +687,14 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
     EXPECT_THAT(warned.output,
                 AllOf(HasSubstr("Warnings de génération :"), HasSubstr("Le répertoire de déploiement <")));
 
-    bCreeRepertoire(home.Path(u"www"));
+    // Each copy is tried, and each failure said.
+    bCreeRepertoire(home.Path(u"www/Bonjour.jnlp"));
+    const Outcome one_copy = Export(u"webstart");
+    ASSERT_EQ(one_copy.status, 0) << one_copy;
+    EXPECT_THAT(one_copy.output, AllOf(HasSubstr("Warnings de génération :"), HasSubstr("www/Bonjour.jnlp")));
+    EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));
+
+    bSupprimeRepertoire(home.Path(u"www/Bonjour.jnlp"));
     ASSERT_EQ(Export(u"webstart").status, 0);
     EXPECT_THAT(home.Read(u"www/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
     EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));

@@ -53,7 +53,8 @@ TEST(Framework, IsUnpackedOnceForEachVersionOfAnArchiveThatRuns) {
 
 TEST(UserFiles, ANameIsTakenOnceAndAnArchiveThatDoesNotUnpackFails) {
     Desktop desktop(Files{{u"a/lib.jar", ""}, {u"b/LIB.jar", ""}, {u"bad.jar", "no archive"}});
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CTStringArray taken{u"VX180Java.jar"};
     const auto add = [&](CTStringView file, bool merge) {
         return desktop->Framework().bIntegreFichierUtilisateur(desktop.folder().Path(file), merge, taken);
@@ -146,7 +147,8 @@ private:
 // Once one user file fails, those after it are not copied, but each ends its step, the failed one too.
 TEST(UserFiles, AfterAFailureEachRemainingOneStillEndsItsStep) {
     Desktop desktop(Files{{u"a/lib.jar", "a"}, {u"b/lib.jar", "b"}, {u"c.jar", "c"}, {u"d.txt", "d"}});
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     const TempFolder& home = desktop.folder();
     const auto prepare = [&](std::vector<CJarUtilisateur> archives) {
         desktop->Bureau().ReinitialiseJarUtilisateur(std::move(archives));

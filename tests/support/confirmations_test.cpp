@@ -7,6 +7,8 @@
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/conversions.h"
+#include "support/text/format.h"
 #include "support/trust/confirmations.h"
 #include "support/trust/digest.h"
 #include "tests/harness/printers.h"
@@ -72,6 +74,36 @@ TEST(Confirmations, KeepEveryLineThatTheyDoNotRead) {
                                                         later + "\n" + older + "\n" + digest + "\n");
     EXPECT_EQ(eLitConfiance(me.Path(), older), EConfiance::Confirme);
     EXPECT_EQ(eLitConfiance(me.Path(), later), EConfiance::NonConfirme);
+
+    // Whatever their encoding, and their line ends.
+    const std::string latin1 = "# caf\xE9\r", header = "# VXJava confirmations, version 2\n";
+    me.Write(u"VXJava/Confirmations.txt", latin1 + "\n" + older + "\r\n");
+    ASSERT_TRUE(bConfirme(me.Path(), digest));
+    EXPECT_EQ(me.Read(u"VXJava/Confirmations.txt"), header + latin1 + "\n" + older + "\r\n" + digest + "\n");
+    EXPECT_EQ(eLitConfiance(me.Path(), older), EConfiance::Confirme);
+}
+
+// A file at its limit drops its oldest lines, so that a new confirmation always fits and is read; the file stays
+// readable.
+TEST(Confirmations, PastTheFilesLimitDropTheOldestLines) {
+    const TempFolder me;
+    const std::string header = "# VXJava confirmations, version 2\n";
+    const auto line = [](int n) { return "2:" + std::string(sVersUtf8(sHexa(n, 64))) + "\n"; };
+    std::string full = header;
+    constexpr std::size_t kLimit = 16 << 20;
+    int count = 0;
+    while (full.size() + line(count).size() <= kLimit) full += line(count++);
+    me.Write(u"VXJava/Confirmations.txt", full);
+    ASSERT_EQ(eLitConfiance(me.Path(), line(0).substr(0, 66)), EConfiance::Confirme);
+
+    const std::string digest = Digest(u"java", {{u"archive", u"/tmp/elsewhere.jar"}});
+    ASSERT_TRUE(bConfirme(me.Path(), digest));
+    const std::string kept = me.Read(u"VXJava/Confirmations.txt");
+    EXPECT_LE(kept.size(), kLimit);
+    EXPECT_TRUE(kept.starts_with(header + line(1)));
+    EXPECT_TRUE(kept.ends_with(line(count - 1) + digest + "\n"));
+    EXPECT_EQ(eLitConfiance(me.Path(), digest), EConfiance::Confirme);
+    EXPECT_EQ(eLitConfiance(me.Path(), line(0).substr(0, 66)), EConfiance::NonConfirme);
 }
 
 TEST(Confirmations, ThatCannotBeReadSaySoAndConfirmNothing) {

@@ -182,6 +182,15 @@ TEST_F(ResultWindowTest, UnattendedItWritesTheWholeLogInCodePage1252) {
     dialogs().automatic = true;
     Show(CTString(2000, u'x') + u"é€Ж", "");
     EXPECT_EQ(ide_.folder().Read(u"generation.log"), std::string(2000, 'x') + "\xE9\x80?");
+
+    // A log that cannot be written is said, to the export that shows it.
+    ide_.folder().Write(u"a file", "");
+    CXError error;
+    CResultatCreationArchiveGen window(
+        {u"ResultatCreationArchiveJAVA", u"Essai", u"Heading", u"log", ide_.folder().Path(u"a file"), nullptr, &error},
+        {});
+    Play(window, "");
+    EXPECT_THAT(error.sGetMessage(), HasText(u"a file"));
 }
 
 }  // namespace

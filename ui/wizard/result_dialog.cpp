@@ -22,7 +22,11 @@ void CResultatCreationArchiveGen::OnInit() {
     // The window shows the log whether or not the file can be written.
     const std::string sOctets = sVers1252(m_Resultat.sJournal);
     const CTString sJournal = ConstruitChemin(m_Resultat.sRepertoireGeneration, u"generation.log");
-    bEcritFichier({m_Resultat.pRacine, sJournal}, sOctets.substr(0, sOctets.find('\0')));
+    CXError erreur;
+    if (!bCreeRepertoire({m_Resultat.pRacine, m_Resultat.sRepertoireGeneration}, erreur) ||
+        !bEcritFichier({m_Resultat.pRacine, sJournal}, sOctets.substr(0, sOctets.find('\0')), erreur)) {
+        if (m_Resultat.pErreur) *m_Resultat.pErreur = std::move(erreur);
+    }
 }
 
 void CResultatCreationArchiveGen::OnImprime() {
