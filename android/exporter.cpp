@@ -134,9 +134,7 @@ std::optional<int> CExportAndroid::nGetValiditeCleJours() {
 // Settings.
 
 bool CExportAndroid::bChargeParametres(CVXBuffer& parametres) {
-    if (!bLitParametresAndroid(*this, parametres)) return false;
-    AppliqueContexteGeneration();
-    return true;
+    return bLitParametresAndroid(*this, parametres);
 }
 
 bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) {
@@ -233,12 +231,14 @@ stReglagesAndroid CExportAndroid::ReglagesAEcrire() const {
     return reglages;
 }
 
-void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte) {
-    CExportJavaBase::AppliqueParametresGeneration(contexte);
+// The imposed key store is checked with the key tool, once the record's values are decided.
+void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte, const CDecisionRecue& decision) {
+    CExportJavaBase::AppliqueParametresGeneration(contexte, decision);
     const stParametresGeneration& imposes = contexte.Parametres();
     if (imposes.sNomPackage) m_Parametres.sPackage = *imposes.sNomPackage;
     if (const auto& cle = imposes.signature) {
         m_bFichierClesImpose = !cle->bCleDeDebogage;
+        if (m_bFichierClesImpose) ImposeValeur(politique::kFichierCles);
         m_Parametres.eSignature = cle->bCleDeDebogage ? EModeSignature::CleDeDebogage : EModeSignature::CleUtilisateur;
         if (!cle->bCleDeDebogage && !Signature().bVerifieSignature(cle->sFichierCles, cle->sMotDePasseFichierCles,
                                                                    cle->sNomCle, cle->sMotDePasseCle)) {

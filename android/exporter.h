@@ -82,7 +82,7 @@ private:
     std::vector<CTString> FichiersDeLIDE() const override;
     void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
     void RetientStockes() override;
-    void AppliqueParametresGeneration(IContexteGeneration& contexte) override;
+    void AppliqueParametresGeneration(IContexteGeneration& contexte, const CDecisionRecue& decision) override;
     void AjouteDependances(CTStringArray& tabFichiers) override;
     bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur) override;
     bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) override;

@@ -8,6 +8,7 @@ namespace vxjava {
 
 class CExportJavaDesktop;
 class CRacineProjet;
+class CXError;
 
 // How a wizard ended.
 struct stIssueAssistant {
@@ -23,7 +24,8 @@ struct stResultatGeneration {
     CTString sTitre;
     CTString sJournal;
     CTString sRepertoireGeneration;
-    const CRacineProjet* pRacine = nullptr;  // through which the generation folder is reached
+    const CRacineProjet* pRacine = nullptr;  // through which the generation folder is reached, when it lies below it
+    CXError* pErreur = nullptr;              // receives why the log could not be written
 };
 
 class IDialoguesExport {

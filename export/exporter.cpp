@@ -25,13 +25,16 @@ constexpr int kVersionInterface = 12;
 
 }  // namespace
 
+// Holds the run that it began until the IDE lets it go.
 class CExportGen::CInfoGeneration final : public IInfoGeneration {
 public:
-    explicit CInfoGeneration(std::shared_ptr<CExportGen> pExport) : m_pExport(std::move(pExport)) {}
+    explicit CInfoGeneration(std::shared_ptr<CExportGen> pExport)
+        : m_pExport(std::move(pExport)), m_FinDeRun(*m_pExport) {}
     CTString sGetIcone() const override { return m_pExport->sGetIcone(); }
 
 private:
     std::shared_ptr<CExportGen> m_pExport;
+    const CFinDeRun m_FinDeRun;
 };
 
 CExportGen::CExportGen(const stPlateforme& plateforme, IDialoguesExport& dialogues)
@@ -78,7 +81,6 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     m_FichiersGeneres.VideFichiersGeneres();
     m_Identite = {};
     m_Sortie = {};
-    m_bValeursVerifiees = false;
     m_Recus.Oublie();
     if (bOuvert) {
         StockeCheminSortie(sSortieProposee());
@@ -95,16 +97,21 @@ bool CExportGen::bPrepareGeneration() {
                                pGetApplicationHote()->Systeme().sGetRepertoireProfil(), m_Erreurs)) {
         return false;
     }
-    if (!bPrepareRepertoires(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs)) return false;
-    if (m_Repertoires.bEnCoursDeRun()) {
-        // What the run reports names its files as they are once it has ended.
-        m_VerrouProjet.QuandLibere([this, sRun = m_Repertoires.sGeneration] {
-            PublieRepertoires(m_Repertoires, m_Racine, sRun);
-            m_Erreurs.RenommeChemin(sRun, m_Repertoires.sPublie);
-            m_Erreurs.RenommeChemin(CTString(sCheminSysteme(sRun)), sCheminSysteme(m_Repertoires.sPublie));
-        });
+    m_bRunAGenere = false;
+    return m_Run.bCommence(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs);
+}
+
+bool CExportGen::bTermineRun(bool bReussi) {
+    bool bPubliee = true;
+    if (m_Run.bEnCours() && std::exchange(m_bRunAGenere, false)) {
+        // A compiling run that succeeded has its result out already: what is left is only kept sources.
+        const bool bAvertit = bReussi && m_Etat.bCompile;
+        bPubliee = m_Run.bTermine(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs, bAvertit);
+    } else {
+        m_Run.Abandonne(m_Repertoires);
     }
-    return true;
+    m_VerrouProjet.Libere();
+    return bReussi && bPubliee;
 }
 
 // A dot in the project's name does not start an extension.
@@ -113,9 +120,14 @@ CTString CExportGen::sSortieProposee() const {
     return sProposee == m_Etat.sProjet ? Concatene(sProposee, m_Plateforme.sExtension) : sProposee;
 }
 
+// A record is read, then decided, and only then used: what the IDE imposes comes after the decision.
 bool CExportGen::bOuvreParametres(CVXBuffer* pParametres) {
     if (bInitGeneration(m_Etat.eType) &&
         (!pParametres || bChargeParametres(*pParametres) || m_Erreurs.bEchec(msg::kParametresIllisibles))) {
+        if (pParametres) {
+            RetientStockes();
+            AppliqueContexte(DecideValeursRestreintes());
+        }
         return true;
     }
     AfficheErreurs();
@@ -131,8 +143,11 @@ bool CExportGen::bDebuteGeneration(CVXBuffer* pParametres) {
 }
 
 std::shared_ptr<IInfoGeneration> CExportGen::pCommenceGeneration(CVXBuffer* pParametres) {
-    return SansException(std::shared_ptr<IInfoGeneration>(), [&] {
-        return bDebuteGeneration(pParametres) ? std::make_shared<CInfoGeneration>(shared_from_this()) : nullptr;
+    return SansException(std::shared_ptr<IInfoGeneration>(), [&]() -> std::shared_ptr<IInfoGeneration> {
+        // Made first, so that the run ends on every path: at once when it cannot begin.
+        auto pInfo = std::make_shared<CInfoGeneration>(shared_from_this());
+        if (!bDebuteGeneration(pParametres)) return nullptr;
+        return pInfo;
     });
 }
 
@@ -140,10 +155,13 @@ EStatutGeneration CExportGen::eGenere(CVXBuffer* pParametres, std::uint32_t nDra
     return SansException(EStatutGeneration::Echec, [&] {
         TraceEntree(u"Génération et création de l'archive", u"eGenere");
         auto verrou = VerrouilleGeneration();
-        const CVerrouProjet::CFinDeRun finDeRun(m_VerrouProjet);
+        const CFinDeRun finDeRun(*this);
         if (!bDebuteGeneration(pParametres)) return EStatutGeneration::Echec;
         m_Etat.nDrapeaux = nDrapeaux;
-        if (nDrapeaux & kGenerationAutomatique) return eGenereAutomatique(pParametres, hParent);
+        if (nDrapeaux & kGenerationAutomatique) {
+            const EStatutGeneration eStatut = eGenereAutomatique(pParametres, hParent);
+            return bTermineRun(eStatut == EStatutGeneration::Termine) ? eStatut : EStatutGeneration::Echec;
+        }
 
         const stIssueAssistant issue = LanceAssistant(hParent);
         verrou.unlock();
@@ -160,9 +178,16 @@ EStatutGeneration CExportGen::eGenereAutomatique(CVXBuffer* pParametres, HFenetr
     return EStatutGeneration::Termine;
 }
 
-EStatutGeneration CExportGen::eApresAssistant(CVXBuffer* pParametres, const stIssueAssistant& issue) {
+EStatutGeneration CExportGen::eApresAssistant(CVXBuffer* pParametres, stIssueAssistant issue) {
     if (issue.bAnnule) return EStatutGeneration::Abandonne;
     if (pParametres) bSauveParametres(*pParametres, {});
+    // The window that tells the outcome tells that of the publication too.
+    const CTString sAvertissements = GetTexteErreurs(m_Erreurs.Avertissements());
+    if (!bTermineRun(issue.sErreurs.empty()) && issue.sErreurs.empty()) {
+        issue.sErreurs = GetTexteErreurs(m_Erreurs.Erreur());
+    } else if (const CTString sApres = GetTexteErreurs(m_Erreurs.Avertissements()); sApres != sAvertissements) {
+        issue.sJournal = sApres;
+    }
     const EStatutGeneration eStatut = FinGeneration(issue);
     if (eStatut == EStatutGeneration::Termine && m_Etat.bSauvegardeProjet) pGetProjetCourant()->Sauvegarde();
     return eStatut;
@@ -176,7 +201,7 @@ EStatutGeneration CExportGen::FinGeneration(const stIssueAssistant& issue) {
         return EStatutGeneration::Echec;
     }
     if (issue.bRobot) return EStatutGeneration::Termine;
-    if (!issue.sJournal.empty()) AfficheResultatCreation(issue.sJournal);
+    if (!issue.sJournal.empty() && !AfficheResultatCreation(issue.sJournal)) return EStatutGeneration::Echec;
 
     IServiceQuestions& questions = pGetApplicationHote()->Questions();
     if (!bProposeExecution()) {
@@ -194,12 +219,12 @@ template <class Generation>
 bool CExportGen::bExporteSources(Generation bGenere) {
     return SansException(false, [&] {
         const auto verrou = VerrouilleGeneration();
-        const CVerrouProjet::CFinDeRun finDeRun(m_VerrouProjet);
+        const CFinDeRun finDeRun(*this);
         if (!bInitGeneration(ETypeGeneration::ParDefaut) || !bPrepareGeneration()) return false;
         const size_t nJauges = m_Jauges.nProfondeur();
         const bool bReussi = bGenereSources(bGenere);
         m_Jauges.FermeJusqua(nJauges, bReussi);
-        return bReussi;
+        return bTermineRun(bReussi);
     });
 }
 
@@ -233,23 +258,29 @@ void CExportGen::AfficheErreurs() {
     AfficheMessageErreur(GetTexteErreurs(m_Erreurs.Erreur()));
 }
 
-void CExportGen::AfficheResultatCreation(CTStringView sJournal) {
-    AfficheResultat(m_Plateforme.sFenetreCreation, m_Plateforme.titreCreation, sJournal);
+bool CExportGen::AfficheResultatCreation(CTStringView sJournal) {
+    return AfficheResultat(m_Plateforme.sFenetreCreation, m_Plateforme.titreCreation, sJournal);
 }
 
-void CExportGen::AfficheResultatInstallation(CTStringView sJournal) {
-    AfficheResultat(m_Plateforme.sFenetreInstallation, m_Plateforme.titreInstallation, sJournal);
+bool CExportGen::AfficheResultatInstallation(CTStringView sJournal) {
+    return AfficheResultat(m_Plateforme.sFenetreInstallation, m_Plateforme.titreInstallation, sJournal);
 }
 
-void CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal) {
-    // Shown while the run is still on, of files that keep their names once it has ended.
+bool CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal) {
+    // Shown while the run is still on, of files that keep their names once it has ended; its log is written where
+    // the run works, and published with the rest.
     CTString sTexte(sJournal);
-    if (m_Repertoires.bEnCoursDeRun()) {
+    const bool bEnRun = m_Repertoires.bEnCoursDeRun();
+    if (bEnRun) {
         sTexte = sRemplace(sTexte, m_Repertoires.sGeneration, m_Repertoires.sPublie);
         sTexte = sRemplace(sTexte, sCheminSysteme(m_Repertoires.sGeneration), sCheminSysteme(m_Repertoires.sPublie));
     }
-    m_Dialogues.AfficheResultat(
-        {CTString(sFenetre), m_Etat.sProjet, titre(), sTexte, m_Repertoires.sPublie, &m_Racine});
+    CXError erreur;
+    m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte, m_Repertoires.sGeneration,
+                                 bEnRun ? nullptr : &m_Racine, &erreur});
+    if (erreur.bEstVide()) return true;
+    m_Erreurs.AjouteErreur(erreur);
+    return false;
 }
 
 bool CExportGen::bOuvreRepertoireGeneration() const {

@@ -17,6 +17,7 @@
 #include "export/run/progress.h"
 #include "export/run/project_lock.h"
 #include "export/run/received_settings.h"
+#include "export/run/run.h"
 #include "export/tools/runner.h"
 #include "hostapi/exporter.h"
 #include "support/files/project_root.h"
@@ -81,8 +82,9 @@ public:
     bool bGenereAvecCompilation(HFenetre hParent, CTStringView sElement = {});
 
     virtual void AfficheErreurs();
-    void AfficheResultatCreation(CTStringView sJournal);
-    void AfficheResultatInstallation(CTStringView sJournal);
+    // False, with why in the errors, when the log that the window writes in unattended mode could not be written.
+    bool AfficheResultatCreation(CTStringView sJournal);
+    bool AfficheResultatInstallation(CTStringView sJournal);
     bool bOuvreRepertoireGeneration() const;
 
     // IGenereLangage.
@@ -142,10 +144,24 @@ protected:
 
     // Resets the run and reads the settings; shows the error when either fails. Leaves the disk alone.
     bool bOuvreParametres(CVXBuffer* pParametres);
-    // The same for a run that generates: the work folders are emptied too, and locked against other processes
-    // until the entry point lets the lock go through VerrouProjet().
+    // The same for a run that generates: the project is locked against other processes, and the run gets work
+    // folders of its own, until it ends (CFinDeRun).
     bool bDebuteGeneration(CVXBuffer* pParametres);
-    CVerrouProjet& VerrouProjet() { return m_VerrouProjet; }
+    // Ends the run that bDebuteGeneration began: what it generated takes the generation folder's place, or, when it
+    // generated nothing, its folder goes and the previous one stays; then the lock goes. Answers bReussi, or false
+    // when what the run made could not be published; nothing when no run is on.
+    bool bTermineRun(bool bReussi);
+    // Ends the run at the end of a scope, on every path; a run that ends there has not succeeded.
+    class CFinDeRun {
+    public:
+        explicit CFinDeRun(CExportGen& exporteur) : m_Export(exporteur) {}
+        ~CFinDeRun() { m_Export.bTermineRun(false); }
+        CFinDeRun(const CFinDeRun&) = delete;
+        CFinDeRun& operator=(const CFinDeRun&) = delete;
+
+    private:
+        CExportGen& m_Export;
+    };
 
     // Setting up. A platform's own bInitGeneration calls this one first.
     virtual CGenereCodeSourceGen* pGetGenerateurGenerique() = 0;
@@ -178,12 +194,15 @@ protected:
     // the run decides its own values.
     virtual std::vector<CTString> FichiersDeLIDE() const { return {}; }
     void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
-    // Once a run, before anything is generated: a value of the settings that reaches a tool's command and is not of
-    // its kind gives way to its default for the run, with a warning; the record keeps it.
-    virtual void VerifieValeursDeCommande() {}
-    // Once the settings are read and the IDE's own overrides applied: the policy decides each restricted value of
-    // the run's settings for this project and this user.
-    void DecideValeursRestreintes();
+    // Once a record is read, before anything of it is used: the policy decides each restricted value of the run's
+    // settings for this project and this user, and only then does the IDE impose what it imposes.
+    const CDecisionRecue& DecideValeursRestreintes();
+    // Each platform keeps its own part of the stored settings, as the record was read.
+    virtual void RetientStockes() {}
+    // What the IDE imposes for this run, over what the record holds.
+    virtual void AppliqueContexte(const CDecisionRecue& /*decision*/) {}
+    // The IDE imposed the row's value: the record's is neither asked about nor set aside.
+    void ImposeValeur(const stLignePolitique& ligne) { m_Recus.Impose(ligne); }
     // Whether the record holds the row as it is stored: the run set it aside, and the user did not set it.
     bool bEcritStockee(const stLignePolitique& ligne) const { return m_Recus.bEcritStockee(ligne); }
     // After bSauveParametres has written the record: what the user set is this user's choice from now on.
@@ -212,7 +231,7 @@ private:
     class CInfoGeneration;
 
     EStatutGeneration eGenereAutomatique(CVXBuffer* pParametres, HFenetre hParent);
-    EStatutGeneration eApresAssistant(CVXBuffer* pParametres, const stIssueAssistant& issue);
+    EStatutGeneration eApresAssistant(CVXBuffer* pParametres, stIssueAssistant issue);
     template <class Generation>
     bool bExporteSources(Generation bGenere);
     template <class Echange>
@@ -220,7 +239,7 @@ private:
     bool bGenereSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere);
     bool bEnchaineEtapes(HFenetre hParent, CTStringView sElement);
     bool bEcritFichiersGeneres();
-    void AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal);
+    bool AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal);
     void EcarteValeursRecues();
 
     const stPlateforme& m_Plateforme;
@@ -239,8 +258,9 @@ private:
     CLanceurOutils m_Outils{*this};
     CEcrivainArrierePlan* m_pEcrivainSources = nullptr;
     CVerrouProjet m_VerrouProjet;  // from the first change to the work folders to the end of the run
+    CRunGeneration m_Run;
+    bool m_bRunAGenere = false;  // the run's pipeline has begun, and so has something to publish
     stSortie m_SortieParDefaut;
-    bool m_bValeursVerifiees = false;
     CReglagesRecus m_Recus{*this};
 };
 

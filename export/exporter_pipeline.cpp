@@ -28,7 +28,6 @@ bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
     EcarteValeursRecues();
     // The name that the project proposes is checked here: one made of a long project name could not be written.
     if (m_Etat.bCompile && !bVerifieLongueurSortie(m_Sortie.sChemin)) return false;
-    if (!std::exchange(m_bValeursVerifiees, true)) VerifieValeursDeCommande();
     const auto bProjet = [&](CGenereCodeSourceGen& generateur) {
         return generateur.bGenereProjet(true, hParent, sElement);
     };
@@ -55,6 +54,7 @@ bool CExportGen::bEnchaineEtapes(HFenetre hParent, CTStringView sElement) {
 // the outer one, whose end joins its thread, on every path.
 bool CExportGen::bGenereSources(const std::function<bool(CGenereCodeSourceGen&)>& bGenere) {
     m_Etat.bSourcePerdue = false;
+    m_bRunAGenere = true;
     std::optional<CEcrivainArrierePlan> ecrivain;
     if (!m_pEcrivainSources) ecrivain.emplace(*this);
     const bool bGenerees = bGenere(*pGetGenerateurGenerique());

@@ -123,13 +123,13 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 
 // Restricted values.
 
-void CExportGen::DecideValeursRestreintes() {
+const CDecisionRecue& CExportGen::DecideValeursRestreintes() {
     CPolitique politique(m_Repertoires.sAccueil, sRepertoireProfil());
     for (const CTString& sFichier : FichiersDeLIDE()) {
         const EDecision eDecision = politique.eDecide(politique::kFichiersProjet, sFichier);
         if (bUtilisable(eDecision)) politique.bFixeLieu(politique::kFichiersProjet, sFichier, eDecision, m_Lieux);
     }
-    m_Recus.Decide(std::move(politique), m_Plateforme.sNom, m_Lieux);
+    return m_Recus.Decide(std::move(politique), m_Plateforme.sNom, m_Lieux);
 }
 
 // A failure to keep a confirmation only means that the next export asks for it again.

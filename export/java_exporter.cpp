@@ -93,7 +93,7 @@ std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
         tabValeurs.push_back({&ligne, sChoix, sChoix, choix.bParDefaut()});
     };
     const auto Options = [&](const stLignePolitique& ligne, const CTString& sOptions,
-                             std::initializer_list<CTString> tabDefauts) {
+                             const std::vector<CTString>& tabDefauts) {
         const bool bParDefaut = sOptions.empty() || std::ranges::find(tabDefauts, sOptions) != tabDefauts.end();
         // Options are known by their text, with no secret in it.
         const CTString sAffichees = sOptionsSansSecrets(sOptions);
@@ -102,7 +102,7 @@ std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
 
     Lieu(kSortie, Sortie().sChemin, m_bSortieImposee);
     Outil(kCompilateur, m_Jdk.Compilateur(), java.sCompilateur);
-    Options(kOptionsCompilation, java.sOptionsCompilation, {m_Jdk.pszGetOptionsCompilationParDefaut()});
+    Options(kOptionsCompilation, java.sOptionsCompilation, m_Jdk.OptionsDesNiveaux());
     Outil(kExtracteur, m_Jdk.OutilExtraction(), java.sOutilExtraction);
     Options(kOptionsExtraction, java.sOptionsExtraction, {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
     Outil(kOutilCle, m_Jdk.OutilCle(), java.sOutilCle);
@@ -145,15 +145,6 @@ stReglagesJava CExportJavaBase::ReglagesJavaAEcrire() const {
     return reglages;
 }
 
-// Only the level of the default compiler options comes from the settings; the other values of commands are checked
-// where they are set (the key's alias, the package), or are paths, which each take one argument.
-void CExportJavaBase::VerifieValeursDeCommande() {
-    if (const auto sNiveau = m_Jdk.NiveauJavaRefuse(); sNiveau && m_ParametresJava.sOptionsCompilation.empty()) {
-        Erreurs().Avertit(msg::kValeurRefusee, msg::kValeurNiveauJava(), *sNiveau, msg::kGenreNiveauJava(),
-                          COutilsJdk::kNiveauJavaParDefaut);
-    }
-}
-
 // A parameter that the IDE imposed and that was refused has left its error: the run must not go on with another.
 bool CExportJavaBase::bVerifieParametres(CXError& erreur) {
     if (!Erreurs().Erreur().bEstVide()) {
@@ -182,15 +173,13 @@ bool CExportJavaBase::bSetSociete(CTStringView sSociete) {
     return m_Signature.bSetFichierCles(sNomFichier + u".jks", false);
 }
 
-void CExportJavaBase::AppliqueContexteGeneration() {
-    RetientStockes();
+void CExportJavaBase::AppliqueContexte(const CDecisionRecue& decision) {
     if (IContexteGeneration* pContexte = pGetApplicationHote()->pGetContexteGeneration()) {
-        AppliqueParametresGeneration(*pContexte);
+        AppliqueParametresGeneration(*pContexte, decision);
     }
-    DecideValeursRestreintes();
 }
 
-void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte) {
+void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte, const CDecisionRecue& decision) {
     const stParametresGeneration& imposes = contexte.Parametres();
     stIdentite& identite = Identite();
     if (imposes.sCopyright) identite.sCopyright = *imposes.sCopyright;
@@ -199,7 +188,8 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
     if (imposes.sDescription) identite.sDescription = *imposes.sDescription;
     if (imposes.nDrapeauVersion) identite.bDrapeauVersion = *imposes.nDrapeauVersion == 1;
     if (const auto& sNom = imposes.sNomSortie) {
-        const CTString sActuel = Sortie().sChemin;
+        // A received output that the run may not use lends it no folder.
+        const CTString sActuel = decision.bAdmise(politique::kSortie) ? Sortie().sChemin : SortieParDefaut().sChemin;
         const CTString sChemin =
             sDossierDe(*sNom).empty() ? sDossierDe(sActuel) + *sNom + sExtensionDe(sActuel) : CTString(*sNom);
         // Checked as a name typed in the wizard is; a refused one leaves its error, which ends the run.
@@ -207,6 +197,7 @@ void CExportJavaBase::AppliqueParametresGeneration(IContexteGeneration& contexte
             // This user's own command.
             m_bSortieImposee = true;
             StockeCheminSortie(sChemin);
+            ImposeValeur(politique::kSortie);
         } else {
             contexte.SignaleErreur(Erreurs().Erreur());
         }

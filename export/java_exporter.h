@@ -62,23 +62,21 @@ protected:
     virtual bool bTermineArchive() { return true; }
     std::vector<stValeurRestreinte> ValeursRestreintes() override;
     void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
-    void VerifieValeursDeCommande() override;
     // The values of the record to write, for the rows of this class: as the run holds them, or as they are stored
     // where the run set them aside and the user did not set them.
     stReglagesJava ReglagesJavaAEcrire() const;
     // As the record was read, before what the IDE imposes.
     const stReglagesJava& ReglagesJavaStockes() const { return m_Stockes; }
-    // Each platform keeps its own part of the stored settings, as they were read.
-    virtual void RetientStockes();
+    void RetientStockes() override;
 
     // By the IDE, for this run: this user's own choices.
     bool m_bSortieImposee = false;
     bool m_bFichierClesImpose = false;
 
-    // For bChargeParametres to call last: tells whether the record is received, then lets what the IDE imposes
-    // override what was read.
-    void AppliqueContexteGeneration();
-    virtual void AppliqueParametresGeneration(IContexteGeneration& contexte);
+    // What the IDE imposes overrides what was read, once the policy has decided: an imposed name without a folder
+    // takes that of an output that the run may use.
+    void AppliqueContexte(const CDecisionRecue& decision) override;
+    virtual void AppliqueParametresGeneration(IContexteGeneration& contexte, const CDecisionRecue& decision);
     void AjouteFichiersAnalyse(bool bDescription, bool bPartieExecutable);
 
     CGenereCodeSourceGen* pGetGenerateurGenerique() override;

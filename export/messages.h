@@ -9,6 +9,13 @@ namespace vxjava::msg {
 inline const CMessage kEchecReinitialisationRepertoire{
     25244, u"Echec de la ré-initialisation du répertoire de compilation : <%1!s!>."};
 inline const CMessage kEchecCopieFichier{25243, u"Echec de la copie du fichier %1!s!.\nErreur système :"};
+inline const CMessage kDossierNonPublie{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> n'a pas été remplacé par celui de cette génération : il est resté tel qu'il était, et ce "
+    u"que la génération y aurait mis reste dans <%2!s!> jusqu'à la prochaine génération."};
+inline const CMessage kDossierNonRetire{
+    CMessage::kSansNumero,
+    u"Le répertoire <%1!s!> d'une génération précédente n'a pas pu être retiré : il est resté tel qu'il était."};
 inline const CMessage kRepertoireEstUnLien{
     CMessage::kSansNumero,
     u"Le répertoire <%1!s!> du projet est un lien symbolique : rien n'est écrit ni supprimé à travers lui. "
@@ -24,6 +31,14 @@ inline const CMessage kProjetInaccessible{
 
 // The pictures that ship.
 inline const CMessage kImageIllisible{CMessage::kSansNumero, u"Impossible de lire l'image <%1!s!>."};
+inline const CMessage kImageTropGrande{
+    CMessage::kSansNumero,
+    u"L'image <%1!s!> mesure %2!u! × %3!u! pixels : une fenêtre n'en affiche pas plus de %4!u! de côté, ni plus de "
+    u"%5!u! en tout. Réduisez-la, puis recommencez la génération."};
+inline const CMessage kImageDAutreFormat{
+    CMessage::kSansNumero,
+    u"L'image <%1!s!> porte le nom d'une image %2!s!, mais son contenu est celui d'une image %3!s! : renommez-la "
+    u"d'après son format, ou convertissez-la, puis recommencez la génération."};
 inline const CMessage kErreurInattendue{CMessage::kSansNumero,
                                         u"L'opération a été interrompue par une erreur interne."};
 inline const CMessage kParametresIllisibles{
@@ -48,11 +63,6 @@ inline const CMessage kQuestionParametresRecus{
     u"Les utiliser les confirme pour vous sur ce poste. Sinon, cette génération ne les utilise pas et prend à leur "
     u"place les valeurs par défaut, qu'affiche l'assistant, et un fichier à intégrer hors du projet est laissé de "
     u"côté. Ils restent enregistrés dans le projet."};
-// A value that reaches a tool's command and is not of its kind.
-inline const CMessage kValeurRefusee{
-    CMessage::kSansNumero,
-    u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas %3!s! : cette génération prend à sa place la valeur par "
-    u"défaut <%4!s!>, et la valeur enregistrée reste dans le projet."};
 inline const CMessage kValeurInadmise{
     CMessage::kSansNumero,
     u"La valeur <%2!s!> du paramètre « %1!s! » n'est pas admise. %3!s!. Corrigez-la dans l'assistant, puis "
@@ -60,11 +70,9 @@ inline const CMessage kValeurInadmise{
 inline const CMessage kValeurVersion{CMessage::kSansNumero, u"Version"};
 inline const CMessage kValeurCodeVersion{CMessage::kSansNumero, u"Code de version"};
 inline const CMessage kValeurPlateforme{CMessage::kSansNumero, u"Plateforme de compilation"};
+inline const CMessage kValeurNomApplication{CMessage::kSansNumero, u"Nom de l'application"};
+inline const CMessage kValeurPermission{CMessage::kSansNumero, u"Permission"};
 inline const CMessage kValeurNomCle{CMessage::kSansNumero, u"Nom de la clé"};
-inline const CMessage kValeurNiveauJava{CMessage::kSansNumero, u"Niveau de compatibilité Java"};
-inline const CMessage kGenreNiveauJava{
-    CMessage::kSansNumero,
-    u"une version de Java que le compilateur connaît (de 1.1 à 1.10, ou un nombre à partir de 5)"};
 inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <%1!s!> : %2!s!\n"
@@ -74,30 +82,15 @@ inline const CMessage kConfirmationsIllisibles{
     u"Rendez ce fichier lisible, puis répondez « Les utiliser » à la première question de l'assistant de génération "
     u"sur ce poste, ou lancez « vxhost confirm %4!s! »."};
 
-// The names of the restricted values, in the warning above and in what a confirmation lists.
-inline const CMessage kValeurCompilateur{CMessage::kSansNumero, u"Compilateur"};
-inline const CMessage kValeurOptionsCompilation{CMessage::kSansNumero, u"Options de compilation"};
-inline const CMessage kValeurOutilArchive{CMessage::kSansNumero, u"Outil de création d'archive"};
-inline const CMessage kValeurOptionsArchive{CMessage::kSansNumero, u"Options de l'outil de création d'archive"};
-inline const CMessage kValeurOutilExtraction{CMessage::kSansNumero, u"Outil d'extraction d'archive"};
-inline const CMessage kValeurOptionsExtraction{CMessage::kSansNumero, u"Options de l'outil d'extraction d'archive"};
-inline const CMessage kValeurOutilCle{CMessage::kSansNumero, u"Outil de création de clé"};
-inline const CMessage kValeurCommandeCle{CMessage::kSansNumero, u"Options de l'outil de création de clé"};
-inline const CMessage kValeurFichierCles{CMessage::kSansNumero, u"Fichier de clés"};
-inline const CMessage kValeurOutilSignature{CMessage::kSansNumero, u"Outil de signature"};
-inline const CMessage kValeurOptionsSignature{CMessage::kSansNumero, u"Options de l'outil de signature"};
-inline const CMessage kValeurSortie{CMessage::kSansNumero, u"Fichier généré"};
-inline const CMessage kValeurRepertoireDeploiement{CMessage::kSansNumero, u"Répertoire de déploiement"};
-inline const CMessage kValeurArchiveAIntegrer{CMessage::kSansNumero, u"Archive à intégrer"};
-inline const CMessage kValeurFichierAIntegrer{CMessage::kSansNumero, u"Fichier à intégrer"};
-inline const CMessage kValeurFichierUtilisateur{CMessage::kSansNumero, u"Fichier de l'utilisateur à intégrer"};
-inline const CMessage kValeurIcone{CMessage::kSansNumero, u"Icône de l'application"};
-inline const CMessage kValeurImageSplash{CMessage::kSansNumero, u"Image de l'écran de démarrage"};
 inline const CMessage kMotsDePasseDUnAutreUtilisateur{
     CMessage::kSansNumero,
     u"Les mots de passe de signature de ce projet ont été enregistrés par un autre utilisateur, et ne peuvent pas "
     u"être lus sur ce poste : ils restent enregistrés tels quels. Saisissez-les dans le plan %1!d! de l'assistant "
     u"pour signer avec le fichier de clés <%2!s!>."};
+inline const CMessage kValeurInverifiable{
+    CMessage::kSansNumero,
+    u"La valeur n'a pas pu être vérifiée avec le fichier de clés <%1!s!> : l'outil de gestion des clés n'a pas pu "
+    u"le lire. Elle n'est pas retenue."};
 inline const CMessage kFichierClesParDefautHorsDuProjet{
     CMessage::kSansNumero,
     u"Le fichier de clés <%1!s!> du projet est un lien vers un fichier situé hors du projet : il n'est ni lu ni "
@@ -194,7 +187,7 @@ inline const CMessage kCauseSignature{
     u"Solutions possibles : \n"
     u" - Vérifiez les paramètres de la ligne de commande de l’outil de signature.\n"
     u" - Vérifiez que les mots de passe du fichier de clé et le mot de passe de la clé sont corrects.\n"
-    u" - Vérifiez que le fichier de clé est celui qui contient la clé indiquée.\n"
+    u" - Générez un nouveau fichier de clé (supprimez le fichier de clé existant).\n"
     u"(Consultez l’erreur retournée ci-dessous pour déterminer quelle correction effectuer)."};
 inline const CMessage kNomCleAvecTiret{CMessage::kSansNumero,
                                        u"Le nom de clé '%1!s!' ne peut pas commencer par un tiret."};

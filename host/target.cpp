@@ -67,6 +67,13 @@ bool CVXTargetJava::bInit(IApplicationHote& application) {
     return true;
 }
 
+IObjetHote* CVXTargetJava::pVerifieObjet(IObjetHote* pObjet, int nIdentifiant, int* pErreur) {
+    if (pObjet && pObjet->nIdentifiant() == nIdentifiant) return pObjet;
+    if (pObjet) pObjet->Release();
+    if (pErreur) *pErreur = kErreurObjetInattendu;
+    return nullptr;
+}
+
 bool CVXTargetJava::bInitServices() {
     return m_pLiaison != nullptr;
 }

@@ -22,6 +22,8 @@ public:
         return nVersionMinimale <= kVersionInterface ? this : nullptr;
     }
 
+    IObjetHote* pVerifieObjet(IObjetHote* pObjet, int nIdentifiant, int* pErreur) override;
+
     bool bInit(IApplicationHote& application) override;
     bool bInitServices() override;
     void Term() override;

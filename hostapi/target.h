@@ -16,6 +16,19 @@ enum class EPlateforme { Java = 50, Android = 84 };
 
 inline constexpr int kVersionCmd = 42;
 
+// An object that the IDE hands over: it tells what it is, and goes with its last reference.
+class IObjetHote {
+public:
+    virtual int nIdentifiant() const = 0;
+    virtual int Release() = 0;
+
+protected:
+    ~IObjetHote() = default;
+};
+
+// What pVerifieObjet writes when the object is not the one asked for.
+inline constexpr int kErreurObjetInattendu = 5;
+
 class IEdModuleTarget {
 public:
     static constexpr int kVersionInterface = 4;
@@ -33,6 +46,10 @@ public:
 
     // Offers Java to the code editor.
     virtual bool bEnregistreLangage() = 0;
+
+    // The object when its identifier is the one given. Otherwise the object, if any, is released, the error (when one
+    // is given) becomes kErreurObjetInattendu, and the answer is null.
+    virtual IObjetHote* pVerifieObjet(IObjetHote* pObjet, int nIdentifiant, int* pErreur) = 0;
 
     // The same exporter each time; null for a platform that the module does not serve.
     virtual IGenereLangage* pGetExport(EPlateforme ePlateforme) = 0;

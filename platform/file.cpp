@@ -152,7 +152,10 @@ int CFichierSysteme::nLitTout(EGenreFichier eGenre, std::string& sOctets) {
     return nCode != 0 ? nCode : nErreurTropGrand(eGenre);
 }
 
-int CFichierSysteme::nEcrit(std::uint64_t nPosition, std::string_view sOctets) {
+int CFichierSysteme::nEcrit(std::uint64_t nPosition, std::string_view sOctets, std::size_t* pnEcrits) {
+    std::size_t nTotal = 0;
+    if (!pnEcrits) pnEcrits = &nTotal;
+    *pnEcrits = 0;
     while (!sOctets.empty()) {
         ssize_t nEcrits = 0;
         const int nCode = nAppelSysteme(
@@ -161,6 +164,7 @@ int CFichierSysteme::nEcrit(std::uint64_t nPosition, std::string_view sOctets) {
         if (nEcrits == 0) return ENOSPC;
         sOctets.remove_prefix(nEcrits);
         nPosition += nEcrits;
+        *pnEcrits += nEcrits;
     }
     return 0;
 }

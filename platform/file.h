@@ -37,6 +37,9 @@ inline constexpr int kErreurLienEnChemin = 0x10100;         // a link on the way
 // A path that a project's root was asked to reach and that does not lie below it, or a file of a received project
 // that has other names, which may lie anywhere: what is outside is not reached through the root.
 inline constexpr int kErreurHorsRacine = 0x10200;
+// A folder or file of the user's own that another user owns, or that others than its owner can write: what it holds
+// could be anybody's.
+inline constexpr int kErreurPasPersonnel = 0x10300;
 // Each kind of file has a code of its own, so that the words of the code can give its limit.
 int nErreurTropGrand(EGenreFichier eGenre);
 std::optional<EGenreFichier> GenreTropGrand(int nCode);
@@ -63,7 +66,8 @@ public:
     // The whole file from its start. One that holds more than the limit of its kind fails with nErreurTropGrand(),
     // having read one byte more than the limit at most.
     int nLitTout(EGenreFichier eGenre, std::string& sOctets);
-    int nEcrit(std::uint64_t nPosition, std::string_view sOctets);
+    // What was written before a failure, when asked for.
+    int nEcrit(std::uint64_t nPosition, std::string_view sOctets, std::size_t* pnEcrits = nullptr);
     int nLitTaille(std::uint64_t& nTaille);
     int nLitEtat(stEtatFichier& etat) const;
     int nFixeTaille(std::uint64_t nTaille);

@@ -422,4 +422,13 @@ int CDossierSysteme::nRenomme(const CDossierSysteme& vers, const std::string& sV
     return nAppelSysteme([&] { return unlinkat(nDe, sDe.c_str(), 0); });
 }
 
+int CDossierSysteme::nEchange(const CDossierSysteme& premier, const std::string& sPremier,
+                              const CDossierSysteme& second, const std::string& sSecond) {
+    if (!systeme::bEstNomSimple(sPremier) || !systeme::bEstNomSimple(sSecond)) return EINVAL;
+    return nAppelSysteme([&] {
+        return renameat2(second.nDescripteur(), sSecond.c_str(), premier.nDescripteur(), sPremier.c_str(),
+                         RENAME_EXCHANGE);
+    });
+}
+
 }  // namespace vxjava

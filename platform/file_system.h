@@ -112,6 +112,10 @@ public:
     // anything that stands there (EEXIST).
     static int nRenomme(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
                         const std::string& sDe, bool bRemplace);
+    // Swaps two names of these folders in one step, so that neither is ever missing. EINVAL or ENOSYS where the file
+    // system cannot.
+    static int nEchange(const CDossierSysteme& premier, const std::string& sPremier, const CDossierSysteme& second,
+                        const std::string& sSecond);
 
 private:
     CDescripteur m_descripteur;

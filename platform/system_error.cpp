@@ -18,6 +18,10 @@ std::u16string sTexteErreurSysteme(int nCode) {
                u"has "
                u"other names";
     }
+    if (nCode == kErreurPasPersonnel) {
+        return u"Owned by another user, or writable by others than its owner: nothing in it is taken for this user's "
+               u"own";
+    }
     if (const auto eGenre = GenreTropGrand(nCode)) {
         return sDepuisUtf8Ou1252("Larger than " + std::to_string(nLimiteLecture(*eGenre) / kOctetsParMio) +
                                  " MiB, the limit for a file of its kind");

@@ -19,6 +19,7 @@
 #include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
 #include "support/text/format.h"
+#include "support/text/shown_value.h"
 #include "translator/names/name_formatter.h"
 
 namespace vxjava {
@@ -246,7 +247,9 @@ bool CChaineConstruction::bEchec(const CCommande& commande, const stSortieOutil&
 bool bConstruitPackage(CExportAndroid& exporteur) {
     stParametresAndroid& android = exporteur.Parametres();
     const std::optional<CTString> sPlateforme = exporteur.Sdk().RepertoirePlateforme();
-    if (!sPlateforme) return exporteur.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, android.sPlateforme);
+    if (!sPlateforme)
+        return exporteur.Erreurs().bEchec(EErreur::RepertoireSdkInexistant,
+                                          CValeurAffichee::Texte(android.sPlateforme).sTexte());
     const std::optional<stLibrairiesExternes> librairies = ChercheLibrairiesExternes(exporteur);
     if (!librairies || !CChaineConstruction(exporteur, *sPlateforme, *librairies).bExecute()) return false;
     ++android.nCodeVersion;

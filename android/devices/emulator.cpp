@@ -23,10 +23,7 @@ std::optional<CTString> Demarre(CExportAndroid& exporteur, CTStringView sImage, 
 
     CCommande commande = exporteur.Sdk().CommandeProgramme(u"tools\\emulator");
     commande.Ajoute({u"-avd", sImage}).AjouteModele(sOptions).bDetachee = true;
-    if (!LanceurProcessus().pLance(commande, erreur)) {
-        erreur.InsereMessage(msg::kEchecLancementImage);
-        return std::nullopt;
-    }
+    if (!LanceurProcessus().pLance(commande, erreur)) return std::nullopt;
 
     for (int nSondage = 0; nSondage < kSondagesMax; ++nSondage) {
         Horloge().Attend(kPauseEntreSondages);
@@ -48,7 +45,7 @@ std::optional<CTString> LanceEmulateur(CExportAndroid& exporteur, CTStringView s
 
     CXError erreur;
     std::optional<CTString> sSerie = Demarre(exporteur, sImage, *sOptions, hParent, erreur);
-    if (!sSerie) AfficheMessageErreur(GetTexteErreurs(erreur));
+    if (!sSerie) AfficheMessageErreur(erreur.bEstVide() ? msg::kEchecLancementImage() : GetTexteErreurs(erreur));
     return sSerie;
 }
 

@@ -90,7 +90,7 @@ EStatutGo CExportAndroid::eGoElement(CVXBuffer* pParametres, CTStringView sEleme
 
 EStatutGo CExportAndroid::eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent, EModeGo eMode,
                               CTStringView sElement) {
-    const CVerrouProjet::CFinDeRun finDeRun(VerrouProjet());
+    const CFinDeRun finDeRun(*this);
     if (!bDebuteGeneration(pParametres)) return EStatutGo::Echec;
     Etat().nDrapeaux = nDrapeaux | kGenerationDeTest;
     if (CXError ignoree; !bVerifieParametres(ignoree)) return eProposeAssistant(pParametres, hParent, sElement);
@@ -106,7 +106,7 @@ EStatutGo CExportAndroid::eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, H
         return EStatutGo::Echec;
     }
     Informe(msg::kApplicationDemarree());
-    return EStatutGo::Termine;
+    return bTermineRun(true) ? EStatutGo::Termine : EStatutGo::Echec;
 }
 
 // Whatever keeps a test run from building, the wizard is where it is mended.
@@ -117,10 +117,10 @@ EStatutGo CExportAndroid::eProposeAssistant(CVXBuffer* pParametres, HFenetre hPa
     if (nDialogueSimple(kNombreReponses, msg::kQuestionLancerAssistant()) != kLancer) return EStatutGo::Echec;
 
     Etat().nDrapeaux &= ~kGenerationDeTest;
+    // The wizard showed what became of its export: the test run is over, whatever that was.
     const stIssueAssistant issue = m_DialoguesAndroid.LanceAssistantAndroid(*this, hParent, sElement);
-    if (issue.bAnnule) return EStatutGo::Termine;
-    if (pParametres) bSauveParametres(*pParametres, {});
-    return issue.sErreurs.empty() ? EStatutGo::Termine : EStatutGo::Echec;
+    if (!issue.bAnnule && pParametres) bSauveParametres(*pParametres, {});
+    return EStatutGo::Termine;
 }
 
 EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hParent) {

@@ -99,7 +99,12 @@ bool bCreeAVD(CExportAndroid& exporteur, CParametresImageAVD parametres, CXError
 bool bSupprimeAVD(CExportAndroid& exporteur, CTStringView sNom, CXError& erreur) {
     if (!bVerifieNom(sNom, erreur)) return false;
     const CCommande commande = exporteur.Sdk().Commande(EOutilSdk::Android, u"delete avd -n").Ajoute(sNom);
-    const CTString sSortie = exporteur.Outils().LanceOutil(commande).sCompteRendu();
+    const stSortieOutil sortie = exporteur.Outils().LanceOutil(commande);
+    if (sortie.eFin == EFinOutil::NonLance) {
+        erreur.Cumule(sortie.erreurLancement);
+        return false;
+    }
+    const CTString sSortie = sortie.sCompteRendu();
     return bContient(sMajuscules(sSortie), u"DELETED") || bEchoue(erreur, EErreur::EchecSuppressionEmulateur, sSortie);
 }
 

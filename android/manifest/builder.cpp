@@ -118,6 +118,7 @@ private:
 
     CNoeud Application() const {
         CNoeud application{u"application", m_appli.sClasseApplication};
+        application.bNomAndroidDonne = true;
         application.AjouteAttribut(u"android:label", kNomApplication);
         if (!m_appli.sIcone.empty()) application.AjouteAttribut(u"android:icon", u"@drawable/" + m_appli.sIcone);
         if (bDepuis(kNiveauLargeHeap)) application.AjouteAttribut(u"android:largeHeap", u"true");

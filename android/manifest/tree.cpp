@@ -25,9 +25,13 @@ std::unique_ptr<CNoeudManifestAndroid> CNoeudManifestAndroid::pDuplique() const 
     return pCopie;
 }
 
-CNoeudManifestAndroid& CNoeudManifestAndroid::AjouteFils(CTStringView sNomFils, CTStringView sNomAndroidFils,
+CNoeudManifestAndroid& CNoeudManifestAndroid::AjouteFils(CTStringView sNomFils,
+                                                         std::optional<CTStringView> sNomAndroidFils,
                                                          EEtatManifest eEtatFils) {
-    return tabFils.emplace_back(CTString(sNomFils), CTString(sNomAndroidFils), eEtatFils);
+    CNoeudManifestAndroid& fils =
+        tabFils.emplace_back(CTString(sNomFils), CTString(sNomAndroidFils.value_or(u"")), eEtatFils);
+    fils.bNomAndroidDonne = sNomAndroidFils.has_value();
+    return fils;
 }
 
 CNoeudManifestAndroid& CNoeudManifestAndroid::AjouteAttribut(CTStringView sNomAttribut, CTStringView sValeur,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "support/text/string.h"
 
@@ -36,9 +37,12 @@ struct CNoeudManifestAndroid {
     EEtatManifest eEtat = EEtatManifest::ETAT_GENERE;
     std::vector<CAttributManifestAndroid> tabAttributs;
     std::vector<CNoeudManifestAndroid> tabFils;
+    // An element that was given an android:name has it written, even when it is empty: a framework class that is not
+    // known, or an element that the user added. Others have it only when it is not empty.
+    bool bNomAndroidDonne = false;
 
-    // Answers the new child, which stays in place until the next one is added.
-    CNoeudManifestAndroid& AjouteFils(CTStringView sNomFils, CTStringView sNomAndroidFils = {},
+    // Answers the new child, which stays in place until the next one is added. Without an android:name, it has none.
+    CNoeudManifestAndroid& AjouteFils(CTStringView sNomFils, std::optional<CTStringView> sNomAndroidFils = std::nullopt,
                                       EEtatManifest eEtatFils = EEtatManifest::ETAT_GENERE);
     // Answers this element.
     CNoeudManifestAndroid& AjouteAttribut(CTStringView sNomAttribut, CTStringView sValeur,
@@ -54,7 +58,11 @@ struct CNoeudManifestAndroid {
     bool bEstMemeElement(const CNoeudManifestAndroid& autre) const {
         return sNom == autre.sNom && sNomAndroid == autre.sNomAndroid;
     }
-    bool operator==(const CNoeudManifestAndroid&) const = default;
+    // How its android:name is written does not make another element of it.
+    bool operator==(const CNoeudManifestAndroid& autre) const {
+        return bEstMemeElement(autre) && eEtat == autre.eEtat && tabAttributs == autre.tabAttributs &&
+               tabFils == autre.tabFils;
+    }
 };
 
 }  // namespace vxjava

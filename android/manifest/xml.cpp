@@ -9,7 +9,9 @@ namespace vxjava {
 namespace {
 
 CNoeudManifestAndroid CopieNoeudManifeste(const IElementXML& element) {
-    CNoeudManifestAndroid noeud{element.sGetNom(), element.LitAttribut(kAttributNomAndroid).value_or(u"")};
+    const std::optional<CTString> sNomAndroid = element.LitAttribut(kAttributNomAndroid);
+    CNoeudManifestAndroid noeud{element.sGetNom(), sNomAndroid.value_or(u"")};
+    noeud.bNomAndroidDonne = sNomAndroid.has_value();
     for (const auto& [sNom, sValeur] : element.Attributs()) {
         if (sNom != kAttributNomAndroid) noeud.AjouteAttribut(sNom, sValeur);
     }
@@ -25,7 +27,8 @@ bool bRefuse(CTStringView sNom, CXError& erreur) {
 // The element is null when the service refused its name.
 bool bRemplit(IElementXML* pElement, const CNoeudManifestAndroid& noeud, CXError& erreur) {
     if (!pElement) return bRefuse(noeud.sNom, erreur);
-    if (!noeud.sNomAndroid.empty()) pElement->bFixeAttribut(kAttributNomAndroid, noeud.sNomAndroid);
+    if (noeud.bNomAndroidDonne || !noeud.sNomAndroid.empty())
+        pElement->bFixeAttribut(kAttributNomAndroid, noeud.sNomAndroid);
     for (const CAttributManifestAndroid& attribut : noeud.tabAttributs) {
         if (!pElement->bFixeAttribut(attribut.sNom, attribut.sValeur)) return bRefuse(attribut.sNom, erreur);
     }

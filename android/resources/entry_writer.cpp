@@ -10,8 +10,8 @@
 #include "javagen/files/android_resources.h"
 #include "javagen/styles/image_variant.h"
 #include "support/files/file_operations.h"
-#include "support/files/image_size.h"
 #include "support/files/path.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -41,10 +41,8 @@ void FixeAttributs(IElementXML& element, const stPlanDrawable::TAttributs& tabAt
 
 bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bFichier = entree.nGetType() == CDependanceBase::EType::Fichier;
-    if (bFichier && entree.Placement().nTypeRessource == kRessourceImage &&
-        !(bTailleAdmise(entree) && bVerifieImageDecodable(m_Fichiers.Lieu(entree.pszGetSource()), m_Erreurs))) {
-        return false;
-    }
+    // Whatever folder it goes to: a picture is known by its content, and aapt decodes every one of a drawable folder.
+    if (bFichier && !bVerifieImageDecodable(m_Fichiers.Lieu(entree.pszGetSource()), m_Erreurs)) return false;
     if (entree.Placement().nTypeRessource == kRessourceSansType) {
         return bFichier && entree.sNomCible().ends_with(u".xdd") ? bEcritAnalyse(entree) : bEcritTelQuel(entree);
     }
@@ -54,15 +52,6 @@ bool CEcrivainRessources::bEcritDependance(const CDependanceBase& entree) {
     const bool bEntiereAussi = std::ranges::any_of(tabVariantes, bEstImageEntiere) ||
                                (entree.Placement().nDrapeaux & kDependanceParNom) == kDependanceParNom;
     return (!bFichier || bGenereDrawables(entree)) && (!bEntiereAussi || bEcritTelQuel(entree));
-}
-
-// aapt decodes every PNG of a drawable folder, and the IDE every image that is cut: an image that claims more than a
-// window can show is refused by its header, before either spends the memory that it claims.
-bool CEcrivainRessources::bTailleAdmise(const CDependanceBase& entree) {
-    const auto taille = TailleDeclareeFichierImage(m_Fichiers.Lieu(entree.pszGetSource()));
-    if (!taille || bTailleImageAdmise(*taille)) return true;
-    return m_Erreurs.bEchec(msg::kImageTropGrande, entree.pszGetSource(), taille->nLargeur, taille->nHauteur,
-                            kCoteMaxImage, kPixelsMaxImage);
 }
 
 bool CEcrivainRessources::bEcritTelQuel(const CDependanceBase& entree) {
@@ -87,7 +76,7 @@ bool CEcrivainRessources::bEcritAnalyse(const CDependanceBase& entree) {
 bool CEcrivainRessources::bGenereDrawables(const CDependanceBase& entree) {
     IServiceImages* pService = pGetApplicationHote()->pGetServiceImages();
     const auto pImage = pService ? pService->pCharge(entree.pszGetSource()) : nullptr;
-    if (!pImage) return m_Erreurs.bEchec(msg::kImageIllisible, entree.pszGetSource());
+    if (!pImage) return m_Erreurs.bEchec(msg::kImageIllisible, CValeurAffichee::Texte(entree.pszGetSource()).sTexte());
 
     bool bToutes = true;
     for (const UstParametresDependance& variante : entree.Parametres()) {
@@ -108,7 +97,9 @@ bool CEcrivainRessources::bExecutePlan(const CDependanceBase& entree, const IIma
         const CTString sChemin = sCible(entree, sNom + (plan.Marges ? u".9.png" : u".png"));
         const auto pMorceau = plan.Marges ? pImage9Patch(image, zone, *plan.Marges) : image.pExtrait(zone, 0);
         const auto octets = pMorceau ? pMorceau->EncodePNG() : std::nullopt;
-        if (!octets) return m_Erreurs.bEchec(msg::kImageIndecoupable, entree.pszGetSource(), sChemin);
+        if (!octets)
+            return m_Erreurs.bEchec(msg::kImageIndecoupable, CValeurAffichee::Texte(entree.pszGetSource()).sTexte(),
+                                    CValeurAffichee::Texte(sChemin).sTexte());
         if (!m_Fichiers.bEcritFichier(sChemin, *octets)) return false;
     }
     return std::ranges::all_of(plan.tabDocuments,

@@ -18,7 +18,6 @@ public:
     bool bEcritDependance(const CDependanceBase& entree);
 
 private:
-    bool bTailleAdmise(const CDependanceBase& entree);
     bool bEcritTelQuel(const CDependanceBase& entree);
     bool bEcritAnalyse(const CDependanceBase& entree);
     bool bGenereDrawables(const CDependanceBase& entree);

@@ -7,10 +7,6 @@ namespace vxjava::msg {
 
 inline const CMessage kValeursMultiples{20999, u"<Valeurs multiples>"};
 
-inline const CMessage kImageTropGrande{
-    CMessage::kSansNumero,
-    u"L'image <%1!s!> mesure %2!u! × %3!u! pixels : une fenêtre n'en affiche pas plus de %4!u! de côté, ni plus de "
-    u"%5!u! en tout. Réduisez-la, puis recommencez la génération."};
 inline const CMessage kImageIndecoupable{CMessage::kSansNumero,
                                          u"Impossible de découper l'image <%1!s!> pour écrire <%2!s!>."};
 inline const CMessage kXMLIllisible{CMessage::kSansNumero, u"Impossible de lire le document XML <%1!s!>."};

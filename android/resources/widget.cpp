@@ -128,7 +128,7 @@ CTString CExportXMLWidget::sEnregistre(CTableFichiersGeneres& table, CErreursExp
     return *sRefJava;
 }
 
-CTString CExportXMLWidget::sIdentifiant(CTStringView sPrefixe, CTStringView sNom) {
+CTString CExportXMLWidget::sIdentifiant(CTStringView sPrefixe, std::optional<CTStringView> sNom) {
     return u"@+id/" + m_Identifiants.sGetIDRessource(sPrefixe, sNom);
 }
 

@@ -1,6 +1,8 @@
 // The two XML resources of a home-screen widget: the layout of its window, and the description that the manifest names.
 #pragma once
 
+#include <optional>
+
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -30,7 +32,7 @@ public:
 
 private:
     void AjouteChamps(IElementXML& contenu);
-    CTString sIdentifiant(CTStringView sPrefixe, CTStringView sNom = {});
+    CTString sIdentifiant(CTStringView sPrefixe, std::optional<CTStringView> sNom = std::nullopt);
 
     const CGenereChampJava& m_Fenetre;
     CTString m_sNom;

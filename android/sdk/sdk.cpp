@@ -6,6 +6,7 @@
 #include "hostapi/target_platform.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -51,13 +52,13 @@ bool CSdkAndroid::bVerifieRepertoire() const {
 bool CSdkAndroid::bVerifieRepertoire(CTStringView sRepertoire) const {
     if (sRepertoire.empty()) return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkRequis);
     return bRepertoireExiste(stLieu::HorsProjet(sRepertoire)) ||
-           m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, sRepertoire);
+           m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte());
 }
 
 bool CSdkAndroid::bSetPlateforme(CTStringView sNom, CTStringView sNiveau) {
     if (sNom.empty()) return m_Export.Erreurs().bEchec(EErreur::PlateformeRequise);
     if (!ChercheRepertoirePlateforme(m_sRepertoire, sNom, sNiveau)) {
-        return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, sNom);
+        return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sNom).sTexte());
     }
     m_Export.Parametres().sPlateforme = sNom;
     m_Export.Parametres().sNiveauPlateforme = sNiveau;
@@ -80,7 +81,8 @@ std::optional<int> CSdkAndroid::GetIdTarget(CXError& erreur) {
         return pTarget->nId;
     }
     if (!targets) erreur = std::exchange(m_Export.Erreurs().Erreur(), {});
-    if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireSdkInexistant, sPlateforme);
+    if (erreur.bEstVide())
+        erreur.FixeErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sPlateforme).sTexte());
     return std::nullopt;
 }
 

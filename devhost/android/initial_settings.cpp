@@ -34,6 +34,13 @@ CTString TextObeying(const Json& section, std::string_view key, std::optional<CT
     return value ? Obeying(*value, broken) : CTString(fallback);
 }
 
+std::vector<CTString> TextsObeying(const Json& section, std::string_view key,
+                                   std::optional<CTString> (*broken)(CTStringView)) {
+    std::vector<CTString> texts;
+    for (const Json& item : section.Items(key)) texts.push_back(Obeying(item, broken));
+    return texts;
+}
+
 // An empty package stands for the one that the export derives.
 std::optional<CTString> BrokenPackageRule(CTStringView package) {
     return package.empty() ? std::nullopt : RegleNomPackage(package);
@@ -73,7 +80,7 @@ private:
         out_.EcritChaine(TextObeying(section_, "package", BrokenPackageRule));
         out_.EcritChaine(TextObeying(section_, "platform", RegleTexteSansControle, kPlatform));
         out_.EcritU32(kGenerateOnly).EcritU32(kDebugKey).EcritU32(VersionCode());
-        Texts(section_.Texts("permissions"));
+        Texts(TextsObeying(section_, "permissions", RegleTexteSansControle));
         out_.EcritChaine(sDecimal(level));
         Texts({});  // no permission removed
         out_.EcritU32(section_.Integer("minLevel", level));
@@ -93,13 +100,23 @@ private:
         out_.EcritChaine({}).EcritU32(0).EcritU32(0);                          // no advertising, no choice of features
         out_.EcritU32(0).EcritU32(false);  // native library by default, no start at boot
         Splash(section_.Find("splash"));
-        Multilingual(section_.Find("name"), project_.sGetNom());
+        Multilingual(NameObeying(section_.Find("name")), project_.sGetNom());
         out_.EcritU32(true);  // a project of widgets alone has no launcher
         Object(1, 1, [&] {
             const auto edits = section_.Find("manifest");
             out_.EcritU32(edits.has_value());
             if (edits) ManifestElement(*edits, u"manifest", kGenerated);
         });
+    }
+
+    // The application's name is a resource of each language, which holds no control character.
+    static const std::optional<Json>& NameObeying(const std::optional<Json>& name) {
+        if (name && name->IsObject()) {
+            for (const auto& [language, text] : name->Members()) Obeying(text, RegleTexteSansControle);
+        } else if (name) {
+            Obeying(*name, RegleTexteSansControle);
+        }
+        return name;
     }
 
     void Splash(const std::optional<Json>& splash) {

@@ -68,7 +68,15 @@ private:
         MakeFolder(request_.output);
         // Sources alone are generated without the stored settings, where an export finds the project's own names.
         if (platform() == EPlateforme::Android) ide_.Impose(ImposedNames(ide_.project()));
-        return Report(exporter_.bExporteProjet());
+        // The sources go to the output alone: the module's work folders, and its lock, lie in a private folder that
+        // goes with the run, so that nothing of the project's own changes.
+        CTString home;
+        if (!bCreeRepertoireUnique(u"vxhost-generate-", home)) throw Failure(u"no temporary folder for the run");
+        ide_.project().SetHome(sCheminComplet(home));
+        const bool generated = exporter_.bExporteProjet();
+        ide_.project().SetHome({});
+        bSupprimeRepertoire(vxjava::stLieu::HorsProjet(home));
+        return Report(generated);
     }
 
     ExitStatus Export() {
@@ -125,7 +133,8 @@ private:
         // From no particular window, and on any kind of device.
         const EStatutGo status = exporter_.eGoElement(settings.stream(), {}, 0, {}, 0);
         settings.Save();
-        return Report(status == EStatutGo::Termine);
+        // A run that the wizard took over is over for the IDE, whatever its export did: the error tells.
+        return Report(status == EStatutGo::Termine && exporter_.pGetErreur()->bEstVide());
     }
 
     // What the project names outside its settings, then what each exporter finds in its stored settings, as an export

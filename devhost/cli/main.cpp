@@ -6,14 +6,47 @@
 #include "devhost/cli/commands.h"
 #include "devhost/common/failure.h"
 #include "devhost/common/heap.h"
+#include "devhost/compiler/syntax/words.h"
 #include "devhost/ide/attachment.h"
 #include "devhost/ide/environment.h"
 #include "devhost/values/value_machine.h"
+#include "hostapi/ide_settings.h"
+#include "support/text/shown_value.h"
 
 namespace devhost {
 namespace {
 
 using namespace vxjava;
+
+std::string Shown(CTStringView value) {
+    return sVersUtf8(CValeurAffichee::Texte(value).sTexte());
+}
+
+std::string_view ValuesTaken(EGenreReglage kind) {
+    switch (kind) {
+        case EGenreReglage::Interrupteur: return "0 or 1";
+        case EGenreReglage::Entier: return "an integer from -2147483648 to 2147483647";
+        case EGenreReglage::Secondes: return "a whole number of seconds from 0 to 2147483647, 0 for no limit";
+        case EGenreReglage::Texte: return "a text of at most 260 characters";
+        case EGenreReglage::Dossier: return "the path of a folder";
+    }
+    return {};
+}
+
+// The IDE's settings that the module reads are the only ones that it holds: any other name is a slip.
+std::string UnknownSetting(CTStringView name) {
+    std::string text = "unknown setting \"" + Shown(name) + '"';
+    const auto settings = ReglagesIDE();
+    const auto same =
+        std::ranges::find_if(settings, [&](const stReglageIDE& known) { return bEgalSansCasse(known.sNom, name); });
+    if (same != settings.end()) return text + ": did you mean " + sVersUtf8(same->sNom) + '?';
+    zelkan::NearestWords nearest(name);
+    for (const stReglageIDE& known : settings) nearest.Offer(known.sNom);
+    if (!nearest.Empty()) return text + nearest.Suggestion();
+    text += "; the settings are";
+    for (const stReglageIDE& known : settings) text += (&known == settings.data() ? " " : ", ") + sVersUtf8(known.sNom);
+    return text;
+}
 
 const std::map<std::string, ETypeGeneration> kPlatforms = {
     {"desktop", ETypeGeneration::Application},
@@ -102,7 +135,15 @@ private:
     void AddSetting(const std::string& setting) {
         const size_t equals = setting.find('=');
         if (equals == 0 || equals == std::string::npos) throw CLI::ValidationError("expected NAME=VALUE");
-        request_.ide.settings[sDepuisUtf8(setting.substr(0, equals))] = sDepuisUtf8(setting.substr(equals + 1));
+        const CTString name = sDepuisUtf8(setting.substr(0, equals));
+        const CTString value = sDepuisUtf8(setting.substr(equals + 1));
+        const stReglageIDE* known = pChercheReglageIDE(name);
+        if (!known) throw CLI::ValidationError(UnknownSetting(name));
+        if (!bValeurReglageAdmise(*known, value)) {
+            throw CLI::ValidationError("setting " + sVersUtf8(known->sNom) + " takes " +
+                                       std::string(ValuesTaken(known->eGenre)) + ", not \"" + Shown(value) + '"');
+        }
+        request_.ide.settings[name] = value;
     }
 
     CLI::App app_{"A stand-in for the Ostrane IDE: loads the VXJava module and exports a Zelkan project to Java.",

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "support/errors/error.h"
+#include "support/text/shown_value.h"
 
 namespace devhost {
 
@@ -28,7 +29,7 @@ public:
     // "path: what the system said".
     Failure(CTStringView path, const vxjava::CXError& cause)
         : Failure(
-              vxjava::Formate(u"{0}: {1}", path,
+              vxjava::Formate(u"{0}: {1}", vxjava::CValeurAffichee::Texte(path).sTexte(),
                               cause.sGetMessageSysteme().empty() ? cause.sGetMessage() : cause.sGetMessageSysteme())) {}
 
 private:

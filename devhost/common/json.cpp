@@ -6,6 +6,7 @@
 
 #include "support/files/file_operations.h"
 #include "support/text/cut_value.h"
+#include "support/text/shown_value.h"
 
 namespace devhost {
 
@@ -34,7 +35,9 @@ CTString LineColumn(std::string_view text, size_t byte) {
 // "line:column: problem", from the library's "[code] parse error at line L, column C: problem".
 CTString DescribeSyntaxError(std::string_view text, const nlohmann::detail::exception& error, size_t byte) {
     const std::string_view what = error.what();
-    return Formate(u"{0}: {1}", LineColumn(text, byte - 1), sDepuisUtf8(what.substr(what.find(": ") + 2)));
+    // The library quotes what it last read, as it stands in the file.
+    return Formate(u"{0}: {1}", LineColumn(text, byte - 1),
+                   CValeurAffichee::Texte(sDepuisUtf8(what.substr(what.find(": ") + 2))).sTexte());
 }
 
 // The path from one value down to another, such as "/controls/2", each key cut as messages show values; worked out
@@ -44,7 +47,10 @@ std::optional<std::string> PathTo(const Value& from, const Value& target) {
     if (!from.is_structured()) return std::nullopt;
     for (const auto& item : from.items()) {
         if (const auto rest = PathTo(item.value(), target)) {
-            return '/' + (from.is_object() ? sVersUtf8(sValeurCoupee(sDepuisUtf8(item.key()))) : item.key()) + *rest;
+            return '/' +
+                   (from.is_object() ? sVersUtf8(CValeurAffichee::Texte(sDepuisUtf8(item.key())).sTexte())
+                                     : item.key()) +
+                   *rest;
         }
     }
     return std::nullopt;
@@ -108,7 +114,8 @@ public:
         CheckLength(key);
         if (!open_.back().keys.insert(key).second) {
             throw Failure::Placed(Formate(u"{0}:{1}: the key \"{2}\" is given twice", name_,
-                                          LineColumn(text_, TextStart()), sValeurCoupee(sDepuisUtf8(key))));
+                                          LineColumn(text_, TextStart()),
+                                          CValeurAffichee::Texte(sDepuisUtf8(key)).sTexte()));
         }
         key_ = std::move(key);
         return true;
@@ -180,8 +187,8 @@ private:
 };
 
 [[noreturn]] void TooLarge(CTStringView path, const JsonLimits& limits) {
-    throw Failure(
-        Formate(u"{0}: Larger than {1} MiB, the limit for a file of its kind", path, limits.file_bytes / kMiB));
+    throw Failure(Formate(u"{0}: Larger than {1} MiB, the limit for a file of its kind",
+                          CValeurAffichee::Texte(path).sTexte(), limits.file_bytes / kMiB));
 }
 
 }  // namespace
@@ -196,8 +203,10 @@ Json Json::Load(const stLieu& file, const JsonLimits& limits) {
     return Parse(text, path, limits);
 }
 
-Json Json::Parse(std::string_view text, CTStringView name, const JsonLimits& limits) {
-    const auto document = std::make_shared<Document>(CTString(name), Value());
+Json Json::Parse(std::string_view text, CTStringView path, const JsonLimits& limits) {
+    // Every problem of the file names it, as every path is shown.
+    const CTString name = CValeurAffichee::Texte(path).sTexte();
+    const auto document = std::make_shared<Document>(name, Value());
     Builder builder(text, name, limits, document->root);
     try {
         Value::sax_parse(TrackedInput(text.data(), builder.read_to()),

@@ -38,9 +38,10 @@ CTString InstallationFolder() {
 
 CTString UserFolder() {
     // A relative one would make the user's folder depend on the current folder, which may lie in a received project:
-    // the rule of that variable is to ignore it then.
+    // the rule of that variable is to ignore it then, and a relative HOME is taken as none.
     if (const CTString data = Variable("XDG_DATA_HOME"); data.starts_with(u'/')) return sJointChemin(data, u"vxhost");
-    if (const CTString home = Variable("HOME"); !home.empty()) return sJointChemin(home, u".local/share/vxhost");
+    if (const CTString home = Variable("HOME"); home.starts_with(u'/'))
+        return sJointChemin(home, u".local/share/vxhost");
     return sJointChemin(InstallationFolder(), u"user");
 }
 

@@ -21,7 +21,7 @@ CTString SecretVariable(const char* name);
 CTString InstallationFolder();
 
 // Where the IDE keeps what is the user's own, such as keys and caches: $XDG_DATA_HOME/vxhost when that is an absolute
-// path, else ~/.local/share/vxhost.
+// path, else ~/.local/share/vxhost when HOME is one, else user/ in the installation folder.
 CTString UserFolder();
 
 class Environment final : public vxjava::IEnvironnementIDE {

@@ -92,7 +92,8 @@ std::string FileStore::Encode() const {
     stream.EcritU32(static_cast<uint32_t>(files_.size()));
     for (const File& file : files_) {
         CTString relative;
-        stream.EcritChaine(bCheminRelatif(project_.folder(), file.path, relative) ? relative : file.path);
+        stream.EcritChaine(bCheminRelatif(project_.folder(), file.path, relative) ? sAvecAntislashs(relative)
+                                                                                  : file.path);
         WriteCounted(stream.EcritU8(file.included), file.record);
     }
     return stream.sOctets();

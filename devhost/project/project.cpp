@@ -9,6 +9,7 @@
 #include "support/files/path.h"
 #include "support/locale/languages.h"
 #include "support/text/cut_value.h"
+#include "support/text/shown_value.h"
 #include "support/text/value_rules.h"
 
 namespace devhost {
@@ -79,7 +80,8 @@ Json OpenAndDescribe(vxjava::CRacineProjet& root, const CTString& folder) {
         // What is missing is told as the description's reader tells it.
         if (code == ENOENT || code == ENOTDIR)
             Json::Load(vxjava::stLieu::HorsProjet(sJointChemin(folder, kDescriptionFile)), kProjectLimits);
-        throw Failure(Concatene(folder, u": the project's folder cannot be opened: ", sTexteErreurSysteme(code)));
+        throw Failure(Concatene(CValeurAffichee::Texte(folder).sTexte(), u": the project's folder cannot be opened: ",
+                                sTexteErreurSysteme(code)));
     }
     const CTString description = sJointChemin(folder, kDescriptionFile);
     return Json::Load(stLieu(root, description), kProjectLimits);

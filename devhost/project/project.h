@@ -49,7 +49,10 @@ public:
     bool bEstOuvert() const override { return true; }
     CTString sGetNom() const override { return name_; }
     CTString sGetFichier() const override;
-    CTString sGetRepertoireBase() const override { return folder_; }
+    // The module's home, where it lays out its work folders: the project's folder, unless a command that writes
+    // elsewhere gives it another.
+    CTString sGetRepertoireBase() const override { return home_.empty() ? folder_ : home_; }
+    void SetHome(CTStringView home) { home_ = home; }
     CTString sGetRepertoireProjet() const override { return results_folder_; }
     std::vector<int> Langues() const override { return languages_; }
     int nGetLanguePrincipale() const override { return languages_.front(); }
@@ -101,6 +104,7 @@ private:
     CTString first_window_;
     CTString analysis_;
     CTString results_folder_;
+    CTString home_;
     vxjava::stDonneesProjet data_;
     std::optional<TargetPlatform> platform_;
     std::vector<int> languages_;

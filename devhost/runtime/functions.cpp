@@ -2,6 +2,9 @@
 #include <cstdlib>
 
 #include "devhost/runtime/window_runtime.h"
+#include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
+#include "support/files/path.h"
 
 namespace devhost::runtime {
 namespace {
@@ -143,6 +146,26 @@ void CollapseTree(const Call& call) {
     for (const int row : call.table().AllRows()) call.table().Expand(row, false);
 }
 
+// A file into a folder, or to the path given; or, for a source that ends in "\\*" or "/*", each file of that folder.
+bool CopyFiles(const Call& call) {
+    using namespace vxjava;
+    const CTString source = sDepuisUtf8(call.Text(0));
+    const CTString destination = sDepuisUtf8(call.Text(1));
+    const bool into_folder = bRepertoireExiste(stLieu::HorsProjet(destination));
+    const auto copy = [&](CTStringView file) {
+        return bCopieFichier(
+            stLieu::HorsProjet(into_folder ? sJointChemin(destination, sFichierDe(file)) : destination),
+            stLieu::HorsProjet(file));
+    };
+    if (!source.ends_with(u"\\*") && !source.ends_with(u"/*")) return copy(source);
+    if (!into_folder) return false;
+    bool copied = true;
+    for (const CTString& name : ListeNomsFichiers(stLieu::HorsProjet(sDossierDe(source)))) {
+        copied &= copy(sJointChemin(sDossierDe(source), name));
+    }
+    return copied;
+}
+
 std::string HomeFolder(const Call&) {
     const char* home = std::getenv("HOME");
     return home ? home : "";
@@ -216,6 +239,7 @@ const std::map<vxjava::EFonctionMoteur, Function> kFunctions = {
 
   {RepertoireSysteme,     HomeFolder},
   {OuvreAdresse,          [](C c) { c.runtime.script().Tell("Opening " + c.Text(0)); }},
+  {CopieFichiers,         CopyFiles},
   {PressePapiers,         [](C c) { return c.desktop().clipboard; }},
 };
 // clang-format on

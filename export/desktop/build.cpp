@@ -19,16 +19,19 @@ CTString sArchivesEnAttente(CExportJavaDesktop& exporteur) {
     return sJointChemin(exporteur.Repertoires().sGeneration, u"Archives");
 }
 
+// Once one fails, the files after it are not copied, but each still ends its step, the failed one too: the progress
+// window reaches its count.
 bool bCopieFichiersUtilisateur(CExportJavaDesktop& exporteur) {
     const stParametresBureau& bureau = exporteur.Bureau().Parametres();
     CTStringArray tabNomsPris;
-    const auto bIntegre = [&](CTStringView sFichier, bool bFusionne) {
-        return exporteur.Framework().bIntegreFichierUtilisateur(sFichier, bFusionne, tabNomsPris);
+    bool bReussi = true;
+    const auto Integre = [&](CTStringView sFichier, bool bFusionne) {
+        bReussi = bReussi && exporteur.Framework().bIntegreFichierUtilisateur(sFichier, bFusionne, tabNomsPris);
+        if (!bReussi) exporteur.Jauges().FinEtapeJauge();
     };
-    return std::ranges::all_of(bureau.tabJarUtilisateur,
-                               [&](const auto& jar) { return bIntegre(jar.sChemin, !jar.bSepare); }) &&
-           std::ranges::all_of(bureau.tabAutresFichiers,
-                               [&](const auto& sFichier) { return bIntegre(sFichier, false); });
+    for (const CJarUtilisateur& jar : bureau.tabJarUtilisateur) Integre(jar.sChemin, !jar.bSepare);
+    for (const CTString& sFichier : bureau.tabAutresFichiers) Integre(sFichier, false);
+    return bReussi;
 }
 
 // The manifests and signatures of merged archives would not hold for the new one.

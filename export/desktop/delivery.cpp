@@ -36,12 +36,21 @@ bool CLivraisonBureau::bEcrit() {
                 sPageApplet(sProjet, {bureau.sClasseApplet(), m_sArchive, fenetre.nLargeur, fenetre.nHauteur}));
         }
         case ETypeGeneration::JavaWebStart:
-            m_Export.Erreurs().Facultatif([&] { GenereFichierJNLP(); });
-            return bEcritPage(sPageWebStart(sProjet, bureau.pszGetAdresseJNLP(), m_Export.Sortie().sNom));
+            return GenereFichierJNLP() &&
+                   bEcritPage(sPageWebStart(sProjet, bureau.pszGetAdresseJNLP(), m_Export.Sortie().sNom));
         case ETypeGeneration::Sources:
             m_Export.Erreurs().Facultatif([&] { GenereCompileBatSources(); });
-            return GenereFichierLancement() && (!bureau.Parametres().bProjetEclipse || GenereProjetEclipse());
+            return GenereFichierLancement();
         default: return GenereFichierLancement();
+    }
+}
+
+bool CLivraisonBureau::bTermine() {
+    switch (m_Export.Etat().eType) {
+        case ETypeGeneration::Applet:
+        case ETypeGeneration::JavaWebStart: ExtraitImagesPage(); return true;
+        case ETypeGeneration::Sources: return !m_Export.Bureau().Parametres().bProjetEclipse || GenereProjetEclipse();
+        default: return true;
     }
 }
 
@@ -76,15 +85,17 @@ bool CLivraisonBureau::GenereProjetEclipse() {
 }
 
 bool CLivraisonBureau::bEcritPage(std::string_view page) {
-    if (!m_Export.Fichiers().bEcritFichier(sACote(u".html"), page)) return false;
-    // The page still works without its images.
+    return m_Export.Fichiers().bEcritFichier(sACote(u".html"), page);
+}
+
+// The page still works without its images.
+void CLivraisonBureau::ExtraitImagesPage() {
     if (CAccesVXL bibliotheque; bibliotheque.bOuvre(sCheminBibliothequeFenetres())) {
         for (const stImagePage& image : kImagesPage) {
             const CTString sImage = sJointChemin(m_sRepertoire, image.sFichier);
             bibliotheque.bExtraitElement(image.sElement, m_Export.Fichiers().Lieu(sImage));
         }
     }
-    return true;
 }
 
 bool CLivraisonBureau::GenereFichierJNLP() {
@@ -101,15 +112,24 @@ bool CLivraisonBureau::GenereFichierJNLP() {
         .sClassePrincipale = bureau.sClasseProjet(),
     };
     if (!fichiers.bEcritFichier(sFichier, sFichierJNLP(description))) return false;
+    // What fails in the deployment is said, and the export goes on.
+    m_Export.Erreurs().Facultatif([&] { Deploie(sFichier); });
+    return true;
+}
 
+bool CLivraisonBureau::Deploie(CTStringView sFichier) {
+    COperationsFichiers& fichiers = m_Export.Fichiers();
     const CTString sDeploiement =
-        m_Export.Repertoires().RendAbsoluDepuisProjet(bureau.Parametres().sRepertoireDeploiement);
+        m_Export.Repertoires().RendAbsoluDepuisProjet(m_Export.Bureau().Parametres().sRepertoireDeploiement);
     if (sDeploiement.empty()) return true;
     if (!bRepertoireExiste(stLieu::HorsProjet(sDeploiement))) {
         return m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, sDeploiement);
     }
-    return fichiers.bCopieFichierSiDifferent(sFichier, sJointChemin(sDeploiement, sFichierDe(sFichier))) &&
-           fichiers.bCopieDepuisCompilation(m_Export.sNomArchive(), sJointChemin(sDeploiement, m_sArchive));
+    // Each copy is tried, and each failure listed.
+    const bool bFichier = fichiers.bCopieFichierSiDifferent(sFichier, sJointChemin(sDeploiement, sFichierDe(sFichier)));
+    const bool bArchive =
+        fichiers.bCopieDepuisCompilation(m_Export.sNomArchive(), sJointChemin(sDeploiement, m_sArchive));
+    return bFichier && bArchive;
 }
 
 void CLivraisonBureau::EcritImageFenetre() {

@@ -11,9 +11,13 @@ class CLivraisonBureau {
 public:
     explicit CLivraisonBureau(CExportJavaDesktop& exporteur);
 
-    // Writes the files of the export's type. Only the launcher, the page and the Eclipse files can fail the
-    // export; for the others a failure is a warning.
+    // Before the archive is copied to its output: the launcher, or the page with its Java Web Start file and its
+    // deployment, or the applet's picture of the first window. A file that cannot be written fails the export, so
+    // that the archive is not copied beside files of another run; the picture, the sources' compile script and the
+    // deployment only warn.
     bool bEcrit();
+    // Once it is copied: the page's images, or the Eclipse files of the sources.
+    bool bTermine();
 
     // Starts the application, or opens its page.
     bool bLanceResultat();
@@ -23,7 +27,9 @@ private:
     bool GenereCompileBatSources();
     bool GenereProjetEclipse();
     bool bEcritPage(std::string_view page);
+    void ExtraitImagesPage();
     bool GenereFichierJNLP();
+    bool Deploie(CTStringView sFichier);
     void EcritImageFenetre();
 
     stLancementJava Lancement() const;

@@ -1,6 +1,7 @@
 #include "export/desktop/desktop_exporter.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <variant>
 
 #include "export/desktop/build.h"
@@ -85,7 +86,6 @@ bool CExportJavaDesktop::bChargeParametres(CVXBuffer& parametres) {
     } else if (!bLitParametresBureau(*this, parametres)) {
         return false;
     }
-    AppliqueContexteGeneration();
     return true;
 }
 
@@ -186,20 +186,21 @@ std::vector<stValeurRestreinte> CExportJavaDesktop::ValeursRestreintes() {
 
 // No deployment in place of a folder set aside, and a file to pack from outside is left out.
 void CExportJavaDesktop::Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) {
-    using namespace politique;
     stParametresBureau& bureau = m_Bureau.Parametres();
-    if (&ligne == &kArchiveur || &ligne == &kOptionsArchive || &ligne == &kDeploiement) {
-        CTString& sTexte = &ligne == &kArchiveur        ? bureau.sOutilArchive
-                           : &ligne == &kOptionsArchive ? bureau.sOptionsArchive
-                                                        : bureau.sRepertoireDeploiement;
-        if (bEcartee(sTexte)) sTexte.clear();
-    } else if (&ligne == &kArchives) {
-        std::erase_if(bureau.tabJarUtilisateur, [&](const CJarUtilisateur& jar) { return bEcartee(jar.sChemin); });
-    } else if (&ligne == &kFichiers) {
-        std::erase_if(bureau.tabAutresFichiers, bEcartee);
-    } else {
-        CExportJavaBase::Ecarte(ligne, bEcartee);
-    }
+    const auto pChamp =
+        std::ranges::find(kChampsBureau, &ligne, &std::pair<const stLignePolitique*, ChampBureau>::first);
+    if (pChamp == std::end(kChampsBureau)) return CExportJavaBase::Ecarte(ligne, bEcartee);
+    const auto EcarteDe = [&](auto& valeur) {
+        using Valeur = std::remove_cvref_t<decltype(valeur)>;
+        if constexpr (std::is_same_v<Valeur, CTString>) {
+            if (bEcartee(valeur)) valeur.clear();
+        } else if constexpr (std::is_same_v<Valeur, std::vector<CJarUtilisateur>>) {
+            std::erase_if(valeur, [&](const CJarUtilisateur& jar) { return bEcartee(jar.sChemin); });
+        } else {
+            std::erase_if(valeur, bEcartee);
+        }
+    };
+    std::visit([&](auto pMembre) { EcarteDe(bureau.*pMembre); }, pChamp->second);
 }
 
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {
@@ -231,13 +232,14 @@ bool CExportJavaDesktop::bPrepareProjetCible(HFenetre hParent) {
     return bPrepareCompilation(*this, hParent);
 }
 
+// What ships beside the archive is written once it is built, before it is copied: a failed build leaves the previous
+// result as it was, and a file that cannot be written keeps the new archive from lying beside the old files.
 bool CExportJavaDesktop::GenereArchive() {
-    return CompileEtArchive(*this);
+    return CompileEtArchive(*this) && CLivraisonBureau(*this).bEcrit();
 }
 
-// Only now, so that a failed build never publishes anything nor disturbs the previous result.
 bool CExportJavaDesktop::bTermineArchive() {
-    return bLivreArchivesSeparees(*this) && CLivraisonBureau(*this).bEcrit();
+    return bLivreArchivesSeparees(*this) && CLivraisonBureau(*this).bTermine();
 }
 
 bool CExportJavaDesktop::bFinaliseExport() {

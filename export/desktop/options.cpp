@@ -98,13 +98,11 @@ CTString COptionsBureau::pszGetRepertoireDeploiement() const {
 }
 
 bool COptionsBureau::bSetRepertoireDeploiement(CTStringView sRepertoire) {
-    const bool bAccepte = sRepertoire.empty() || m_Export.Erreurs().bTente([&](CXError& erreur) {
-        // A relative folder starts from the project, as the export takes it, never from where the IDE runs.
-        if (bRepertoireExiste(stLieu::HorsProjet(m_Export.Repertoires().RendAbsoluDepuisProjet(sRepertoire)), erreur))
-            return true;
-        if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireDeploiementInexistant, sRepertoire);
-        return false;
-    });
+    // A relative folder starts from the project, as the export takes it, never from where the IDE runs.
+    const bool bAccepte =
+        sRepertoire.empty() ||
+        bRepertoireExiste(stLieu::HorsProjet(m_Export.Repertoires().RendAbsoluDepuisProjet(sRepertoire))) ||
+        m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, sRepertoire);
     m_Parametres.sRepertoireDeploiement = bAccepte ? sRepertoire : u"";
     m_Parametres.bRepertoireDeploiementFixe = true;
     return bAccepte;

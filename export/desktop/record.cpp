@@ -195,9 +195,12 @@ bool bLitParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) {
     std::uint32_t nVersion = 0;
     flux.nRembobine();
     if (flux.nLitEntete(kVersion, &nVersion) != ELectureEntete::Ok) return false;
-    // A text that is cut short could still pass for one of the older, untagged form.
+    // The block's length is not trusted, but one that runs past the stream may be that of a record cut short, whose
+    // last text cut short could still pass for one of the older, untagged form: such a record must have whole tagged
+    // texts, and a record cut anywhere then fails.
     const size_t nDebutBloc = flux.nPosition();
-    if (flux.nLitU32() > flux.nTaille() - nDebutBloc) return false;
+    const EModeChaine eMode = flux.eModeChaine();
+    if (flux.nLitU32() > flux.nTaille() - nDebutBloc) flux.FixeModeChaine(EModeChaine::Marquee);
 
     CEnregistrementBureau enregistrement(exporteur, flux);
     if (nVersion < kPremiereVersionDuFormat) {
@@ -205,6 +208,7 @@ bool bLitParametresBureau(CExportJavaDesktop& exporteur, CVXBuffer& flux) {
     } else {
         enregistrement.Lit(nVersion);
     }
+    flux.FixeModeChaine(eMode);
 
     ETypeGeneration& eType = exporteur.Etat().eType;
     const bool bTypeConnu = eType >= ETypeGeneration::ParDefaut && eType <= ETypeGeneration::Sources;

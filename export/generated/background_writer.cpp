@@ -1,7 +1,5 @@
 #include "export/generated/background_writer.h"
 
-#include <algorithm>
-
 #include "export/exporter.h"
 #include "export/generated/source_writer.h"
 #include "support/files/file_operations.h"
@@ -12,12 +10,15 @@ namespace {
 // The thread is woken once this many sources wait, unless Regle() needs them sooner.
 constexpr std::size_t kEcrituresParReveil = 8;
 
-// Nothing is recorded here: a write that fails is done again on the generator's thread, which reports it.
-bool bEcritSansErreur(const COperationsFichiers& fichiers, const std::vector<CTString>& tabCopies,
+// Nothing is recorded here: a write that fails, even the debug copy's, is done again on the generator's thread, which
+// reports it.
+bool bEcritSansErreur(const COperationsFichiers& fichiers, const stCopiesSource& copies,
                       std::string_view octets) noexcept {
+    const auto bEcrit = [&](const CTString& sChemin) {
+        return sChemin.empty() || bEcritFichier(fichiers.Lieu(sChemin), octets);
+    };
     try {
-        return std::ranges::all_of(
-            tabCopies, [&](const CTString& sChemin) { return bEcritFichier(fichiers.Lieu(sChemin), octets); });
+        return bEcrit(copies.sDebug) && bEcrit(copies.sCompilation);
     } catch (...) {
         return false;
     }
@@ -42,8 +43,7 @@ CEcrivainArrierePlan::~CEcrivainArrierePlan() {
     m_Export.FixeEcrivainSources(nullptr);
 }
 
-CTString CEcrivainArrierePlan::Ajoute(std::vector<CTString> tabCopies, CTString sTexte,
-                                      std::function<void()> SiPerdue) {
+CTString CEcrivainArrierePlan::Ajoute(stCopiesSource copies, CTString sTexte, std::function<void()> SiPerdue) {
     std::unique_lock verrou(m_Verrou);
     // The thread stopped at a failure: once it is reported, and the missing folder made, the thread goes on.
     if (m_bEchec) {
@@ -52,7 +52,7 @@ CTString CEcrivainArrierePlan::Ajoute(std::vector<CTString> tabCopies, CTString 
         verrou.lock();
     }
     RecupereEcrites();
-    m_File.push_back({std::move(tabCopies), std::move(sTexte), std::move(SiPerdue)});
+    m_File.push_back({std::move(copies), std::move(sTexte), std::move(SiPerdue)});
     const bool bReveille = nEnAttente() >= kEcrituresParReveil;
     verrou.unlock();
     // This costs next to nothing while the thread is awake.
@@ -88,7 +88,7 @@ void CEcrivainArrierePlan::Regle() {
     }
     // Reporting an error comes back here, and finds nothing left.
     for (stEcriture& ecriture : tabRestes) {
-        if (!bEcritCopiesSource(m_Export, ecriture.tabCopies, MemoireTexte(ecriture.sTexte)) && ecriture.SiPerdue) {
+        if (!bEcritCopiesSource(m_Export, ecriture.copies, MemoireTexte(ecriture.sTexte)) && ecriture.SiPerdue) {
             ecriture.SiPerdue();
         }
     }
@@ -105,8 +105,7 @@ void CEcrivainArrierePlan::Travaille() {
             const stEcriture& ecriture = m_File[m_nEcrites];
             m_bOccupe = true;
             verrou.unlock();
-            const bool bEcrite =
-                bEcritSansErreur(m_Export.Fichiers(), ecriture.tabCopies, MemoireTexte(ecriture.sTexte));
+            const bool bEcrite = bEcritSansErreur(m_Export.Fichiers(), ecriture.copies, MemoireTexte(ecriture.sTexte));
             verrou.lock();
             m_bOccupe = false;
             if (bEcrite) {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "export/generated/source_writer.h"
 #include "support/text/string.h"
 
 namespace vxjava {
@@ -33,16 +34,15 @@ public:
     CEcrivainArrierePlan(const CEcrivainArrierePlan&) = delete;
     CEcrivainArrierePlan& operator=(const CEcrivainArrierePlan&) = delete;
 
-    // The copies are written in turn, and none after one that fails. `SiPerdue` runs once that failure is reported.
-    // The bytes are the memory of sTexte. Gives back an empty string, with the memory of a text already written when
-    // there is one, for the caller's next text.
-    CTString Ajoute(std::vector<CTString> tabCopies, CTString sTexte, std::function<void()> SiPerdue);
+    // `SiPerdue` runs once the failure of the compile copy is reported. The bytes are the memory of sTexte. Gives back
+    // an empty string, with the memory of a text already written when there is one, for the caller's next text.
+    CTString Ajoute(stCopiesSource copies, CTString sTexte, std::function<void()> SiPerdue);
     // Waits for the thread, and writes what it left.
     void Regle();
 
 private:
     struct stEcriture {
-        std::vector<CTString> tabCopies;
+        stCopiesSource copies;
         CTString sTexte;
         std::function<void()> SiPerdue;
     };

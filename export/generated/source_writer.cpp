@@ -1,6 +1,5 @@
 #include "export/generated/source_writer.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "export/exporter.h"
@@ -29,15 +28,14 @@ CTString sNomSourceUtilisateur(CTStringView sNomClasse) {
     return Concatene(u"src\\", sNomClasse, u".java");
 }
 
-// The debug copy comes first.
-std::vector<CTString> CopiesSource(CExportGen& exporteur, CTStringView sNomClasse) {
+stCopiesSource CopiesSource(CExportGen& exporteur, CTStringView sNomClasse) {
     const CTString sFichier = Concatene(sNomClasse, u".java");
-    std::vector<CTString> tabCopies;
+    stCopiesSource copies;
     if (const CTString& sDebug = exporteur.Reglages().sDebugOutDir; !sDebug.empty()) {
-        tabCopies.push_back(sJointChemin(sDebug, sFichier));
+        copies.sDebug = sJointChemin(sDebug, sFichier);
     }
-    if (exporteur.Etat().bCompile) tabCopies.push_back(sJointChemin(exporteur.Repertoires().sCompilation, sFichier));
-    return tabCopies;
+    if (exporteur.Etat().bCompile) copies.sCompilation = sJointChemin(exporteur.Repertoires().sCompilation, sFichier);
+    return copies;
 }
 
 }  // namespace
@@ -63,9 +61,17 @@ CTString EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomC
     return pEcrivain->Ajoute(CopiesSource(exporteur, sNomClasse), std::move(sTexte), std::move(SiPerdue));
 }
 
-bool bEcritCopiesSource(CExportGen& exporteur, const std::vector<CTString>& tabCopies, std::string_view octets) {
-    const bool bEcrit = std::ranges::all_of(
-        tabCopies, [&](const CTString& sChemin) { return exporteur.Fichiers().bEcritFichier(sChemin, octets); });
+bool bEcritCopiesSource(CExportGen& exporteur, const stCopiesSource& copies, std::string_view octets) {
+    COperationsFichiers& fichiers = exporteur.Fichiers();
+    const auto bEcritDebug = [&] { return copies.sDebug.empty() || fichiers.bEcritFichier(copies.sDebug, octets); };
+    // Without a compile copy, the debug copy is all that the run makes.
+    bool bEcrit = true;
+    if (copies.sCompilation.empty()) {
+        bEcrit = bEcritDebug();
+    } else {
+        exporteur.Erreurs().Facultatif(bEcritDebug);
+        bEcrit = fichiers.bEcritFichier(copies.sCompilation, octets);
+    }
     exporteur.Etat().bSourcePerdue |= !bEcrit;
     return bEcrit;
 }

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
 #include "support/text/string.h"
 
@@ -21,9 +20,15 @@ bool bEcritSourceGenere(CExportGen& exporteur, CTStringView sNomClasse, CTString
 // it, on the caller's thread. Takes the text, and gives back an empty string whose memory the next text may reuse.
 CTString EcritSourceGenereSansAttendre(CExportGen& exporteur, CTStringView sNomClasse, CTString sTexte,
                                        std::function<void()> SiPerdue);
-// What both come to: the copies in turn, and none after one that fails. A failure goes to the run's errors, and the
-// source is lost for the build.
-bool bEcritCopiesSource(CExportGen& exporteur, const std::vector<CTString>& tabCopies, std::string_view octets);
+// Where a source is written: first its debug copy, then its copy in the compile folder. An empty path is no copy.
+// When the run compiles, the outcome of the debug copy does not matter to it.
+struct stCopiesSource {
+    CTString sDebug;
+    CTString sCompilation;
+};
+// What both come to. A debug copy that fails beside a compile copy is a warning; the copy that the run builds from, or
+// the debug copy alone, goes to the run's errors when it fails, and the source is lost.
+bool bEcritCopiesSource(CExportGen& exporteur, const stCopiesSource& copies, std::string_view octets);
 // A text's own memory, which on a little-endian machine is its UTF-16LE bytes.
 std::string_view MemoireTexte(CTStringView sTexte);
 

@@ -1,6 +1,8 @@
 #include "export/jdk/adaptation.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 #include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
@@ -137,6 +139,25 @@ CCommande DeveloppeJokers(const CCommande& commande) {
         sPrecedent = sArgument;
     }
     return developpee;
+}
+
+CCommande AvecDossierTemporaire(CCommande commande, CTStringView sDossier) {
+    if (sDossier.empty()) return commande;
+    const CTString sNatif = sCheminSysteme(sDossier);
+    std::erase_if(commande.tabEnvironnement,
+                  [](const stVariableEnvironnement& variable) { return variable.sNom == u"TMPDIR"; });
+    commande.tabEnvironnement.push_back({u"TMPDIR", sNatif});
+    CTString sNom = sFichierDe(commande.sProgramme);
+    if (bEgalSansCasse(sExtensionDe(sNom), u".exe")) sNom.resize(sNom.size() - sExtensionDe(sNom).size());
+    // The virtual machine would also keep its counters in a file of the system's folder, whatever the property says.
+    const std::array<CTString, 2> tabOptions{Concatene(u"-Djava.io.tmpdir=", sNatif), CTString(u"-XX:-UsePerfData")};
+    const bool bLanceurJdk = bParmi(sNom, {u"javac", u"jar", u"jarsigner", u"keytool"});
+    if (bLanceurJdk || bParmi(sNom, {u"java", u"javaw"})) {
+        for (const CTString& sOption : tabOptions | std::views::reverse) {
+            commande.tabArguments.insert(commande.tabArguments.begin(), bLanceurJdk ? u"-J" + sOption : sOption);
+        }
+    }
+    return commande;
 }
 
 CTString sClassPathSysteme(CTStringView sClassPath) {

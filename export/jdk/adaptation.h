@@ -21,6 +21,11 @@ CCommande AdapteAuJdk(EOutilJdk eOutil, const CCommande& commande, std::optional
 // Replaces each "*.java" and the like by what it matches from the working folder, in order.
 CCommande DeveloppeJokers(const CCommande& commande);
 
+// The same command with its temporary files in that folder rather than in the system's, which others share and which
+// may be full: TMPDIR for any program, and for the JDK's own programs the property that they read in its stead, and no
+// file of counters, which their launcher takes after -J. Nothing changes without a folder.
+CCommande AvecDossierTemporaire(CCommande commande, CTStringView sDossier);
+
 CTString sClassPathSysteme(CTStringView sClassPath);
 
 // A file name as an argument that no tool takes for an option or for a file of arguments.

@@ -36,34 +36,12 @@ bool bOutilExiste(CTStringView sChemin) {
     return bCheminExiste(stLieu::HorsProjet(sProgrammeInstalle(sChemin)));
 }
 
-bool bNombreEntre(CTStringView sTexte, int nMin, int nMax) {
-    constexpr size_t kChiffresMax = 3;
-    if (sTexte.empty() || sTexte.size() > kChiffresMax || sTexte.starts_with(u'0') ||
-        !std::ranges::all_of(sTexte, bEstChiffre)) {
-        return false;
-    }
-    const int nValeur = nEntierEnTete(sTexte);
-    return nValeur >= nMin && nValeur <= nMax;
-}
-
 std::vector<CTString> OptionsParDefaut(CTStringView sEncodage, CTStringView sNiveau) {
     const CTString sLeNiveau(sNiveau);
     return {u"-encoding", CTString(sEncodage), u"-nowarn", u"-source", sLeNiveau, u"-target", sLeNiveau};
 }
 
 }  // namespace
-
-bool bEstNiveauJava(CTStringView sNiveau) {
-    // "1.1" to "1.10" in the old spelling, 5 and on in the new one; javac itself raises a level that it dropped.
-    constexpr int kDernierAncienNiveau = 10;
-    constexpr int kPremierNouveauNiveau = 5;
-    constexpr int kDernierNiveau = 999;
-    constexpr CTStringView kAncienPrefixe = u"1.";
-    if (sNiveau.starts_with(kAncienPrefixe)) {
-        return bNombreEntre(sNiveau.substr(kAncienPrefixe.size()), 1, kDernierAncienNiveau);
-    }
-    return bNombreEntre(sNiveau, kPremierNouveauNiveau, kDernierNiveau);
-}
 
 const CTStringArray& CChoixOutil::Trouves() const {
     return m_Jdk.Trouves().Outils[m_Role.eOutil];
@@ -150,13 +128,7 @@ bool COutilsJdk::bOutilsNonRenseignes() const {
 }
 
 CTString COutilsJdk::pszGetNiveauJava() const {
-    return NiveauJavaRefuse() ? CTString(kNiveauJavaParDefaut)
-                              : sChoixOuDefaut(m_Parametres.sNiveauJava, kNiveauJavaParDefaut);
-}
-
-std::optional<CTString> COutilsJdk::NiveauJavaRefuse() const {
-    const CTString& sNiveau = m_Parametres.sNiveauJava;
-    return sNiveau.empty() || bEstNiveauJava(sNiveau) ? std::nullopt : std::optional(sNiveau);
+    return sChoixOuDefaut(m_Parametres.sNiveauJava, kNiveauJavaParDefaut);
 }
 
 void COutilsJdk::SetNiveauJava(CTStringView sNiveau) {
@@ -179,12 +151,18 @@ CTString COutilsJdk::ConstruitOptionsCompilation(CTStringView sNiveau) const {
 
 CCommande& COutilsJdk::AjouteOptionsCompilation(CCommande& commande) const {
     if (!m_Parametres.sOptionsCompilation.empty()) return commande.AjouteModele(m_Parametres.sOptionsCompilation);
-    for (const CTString& sOption : OptionsParDefaut(sEncodageSources(), pszGetNiveauJava())) commande.Ajoute(sOption);
+    for (const CTString& sOption : OptionsParDefaut(sEncodageSources(), kNiveauJavaParDefaut)) commande.Ajoute(sOption);
     return commande;
 }
 
 CTString COutilsJdk::pszGetOptionsCompilationParDefaut() const {
-    return ConstruitOptionsCompilation(pszGetNiveauJava());
+    return ConstruitOptionsCompilation(kNiveauJavaParDefaut);
+}
+
+std::vector<CTString> COutilsJdk::OptionsDesNiveaux() const {
+    std::vector<CTString> tabOptions;
+    for (const CTStringView sNiveau : kNiveauxJava) tabOptions.push_back(ConstruitOptionsCompilation(sNiveau));
+    return tabOptions;
 }
 
 CTString COutilsJdk::pszGetOptionsCompilation() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "export/jdk/discovery.h"
 #include "export/jdk/java_settings.h"
@@ -38,14 +39,11 @@ private:
     CTString& m_sChoix;
 };
 
-// A release of Java that javac takes for -source and -target: "1.1" to "1.10", or a number from 5 on. Nothing else
-// may reach the compiler as a level: a stored level is one argument of its command, and javac's launcher would take
-// one such as "-J-javaagent:agent.jar" for an option of its own.
-bool bEstNiveauJava(CTStringView sNiveau);
-
 class COutilsJdk {
 public:
     static constexpr CTStringView kNiveauJavaParDefaut = u"1.5";
+    // Those that the compile-options window offers, the default first.
+    static constexpr CTStringView kNiveauxJava[] = {kNiveauJavaParDefaut, u"1.6", u"1.7"};
     static constexpr CTStringView kOptionsExtractionParDefaut = u" xf ";
 
     COutilsJdk(stParametresJava& parametres, const stReglagesIDE& reglages, CErreursExport& erreurs,
@@ -62,16 +60,18 @@ public:
     bool bVerifieCompilateur() { return Compilateur().bVerifie(); }
     bool bOutilsNonRenseignes() const;
 
-    // The stored level, or the default in place of one that is none (see bEstNiveauJava).
+    // The level that the compile-options window shows: the stored one, or the default. It never reaches the
+    // compiler by itself: the window builds the options of another level, which the user may store as their own.
     CTString pszGetNiveauJava() const;
     void SetNiveauJava(CTStringView sNiveau);  // a change drops the chosen compiler options
-    // A stored level that pszGetNiveauJava() does not take; none when it takes it.
-    std::optional<CTString> NiveauJavaRefuse() const;
 
     CTStringView sEncodageSources() const;
     // The default options for a level, as they are shown and stored.
     CTString ConstruitOptionsCompilation(CTStringView sNiveau) const;
+    // Those of the default level, whatever level is stored.
     CTString pszGetOptionsCompilationParDefaut() const;
+    // Those that the window builds, one for each of its levels: a user who chooses one of them names no program.
+    std::vector<CTString> OptionsDesNiveaux() const;
     CTString pszGetOptionsCompilation() const;
     void SetOptionsCompilation(CTStringView sOptions);
     // The options of a compilation: the user's own line, split, or the default ones, each value an argument of its

@@ -4,13 +4,14 @@
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "support/text/format.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 
 bool bValeurAdmise(CXError& erreur, const CMessage& parametre, CTStringView sValeur,
                    const std::optional<CTString>& sRegle) {
     if (!sRegle) return true;
-    erreur.FixeErreur(msg::kValeurInadmise, parametre(), sEchappeControles(sValeur), *sRegle);
+    erreur.FixeErreur(msg::kValeurInadmise, parametre(), CValeurAffichee::Texte(sValeur).sTexte(), *sRegle);
     return false;
 }
 

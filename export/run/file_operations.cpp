@@ -10,14 +10,17 @@
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 
 bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination) {
     if (bMemeLieu(Lieu(sSource), Lieu(sDestination))) return true;
     return m_Erreurs.bTente([&](CXError& erreur) {
+        // What stands in the way is not the copy's fault.
+        if (!bRemplacable(Lieu(sDestination), erreur)) return false;
         if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
-        erreur.InsereMessage(msg::kEchecCopieFichier, sSource);
+        erreur.InsereMessage(msg::kEchecCopieFichier, CValeurAffichee::Texte(sSource).sTexte());
         return false;
     });
 }

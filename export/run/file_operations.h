@@ -25,7 +25,7 @@ public:
     stLieu Lieu(CTStringView sChemin) const { return m_Lieux.Lieu(sChemin); }
     const CRacineProjet& Racine() const { return m_Lieux.Racine(); }
 
-    // Does nothing when both paths are one file. Fails on a read-only destination.
+    // Does nothing when both paths are one file. A read-only destination fails as its deletion would.
     bool bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination);
     // An empty name stands for the destination's; a bare destination lies in <home>\Exe.
     bool bCopieDepuisCompilation(CTStringView sNom, CTStringView sDestination);

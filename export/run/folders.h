@@ -3,13 +3,10 @@
 //   <home>                          the Zelkan project; relative paths of the settings start here
 //   <home>\<platform>               the generation folder, as a run leaves it
 //   <home>\<platform>\Compile       the generated sources
-//   <profile>\VXJava\Runs\<SHA-256 of the home's real path>\<platform>.run-<random>
-//                                   the generation folder while a run works in it, private to this user
 //   <project folder>                where the IDE wants results; the default folder of the output
 //
-// A run works in a new folder with a name of its own, so that no process that an earlier run left, whatever it does,
-// knows its path or is inside it: a tool's children outlive a killed IDE and go on writing where they were. When the
-// run ends, what is left of its folder is moved to the usual name.
+// While a run works, its generation folder is a folder of its own (export/run/run.h), which takes the usual name's
+// place when the run ends.
 #pragma once
 
 #include <vector>
@@ -17,9 +14,6 @@
 #include "support/text/string.h"
 
 namespace vxjava {
-
-class CErreursExport;
-class CRacineProjet;
 
 struct stRepertoires {
     CTString sAccueil;  // empty when no project is open
@@ -44,19 +38,5 @@ struct stRepertoires {
 };
 
 CTString pszGetRepertoireProjet();
-
-// Starts a run, under the project's lock: the folders of earlier runs are deleted where nothing holds them any more,
-// the generation folder is set aside, and the run gets a new one with its "Compile", where the folders then lie. The
-// previous output is spared when it lies in the generation folder; a step that fails is tried twice.
-bool bPrepareRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
-                         CErreursExport& erreurs);
-
-// Ends the run of that folder: what is left there is moved to the generation folder (what lies there already stays),
-// and the folders lie there again.
-void PublieRepertoires(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sRun);
-
-// Deletes the generation folder, all but the output and the files beside it.
-bool bSupprimeGeneration(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
-                         CErreursExport& erreurs);
 
 }  // namespace vxjava

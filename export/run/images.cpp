@@ -5,26 +5,26 @@
 #include "hostapi/application.h"
 #include "hostapi/images.h"
 #include "support/files/image_size.h"
-#include "support/files/path.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
-namespace {
-
-// The formats that every image service decodes; a file of another one ships as it is.
-bool bFormatDecodable(CTStringView sChemin, const std::optional<stTailleImage>& taille) {
-    constexpr CTStringView kExtensions = u".PNG.JPG.JPEG.JPE.GIF.BMP.";
-    const CTString sExtension = sMajuscules(sExtensionDe(sChemin));
-    return taille || (!sExtension.empty() && bContient(kExtensions, sExtension + u'.'));
-}
-
-}  // namespace
 
 bool bVerifieImageDecodable(const stLieu& lieu, CErreursExport& erreurs) {
     const CTStringView sChemin = lieu.sChemin;
-    const auto taille = TailleDeclareeFichierImage(lieu);
-    if (!bFormatDecodable(sChemin, taille) || (taille && !bTailleImageAdmise(*taille))) return true;
+    const CTString sMontre = CValeurAffichee::Texte(sChemin).sTexte();
+    const std::optional<EFormatImage> contenu = FormatFichierImage(lieu);
+    const std::optional<EFormatImage> nom = FormatNomImage(sChemin);
+    if (!contenu && !nom) return true;
+    if (!contenu) return erreurs.bEchec(msg::kImageIllisible, sMontre);
+    if (contenu && nom && contenu != nom) {
+        return erreurs.bEchec(msg::kImageDAutreFormat, sMontre, sNomFormatImage(*nom), sNomFormatImage(*contenu));
+    }
+    if (const auto taille = TailleDeclareeFichierImage(lieu); taille && !bTailleImageAdmise(*taille)) {
+        return erreurs.bEchec(msg::kImageTropGrande, sMontre, taille->nLargeur, taille->nHauteur, kCoteMaxImage,
+                              kPixelsMaxImage);
+    }
     IServiceImages* pService = pGetApplicationHote()->pGetServiceImages();
-    return !pService || pService->pCharge(sChemin) || erreurs.bEchec(msg::kImageIllisible, sChemin);
+    return !pService || pService->pCharge(sChemin) || erreurs.bEchec(msg::kImageIllisible, sMontre);
 }
 
 }  // namespace vxjava

@@ -6,6 +6,7 @@
 #include "export/run/errors.h"
 #include "platform/process_groups.h"
 #include "support/files/file_operations.h"
+#include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/trust/digest.h"
 
@@ -43,6 +44,26 @@ std::vector<stGroupeProcessus> GroupesListes(std::string_view sTexte, std::strin
 }
 
 }  // namespace
+
+void SupprimeListesPerimees(CTStringView sRepertoireProfil) {
+    if (sRepertoireProfil.empty()) return;
+    const std::string sDemarrage = sIdentifiantDemarrage();
+    for (const stEntreeDossier& entree :
+         ListeDossier(stLieu::HorsProjet(sJointChemin(sRepertoireProfil, kDossierGroupes)))) {
+        if (entree.bRepertoire || entree.bLien) continue;
+        CDiskFile liste;
+        std::string sTexte;
+        if (!liste.bOuvre(stLieu::HorsProjet(entree.sChemin), EAcces::LectureEcriture, EDisposition::OuvreExistant) ||
+            !liste.bBloquePlage(0, 1) || !liste.bLitAuPlus(sTexte, kTailleMaxListe)) {
+            continue;
+        }
+        const auto tabGroupes = GroupesListes(sTexte, sDemarrage);
+        const bool bVivant = std::ranges::any_of(tabGroupes, [](const stGroupeProcessus& groupe) {
+            return nDebutProcessus(groupe.nGroupe) == groupe.nDebut;
+        });
+        if (!bVivant) bSupprimeFichier(stLieu::HorsProjet(entree.sChemin));
+    }
+}
 
 CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouReel) {
     return sJointChemin(sJointChemin(sRepertoireProfil, kDossierGroupes),
@@ -108,7 +129,6 @@ void CVerrouProjet::ProcessusLance(int nPid) {
 }
 
 void CVerrouProjet::Libere() {
-    if (auto Fin = std::exchange(m_Fin, {})) Fin();
     if (!m_Fichier.bEstOuvert()) return;
     // Another lock may have been taken since, and let go in another order.
     ITemoinLancements* pActuel = pRemplaceTemoinLancements(m_pTemoinPrecedent);

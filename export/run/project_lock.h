@@ -8,8 +8,6 @@
 // its lock file included, names a process for an export to end.
 #pragma once
 
-#include <functional>
-
 #include "support/files/disk_file.h"
 #include "support/files/project_root.h"
 #include "support/process/process.h"
@@ -31,22 +29,7 @@ public:
     bool bPrend(const stLieu& fichier, CTStringView sRepertoireProfil, CErreursExport& erreurs);
     void Libere();
     bool bEstPris() const { return m_Fichier.bEstOuvert(); }
-    // What the run does last, before the lock goes.
-    void QuandLibere(std::function<void()> Fin) { m_Fin = std::move(Fin); }
-
     void ProcessusLance(int nPid) override;
-
-    // Lets the lock go at the end of a scope, as the run that took it ends.
-    class CFinDeRun {
-    public:
-        explicit CFinDeRun(CVerrouProjet& verrou) : m_Verrou(verrou) {}
-        ~CFinDeRun() { m_Verrou.Libere(); }
-        CFinDeRun(const CFinDeRun&) = delete;
-        CFinDeRun& operator=(const CFinDeRun&) = delete;
-
-    private:
-        CVerrouProjet& m_Verrou;
-    };
 
 private:
     bool bPrendListe(CTStringView sRepertoireProfil);
@@ -55,8 +38,11 @@ private:
     CDiskFile m_Fichier;
     CDiskFile m_Groupes;  // the list of this lock's tools, while it is held
     ITemoinLancements* m_pTemoinPrecedent = nullptr;
-    std::function<void()> m_Fin;
 };
+
+// Removes the lists of the profile folder that no run holds and that name no live group: their project was moved,
+// renamed or deleted, or its tools are all gone.
+void SupprimeListesPerimees(CTStringView sRepertoireProfil);
 
 // "VXJava/Groups/<the SHA-256 of the lock's real path, in hexadecimal>" in the profile folder.
 CTString sFichierGroupes(CTStringView sRepertoireProfil, CTStringView sVerrouReel);

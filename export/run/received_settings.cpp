@@ -7,50 +7,22 @@
 #include "support/text/format.h"
 
 namespace vxjava {
-namespace {
-
-struct stNomLigne {
-    const stLignePolitique* pLigne;
-    const CMessage* pNom;
-};
-
-const stNomLigne kNoms[] = {
-    {&politique::kCompilateur, &msg::kValeurCompilateur},
-    {&politique::kOptionsCompilation, &msg::kValeurOptionsCompilation},
-    {&politique::kArchiveur, &msg::kValeurOutilArchive},
-    {&politique::kOptionsArchive, &msg::kValeurOptionsArchive},
-    {&politique::kExtracteur, &msg::kValeurOutilExtraction},
-    {&politique::kOptionsExtraction, &msg::kValeurOptionsExtraction},
-    {&politique::kOutilCle, &msg::kValeurOutilCle},
-    {&politique::kCommandeCle, &msg::kValeurCommandeCle},
-    {&politique::kFichierCles, &msg::kValeurFichierCles},
-    {&politique::kSignataire, &msg::kValeurOutilSignature},
-    {&politique::kOptionsSignature, &msg::kValeurOptionsSignature},
-    {&politique::kSortie, &msg::kValeurSortie},
-    {&politique::kDeploiement, &msg::kValeurRepertoireDeploiement},
-    {&politique::kArchives, &msg::kValeurArchiveAIntegrer},
-    {&politique::kFichiers, &msg::kValeurFichierAIntegrer},
-    {&politique::kFichiersUtilisateur, &msg::kValeurFichierUtilisateur},
-    {&politique::kIcone, &msg::kValeurIcone},
-    {&politique::kSplash, &msg::kValeurImageSplash},
-};
-
-}  // namespace
-
-const CMessage& NomDeLigne(const stLignePolitique& ligne) {
-    const auto pNom = std::ranges::find(kNoms, &ligne, &stNomLigne::pLigne);
-    return pNom != std::end(kNoms) ? *pNom->pNom : msg::kValeurCompilateur;
-}
-
 void CReglagesRecus::Oublie() {
     m_Politique.reset();
     m_eEtat = EEtat::Libre;
+    m_Decision = {};
     m_NonAdmises.clear();
     m_LignesEcartees.clear();
     m_Choisies.clear();
 }
 
-void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux) {
+void CReglagesRecus::Impose(const stLignePolitique& ligne) {
+    m_Decision.m_NonAdmises.erase(ligne.sCle);
+    std::erase_if(m_NonAdmises, [&](const stValeurRestreinte& valeur) { return valeur.pLigne == &ligne; });
+    if (m_NonAdmises.empty() && m_eEtat == EEtat::AQuestion) m_eEtat = EEtat::Libre;
+}
+
+const CDecisionRecue& CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux) {
     Oublie();
     m_Politique.emplace(std::move(politique));
     const std::vector<stValeurRestreinte> tabValeurs = m_Reglages.ValeursRestreintes();
@@ -65,7 +37,7 @@ void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDec
             !valeur.sAffichee.empty() && (ligne.eSorte != ESorteRestreinte::Options) &&
             (ligne.eSorte != ESorteRestreinte::Outil || valeur.sAffichee.find_first_of(u"\\/") != CTString::npos);
         ancienne.Ajoute(ligne.sCle, m_Politique->sSens(ligne, valeur.sAffichee));
-        ancienne.AjouteVersion1(NomDeLigne(ligne)(), valeur.sAffichee,
+        ancienne.AjouteVersion1(CTString(ligne.sNom), valeur.sAffichee,
                                 !bAdmise && bChemin && bEstCheminRelatif(valeur.sAffichee));
     }
     m_Politique->AdmetOutilsSelonAnciennesLignes(ancienne);
@@ -76,10 +48,13 @@ void CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDec
         const EDecision eDecision = m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut);
         const bool bAtteinte = m_Politique->bFixeLieu(*valeur.pLigne, valeur.sValeur, eDecision, lieux);
         // A default or what the IDE imposes that is not there yet is made where its path leads.
-        if (!bUtilisable(eDecision) || (!bAtteinte && eDecision != EDecision::ParDefaut))
+        if (!bUtilisable(eDecision) || (!bAtteinte && eDecision != EDecision::ParDefaut)) {
             m_NonAdmises.push_back(valeur);
+            m_Decision.m_NonAdmises.insert(valeur.pLigne->sCle);
+        }
     }
     if (!m_NonAdmises.empty()) m_eEtat = EEtat::AQuestion;
+    return m_Decision;
 }
 
 const CXError& CReglagesRecus::RaisonIllisible() const {
@@ -90,7 +65,7 @@ const CXError& CReglagesRecus::RaisonIllisible() const {
 CTString CReglagesRecus::sListeNonAdmises() const {
     std::vector<stValeurListee> tabListees;
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        tabListees.push_back({NomDeLigne(*valeur.pLigne)(),
+        tabListees.push_back({CTString(valeur.pLigne->sNom),
                               CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)),
                               {}});
     }
@@ -112,14 +87,14 @@ std::optional<CTString> CReglagesRecus::EcarteNonAdmises() {
     m_eEtat = EEtat::Ecartees;
     std::vector<stValeurListee> tabListees;
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
-        tabListees.push_back({NomDeLigne(*valeur.pLigne)(), m_Politique->Affiche(*valeur.pLigne, valeur.sValeur), {}});
+        tabListees.push_back({CTString(valeur.pLigne->sNom), m_Politique->Affiche(*valeur.pLigne, valeur.sValeur), {}});
         m_LignesEcartees.insert(valeur.pLigne->sCle);
     }
-    for (const stLignePolitique* pLigne : LignesPolitique()) {
-        if (!m_LignesEcartees.contains(pLigne->sCle)) continue;
-        m_Reglages.Ecarte(*pLigne, [&](CTStringView sValeur) {
+    for (const stLignePolitique& ligne : politique::kLignes) {
+        if (!m_LignesEcartees.contains(ligne.sCle)) continue;
+        m_Reglages.Ecarte(ligne, [&](CTStringView sValeur) {
             return std::ranges::any_of(m_NonAdmises, [&](const stValeurRestreinte& valeur) {
-                return valeur.pLigne == pLigne && valeur.sValeur == sValeur;
+                return valeur.pLigne == &ligne && valeur.sValeur == sValeur;
             });
         });
     }
@@ -157,7 +132,7 @@ bool CReglagesRecus::bEcritStockee(const stLignePolitique& ligne) const {
 bool CReglagesRecus::bConfirmeTout(CTStringArray& tabConfirmees, CErreurFacultative erreur) {
     for (const stValeurRestreinte& valeur : m_NonAdmises) {
         tabConfirmees.push_back(
-            Formate(u"{0} : {1}", NomDeLigne(*valeur.pLigne)(),
+            Formate(u"{0} : {1}", CTString(valeur.pLigne->sNom),
                     CValeurAffichee::Texte(m_Politique->sSens(*valeur.pLigne, valeur.sValeur)).sTexte()));
     }
     return bUtilise(erreur);

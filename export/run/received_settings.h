@@ -20,9 +20,6 @@
 
 namespace vxjava {
 
-// How the module names a row in its warnings and questions.
-const CMessage& NomDeLigne(const stLignePolitique& ligne);
-
 // One restricted value of a run's settings.
 struct stValeurRestreinte {
     const stLignePolitique* pLigne;
@@ -44,16 +41,33 @@ public:
     virtual void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) = 0;
 };
 
+// What the policy decided of a run's settings. Only the decision makes one: what needs it, such as applying what the
+// IDE imposes, which may run the key tool, can only come after.
+class CDecisionRecue {
+public:
+    // Whether the run may use the row's values as the settings held them when the policy decided.
+    bool bAdmise(const stLignePolitique& ligne) const { return !m_NonAdmises.contains(ligne.sCle); }
+
+private:
+    friend class CReglagesRecus;
+    CDecisionRecue() = default;
+
+    std::set<CTStringView> m_NonAdmises;
+};
+
 // The order of a run: decide, ask, set aside, confirm, write. One per exporter, reset with each run.
 class CReglagesRecus {
 public:
     explicit CReglagesRecus(IReglagesRestreints& reglages) : m_Reglages(reglages) {}
 
-    // Once the run's settings are read and the IDE's own overrides applied. sSorte names the record's kind in the
+    // Once the run's settings are read, before anything of them is used. sSorte names the record's kind in the
     // digests of older versions.
     // The places that the values of place rows mean are made then, in lieux, which the run then reaches them by.
-    void Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux);
+    const CDecisionRecue& Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux);
     void Oublie();
+    // The IDE imposed the row's value for this run, which is this user's own command: what the record held there is
+    // neither asked about nor set aside.
+    void Impose(const stLignePolitique& ligne);
 
     // Values that this user has not confirmed for this project, and that nothing answered yet.
     bool bQuestionEnAttente() const { return m_eEtat == EEtat::AQuestion; }
@@ -86,6 +100,7 @@ private:
     IReglagesRestreints& m_Reglages;
     std::optional<CPolitique> m_Politique;
     EEtat m_eEtat = EEtat::Libre;
+    CDecisionRecue m_Decision;
     std::vector<stValeurRestreinte> m_NonAdmises;  // as decided
     std::set<CTStringView> m_LignesEcartees;
     std::set<CTStringView> m_Choisies;

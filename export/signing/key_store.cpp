@@ -11,6 +11,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/format.h"
+#include "support/text/shown_value.h"
 #include "support/text/value_rules.h"
 #include "translator/names/name_formatter.h"
 
@@ -110,7 +111,8 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
     if (!bRepertoireExiste(stLieu::HorsProjet(sDossierDe(sComplet)))) {
         return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
     }
-    if (bContient(sComplet, u"#")) return erreurs.bEchec(EErreur::DieseDansFichierCles, sComplet);
+    if (bContient(sComplet, u"#"))
+        return erreurs.bEchec(EErreur::DieseDansFichierCles, CValeurAffichee::Texte(sComplet).sTexte());
     if (bDoitExister && !bCheminExiste(stLieu::HorsProjet(sComplet)))
         return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
     m_Export.ParametresJava().sFichierCles = sComplet;
@@ -119,8 +121,12 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
 
 bool CSignature::bSetMotDePasseFichierCles(CTStringView sMotDePasse, bool bVerifie) {
     if (!bMotDePasseValide(sMotDePasse)) return m_Export.Erreurs().bEchec(EErreur::MotDePasseFichierInvalide);
-    if (bVerifie && Essaie(u"-list", {u"{storepass}", CTString(sMotDePasse)}, "password was incorrect")) {
-        return m_Export.Erreurs().bEchec(EErreur::MotDePasseFichierIncorrect);
+    CTString sSortie;
+    switch (bVerifie ? eEssaie(u"-list", {u"{storepass}", CTString(sMotDePasse)}, "password was incorrect", sSortie)
+                     : EEssai::Admis) {
+        case EEssai::Refuse: return m_Export.Erreurs().bEchec(EErreur::MotDePasseFichierIncorrect);
+        case EEssai::Inverifiable: return false;
+        case EEssai::Admis: break;
     }
     m_Export.ParametresJava().sMotDePasseFichierCles = sMotDePasse;
     return true;
@@ -128,14 +134,18 @@ bool CSignature::bSetMotDePasseFichierCles(CTStringView sMotDePasse, bool bVerif
 
 bool CSignature::bSetNomCle(CTStringView sNom, bool bVerifie) {
     if (!bVerifieNomCle(sNom)) return false;
-    if (const auto sRefus = bVerifie
-                                ? Essaie(u"-list -alias {alias}", {u"{alias}", CTString(sNom)}, "java.lang.Exception")
-                                : std::nullopt) {
-        CXError erreur;
-        erreur.FixeErreur(EErreur::CleInexistante, sNom);
-        erreur.FixeMessageSysteme(*sRefus);
-        m_Export.Erreurs().AjouteErreur(erreur);
-        return false;
+    CTString sSortie;
+    switch (bVerifie ? eEssaie(u"-list -alias {alias}", {u"{alias}", CTString(sNom)}, "java.lang.Exception", sSortie)
+                     : EEssai::Admis) {
+        case EEssai::Refuse: {
+            CXError erreur;
+            erreur.FixeErreur(EErreur::CleInexistante, sNom);
+            erreur.FixeMessageSysteme(sSortie);
+            m_Export.Erreurs().AjouteErreur(erreur);
+            return false;
+        }
+        case EEssai::Inverifiable: return false;
+        case EEssai::Admis: break;
     }
     m_Export.ParametresJava().sNomCle = sNom;
     return true;
@@ -144,9 +154,13 @@ bool CSignature::bSetNomCle(CTStringView sNom, bool bVerifie) {
 bool CSignature::bSetMotDePasseCle(CTStringView sMotDePasse, bool bVerifie) {
     if (!bMotDePasseValide(sMotDePasse)) return m_Export.Erreurs().bEchec(EErreur::MotDePasseCleInvalide);
     // A certificate request needs the private key, and leaves the store untouched.
-    if (bVerifie && Essaie(u"-certreq -alias {alias} -keypass {keypass}", {u"{keypass}", CTString(sMotDePasse)},
-                           "Cannot recover key")) {
-        return m_Export.Erreurs().bEchec(EErreur::MotDePasseCleIncorrect);
+    CTString sSortie;
+    switch (bVerifie ? eEssaie(u"-certreq -alias {alias} -keypass {keypass}", {u"{keypass}", CTString(sMotDePasse)},
+                               "Cannot recover key", sSortie)
+                     : EEssai::Admis) {
+        case EEssai::Refuse: return m_Export.Erreurs().bEchec(EErreur::MotDePasseCleIncorrect);
+        case EEssai::Inverifiable: return false;
+        case EEssai::Admis: break;
     }
     m_Export.ParametresJava().sMotDePasseCle = sMotDePasse;
     return true;
@@ -169,7 +183,8 @@ bool CSignature::bFichierClesParDefautHorsDuProjet() const {
 
 bool CSignature::bFichierClesUtilisable() const {
     return !bFichierClesParDefautHorsDuProjet() ||
-           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, pszGetFichierCles(true));
+           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet,
+                                     CValeurAffichee::Texte(pszGetFichierCles(true)).sTexte());
 }
 
 // The signer takes the alias as a bare argument.
@@ -183,19 +198,35 @@ bool CSignature::bVerifieNomCle(CTStringView sNom) const {
     return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, sNom);
 }
 
-std::optional<CTString> CSignature::Essaie(CTStringView sOperation, const stSubstitution& candidat,
-                                           std::string_view sMarqueDeRefus) const {
-    if (!bFichierClesExiste() || bFichierClesParDefautHorsDuProjet()) return std::nullopt;
-    // A store that cannot be copied judges nothing, as one that the tool cannot open: the signer says why.
-    const CCopiePourOutil copie(*this);
-    if (!copie.bPrete()) return std::nullopt;
+CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitution& candidat,
+                                       std::string_view sMarqueDeRefus, CTString& sSortie) const {
+    if (!bFichierClesExiste() || bFichierClesParDefautHorsDuProjet()) return EEssai::Admis;
+    const CTString sFichier = pszGetFichierCles(true);
+    CXError erreur;
+    const CCopiePourOutil copie(*this, erreur);
+    if (!copie.bPrete()) {
+        erreur.InsereMessage(msg::kValeurInverifiable, sFichier);
+        m_Export.Erreurs().AjouteErreur(erreur);
+        return EEssai::Inverifiable;
+    }
     std::vector<stSubstitution> tabValeurs = Valeurs(copie.sFichier());
-    *std::ranges::find(tabValeurs, candidat.sMarque, &stSubstitution::sMarque) = candidat;
+    const auto pValeur = std::ranges::find(tabValeurs, candidat.sMarque, &stSubstitution::sMarque);
+    if (pValeur == tabValeurs.end())
+        tabValeurs.push_back(candidat);
+    else
+        *pValeur = candidat;
 
     CCommande commande(m_Export.Jdk().OutilCle().sProgramme());
     commande.AjouteModele(Concatene(sOperation, kAccesAuFichier), tabValeurs);
     const stSortieOutil sortie = m_Export.Outils().LanceOutilJdk(EOutilJdk::Cle, commande);
-    return sortie.bContient(sMarqueDeRefus) ? std::optional(sDepuisUtf8Ou1252(sortie.sSortie)) : std::nullopt;
+    sSortie = sDepuisUtf8Ou1252(sortie.sSortie);
+    if (sortie.bContient(sMarqueDeRefus)) return EEssai::Refuse;
+    if (sortie.bReussi()) return EEssai::Admis;
+    // The tool could not start, or failed for another reason: nothing tells that the value is right.
+    erreur.FixeErreur(msg::kValeurInverifiable, sFichier);
+    erreur.AjouteTexte(sortie.sCompteRendu());
+    m_Export.Erreurs().AjouteErreur(erreur);
+    return EEssai::Inverifiable;
 }
 
 std::vector<stSubstitution> CSignature::ValeursAffichables() const {

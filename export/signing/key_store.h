@@ -96,9 +96,12 @@ private:
     bool bFichierClesUtilisable() const;
     // The default passwords would not open a store that another user's passwords protect.
     bool bMotsDePasseLisibles() const;
-    // Runs the key tool on the store with one value replaced; answers its output when that holds the marker.
-    std::optional<CTString> Essaie(CTStringView sOperation, const stSubstitution& candidat,
-                                   std::string_view sMarqueDeRefus) const;
+    // Runs the key tool on the store with one value replaced: the store refuses it when the output holds the marker
+    // (the output then), or the value could not be checked (why, in the errors), or it is admitted. With no store yet,
+    // or one that is not used, there is nothing to check it against.
+    enum class EEssai { Admis, Refuse, Inverifiable };
+    EEssai eEssaie(CTStringView sOperation, const stSubstitution& candidat, std::string_view sMarqueDeRefus,
+                   CTString& sSortie) const;
     std::vector<stSubstitution> ValeursAffichables() const;
     // With the passwords; the store as the tool is to open it, when that is not where it is kept.
     std::vector<stSubstitution> Valeurs(CTStringView sFichierOutil = {}) const;

@@ -12,6 +12,7 @@
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/process/process.h"
+#include "support/text/shown_value.h"
 
 namespace vxjava {
 namespace {
@@ -20,7 +21,8 @@ constexpr std::chrono::milliseconds kPeriode{100};
 constexpr int kBaseCodeSignal = 128;
 constexpr CTStringView kSeparateurTrace = u"\r\n----------------------------------\r\n";
 
-// A tool quotes the source line that it complains of, and a line of generated code may hold a text of megabytes.
+// A tool quotes the source line that it complains of, and a line of generated code may hold a text of megabytes: a
+// message shows no more of it.
 constexpr std::size_t kLongueurMaxLigneCitee = 1000;
 
 CTString sLignesCoupees(CTString sTexte) {
@@ -64,8 +66,10 @@ void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSort
 }
 
 // A tool that hangs must not hold the export: without a delay of the caller's, the limit applies.
-stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono::milliseconds limite) {
+stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono::milliseconds limite,
+                    CTStringView sTemporaires) {
     commande.sProgramme = sProgrammeInstalle(commande.sProgramme);
+    commande = AvecDossierTemporaire(std::move(commande), sTemporaires);
     stSortieOutil sortie;
     sortie.sOutil = sFichierDe(commande.sProgramme);
     const auto pProcessus = LanceurProcessus().pLance(commande, sortie.erreurLancement);
@@ -97,9 +101,10 @@ CCommande Adaptee(EOutilJdk eOutil, const CCommande& commande) {
 
 }  // namespace
 
-CTString stSortieOutil::sCompteRendu() const {
+CTString stSortieOutil::sCompteRendu(ELignes eLignes) const {
     if (eFin == EFinOutil::NonLance) return GetTexteErreurs(erreurLancement);
-    CTString sTexte = sLignesCoupees(sDepuisUtf8Ou1252(sSortie));
+    CTString sTexte = sDepuisUtf8Ou1252(sSortie);
+    if (eLignes == ELignes::Coupees) sTexte = sLignesCoupees(std::move(sTexte));
     if (bSortieCoupee)
         sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
     if (eFin == EFinOutil::DelaiDepasse) {
@@ -113,7 +118,7 @@ CTString stSortieOutil::sCompteRendu() const {
 }
 
 bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {
-    const stSortieOutil sortie = Lance(commande, {}, Limite());
+    const stSortieOutil sortie = Lance(commande, {}, Limite(), sTemporaires());
     return bConclut(commande, sortie, sortie.bReussi() && JugeSortieOutil(sortie.sSortie), sCause);
 }
 
@@ -121,19 +126,19 @@ bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& command
     // The wildcards stay in what is shown, or one line would name every source of the project.
     const CCommande adaptee = Adaptee(eOutil, commande);
     const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
-    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite());
+    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite(), sTemporaires());
     return bConclut(adaptee, sortie, sortie.bReussi(), sCause);
 }
 
 bool CLanceurOutils::bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi,
                               CTStringView sCause) {
-    if (!bReussi || !sortie.sSortie.empty()) TraceCommande(commande, sortie);
+    TraceCommande(commande, sortie);
     if (!bReussi) SignaleErreurOutil(commande, sCause, sortie);
     return bReussi;
 }
 
 stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurveillance& surveillance) {
-    stSortieOutil sortie = Lance(commande, surveillance, Limite());
+    stSortieOutil sortie = Lance(commande, surveillance, Limite(), sTemporaires());
     TraceCommande(commande, sortie);
     return sortie;
 }
@@ -146,6 +151,12 @@ std::chrono::milliseconds CLanceurOutils::Limite() const {
     return m_Export.Reglages().delaiOutils;
 }
 
+// The run's own folder, private to this user and on the file system where the results are made.
+CTString CLanceurOutils::sTemporaires() const {
+    const stRepertoires& repertoires = m_Export.Repertoires();
+    return repertoires.bEnCoursDeRun() ? repertoires.sGeneration : CTString();
+}
+
 // The step's own cause would blame its input, when only the time ran out.
 void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView sCause, const stSortieOutil& sortie) {
     const bool bDelaiDesReglages = sortie.eFin == EFinOutil::DelaiDepasse && sortie.bDelaiDesReglages;
@@ -156,7 +167,8 @@ void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView 
 
 void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {
     CXError erreur;
-    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, m_Export.Sortie().sChemin);
+    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation,
+                      CValeurAffichee::Texte(m_Export.Sortie().sChemin).sTexte());
     if (!sCause.empty()) {
         erreur.AjouteTexte({});
         erreur.AjouteTexte(sCause);
@@ -165,7 +177,7 @@ void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTString
     erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
     erreur.AjouteTexte({});
     erreur.AjouteMessage(msg::kErreurRetournee);
-    erreur.AjouteTexte(sSansSecret(commande, sTexte));
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sSansSecret(commande, sTexte)).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
 }
 
@@ -179,8 +191,11 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
         trace.bOuvre(stLieu::HorsProjet(sJointChemin(sRepertoire, u"Trace.log")), EAcces::LectureEcriture,
                      EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
-        trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
-                                    sSansSecret(commande, sortie.sCompteRendu()), kSeparateurTrace));
+        trace.bEcritTexte(Concatene(
+            commande.LigneAffichee().sTexte(), kFinLigne,
+            CValeurAffichee::Lignes(sSansSecret(commande, sortie.sCompteRendu(stSortieOutil::ELignes::Entieres)))
+                .sTexte(),
+            kSeparateurTrace));
     }
 }
 

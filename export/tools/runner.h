@@ -1,6 +1,7 @@
 // Runs command-line tools for an exporter, with their input closed, and keeps "Trace.log" when the
-// setting "KeepLogCommande" asks for it. No secret of a command reaches the trace or a report. A tool
-// that runs longer than the setting "DelaiOutils" allows is ended, with what it started.
+// setting "KeepLogCommande" asks for it. During a run, a tool keeps its temporary files in the run's own folder. No
+// secret of a command reaches the trace or a report. A tool that runs longer than the setting "DelaiOutils" allows is
+// ended, with what it started.
 #pragma once
 
 #include <chrono>
@@ -27,7 +28,10 @@ struct stSortieOutil {
     bool bDelaiDesReglages = false;      // the limit of "DelaiOutils", not one of the caller's
 
     bool bReussi() const { return nCodeSortie == 0; }
-    CTString sCompteRendu() const;  // what the tool said or, failing that, what became of it
+    // What the tool said or, failing that, what became of it. A report for the user cuts every line of the output at
+    // a length that a message can show; the trace keeps them whole.
+    enum class ELignes { Coupees, Entieres };
+    CTString sCompteRendu(ELignes eLignes = ELignes::Coupees) const;
     std::int64_t nSecondesAccordees() const { return std::chrono::ceil<std::chrono::seconds>(delai).count(); }
     bool bContient(std::string_view sMarque) const { return sSortie.find(sMarque) != std::string::npos; }
 };
@@ -57,6 +61,7 @@ public:
 
 private:
     std::chrono::milliseconds Limite() const;
+    CTString sTemporaires() const;
     bool bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi, CTStringView sCause);
     void TraceCommande(const CCommande& commande, const stSortieOutil& sortie);
 

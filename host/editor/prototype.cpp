@@ -71,15 +71,13 @@ std::optional<EErreurPrototype> LitEntete(CTStringView sLigne, CTStringView sEnt
 
     const CTStringView sResultat = sPrendDernierMot(sEntete);
     if (sResultat.empty()) return ResultatAbsent;
-    if (sResultat == u"static" && !sAvantBlancs(sEntete).empty()) return StaticMalPlace;
-    if (sResultat != u"void") {
-        const auto nType = TypeZelkan(sResultat);
-        if (!nType) return ResultatInvalide;
-        prototype.nTypeResultat = *nType;
-    }
-
-    if (bContient(sEntete, u"static")) return std::nullopt;
-    return bContient(sLigne, u"static") ? StaticMalPlace : StaticAbsent;
+    // "static" is looked for before the result type is judged: "int static f()" has it in the wrong place.
+    if (!bContient(sEntete, u"static")) return bContient(sLigne, u"static") ? StaticMalPlace : StaticAbsent;
+    if (sResultat == u"void") return std::nullopt;
+    const auto nType = TypeZelkan(sResultat);
+    if (!nType) return ResultatInvalide;
+    prototype.nTypeResultat = *nType;
+    return std::nullopt;
 }
 
 std::optional<EErreurPrototype> LitParametres(CTStringView sListe, stPrototype& prototype) {

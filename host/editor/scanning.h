@@ -15,13 +15,12 @@ constexpr bool bEstBlancJava(char16_t c) {
            c == u'\u3000';
 }
 
-// Beyond ASCII, whatever is neither punctuation nor a symbol counts as a letter.
-constexpr bool bDebuteNomJava(char16_t c) {
-    if (c < u'À') return bEstMajuscule(c) || bEstMinuscule(c) || c == u'_';
-    return c != u'×' && c != u'÷' && (c < u'\u2000' || c > u'\u303F');
+// A letter of any script, or "_"; digits follow, ASCII ones only.
+inline bool bDebuteNomJava(char16_t c) {
+    return c == u'_' || bEstLettreUnicode(c);
 }
 
-constexpr bool bPoursuitNomJava(char16_t c) {
+inline bool bPoursuitNomJava(char16_t c) {
     return bDebuteNomJava(c) || bEstChiffre(c);
 }
 

@@ -115,6 +115,7 @@ enum class EFonctionMoteur : int {
 
     RepertoireSysteme = kFamilleSysteme + 47,
     OuvreAdresse = kFamilleSysteme + 119,
+    CopieFichiers = kFamilleSysteme + 183,
     PressePapiers = kFamilleSysteme + 405,
 };
 

@@ -123,4 +123,8 @@ void OuvreAdresseInternet(CTStringView sAdresse) {
     AppelleFonction(Fonction::OuvreAdresse, 0, {sAdresse});
 }
 
+void nAppelleHote8_183(CTStringView sSource, CTStringView sDestination) {
+    AppelleFonction(Fonction::CopieFichiers, 1, {sSource, sDestination, true});
+}
+
 }  // namespace vxjava

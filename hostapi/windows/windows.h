@@ -41,5 +41,8 @@ CTString sTextePressePapiers();
 CTString sTexteSansEnrichissement(CTStringView sTexteRiche);
 CTString sRepertoireProfilUtilisateur();
 void OuvreAdresseInternet(CTStringView sAdresse);
+// The runtime's copy of a file, or of every file of a folder that a pattern ending in "\\*" names, into a folder.
+// What the runtime answers is not kept.
+void nAppelleHote8_183(CTStringView sSource, CTStringView sDestination);
 
 }  // namespace vxjava

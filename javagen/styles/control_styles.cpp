@@ -83,7 +83,7 @@ void GenereAscenseurEtLignes(const CEcrivainStyle& java, const stStyleChamp& sty
     if (style.ascenseur && java.Champ().bCible(parties.nAscenseur)) {
         const bool bAvecLargeur = bEstTable(eGenre) || eGenre == ZoneRepetee;
         java.GenereStyleAscenseur(*style.ascenseur,
-                                  bAvecLargeur ? std::optional(liste.nLargeurAscenseur) : std::nullopt);
+                                  bAvecLargeur ? liste.nLargeurAscenseur : CEcrivainStyle::kSansLargeurAscenseur);
     }
     if (eGenre == ListeImage) java.Appel(u"setHauteurLigne", liste.nHauteurLigne);
     if (bEstParmi(eGenre, Liste, Combo) && liste.element) {
@@ -166,9 +166,10 @@ void GenereProprietesSupplementaires(const CGenereChampJava& champ, CTexteCode& 
 
 }  // namespace
 
-void GenereProprietesChamp(const CGenereChampJava& champ, CTexteCode& java) {
+bool GenereProprietesChamp(const CGenereChampJava& champ, CTexteCode& java) {
     GenereSettersChamp(champ, java);
     GenereProprietesSupplementaires(champ, java);
+    return true;
 }
 
 }  // namespace vxjava

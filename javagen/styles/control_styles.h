@@ -8,7 +8,7 @@ namespace vxjava {
 class CGenereChampJava;
 class CTexteCode;
 
-// The setters of the control's property list, then its style statements.
-void GenereProprietesChamp(const CGenereChampJava& champ, CTexteCode& java);
+// The setters of the control's property list, then its style statements. Answers true, as nothing here fails.
+bool GenereProprietesChamp(const CGenereChampJava& champ, CTexteCode& java);
 
 }  // namespace vxjava

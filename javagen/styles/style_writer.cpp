@@ -90,17 +90,18 @@ void CEcrivainStyle::GenereStyleLibelle(const stCadre& cadre) const {
           bDevantLaSaisie ? int{kPositionDevantLaSaisie} : texte.nPosition);
 }
 
-void CEcrivainStyle::GenereStyleAscenseur(const stStyleAscenseur& ascenseur, std::optional<int> nLargeur) const {
+void CEcrivainStyle::GenereStyleAscenseur(const stStyleAscenseur& ascenseur, int nLargeur) const {
     const stCadre& curseur = ascenseur.curseur;
     const stCadre& glissiere = ascenseur.glissiere;
     if (!ascenseur.sImage.empty()) {
         Appel(u"setStyleAscenseur9Images", CouleurJava(curseur.nCouleurFond), CouleurJava(glissiere.nCouleurFond),
-              ChaineLitteraleJava(ascenseur.sImage), ChaineLitteraleJava(ascenseur.sImageFond), nLargeur.value_or(0));
+              ChaineLitteraleJava(ascenseur.sImage), ChaineLitteraleJava(ascenseur.sImageFond),
+              nLargeur == kSansLargeurAscenseur ? 0 : nLargeur);
         return;
     }
     Appel(u"setStyleAscenseur", curseur.nType, CouleurJava(glissiere.nCouleurFond), CouleurJava(curseur.nCouleurFond),
           CouleurJava(curseur.nCouleurClaire), CouleurJava(curseur.nCouleurSombre), glissiere.nLargeurCoin,
-          glissiere.nHauteurCoin, nLargeur ? sDecimal(*nLargeur) : u"");
+          glissiere.nHauteurCoin, nLargeur == kSansLargeurAscenseur ? u"" : sDecimal(nLargeur));
 }
 
 }  // namespace vxjava

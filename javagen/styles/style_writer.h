@@ -71,7 +71,9 @@ public:
                           EPartieStyle ePartie) const;
     void GenereCadreExterieur(const stCadre& cadre) const;
     void GenereStyleLibelle(const stCadre& cadre) const;
-    void GenereStyleAscenseur(const stStyleAscenseur& ascenseur, std::optional<int> nLargeur) const;
+    // A width of kSansLargeurAscenseur is left out of the plain form and written 0 in the image form.
+    static constexpr int kSansLargeurAscenseur = -2;
+    void GenereStyleAscenseur(const stStyleAscenseur& ascenseur, int nLargeur) const;
 
 private:
     const CGenereChampJava& m_champ;

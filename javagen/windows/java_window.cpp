@@ -52,7 +52,7 @@ public:
     }
 
     void GenereMenu(TIdChamp nMenu, EGenreMenu eGenre) override { CMenuJava(m_Contexte, eGenre).GenereMenu(nMenu); }
-    void GenereProprietesFenetre() override { GenereProprietesChamp(m_Contexte.Racine(), m_Gen.Texte()); }
+    bool bGenereProprietesFenetre() override { return GenereProprietesChamp(m_Contexte.Racine(), m_Gen.Texte()); }
     void GenereInitGroupes() override { m_Champs.GenereInitGroupes(); }
     void GenereCorpsFenetre() override { CFenetreAndroidJava(m_Contexte).GenereCorpsFenetre(); }
     void GenereFenetreAnnexe() override { CClassesRequetes(m_Gen).GenereRequetesFenetre(m_Contexte.Etat().hote); }

@@ -2,6 +2,7 @@
 // project run.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "support/text/format.h"
@@ -10,8 +11,9 @@ namespace vxjava {
 
 class CGestionIDRessource {
 public:
-    const CTString& sGetIDRessource(CTStringView sPrefixe, CTStringView sNom = {}) {
-        const CTString sCle = sNom.empty() ? CTString(sPrefixe) : Concatene(sPrefixe, u'/', sNom);
+    // The key is the prefix, followed by "/" and the name whenever a name is given, even an empty one.
+    const CTString& sGetIDRessource(CTStringView sPrefixe, std::optional<CTStringView> sNom = std::nullopt) {
+        const CTString sCle = sNom ? Concatene(sPrefixe, u'/', *sNom) : CTString(sPrefixe);
         return m_Identifiants.try_emplace(sCle, Formate(u"_id{0}", m_Identifiants.size() + 1)).first->second;
     }
 

@@ -67,7 +67,7 @@ void CEcrivainFenetre::GenereAccesseur(CTStringView sSignature, CTStringView sVa
     Java().Bloc(sSignature, {Formate(u"return {0};", sValeur)});
 }
 
-CTString CEcrivainFenetre::sIdRessource(CTStringView sPrefixe, CTStringView sNom) const {
+CTString CEcrivainFenetre::sIdRessource(CTStringView sPrefixe, std::optional<CTStringView> sNom) const {
     return Formate(u"{0}.R.id.{1}", m_Gen.pGetExportAndroid()->sGetNomPackage(),
                    m_Gen.Fenetres().Identifiants().sGetIDRessource(sPrefixe, sNom));
 }

@@ -1,6 +1,8 @@
 // The window being generated, as the Java writers of its parts see it.
 #pragma once
 
+#include <optional>
+
 #include "javagen/controls/control_record.h"
 #include "javagen/writer.h"
 #include "translator/windows/window_hooks.h"
@@ -53,7 +55,7 @@ protected:
     // A method that only returns a value.
     void GenereAccesseur(CTStringView sSignature, CTStringView sValeur) const;
     // "package.R.id._id<n>".
-    CTString sIdRessource(CTStringView sPrefixe, CTStringView sNom = {}) const;
+    CTString sIdRessource(CTStringView sPrefixe, std::optional<CTStringView> sNom = std::nullopt) const;
 
     CContexteFenetre& m_Contexte;
     stEtatFenetre& m_Fenetre;

@@ -8,8 +8,10 @@
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
+#include "support/files/path.h"
 #include "support/files/work_names.h"
 #include "support/text/conversions.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
@@ -52,7 +54,7 @@ public:
         stPlace place;
         stEtatFichier etat;
         if (!bSommet(lieu, place, etat)) return false;
-        return bConstate(nArbreDans(place.dossier, place.sNom, etat), lieu.sChemin, msg::kRepertoireSuppression);
+        return bConstateEchec(nArbreDans(place.dossier, place.sNom, etat, lieu.sChemin));
     }
 
     bool bContenu(const stLieu& lieu) {
@@ -61,20 +63,40 @@ public:
         if (!bSommet(lieu, place, etat)) return false;
         if (!etat.bRepertoire || etat.bLien) return bConstate(ENOTDIR, lieu.sChemin, msg::kRepertoireSuppression);
         CDossierSysteme dossier;
-        int nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
-        if (nCode == 0) nCode = nContenuDe(dossier);
-        return bConstate(nCode, lieu.sChemin, msg::kRepertoireSuppression);
+        const int nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
+        if (nCode != 0) return bConstate(nCode, lieu.sChemin, msg::kRepertoireSuppression);
+        return bConstateEchec(nContenuDe(dossier, lieu.sChemin));
     }
 
-    int nArbreDans(const CDossierSysteme& parent, const std::string& sNom, const stEtatFichier& etat) {
-        if (!etat.bRepertoire || etat.bLien) return nFichierDans(parent, sNom);
+    // The path names the entry in messages. What failed is kept, for the message that names it.
+    int nArbreDans(const CDossierSysteme& parent, const std::string& sNom, const stEtatFichier& etat,
+                   CTStringView sChemin) {
+        if (!etat.bRepertoire || etat.bLien)
+            return nEchec(nFichierDans(parent, sNom), sChemin, msg::kFichierSuppression);
         CDossierSysteme dossier;
-        if (const int nCode = parent.nOuvreSousDossier(sNom, false, dossier)) return nCode;
-        if (const int nCode = nContenuDe(dossier)) return nCode;
-        return parent.nSupprimeDossier(sNom);
+        if (const int nCode = parent.nOuvreSousDossier(sNom, false, dossier))
+            return nEchec(nCode, sChemin, msg::kRepertoireSuppression);
+        if (const int nCode = nContenuDe(dossier, sChemin)) return nCode;
+        return nEchec(parent.nSupprimeDossier(sNom), sChemin, msg::kRepertoireSuppression);
     }
 
 private:
+    struct stEchec {
+        CTString sChemin;
+        const CMessage* pMessage;
+    };
+
+    int nEchec(int nCode, CTStringView sChemin, const CMessage& message) {
+        if (nCode != 0) m_echec = {CTString(sChemin), &message};
+        return nCode;
+    }
+
+    // A name found on the disk is shown with its controls escaped.
+    bool bConstateEchec(int nCode) {
+        if (nCode == 0) return bConstate(0, {}, msg::kRepertoireSuppression);
+        return bConstate(nCode, sEchappeControles(m_echec.sChemin), *m_echec.pMessage);
+    }
+
     int nFichierDans(const CDossierSysteme& dossier, const std::string& sNom) {
         stEtatFichier etat;
         const int nCode = dossier.nLitEtat(sNom, etat);
@@ -84,18 +106,20 @@ private:
 
     // What is in the folder that was opened. Forced, the folder is first made the owner's to change, through what
     // was opened: a link put in its place meanwhile changes no rights elsewhere.
-    int nContenuDe(const CDossierSysteme& dossier) {
+    int nContenuDe(const CDossierSysteme& dossier, CTStringView sChemin) {
         if (m_bForce) {
             stEtatFichier etat;
             if (dossier.nLitEtatOuvert(etat) == 0 && (etat.nDroits & kDroitsProprietaire) != kDroitsProprietaire)
                 dossier.nFixeDroitsOuvert(etat.nDroits | kDroitsProprietaire);
         }
         std::vector<systeme::stEntreeBrute> tabEntrees;
-        if (const int nCode = dossier.nListeEntrees(tabEntrees)) return nCode;
+        if (const int nCode = dossier.nListeEntrees(tabEntrees))
+            return nEchec(nCode, sChemin, msg::kRepertoireSuppression);
         for (const systeme::stEntreeBrute& entree : tabEntrees) {
+            const CTString sEntree = sJointChemin(sChemin, sDepuisUtf8(entree.sNom));
             stEtatFichier etat;
-            int nCode = dossier.nLitEtat(entree.sNom, etat);
-            if (nCode == 0) nCode = nArbreDans(dossier, entree.sNom, etat);
+            int nCode = nEchec(dossier.nLitEtat(entree.sNom, etat), sEntree, msg::kFichierSuppression);
+            if (nCode == 0) nCode = nArbreDans(dossier, entree.sNom, etat, sEntree);
             if (nCode != 0 && nCode != ENOENT) return nCode;
         }
         return 0;
@@ -107,6 +131,7 @@ private:
 
     bool m_bForce;
     CErreurFacultative m_erreur;
+    stEchec m_echec{{}, &msg::kRepertoireSuppression};
 };
 
 using enum CSuppression::ELectureSeule;
@@ -115,7 +140,8 @@ using enum CSuppression::ELectureSeule;
 
 bool bSupprimeArbreDans(const CDossierSysteme& parent, const std::string& sNom) {
     stEtatFichier etat;
-    return parent.nLitEtat(sNom, etat) == 0 && CSuppression(Ignoree, {}).nArbreDans(parent, sNom, etat) == 0;
+    return parent.nLitEtat(sNom, etat) == 0 &&
+           CSuppression(Ignoree, {}).nArbreDans(parent, sNom, etat, sDepuisUtf8(sNom)) == 0;
 }
 
 bool bSupprimeFichier(const stLieu& lieu, CErreurFacultative erreur) {

@@ -23,7 +23,22 @@ const CMessage& MessageOuverture(EDisposition eDisposition) {
 
 template <typename... Inserts>
 bool CDiskFile::bVerifie(int nCodeSysteme, const CMessage& message, const Inserts&... inserts) {
-    return bRendCompte(m_erreur, nCodeSysteme, sNomAffiche(), message, sNomAffiche(), inserts...);
+    if (bRendCompte(m_erreur, nCodeSysteme, sNomAffiche(), message, sNomAffiche(), inserts...)) return true;
+    AjouteDebugPoignee(&message == &msg::kFichierEcriture);
+    return false;
+}
+
+// The descriptor as the handle that it stands for, all ones when the file is closed; and the rights asked at its
+// opening, as the masks of generic access.
+void CDiskFile::AjouteDebugPoignee(bool bEcriture) {
+    constexpr std::uint32_t kLecture = 0x80000000, kEcriture = 0x40000000;
+    m_erreur.AjouteDebug(Formate(u"##(IXStream)-Handle=<{0}>##",
+                                 sHexaMajuscule(static_cast<std::uint32_t>(m_fichier.nDescripteur()), 8)));
+    if (!bEcriture) return;
+    const std::uint32_t nAcces = m_eAcces == EAcces::Lecture    ? kLecture
+                                 : m_eAcces == EAcces::Ecriture ? kEcriture
+                                                                : kLecture | kEcriture;
+    m_erreur.AjouteDebug(Formate(u"##(IXStream)-Access=<{0}>##", sHexa(nAcces)));
 }
 
 bool CDiskFile::bOuvre(const stLieu& lieu, EAcces eAcces, EDisposition eDisposition, bool* pbCree) {
@@ -73,24 +88,30 @@ std::optional<stEtatFichier> CDiskFile::Etat() const {
 }
 
 bool CDiskFile::bEcrit(std::string_view sOctets) {
-    if (!bVerifie(m_fichier.nEcrit(m_nPosition, sOctets), msg::kFichierEcriture)) return false;
-    m_nPosition += sOctets.size();
-    return true;
+    const int nCode = m_fichier.nEcrit(m_nPosition, sOctets, &m_nDerniersEcrits);
+    m_nPosition += m_nDerniersEcrits;
+    return bVerifie(nCode, msg::kFichierEcriture);
 }
 
 bool CDiskFile::bLitAuPlus(std::string& sOctets, std::size_t nOctets) {
-    const int nCode = m_fichier.nLit(m_nPosition, nOctets, sOctets);
-    m_nPosition += sOctets.size();
-    return bVerifie(nCode, msg::kFichierLecture);
+    return bLitOctets(sOctets, nOctets, false);
 }
 
 bool CDiskFile::bLit(std::string& sOctets, std::size_t nOctets) {
-    if (bLitAuPlus(sOctets, nOctets)) {
-        if (sOctets.size() == nOctets) return true;
+    return bLitOctets(sOctets, nOctets, true);
+}
+
+bool CDiskFile::bLitOctets(std::string& sOctets, std::size_t nOctets, bool bExact) {
+    const int nCode = m_fichier.nLit(m_nPosition, nOctets, sOctets);
+    m_nPosition += sOctets.size();
+    if (bVerifie(nCode, msg::kFichierLecture)) {
+        if (!bExact || sOctets.size() == nOctets) return true;
+        // Short, with no cause of the system's.
         m_erreur.FixeErreur(msg::kFichierLecture, sNomAffiche());
         m_erreur.AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sNomAffiche());
+        AjouteDebugPoignee(false);
     }
-    m_erreur.AjouteDebug(u"##(IXStream)-bExact=<1>##");
+    m_erreur.AjouteDebug(Formate(u"##(IXStream)-bExact=<{0}>##", bExact ? 1 : 0));
     m_erreur.AjouteDebug(Formate(u"##(IXStream)-A lire=<{0}>, lu=<{1}>##", nOctets, sOctets.size()));
     return false;
 }

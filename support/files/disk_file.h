@@ -28,6 +28,8 @@ public:
     void FixeNom(CTStringView sNom) { m_sNomAffiche = sNom; }
 
     bool bEcrit(std::string_view sOctets) override;
+    // What the last write wrote, all of it or what it wrote before it failed.
+    std::size_t nDerniersEcrits() const { return m_nDerniersEcrits; }
     bool bLitAuPlus(std::string& sOctets, std::size_t nOctets) override;
     bool bLit(std::string& sOctets, std::size_t nOctets) override;
     // The whole file, from its start, if it holds no more than its kind allows.
@@ -53,6 +55,8 @@ private:
     const CTString& sNomAffiche() const { return m_sNomAffiche.empty() ? m_sNomComplet : m_sNomAffiche; }
     template <typename... Inserts>
     bool bVerifie(int nCodeSysteme, const CMessage& message, const Inserts&... inserts);
+    void AjouteDebugPoignee(bool bEcriture);
+    bool bLitOctets(std::string& sOctets, std::size_t nOctets, bool bExact);
 
     CFichierSysteme m_fichier;
     CTString m_sNomComplet;
@@ -60,6 +64,7 @@ private:
     const CRacineProjet* m_pRacine = nullptr;  // below which the file is, if below any
     EAcces m_eAcces = EAcces::Lecture;
     std::uint64_t m_nPosition = 0;
+    std::size_t m_nDerniersEcrits = 0;
 };
 
 }  // namespace vxjava

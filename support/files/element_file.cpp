@@ -52,9 +52,37 @@ template <typename... Inserts>
 bool CEltProjetFile::bEchoue(const CMessage& message, const Inserts&... inserts) {
     m_erreur.FixeNiveau(ENiveauErreur::EL_ONRETURN);
     m_erreur.InsereMessage(message, inserts...);
-    m_erreur.AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sNomComplet());
+    if (&message != &msg::kEnteteInvalide) m_erreur.AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sNomComplet());
     return false;
 }
+
+// The fields of a record one after the other, each read on its own, so that a failure says which was cut.
+class CEltProjetFile::CChamps {
+public:
+    CChamps(CEltProjetFile& fichier, uint64_t nPosition, uint64_t nDecalage)
+        : m_fichier(fichier), m_nPosition(nPosition), m_nDecalage(nDecalage) {}
+
+    bool bLit(uint64_t nOctets) {
+        if (!m_bValide || !m_fichier.bLitChamp(m_nPosition, m_nDecalage, nOctets, m_sOctets)) return m_bValide = false;
+        m_nDecalage += nOctets;
+        m_lecteur.emplace(m_sOctets);
+        return true;
+    }
+    uint32_t nU32() { return bLit(4) ? m_lecteur->nLitU32() : 0; }
+    uint64_t nU64() { return bLit(8) ? m_lecteur->nLitU64() : 0; }
+    // The bytes of the last field read, once one was.
+    CLecteurBorne& lecteur() { return *m_lecteur; }
+    const std::string& sOctets() const { return m_sOctets; }
+    bool bValide() const { return m_bValide; }
+
+private:
+    CEltProjetFile& m_fichier;
+    uint64_t m_nPosition;
+    uint64_t m_nDecalage;
+    std::string m_sOctets;
+    std::optional<CLecteurBorne> m_lecteur;
+    bool m_bValide = true;
+};
 
 bool CEltProjetFile::bLitChamp(uint64_t nBase, uint64_t nDecalage, uint64_t nOctets, std::string& sOctets) {
     sOctets.clear();
@@ -97,13 +125,12 @@ bool CEltProjetFile::bLitChaineVersions(uint64_t nPosition, std::vector<uint64_t
 }
 
 bool CEltProjetFile::bLitVersion(uint64_t nPosition) {
-    std::string sChamps;
-    if (!bLitChamp(nPosition, kTailleLien, kFinChampsCommuns - kTailleLien, sChamps)) return false;
-    CLecteurBorne champs(sChamps);
-    m_version.nPositionParties = nPosition + kTailleLien + champs.nLitU32();
-    const uint32_t nFormatLu = m_version.nFormat = champs.nLitU32();
-    const uint64_t nDecalageParties = champs.nLitU64();
-    const uint64_t nDecalageNoms = champs.nLitU64();
+    CChamps champs(*this, nPosition, kTailleLien);
+    m_version.nPositionParties = nPosition + kTailleLien + champs.nU32();
+    const uint32_t nFormatLu = m_version.nFormat = champs.nU32();
+    const uint64_t nDecalageParties = champs.nU64();
+    const uint64_t nDecalageNoms = champs.nU64();
+    if (!champs.bValide()) return false;
 
     if (nMajeure(nFormatLu) == 0) return bFormatRefuse(nMajeure(kFormatCourant), 0);
     const bool bSansOrigine = nFormatLu == nFormat(1, 0) || nFormatLu == nFormat(2, 0);
@@ -113,46 +140,47 @@ bool CEltProjetFile::bLitVersion(uint64_t nPosition) {
 }
 
 bool CEltProjetFile::bLitOrigine(uint64_t nPosition) {
-    std::string sChamps;
-    if (!bLitChamp(nPosition, kFinChampsCommuns, kFinOrigine - kFinChampsCommuns, sChamps)) return false;
-    CLecteurBorne champs(sChamps);
-    if (const uint32_t nLecteurRequis = champs.nLitU32(); nLecteurRequis > kFormatCourant)
-        return bFormatRefuse(kFormatCourant, nLecteurRequis);
-    for (uint16_t& nChiffre : m_version.tabVersionProduit) nChiffre = champs.nLitU16();
-    if (sChamps.back() == '\0') m_version.sIdentifiantConstruction = sDepuis1252(champs.sLitJusquAZero());
+    constexpr uint64_t kTailleVersionProduit = 10;
+    constexpr uint64_t kTailleIdentifiant = 11;
+    CChamps champs(*this, nPosition, kFinChampsCommuns);
+    const uint32_t nLecteurRequis = champs.nU32();
+    if (!champs.bValide()) return false;
+    if (nLecteurRequis > kFormatCourant) return bFormatRefuse(kFormatCourant, nLecteurRequis);
+    if (!champs.bLit(kTailleVersionProduit)) return false;
+    for (uint16_t& nChiffre : m_version.tabVersionProduit) nChiffre = champs.lecteur().nLitU16();
+    if (!champs.bLit(kTailleIdentifiant)) return false;
+    if (champs.sOctets().back() == '\0')
+        m_version.sIdentifiantConstruction = sDepuis1252(champs.lecteur().sLitJusquAZero());
     return true;
 }
 
 bool CEltProjetFile::bLitParties(uint64_t nPosition, uint64_t nDecalage) {
-    std::string sOctets;
-    if (!bLitChamp(nPosition, nDecalage, kTailleNombre, sOctets)) return false;
-    const uint64_t nParties = nDepuisOctets(sOctets);
-    const bool bAvecValeurs = m_version.nFormat >= kFormatValeursDeParties;
-    const uint64_t nTailleTable = nParties * (kTaillePartie + (bAvecValeurs ? kTailleValeurDePartie : 0));
-    if (nParties == 0 || !bLitChamp(nPosition + nDecalage, kTailleNombre, nTailleTable, sOctets)) return false;
-
-    CLecteurBorne table(sOctets);
-    m_version.tabParties.resize(nParties);
-    for (stPartie& partie : m_version.tabParties) partie = {.nGenre = table.nLitU8(), .nTaille = table.nLitU32()};
-    if (bAvecValeurs) {
-        for (stPartie& partie : m_version.tabParties) partie.nValeur = table.nLitU64();
+    CChamps champs(*this, nPosition, nDecalage);
+    const uint64_t nParties = champs.nU32();
+    if (!champs.bValide() || nParties == 0 || !champs.bLit(nParties * kTaillePartie)) return false;
+    std::vector<stPartie> tabParties(nParties);
+    for (stPartie& partie : tabParties) {
+        partie = {.nGenre = champs.lecteur().nLitU8(), .nTaille = champs.lecteur().nLitU32()};
     }
+    if (m_version.nFormat >= kFormatValeursDeParties) {
+        if (!champs.bLit(nParties * kTailleValeurDePartie)) return false;
+        for (stPartie& partie : tabParties) partie.nValeur = champs.lecteur().nLitU64();
+    }
+    m_version.tabParties = std::move(tabParties);
     return true;
 }
 
 bool CEltProjetFile::bLitNoms(uint64_t nPosition, uint64_t nDecalage) {
-    constexpr uint64_t kTailleEnteteNoms = 8;  // an unused word, then the count
     constexpr uint64_t kTailleNombresDuNom = 16;
     constexpr uint64_t kCaracteresDuNom = 261;
     const bool bUnicode = m_version.nFormat >= kFormatNomsUnicode;
     const uint64_t nTailleTexte = kCaracteresDuNom * (bUnicode ? sizeof(char16_t) : 1);
 
-    std::string sOctets;
-    if (!bLitChamp(nPosition, nDecalage, kTailleEnteteNoms, sOctets)) return false;
-    const uint64_t nNoms = nDepuisOctets(sOctets.substr(kTailleEnteteNoms - kTailleNombre));
-    if (!bLitChamp(nPosition + nDecalage, kTailleEnteteNoms, nNoms * (kTailleNombresDuNom + nTailleTexte), sOctets))
-        return false;
-    for (CLecteurBorne table(sOctets); table.nReste() > 0;) {
+    CChamps champs(*this, nPosition, nDecalage);
+    champs.nU32();
+    const uint64_t nNoms = champs.nU32();
+    if (!champs.bValide() || !champs.bLit(nNoms * (kTailleNombresDuNom + nTailleTexte))) return false;
+    for (CLecteurBorne table(champs.sOctets()); table.nReste() > 0;) {
         stNom& nom = m_version.tabNoms.emplace_back(stNom{table.nLitU64(), table.nLitU32(), table.nLitU32()});
         const std::string_view sTexte = table.sLitOctets(nTailleTexte);
         nom.sNom = sJusquAZero(bUnicode ? sDepuisOctetsUtf16(sTexte) : sDepuis1252(sTexte));

@@ -60,6 +60,8 @@ public:
     bool bEcritEntete(uint64_t& nPosition, std::span<const stPartie> tabParties);
 
 private:
+    class CChamps;
+
     // Exactly nOctets, at nBase + nDecalage.
     bool bLitChamp(uint64_t nBase, uint64_t nDecalage, uint64_t nOctets, std::string& sOctets);
     bool bLitChaineVersions(uint64_t nPosition, std::vector<uint64_t>& tabPositions);

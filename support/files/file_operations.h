@@ -53,6 +53,9 @@ bool bEcritFichier(const stLieu& lieu, std::string_view sOctets, CErreurFacultat
 // The same for a file that only its owner may read or write, from its creation on.
 bool bEcritFichierPrive(const stLieu& lieu, std::string_view sOctets, CErreurFacultative erreur = {});
 bool bCopieFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
+// Whether these may put a file in that place: nothing stands there, or a link, or a regular file that is not read-only.
+// What they refuse fails here as its deletion would.
+bool bRemplacable(const stLieu& lieu, CErreurFacultative erreur = {});
 bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacultative erreur = {});
 // Refuses an existing destination, a link included. The test and the move are one step: of two that move a file to the
 // same new name at once, one fails and keeps its own.
@@ -60,6 +63,8 @@ bool bRenommeFichier(const stLieu& vers, const stLieu& de, CErreurFacultative er
 // A file of a folder held open copied to a new name of another, by the names found on the disk.
 int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDossierSysteme& de,
                const std::string& sDe);
+// A file of a folder held open written beside its name, with those rights, then renamed over it.
+int nEcritDans(const CDossierSysteme& dossier, const std::string& sNom, std::string_view sOctets, unsigned nDroits);
 // Moves what one folder held open holds into another, where nothing of that name stands yet; what is there already
 // stays. Across file systems, each file is copied, then deleted.
 void FusionneDans(const CDossierSysteme& vers, const CDossierSysteme& de);

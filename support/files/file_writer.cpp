@@ -165,6 +165,13 @@ int nCopieDans(const CDossierSysteme& vers, const std::string& sVers, const CDos
     return nCopieOuvert(nCode, fichier, copie, [&](unsigned nDroits) { return copie.nCreeDans(vers, sVers, nDroits); });
 }
 
+int nEcritDans(const CDossierSysteme& dossier, const std::string& sNom, std::string_view sOctets, unsigned nDroits) {
+    CFichierVoisin fichier;
+    int nCode = fichier.nCreeDans(dossier, sNom, nDroits);
+    if (nCode == 0) nCode = fichier.nEcrit(0, sOctets);
+    return nCode == 0 ? fichier.nMetEnPlace() : nCode;
+}
+
 void FusionneDans(const CDossierSysteme& vers, const CDossierSysteme& de) {
     std::vector<systeme::stEntreeBrute> tabEntrees;
     if (de.nListeEntrees(tabEntrees) != 0) return;
@@ -198,6 +205,11 @@ bool bEcritFichierPrive(const stLieu& lieu, std::string_view sOctets, CErreurFac
 
 bool bCopieFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erreur) {
     return bRendCompteTransfert(erreur, nCopie(vers, de), msg::kFichierCopie, vers.sChemin, de.sChemin);
+}
+
+bool bRemplacable(const stLieu& lieu, CErreurFacultative erreur) {
+    return bRendCompte(erreur, nRefusRemplacement(EtatSansSuivre(lieu)), lieu.sChemin, msg::kFichierSuppression,
+                       lieu.sChemin);
 }
 
 bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacultative erreur) {

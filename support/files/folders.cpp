@@ -16,12 +16,14 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
     if (nCode == 0 || lieu.pRacine) {
         return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
     }
-    // The level that could not be made is the one named.
+    // The first level that is missing is the one that could not be made; when every level is there, though one is
+    // not a folder, the whole path is named.
     CTStringView sNiveau = lieu.sChemin;
     for (size_t nFin = 1; nFin <= lieu.sChemin.size(); ++nFin) {
         if (nFin < lieu.sChemin.size() && !bEstSeparateur(lieu.sChemin[nFin])) continue;
         sNiveau = lieu.sChemin.substr(0, nFin);
-        if (!bRepertoireExiste(stLieu::HorsProjet(sNiveau))) break;
+        if (!bCheminExiste(stLieu::HorsProjet(sNiveau))) break;
+        sNiveau = lieu.sChemin;
     }
     return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau);
 }
@@ -43,7 +45,8 @@ bool bCreeRepertoirePrive(const stLieu& lieu, CErreurFacultative erreur) {
     int nCode = nOuvreDossier(lieu, true, cree, true);
     if (nCode == 0) nCode = nPlace(lieu, false, place);
     if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
-    if (nCode == 0 && (!etat.bRepertoire || etat.bLien || !etat.bAMoi)) nCode = EACCES;
+    if (nCode == 0 && (!etat.bRepertoire || etat.bLien)) nCode = EACCES;
+    if (nCode == 0 && !etat.bAMoi) nCode = kErreurPasPersonnel;
     CDossierSysteme dossier;
     if (nCode == 0) nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
     if (nCode == 0) nCode = dossier.nFixeDroitsOuvert(kDroitsProprietaire);
@@ -106,7 +109,8 @@ CTString sLienSurLeChemin(CTStringView sDossier, CTStringView sChemin) {
     CTString sRelatif;
     if (!bEstDansRepertoire(sBase, sChemin) || !bCheminRelatif(sBase, sCheminComplet(sChemin), sRelatif)) return {};
     CTString sEtape = sBase;
-    for (const CTStringView sNom : Decoupe(sRelatif, u"\\")) {
+    const CTString sNoms = sAvecAntislashs(sRelatif);
+    for (const CTStringView sNom : Decoupe(sNoms, u"\\")) {
         if (sNom.empty() || sNom == u".") continue;
         sEtape = sJointChemin(sEtape, sNom);
         stEtatFichier etat;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/files/disk_file.h"
+#include "support/files/path.h"
 
 namespace vxjava {
 namespace {
@@ -123,19 +124,64 @@ std::optional<stTailleImage> TailleJpeg(const LitOctets& lit) {
     return std::nullopt;
 }
 
+// Enough for the headers of PNG, GIF and BMP.
+constexpr std::size_t kEnteteFixe = std::max({kChampsPng.nFin(), kChampsGif.nFin(), kChampsBmp.nFin()});
+
 std::optional<stTailleImage> TailleDeclaree(const LitOctets& lit) {
-    // Enough for the headers of PNG, GIF and BMP.
-    constexpr std::size_t kEnteteFixe = std::max({kChampsPng.nFin(), kChampsGif.nFin(), kChampsBmp.nFin()});
     const std::string s = lit(0, kEnteteFixe);
     const std::string_view sDebut(s);
-    if (sDebut.starts_with("\x89PNG\r\n\x1A\n")) return TaillePng(sDebut);
-    if (sDebut.starts_with("GIF87a") || sDebut.starts_with("GIF89a")) return TailleGif(sDebut);
-    if (sDebut.starts_with("BM")) return TailleBmp(sDebut);
-    if (sDebut.starts_with("\xFF\xD8")) return TailleJpeg(lit);
+    const std::optional<EFormatImage> format = FormatImage(sDebut);
+    if (!format) return std::nullopt;
+    switch (*format) {
+        case EFormatImage::PNG: return TaillePng(sDebut);
+        case EFormatImage::GIF: return TailleGif(sDebut);
+        case EFormatImage::BMP: return TailleBmp(sDebut);
+        case EFormatImage::JPEG: return TailleJpeg(lit);
+    }
     return std::nullopt;
 }
 
+// Two letters alone would take a text that begins with them for a picture: a BMP also names the size of its
+// information header, which is one of a few.
+bool bEnteteBmp(std::string_view s) {
+    constexpr std::uint32_t kTaillesEntete[] = {12, 16, 40, 52, 56, 64, 108, 124};
+    return s.starts_with("BM") && s.size() >= kPositionTailleEnteteBmp + 4 &&
+           std::ranges::find(kTaillesEntete, nPetitBout(s, kPositionTailleEnteteBmp, 4)) != std::end(kTaillesEntete);
+}
+
 }  // namespace
+
+std::optional<EFormatImage> FormatImage(std::string_view sDebut) {
+    if (sDebut.starts_with("\x89PNG\r\n\x1A\n")) return EFormatImage::PNG;
+    if (sDebut.starts_with("GIF87a") || sDebut.starts_with("GIF89a")) return EFormatImage::GIF;
+    if (bEnteteBmp(sDebut)) return EFormatImage::BMP;
+    if (sDebut.starts_with("\xFF\xD8\xFF")) return EFormatImage::JPEG;
+    return std::nullopt;
+}
+
+std::optional<EFormatImage> FormatFichierImage(const stLieu& lieu) {
+    CDiskFile fichier;
+    std::string sDebut;
+    if (!fichier.bOuvre(lieu) || !fichier.bLitAuPlus(sDebut, kEnteteFixe)) return std::nullopt;
+    return FormatImage(sDebut);
+}
+
+std::optional<EFormatImage> FormatNomImage(CTStringView sChemin) {
+    constexpr std::pair<CTStringView, EFormatImage> kExtensions[] = {
+        {u".png", EFormatImage::PNG},  {u".jpg", EFormatImage::JPEG}, {u".jpeg", EFormatImage::JPEG},
+        {u".jpe", EFormatImage::JPEG}, {u".gif", EFormatImage::GIF},  {u".bmp", EFormatImage::BMP},
+    };
+    const CTString sExtension = sExtensionDe(sChemin);
+    for (const auto& [sNom, eFormat] : kExtensions) {
+        if (bEgalSansCasse(sExtension, sNom)) return eFormat;
+    }
+    return std::nullopt;
+}
+
+CTStringView sNomFormatImage(EFormatImage eFormat) {
+    constexpr CTStringView kNoms[] = {u"PNG", u"JPEG", u"GIF", u"BMP"};  // in the order of EFormatImage
+    return kNoms[static_cast<std::size_t>(eFormat)];
+}
 
 std::optional<stTailleImage> TailleDeclareeImage(std::string_view sOctets) {
     return TailleDeclaree([&](std::uint64_t nPosition, std::size_t nOctets) {

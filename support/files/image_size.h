@@ -28,6 +28,16 @@ constexpr bool bTailleImageAdmise(stTailleImage taille) {
            std::uint64_t{taille.nLargeur} * taille.nHauteur <= kPixelsMaxImage;
 }
 
+enum class EFormatImage { PNG, JPEG, GIF, BMP };
+
+// The kind of image that the bytes begin with, by their signature alone: a header that is broken past it still
+// says what the file claims to be. Nothing for any other content.
+std::optional<EFormatImage> FormatImage(std::string_view sDebut);
+std::optional<EFormatImage> FormatFichierImage(const stLieu& lieu);
+// The kind that a name ends with: ".png", ".jpg", ".jpeg", ".jpe", ".gif" or ".bmp", in any case.
+std::optional<EFormatImage> FormatNomImage(CTStringView sChemin);
+CTStringView sNomFormatImage(EFormatImage eFormat);
+
 // PNG, JPEG, GIF and BMP. Nothing for another format, or for a header that is cut short or names no size.
 std::optional<stTailleImage> TailleDeclareeImage(std::string_view sOctets);
 // The same from a file, of which only the headers are read; nothing also when it cannot be read.

@@ -26,6 +26,10 @@ inline const CMessage kFichierHorsProjet{
     CMessage::kSansNumero,
     u"Le fichier <%1!s!> n'est pas atteint depuis le dossier du projet : il est hors du projet, ou c'est un fichier "
     u"d'un projet reçu qui porte aussi d'autres noms (un lien physique). Il n'est ni lu ni écrit."};
+inline const CMessage kPasPersonnel{
+    CMessage::kSansNumero,
+    u"<%1!s!> appartient à un autre utilisateur, ou d'autres que son propriétaire peuvent y écrire : rien de ce qu'il "
+    u"contient n'est pris pour un choix de cet utilisateur."};
 inline const CMessage kFichierTropGrand{
     CMessage::kSansNumero,
     u"Le fichier <%1!s!> dépasse %2!d! Mo, la taille maximale d'un fichier de ce genre : il n'est pas lu."};
@@ -36,6 +40,11 @@ inline const CMessage kFichierCopie{28125, u"Impossible de copier le fichier <%2
 inline const CMessage kRepertoireCreation{28126, u"Impossible de créer le répertoire <%1!s!>."};
 inline const CMessage kRepertoireSuppression{28127, u"Impossible de supprimer le répertoire <%1!s!>."};
 inline const CMessage kFichierAttributs{28130, u"Impossible de définir les attributs %1!d! sur le fichier <%2!s!>."};
+inline const CMessage kPasUnRepertoire{
+    CMessage::kSansNumero,
+    u"<%1!s!> n'est pas un répertoire, mais un lien symbolique ou un fichier : il n'est ni remplacé ni suivi."};
+inline const CMessage kCopieIncomplete{
+    CMessage::kSansNumero, u"%1!d! élément(s) de <%2!s!> n'ont pas pu être copiés dans <%3!s!>, dont le premier :"};
 inline const CMessage kRepertoireTemporaire{28133, u"Impossible de déterminer le répertoire temporaire."};
 inline const CMessage kParcoursDebut{28135, u"Impossible de débuter le parcours de fichiers."};
 inline const CMessage kParcoursSuite{28136, u"Impossible de poursuivre le parcours de fichiers."};

@@ -27,11 +27,17 @@ public:
         const size_t nRacine = nLongueurRacine(sChemin);
         m_sRacine = sCheminSysteme(sChemin.substr(0, nRacine));
         m_bAbsolu = nRacine > 0 || (!sChemin.empty() && bEstSeparateur(sChemin.front()));
-        const CTString sSuite = sCheminSysteme(sChemin.substr(nRacine));
-        for (const CTStringView sNom : Decoupe(sSuite, u"/")) Descend(sNom);
+        m_nFinRacine = nRacine;
+        for (size_t nDebut = nRacine; nDebut <= sChemin.size();) {
+            const size_t nFin = std::min(sChemin.find_first_of(kSeparateurs, nDebut), sChemin.size());
+            Descend(sChemin.substr(nDebut, nFin - nDebut), nFin);
+            nDebut = nFin + 1;
+        }
     }
 
     const std::vector<CTString>& tabNoms() const { return m_tabNoms; }
+    // Where the first names end in the text that was given.
+    size_t nFinDesNoms(size_t nNoms) const { return nNoms == 0 ? m_nFinRacine : m_tabFins[nNoms - 1]; }
     CTString sTexte() const { return Concatene(m_sRacine, m_bAbsolu ? u"/" : u"", sJoint(m_tabNoms, u"/")); }
 
     // How many leading names two paths share; nothing when they do not start from the same place.
@@ -42,10 +48,16 @@ public:
     }
 
 private:
-    void Descend(CTStringView sNom) {
+    void Descend(CTStringView sNom, size_t nFin) {
         if (sNom.empty() || sNom == u".") return;
-        if (sNom == u".." && !m_tabNoms.empty() && m_tabNoms.back() != u"..") return m_tabNoms.pop_back();
-        if (sNom != u".." || !m_bAbsolu) m_tabNoms.emplace_back(sNom);
+        if (sNom == u".." && !m_tabNoms.empty() && m_tabNoms.back() != u"..") {
+            m_tabNoms.pop_back();
+            m_tabFins.pop_back();
+            return;
+        }
+        if (sNom == u".." && m_bAbsolu) return;
+        m_tabNoms.emplace_back(sNom);
+        m_tabFins.push_back(nFin);
     }
 
     bool bMemeNom(CTStringView a, CTStringView b) const {
@@ -54,7 +66,9 @@ private:
 
     CTString m_sRacine;
     bool m_bAbsolu;
+    size_t m_nFinRacine;
     std::vector<CTString> m_tabNoms;
+    std::vector<size_t> m_tabFins;
 };
 
 // The root is its own parent.
@@ -177,8 +191,8 @@ bool bCheminRelatif(CTStringView sBase, CTStringView sChemin, CTString& sRelatif
 
     CTString sResultat = *nCommuns == base.tabNoms().size() ? u".\\" : u"";
     for (size_t i = *nCommuns; i < base.tabNoms().size(); ++i) sResultat += u"..\\";
-    sResultat += sJoint(std::span(chemin.tabNoms()).subspan(*nCommuns), u"\\");
-    if (bEstSeparateur(sChemin.back())) AjouteAntislash(sResultat);
+    // The rest as the caller wrote it.
+    sResultat += sRogneDebut(sMilieu(sChemin, chemin.nFinDesNoms(*nCommuns)), kSeparateurs);
     return bAffecteSiTient(sRelatif, std::move(sResultat));
 }
 

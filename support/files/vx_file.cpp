@@ -67,7 +67,8 @@ bool CVXFile::bLitEntete(uint64_t& nPosition) {
         return bRefuse(Formate(u"##(CVXFile)-Type demande=<{0}>, type lu=<{1}>##", m_entete.nType, lue.nType),
                        msg::kEnteteType);
     }
-    if (lue.nTaille < kTailleEntete || nPosition + lue.nTaille > nTaille()) return bTailleIncorrecte(lue.nTaille);
+    // A header that says it is longer than the file is left to whatever reads past it.
+    if (lue.nTaille < kTailleEntete) return bTailleIncorrecte(lue.nTaille);
     m_entete = lue;
     nPosition += lue.nTaille;
     return true;
@@ -83,8 +84,14 @@ bool CVXFile::bEcritEntete(uint64_t& nPosition) {
     octets.EcritU32(kSignature).EcritU32(m_entete.nTaille).EcritU32(m_entete.nType);
     octets.EcritU16(m_entete.nVersionMineure).EcritU8(m_entete.nVersionMajeure).EcritU8(m_entete.nEdition);
     octets.EcritU16(m_entete.nMot).EcritU16(m_entete.nLangue);
-    if (!bEcritA(nPosition, octets.sOctets())) {
-        m_erreur.InsereMessage(msg::kEnteteIncomplete, sNomComplet());
+    if (!bPositionne(static_cast<int64_t>(nPosition))) return false;
+    if (!bEcrit(octets.sOctets())) {
+        // Cut short: the header is only partly there.
+        if (nDerniersEcrits() > 0) {
+            m_erreur.AjouteDebug(
+                Formate(u"##(IXStream)-A ecrire=<{0}>, ecrit=<{1}>##", kTailleEntete, nDerniersEcrits()));
+            m_erreur.InsereMessage(msg::kEnteteIncomplete, sNomComplet());
+        }
         return false;
     }
     nPosition += kTailleEntete;

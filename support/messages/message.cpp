@@ -5,6 +5,7 @@
 
 #include "support/messages/variants.h"
 #include "support/text/conversions.h"
+#include "support/text/format.h"
 
 namespace vxjava {
 namespace {
@@ -33,10 +34,20 @@ stMarque LitMarque(CTStringView sTexte) {
     return marque;
 }
 
+// An insert between quotes or angle brackets, as in "l'image <%1!s!>", names a value: whoever made the message, what a
+// terminal or a window would obey in it is escaped. Escaping twice changes nothing, so a value made with
+// CValeurAffichee, which is also cut where it is made, comes out as it went in.
+bool bEntreGuillemets(CTStringView sAvant, CTStringView sApres) {
+    constexpr std::pair<char16_t, char16_t> kGuillemets[] = {{u'<', u'>'}, {u'\'', u'\''}, {u'"', u'"'}};
+    return !sAvant.empty() && !sApres.empty() &&
+           std::ranges::find(kGuillemets, std::pair(sAvant.back(), sApres.front())) != std::end(kGuillemets);
+}
+
 }  // namespace
 
 CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
     CTString sTexte;
+    CTString sValeur;
     sTexte.reserve(sModele.size());
     while (!sModele.empty()) {
         // What holds no mark and no line end goes in as it stands, at once.
@@ -58,6 +69,10 @@ CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
             if (marque.nNumero >= 1 && marque.nNumero <= insertions.size()) {
                 sSortie = insertions[marque.nNumero - 1].sTexte();
                 nLus = marque.nLongueur;
+                if (bEntreGuillemets(sTexte, sModele.substr(nLus))) {
+                    sValeur = sEchappeControles(sSortie);
+                    sSortie = sValeur;
+                }
             }
         }
         sTexte += sSortie;

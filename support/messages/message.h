@@ -11,7 +11,9 @@
 namespace vxjava {
 
 // Fills the inserts "%1", "%1!s!", "%2!d!", "%1!u!" and "%2!c!", makes "%%" one "%" and a lone LF a CR LF.
-// An insert is never scanned again, and a mark without an insert stays as it is.
+// An insert is never scanned again, and a mark without an insert stays as it is. An insert between "<" and ">", or
+// between two quotes, names a value: its controls are escaped as sEchappeControles() does. A long value is cut where
+// it is made, with CValeurAffichee.
 CTString sFormateModeleV(CTStringView sModele, CInsertions insertions);
 
 template <class... Arguments>

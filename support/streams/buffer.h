@@ -122,6 +122,7 @@ public:
     CVXBuffer& EcritTexteAnsi(std::string_view sTexte);
 
     void FixeModeChaine(EModeChaine eMode) { m_eModeChaine = eMode; }
+    EModeChaine eModeChaine() const { return m_eModeChaine; }
     CTString sLitChaine();  // in the stream's own mode
     // A failed read leaves the text unchanged, and fails the stream.
     CVXBuffer& LitChaine(CTString& sTexte);

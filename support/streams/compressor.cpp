@@ -66,9 +66,9 @@ public:
         while (m_nLus < sSource.size()) {
             unsigned nCode = static_cast<std::uint8_t>(sSource[m_nLus]) + 1u;
             while (++m_nLus < sSource.size()) {
-                const std::uint16_t* pCase = pCaseDe(nCode, sSource[m_nLus]);
-                if (!pCase || *pCase == kCaseVide) break;
-                nCode = *pCase;
+                const std::uint16_t nSuite = nCodeDe(nCode, sSource[m_nLus]);
+                if (nSuite == kCaseVide) break;
+                nCode = nSuite;
             }
             Emet(nCode);
             Apprend(nCode, m_nLus < sSource.size() ? sSource[m_nLus] : kOctetFictif);
@@ -83,23 +83,34 @@ private:
     static constexpr std::uint16_t kCaseVide = 0;
     static constexpr unsigned kCases = 0x20000;
 
-    // The slot of the hash table that holds a string, or should; null when all its slots are taken.
-    std::uint16_t* pCaseDe(unsigned nPrefixe, std::uint8_t nOctet) {
+    // The first of the slots where a string may stand that suits; null when none does. A string is only ever put in
+    // one of its eleven slots.
+    template <typename Convient>
+    std::uint16_t* pSonde(unsigned nPrefixe, std::uint8_t nOctet, Convient bConvient) {
         constexpr unsigned kEssais = 11;
         constexpr unsigned kPas = 1019;
-        const CDictionnaire::stEntree cherchee{static_cast<std::uint16_t>(nPrefixe), nOctet};
         unsigned nCase = ((nOctet * 256 + nPrefixe) * 2 + 1) % kCases;
         for (unsigned nEssai = 0; nEssai < kEssais; ++nEssai) {
             std::uint16_t& nCode = m_tabCases[nCase];
-            if (nCode == kCaseVide || m_dictionnaire[nCode] == cherchee) return &nCode;
+            if (bConvient(nCode)) return &nCode;
             nCase = (nCase + nEssai + kPas) * 2 % kCases;
         }
         return nullptr;
     }
 
+    // The string's code, or kCaseVide when it has none.
+    std::uint16_t nCodeDe(unsigned nPrefixe, std::uint8_t nOctet) {
+        const CDictionnaire::stEntree cherchee{static_cast<std::uint16_t>(nPrefixe), nOctet};
+        const std::uint16_t* pCase = pSonde(nPrefixe, nOctet, [&](std::uint16_t nCode) {
+            return nCode == kCaseVide || m_dictionnaire[nCode] == cherchee;
+        });
+        return pCase ? *pCase : kCaseVide;
+    }
+
+    // A free slot, even for a string that has a code already, as the last one may: a slot that is taken is taken.
     void Apprend(unsigned nPrefixe, std::uint8_t nOctet) {
         if (m_dictionnaire.bPlein()) return SurveilleTaux();
-        std::uint16_t* pCase = pCaseDe(nPrefixe, nOctet);
+        std::uint16_t* pCase = pSonde(nPrefixe, nOctet, [](std::uint16_t nCode) { return nCode == kCaseVide; });
         m_dictionnaire.ElargitPour(m_dictionnaire.nCodeLibre());
         if (!pCase) return RemetAZero();
         *pCase = static_cast<std::uint16_t>(m_dictionnaire.nCodeLibre());

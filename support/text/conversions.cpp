@@ -10,7 +10,7 @@
 namespace vxjava {
 namespace {
 
-constexpr CTStringView kEspaces = u" \t\n\v\f\r";
+constexpr CTStringView kEspaces = kBlancsDevantNombre;
 constexpr CTStringView kMarqueOrdre = u"\uFEFF";
 
 struct stPlage {

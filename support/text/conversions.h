@@ -29,6 +29,10 @@ constexpr bool bEstAscii(char16_t c) {
 }
 // Whether a Zelkan name may hold the character.
 bool bEstCaractereIdentifiant(char16_t c);
+// A letter of any script of the basic plane.
+bool bEstLettreUnicode(char16_t c);
+// The blanks that the C library skips in front of a number.
+inline constexpr CTStringView kBlancsDevantNombre = u" \t\n\v\f\r";
 
 bool bEstBlancAnsi(std::string_view sTexte);  // only tabs, line ends and spaces
 bool bEstTexteRtf(CTStringView sTexte);

@@ -1,5 +1,7 @@
 #include "support/text/shown_value.h"
 
+#include <algorithm>
+
 #include "support/files/path.h"
 #include "support/files/project_root.h"
 #include "support/text/cut_value.h"
@@ -10,6 +12,18 @@ namespace vxjava {
 // The one place where every shown value is made: cut as the value came, then escaped.
 CValeurAffichee CValeurAffichee::Texte(CTStringView sTexte) {
     return CValeurAffichee(sEchappeControles(sValeurCoupee(sTexte)));
+}
+
+CValeurAffichee CValeurAffichee::Lignes(CTStringView sTexte) {
+    CTString sLignes;
+    while (!sTexte.empty()) {
+        const size_t nFin = std::min(sTexte.find(u'\n'), sTexte.size());
+        const bool bRetour = nFin > 0 && nFin < sTexte.size() && sTexte[nFin - 1] == u'\r';
+        sLignes += sEchappeControles(sTexte.substr(0, bRetour ? nFin - 1 : nFin));
+        if (nFin < sTexte.size()) sLignes += bRetour ? u"\r\n" : u"\n";
+        sTexte.remove_prefix(std::min(nFin + 1, sTexte.size()));
+    }
+    return CValeurAffichee(std::move(sLignes));
 }
 
 CValeurAffichee CValeurAffichee::Jointes(std::span<const CValeurAffichee> tabValeurs, CTStringView sSeparateur) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "support/text/conversions.h"
+
 namespace vxjava {
 
 int nChercheDansListe(const CTStringArray& liste, CTStringView sTexte, bool bExact, std::size_t nDebut) {
@@ -20,7 +22,14 @@ void TrieDecroissant(CTStringArray& liste) {
 }
 
 void TrieSansCasse(CTStringArray& liste) {
-    std::ranges::stable_sort(liste, {}, sMinuscules);
+    const auto sMinusculesAscii = [](const CTString& sTexte) {
+        CTString sCle = sTexte;
+        for (char16_t& c : sCle) {
+            if (bEstMajuscule(c)) c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+        return sCle;
+    };
+    std::ranges::stable_sort(liste, {}, sMinusculesAscii);
 }
 
 }  // namespace vxjava

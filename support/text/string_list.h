@@ -12,7 +12,8 @@ int nChercheDansListe(const CTStringArray& liste, CTStringView sTexte, bool bExa
 // By the values of the units, so that "B" comes before "a".
 void TrieCroissant(CTStringArray& liste);
 void TrieDecroissant(CTStringArray& liste);
-// As if in lower case; texts that differ only by case keep their order.
+// As if in lower case, as the C library folds it: only the letters of ASCII. Texts that differ only by their case
+// keep their order.
 void TrieSansCasse(CTStringArray& liste);
 
 }  // namespace vxjava

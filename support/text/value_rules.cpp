@@ -11,6 +11,9 @@ namespace msg {
 
 inline const CMessage kCaractereDansPackage{18363,
                                             u"Le caractère '%1!c!' n'est pas autorisé dans un identifiant de package"};
+inline const CMessage kIdentifiantVideDansPackage{CMessage::kSansNumero,
+                                                  u"Le package contient un identifiant vide : il ne peut ni commencer "
+                                                  u"ni finir par '.', ni en contenir deux de suite"};
 inline const CMessage kPackageTropCourt{18364, u"Le package doit contenir au moins deux identifiants séparés par '.'."};
 inline const CMessage kChiffreEnTeteDePackage{20689,
                                               u"Le 1er caractère d'un identifiant de package ne peut être un chiffre"};
@@ -63,9 +66,10 @@ std::optional<CTString> RegleTexteSansControle(CTStringView sTexte) {
 
 std::optional<CTString> RegleNomPackage(CTStringView sPackage) {
     if (auto sRegle = RegleTexteSansControle(sPackage)) return sRegle;
+    if (sPackage.empty()) return msg::kPackageTropCourt();
     size_t nIdentifiants = 0;
     for (const CTStringView sIdentifiant : Decoupe(sPackage, u".")) {
-        if (sIdentifiant.empty()) continue;
+        if (sIdentifiant.empty()) return msg::kIdentifiantVideDansPackage();
         ++nIdentifiants;
         const char16_t cPremier = sIdentifiant.front();
         if (bEstChiffre(cPremier)) return msg::kChiffreEnTeteDePackage();

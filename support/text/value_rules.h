@@ -14,8 +14,8 @@ namespace vxjava {
 // The version code of an Android application, from 1 to the largest that the application stores take.
 inline constexpr std::int64_t kCodeVersionMax = 2'100'000'000;
 
-// A Java package: at least two identifiers of ASCII letters, digits and "_", none of them a word that Java keeps.
-// Empty identifiers, as in "com..app", are skipped.
+// A Java package: at least two identifiers of ASCII letters, digits and "_", none of them empty nor a word that Java
+// keeps: "com..app" and "com.app." are names that javac and aapt refuse.
 std::optional<CTString> RegleNomPackage(CTStringView sPackage);
 std::optional<CTString> RegleCodeVersion(std::int64_t nCode);
 // A text that a command line or a generated line holds: no NUL, line break nor other control character.

@@ -1,8 +1,11 @@
 #include "support/trust/confirmations.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/code_pages.h"
+#include "platform/file.h"
+#include "platform/file_system.h"
 #include "support/errors/error.h"
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
@@ -13,14 +16,37 @@
 namespace vxjava {
 namespace {
 
-constexpr CTStringView kFichier = u"VXJava/Confirmations.txt";
-constexpr CTStringView kVerrou = u"VXJava/Confirmations.lock";
+constexpr CTStringView kDossier = u"VXJava";
+constexpr std::string_view kNomFichier = "Confirmations.txt";
+constexpr std::string_view kNomVerrou = "Confirmations.lock";
 constexpr std::size_t kLongueurEmpreinte = 64;
 // A digest of the second version starts with this; one of the first is bare. Any other line is ignored, a later
 // version's included, so that an older module reads the file without taking a line for what it is not.
 constexpr CTStringView kVersion2 = u"2:";
 constexpr CTStringView kEntete = u"# VXJava confirmations, version 2";
-constexpr unsigned kDroitsVerrou = 0600;
+constexpr unsigned kDroitsPrives = 0600;
+constexpr unsigned kEcritureGroupeEtAutres = 022;
+
+// Of what was opened, not of what its path leads to now.
+int nRefusNonPersonnel(int nCode, const stEtatFichier& etat) {
+    if (nCode != 0) return nCode;
+    return etat.bAMoi && !etat.bLien && (etat.nDroits & kEcritureGroupeEtAutres) == 0 ? 0 : kErreurPasPersonnel;
+}
+
+// The folder of the confirmations, from the user's folder down, each level held open and checked: this user's, that
+// no one else can write. Otherwise what it holds could be anybody's, and it confirms nothing. sEchec names the level
+// that failed.
+int nOuvreDossierPersonnel(CTStringView sRepertoireProfil, CDossierSysteme& dossier, CTString& sEchec) {
+    CDossierSysteme profil;
+    stEtatFichier etat;
+    sEchec = sRepertoireProfil;
+    int nCode = profil.nOuvre(sCheminNatif(sRepertoireProfil));
+    if (nCode == 0) nCode = nRefusNonPersonnel(profil.nLitEtatOuvert(etat), etat);
+    if (nCode != 0) return nCode;
+    sEchec = sJointChemin(sRepertoireProfil, kDossier);
+    nCode = profil.nOuvreSousDossier(sCheminNatif(kDossier), false, dossier);
+    return nCode == 0 ? nRefusNonPersonnel(dossier.nLitEtatOuvert(etat), etat) : nCode;
+}
 
 // Each text is preceded by its length in bytes, so that no two lists of values give the same bytes.
 void AjouteTexte(std::string& sOctets, CTStringView sTexte) {
@@ -30,9 +56,16 @@ void AjouteTexte(std::string& sOctets, CTStringView sTexte) {
     sOctets += sUtf8;
 }
 
-bool bEstEmpreinte(CTStringView sLigne) {
-    if (sLigne.starts_with(kVersion2)) sLigne.remove_prefix(kVersion2.size());
-    return sLigne.size() == kLongueurEmpreinte && std::ranges::all_of(sLigne, bEstChiffreHexa);
+// A line as it is read: a CR that ends it is no part of it.
+std::string_view sSansFinDeLigne(std::string_view sLigne) {
+    return sLigne.ends_with('\r') ? sLigne.substr(0, sLigne.size() - 1) : sLigne;
+}
+
+bool bEstEmpreinte(std::string_view sLigne) {
+    sLigne = sSansFinDeLigne(sLigne);
+    if (sLigne.starts_with("2:")) sLigne.remove_prefix(2);
+    return sLigne.size() == kLongueurEmpreinte &&
+           std::ranges::all_of(sLigne, [](char c) { return bEstChiffreHexa(static_cast<unsigned char>(c)); });
 }
 
 std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTString, CTString>>& tabValeurs) {
@@ -45,14 +78,31 @@ std::string sEmpreinteDe(CTStringView sSorte, const std::vector<std::pair<CTStri
     return sSha256Hex(sOctets);
 }
 
-// Every line of the file as it is; none when it is missing.
-bool bLitLignes(CTStringView sFichier, CTStringArray& tabLignes, CErreurFacultative erreur) {
+// Every line of the file as its bytes, whatever their encoding; none when it or its folder is missing.
+bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier, std::vector<std::string>& tabLignes,
+                CErreurFacultative erreur) {
     tabLignes.clear();
-    if (!bCheminExiste(stLieu::HorsProjet(sFichier))) return true;
-    CTString sTexte;
-    if (!bChargeFichierTexte(stLieu::HorsProjet(sFichier), sTexte, EGenreFichier::Parametres, erreur)) return false;
-    for (const CTStringView sLigne : DecoupeLignes(sTexte)) {
-        if (!sLigne.empty()) tabLignes.emplace_back(sLigne);
+    CDossierSysteme ouvert;
+    CTString sEchec;
+    if (!pDossier) {
+        const int nCode = nOuvreDossierPersonnel(sRepertoireProfil, ouvert, sEchec);
+        if (nCode == ENOENT) return true;
+        if (!bRendCompte(erreur, nCode, sEchec, msg::kFichierOuverture, sEchec)) return false;
+        pDossier = &ouvert;
+    }
+    const CTString sFichier = sFichierConfirmations(sRepertoireProfil);
+    CFichierSysteme fichier;
+    stEtatFichier etat;
+    std::string sOctets;
+    int nCode = fichier.nOuvreDans(*pDossier, std::string(kNomFichier), EAcces::Lecture, EDisposition::OuvreExistant);
+    if (nCode == ENOENT) return true;
+    if (nCode == 0) nCode = nRefusNonPersonnel(fichier.nLitEtat(etat), etat);
+    if (nCode == 0) nCode = fichier.nLitTout(EGenreFichier::Parametres, sOctets);
+    if (!bRendCompte(erreur, nCode, sFichier, msg::kFichierLecture, sFichier)) return false;
+    for (std::size_t nDebut = 0; nDebut < sOctets.size();) {
+        const std::size_t nFin = std::min(sOctets.find('\n', nDebut), sOctets.size());
+        if (nFin > nDebut) tabLignes.push_back(sOctets.substr(nDebut, nFin - nDebut));
+        nDebut = nFin + 1;
     }
     return true;
 }
@@ -75,14 +125,14 @@ std::string sEmpreinteDeTextes(std::initializer_list<CTStringView> tabTextes) {
 }
 
 CTString sFichierConfirmations(CTStringView sRepertoireProfil) {
-    return sJointChemin(sRepertoireProfil, kFichier);
+    return sJointChemin(sJointChemin(sRepertoireProfil, kDossier), sDepuisUtf8(kNomFichier));
 }
 
 bool bLitEmpreintes(CTStringView sRepertoireProfil, std::set<std::string>& empreintes, CErreurFacultative erreur) {
-    CTStringArray tabLignes;
-    if (!bLitLignes(sFichierConfirmations(sRepertoireProfil), tabLignes, erreur)) return false;
-    for (const CTString& sLigne : tabLignes) {
-        if (bEstEmpreinte(sLigne)) empreintes.insert(sVersUtf8(sLigne));
+    std::vector<std::string> tabLignes;
+    if (!bLitLignes(sRepertoireProfil, nullptr, tabLignes, erreur)) return false;
+    for (const std::string& sLigne : tabLignes) {
+        if (bEstEmpreinte(sLigne)) empreintes.emplace(sSansFinDeLigne(sLigne));
     }
     return true;
 }
@@ -96,23 +146,41 @@ EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpre
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
     const CTString sFichier = sFichierConfirmations(sRepertoireProfil);
     if (!bCreeRepertoirePrive(stLieu::HorsProjet(sDossierDe(sFichier)), erreur)) return false;
+    // A confirmation kept where it confirms nothing would be reported as made.
+    CDossierSysteme dossier;
+    CTString sEchec;
+    if (!bRendCompte(erreur, nOuvreDossierPersonnel(sRepertoireProfil, dossier, sEchec), sEchec, msg::kFichierOuverture,
+                     sEchec))
+        return false;
     // Held until the new list is in place; the system lets it go if the process dies.
-    const CTString sVerrou = sJointChemin(sRepertoireProfil, kVerrou);
+    const CTString sVerrou = sJointChemin(sDossierDe(sFichier), sDepuisUtf8(kNomVerrou));
     CFichierSysteme verrou;
-    int nCode =
-        verrou.nOuvre(sCheminNatif(sVerrou), EAcces::LectureEcriture, EDisposition::OuvreToujours, kDroitsVerrou);
+    stEtatFichier etat;
+    int nCode = verrou.nOuvreDans(dossier, std::string(kNomVerrou), EAcces::LectureEcriture,
+                                  EDisposition::OuvreToujours, kDroitsPrives);
+    if (nCode == 0) nCode = nRefusNonPersonnel(verrou.nLitEtat(etat), etat);
     if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, true);
     if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, sVerrou)) return false;
 
-    CTStringArray tabLignes;
-    if (!bLitLignes(sFichier, tabLignes, erreur)) return false;
-    const CTString sNouvelle = sDepuisUtf8(sEmpreinte);
-    if (std::ranges::find(tabLignes, sNouvelle) != tabLignes.end()) return true;
-    // Only the header is written anew; a line of another version, or a comment, stays where it was.
-    std::erase(tabLignes, CTString(kEntete));
-    tabLignes.insert(tabLignes.begin(), CTString(kEntete));
-    tabLignes.push_back(sNouvelle);
-    return bEcritFichierPrive(stLieu::HorsProjet(sFichier), sVersUtf8(sJoint(tabLignes, u"\n")) + "\n", erreur);
+    std::vector<std::string> tabLignes;
+    if (!bLitLignes(sRepertoireProfil, &dossier, tabLignes, erreur)) return false;
+    if (std::ranges::any_of(tabLignes,
+                            [&](const std::string& sLigne) { return sSansFinDeLigne(sLigne) == sEmpreinte; }))
+        return true;
+    // Only the header is written anew; a line of another version, or a comment, stays where it was, byte for byte.
+    const std::string sEntete = sVersUtf8(kEntete);
+    std::erase_if(tabLignes, [&](const std::string& sLigne) { return sSansFinDeLigne(sLigne) == sEntete; });
+    tabLignes.emplace_back(sEmpreinte);
+    // The file stays readable: the oldest lines give way to the new one.
+    const std::uint64_t nLimite = nLimiteLecture(EGenreFichier::Parametres);
+    std::uint64_t nTaille = sEntete.size() + 1;
+    for (const std::string& sLigne : tabLignes) nTaille += sLigne.size() + 1;
+    std::size_t nOtees = 0;
+    while (nTaille > nLimite && nOtees + 1 < tabLignes.size()) nTaille -= tabLignes[nOtees++].size() + 1;
+    std::string sOctets = sEntete + '\n';
+    for (std::size_t nLigne = nOtees; nLigne < tabLignes.size(); ++nLigne) sOctets.append(tabLignes[nLigne]) += '\n';
+    return bRendCompte(erreur, nEcritDans(dossier, std::string(kNomFichier), sOctets, kDroitsPrives), sFichier,
+                       msg::kFichierCreation, sFichier);
 }
 
 }  // namespace vxjava

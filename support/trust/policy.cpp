@@ -1,5 +1,7 @@
 #include "support/trust/policy.h"
 
+#include <algorithm>
+
 #include "support/files/path.h"
 #include "support/files/places.h"
 #include "support/text/format.h"
@@ -7,34 +9,6 @@
 
 namespace vxjava {
 namespace {
-
-using namespace politique;
-
-constexpr const stLignePolitique* kLignes[] = {
-    &kCompilateur,
-    &kOptionsCompilation,
-    &kArchiveur,
-    &kOptionsArchive,
-    &kExtracteur,
-    &kOptionsExtraction,
-    &kOutilCle,
-    &kCommandeCle,
-    &kFichierCles,
-    &kSignataire,
-    &kOptionsSignature,
-    &kSortie,
-    &kDeploiement,
-    &kArchives,
-    &kFichiers,
-    &kFichiersUtilisateur,
-    &kIcone,
-    &kSplash,
-    &kSdk,
-    &kFichierClesProjet,
-    &kFichiersProjet,
-    &kAnalyse,
-    &kFichiersElement,
-};
 
 // What tells a digest of this version from every other: the others never start with it.
 constexpr CTStringView kSorteValeur = u"value";
@@ -72,8 +46,15 @@ CTString sListeValeurs(std::span<const stValeurListee> tabValeurs, EFormeListe e
     return sListe;
 }
 
-std::span<const stLignePolitique* const> LignesPolitique() {
-    return kLignes;
+std::vector<const stLignePolitique*> LignesDuControle(CTStringView sControle) {
+    std::vector<const stLignePolitique*> tabLignes;
+    for (const stLignePolitique& ligne : politique::kLignes) {
+        if (std::ranges::any_of(ligne.tabControles,
+                                [&](CTStringView sNom) { return bEgalSansCasse(sNom, sControle); })) {
+            tabLignes.push_back(&ligne);
+        }
+    }
+    return tabLignes;
 }
 
 CPolitique::CPolitique(CTStringView sProjet, CTStringView sRepertoireProfil)

@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "support/errors/error.h"
 #include "support/errors/optional_error.h"
@@ -34,55 +35,102 @@ enum class ESorteRestreinte {
     Fichiers,  // files that ship, each a place
 };
 
+// A row, named once in the table below: everything that deals with a restricted value reaches its row from there.
 struct stLignePolitique {
     CTStringView sCle;  // in the users' confirmations: it never changes
     ESorteRestreinte eSorte;
     CTStringView sAuLieu;  // what a run takes in its place
+    CTStringView sNom;     // how the module's warnings, questions and confirmations name it
+    // The controls of the export wizards by which the user sets its value; a change to one is the user's own choice,
+    // which the record keeps whatever the run set aside.
+    std::span<const CTStringView> tabControles = {};
 };
 
-// The rows. The module's first, then those that the IDE decides.
 namespace politique {
-inline constexpr stLignePolitique kCompilateur{u"compiler", ESorteRestreinte::Outil, u"the compiler of the JDK found"};
-inline constexpr stLignePolitique kOptionsCompilation{u"compiler.options", ESorteRestreinte::Options,
-                                                      u"the compiler's default options"};
-inline constexpr stLignePolitique kArchiveur{u"archiver", ESorteRestreinte::Outil,
-                                             u"the archive tool of the JDK found"};
-inline constexpr stLignePolitique kOptionsArchive{u"archiver.options", ESorteRestreinte::Options,
-                                                  u"the archive tool's default options"};
-inline constexpr stLignePolitique kExtracteur{u"extractor", ESorteRestreinte::Outil,
-                                              u"the extraction tool of the JDK found"};
-inline constexpr stLignePolitique kOptionsExtraction{u"extractor.options", ESorteRestreinte::Options,
-                                                     u"the extraction tool's default options"};
-inline constexpr stLignePolitique kOutilCle{u"keytool", ESorteRestreinte::Outil, u"the key tool of the JDK found"};
-inline constexpr stLignePolitique kCommandeCle{u"keytool.options", ESorteRestreinte::Options,
-                                               u"the key tool's default command"};
-inline constexpr stLignePolitique kFichierCles{u"keystore", ESorteRestreinte::Lieu,
-                                               u"the project's own key store, or on Android the debug key"};
-inline constexpr stLignePolitique kSignataire{u"signer", ESorteRestreinte::Outil, u"the signing tool of the JDK found"};
-inline constexpr stLignePolitique kOptionsSignature{u"signer.options", ESorteRestreinte::Options,
-                                                    u"the signing tool's default options"};
-inline constexpr stLignePolitique kSortie{u"output", ESorteRestreinte::Lieu, u"the proposed output, in Exe"};
-inline constexpr stLignePolitique kDeploiement{u"deployment", ESorteRestreinte::Lieu, u"no deployment"};
-inline constexpr stLignePolitique kArchives{u"archives", ESorteRestreinte::Fichiers, u"left out of the package"};
-inline constexpr stLignePolitique kFichiers{u"files", ESorteRestreinte::Fichiers, u"left out of the package"};
-inline constexpr stLignePolitique kFichiersUtilisateur{u"userFiles", ESorteRestreinte::Fichiers,
-                                                       u"left out of the package"};
-inline constexpr stLignePolitique kIcone{u"icon", ESorteRestreinte::Fichiers, u"the application's plain icon"};
-inline constexpr stLignePolitique kSplash{u"splash", ESorteRestreinte::Fichiers, u"no picture on the splash screen"};
 
-inline constexpr stLignePolitique kSdk{u"android.sdk", ESorteRestreinte::Outil, u"the IDE's own SDK"};
-inline constexpr stLignePolitique kFichierClesProjet{u"android.signing.keyStore", ESorteRestreinte::Lieu,
-                                                     u"the package is signed with the debug key instead"};
-inline constexpr stLignePolitique kFichiersProjet{u"android.files", ESorteRestreinte::Fichiers,
-                                                  u"left out of the package"};
-inline constexpr stLignePolitique kAnalyse{u"analysis", ESorteRestreinte::Lieu,
-                                           u"this run has none: its files in that folder are not packed"};
-inline constexpr stLignePolitique kFichiersElement{u"element.files", ESorteRestreinte::Fichiers,
-                                                   u"left out of what the export makes"};
+namespace controles {
+inline constexpr CTStringView kSortie[] = {u"NOMPHYSIQUE"};
+inline constexpr CTStringView kFichierCles[] = {u"SAISIE_FICHIER_DE_CLE", u"BTN_Parcourir",
+                                                u"BTN_CreerFichierSignature"};
+inline constexpr CTStringView kDeploiement[] = {u"SAISIE_JAVAWEBSTART_PATH"};
+// The desktop's table lists the archives and the other files to pack together.
+inline constexpr CTStringView kAPacker[] = {u"TABLE_AutreJAR"};
+inline constexpr CTStringView kIcone[] = {u"SAI_Icone", u"BTN_IconeParDensite", u"BTN_IconeCatalogue"};
+inline constexpr CTStringView kSplash[] = {u"BTN_OptionsSplash"};
+}  // namespace controles
+
+// The rows. The module's first, then those that the IDE decides.
+inline constexpr stLignePolitique kLignes[] = {
+    {u"compiler", ESorteRestreinte::Outil, u"the compiler of the JDK found", u"Compilateur"},
+    {u"compiler.options", ESorteRestreinte::Options, u"the compiler's default options", u"Options de compilation"},
+    {u"archiver", ESorteRestreinte::Outil, u"the archive tool of the JDK found", u"Outil de création d'archive"},
+    {u"archiver.options", ESorteRestreinte::Options, u"the archive tool's default options",
+     u"Options de l'outil de création d'archive"},
+    {u"extractor", ESorteRestreinte::Outil, u"the extraction tool of the JDK found", u"Outil d'extraction d'archive"},
+    {u"extractor.options", ESorteRestreinte::Options, u"the extraction tool's default options",
+     u"Options de l'outil d'extraction d'archive"},
+    {u"keytool", ESorteRestreinte::Outil, u"the key tool of the JDK found", u"Outil de création de clé"},
+    {u"keytool.options", ESorteRestreinte::Options, u"the key tool's default command",
+     u"Options de l'outil de création de clé"},
+    {u"keystore", ESorteRestreinte::Lieu, u"the project's own key store, or on Android the debug key",
+     u"Fichier de clés", controles::kFichierCles},
+    {u"signer", ESorteRestreinte::Outil, u"the signing tool of the JDK found", u"Outil de signature"},
+    {u"signer.options", ESorteRestreinte::Options, u"the signing tool's default options",
+     u"Options de l'outil de signature"},
+    {u"output", ESorteRestreinte::Lieu, u"the proposed output, in Exe", u"Fichier généré", controles::kSortie},
+    {u"deployment", ESorteRestreinte::Lieu, u"no deployment", u"Répertoire de déploiement", controles::kDeploiement},
+    {u"archives", ESorteRestreinte::Fichiers, u"left out of the package", u"Archive à intégrer", controles::kAPacker},
+    {u"files", ESorteRestreinte::Fichiers, u"left out of the package", u"Fichier à intégrer", controles::kAPacker},
+    {u"userFiles", ESorteRestreinte::Fichiers, u"left out of the package", u"Fichier de l'utilisateur à intégrer"},
+    {u"icon", ESorteRestreinte::Fichiers, u"the application's plain icon", u"Icône de l'application",
+     controles::kIcone},
+    {u"splash", ESorteRestreinte::Fichiers, u"no picture on the splash screen", u"Image de l'écran de démarrage",
+     controles::kSplash},
+
+    {u"android.sdk", ESorteRestreinte::Outil, u"the IDE's own SDK", u"SDK Android"},
+    {u"android.signing.keyStore", ESorteRestreinte::Lieu, u"the package is signed with the debug key instead",
+     u"Fichier de clés du projet"},
+    {u"android.files", ESorteRestreinte::Fichiers, u"left out of the package", u"Fichier du projet à intégrer"},
+    {u"analysis", ESorteRestreinte::Lieu, u"this run has none: its files in that folder are not packed", u"Analyse"},
+    {u"element.files", ESorteRestreinte::Fichiers, u"left out of what the export makes", u"Fichier d'un élément"},
+};
+
+// A row by its key; a key that no row has does not compile.
+consteval const stLignePolitique& Ligne(CTStringView sCle) {
+    for (const stLignePolitique& ligne : kLignes) {
+        if (ligne.sCle == sCle) return ligne;
+    }
+    throw "no row of the policy has this key";
+}
+
+inline constexpr const stLignePolitique& kCompilateur = Ligne(u"compiler");
+inline constexpr const stLignePolitique& kOptionsCompilation = Ligne(u"compiler.options");
+inline constexpr const stLignePolitique& kArchiveur = Ligne(u"archiver");
+inline constexpr const stLignePolitique& kOptionsArchive = Ligne(u"archiver.options");
+inline constexpr const stLignePolitique& kExtracteur = Ligne(u"extractor");
+inline constexpr const stLignePolitique& kOptionsExtraction = Ligne(u"extractor.options");
+inline constexpr const stLignePolitique& kOutilCle = Ligne(u"keytool");
+inline constexpr const stLignePolitique& kCommandeCle = Ligne(u"keytool.options");
+inline constexpr const stLignePolitique& kFichierCles = Ligne(u"keystore");
+inline constexpr const stLignePolitique& kSignataire = Ligne(u"signer");
+inline constexpr const stLignePolitique& kOptionsSignature = Ligne(u"signer.options");
+inline constexpr const stLignePolitique& kSortie = Ligne(u"output");
+inline constexpr const stLignePolitique& kDeploiement = Ligne(u"deployment");
+inline constexpr const stLignePolitique& kArchives = Ligne(u"archives");
+inline constexpr const stLignePolitique& kFichiers = Ligne(u"files");
+inline constexpr const stLignePolitique& kFichiersUtilisateur = Ligne(u"userFiles");
+inline constexpr const stLignePolitique& kIcone = Ligne(u"icon");
+inline constexpr const stLignePolitique& kSplash = Ligne(u"splash");
+inline constexpr const stLignePolitique& kSdk = Ligne(u"android.sdk");
+inline constexpr const stLignePolitique& kFichierClesProjet = Ligne(u"android.signing.keyStore");
+inline constexpr const stLignePolitique& kFichiersProjet = Ligne(u"android.files");
+inline constexpr const stLignePolitique& kAnalyse = Ligne(u"analysis");
+inline constexpr const stLignePolitique& kFichiersElement = Ligne(u"element.files");
+
 }  // namespace politique
 
-// Every row, in the order above.
-std::span<const stLignePolitique* const> LignesPolitique();
+// The rows that a wizard's control edits; none for a control that edits no restricted value.
+std::vector<const stLignePolitique*> LignesDuControle(CTStringView sControle);
 
 enum class EDecision {
     ParDefaut,     // the row's default, or this user's own command

@@ -92,7 +92,10 @@ CTString CAny::sTexte() const {
 EStatut CAny::eNegation(const CAny& a, CAny& resultat) {
     TOperationUnaire* pNegation = MachineVirtuelle().nNegationEx;
     if (!pNegation) return kStatutNonSupporte;
-    return eCalcule(a.bEstNull(), resultat, [&](CAny& calcule) { return pNegation(a, calcule); });
+    const EStatut eStatut = eCalcule(a.bEstNull(), resultat, [&](CAny& calcule) { return pNegation(a, calcule); });
+    // The result was given the operand's type before the host was asked.
+    if (!bEstSucces(eStatut)) resultat = Initiale(a.eType());
+    return eStatut;
 }
 
 EStatut CAny::eNON(const CAny& a, CAny& resultat) {

@@ -76,7 +76,11 @@ bool CAny::LitEnregistrement(CVXBuffer& flux) {
         eStatut = eAffecteOctetsStockes(lue, enregistrement.sLitOctets(enregistrement.nReste()));
     } else if (eCodeType(wType) != ZKVIDE) {
         lue = Initiale(wType);
-        eStatut = eAffecteOctetsAnciens(lue, flux.sLitOctets(flux.nLitU32()));
+        // A length that runs past the stream takes what there is.
+        const std::uint32_t nOctets = flux.nLitU32();
+        eStatut = eAffecteOctetsAnciens(lue, flux.sLitOctets(std::min<std::uint64_t>(nOctets, flux.nReste())));
+    } else {
+        wType = ZKVIDE;  // the empty value takes no flags
     }
     if (!bEstSucces(eStatut)) flux.Invalide();
     lue.AjouteDrapeaux(wType);

@@ -168,8 +168,11 @@ TEST_F(DeviceCommands, AnEmulatorThatDoesNotComeUpIsReported) {
     PlayScript(export_, "click OK\nexpect message \"L'émulateur 'Tab' n'a pas été détecté\"", fails);
     EXPECT_EQ(Sent(u"devices").size(), 1 + 50);
 
+    // The launch's own error, alone.
     answers_[u"-avd"] = {{.launch_error = ENOENT}};
-    PlayScript(export_, "click OK\nexpect message \"Echec du lancement de l'image.\"", fails);
+    PlayScript(export_, "click OK\nexpect message \"No such file or directory\"", fails);
+    EXPECT_EQ(export_.ide().Dialogues().script().messages().back(),
+              "Message d'erreur système :\r\nNo such file or directory");
 }
 
 TEST_F(DeviceCommands, TheManagerGetsValidNamesOnlyAndIsJudgedByWhatItSays) {
@@ -187,6 +190,12 @@ TEST_F(DeviceCommands, TheManagerGetsValidNamesOnlyAndIsJudgedByWhatItSays) {
     EXPECT_TRUE(Sent(u"create").at(0).ends_with(u"create|avd|-n|Été_1.a-b|-t|2|--force|-s|GALAXY Tab|-c|64M"));
     EXPECT_EQ(launcher_.launches.back().input, "no\r\n");
     EXPECT_TRUE(!bSupprimeAVD(*export_, u"a", error) && error.bEst(EErreur::EchecSuppressionEmulateur));
+    // A manager that cannot be started says why, and no more.
+    answers_[u"delete"] = {{.launch_error = EACCES}};
+    error.Reinitialise();
+    EXPECT_FALSE(bSupprimeAVD(*export_, u"a", error));
+    EXPECT_EQ(error.nGetCode(), 0u);
+    EXPECT_EQ(error.nGetCodeSysteme(), EACCES);
 
     export_->Reglages().delaiOutils = 60s;
     clock_.elapsed = 0ms;

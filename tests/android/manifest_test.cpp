@@ -184,6 +184,27 @@ TEST(ManifestEdition, IsStoredAndRefusesCutOrEndlessRecords) {
     EXPECT_EQ(read(OverlappingManifestEdition(40)), std::nullopt);
 }
 
+TEST(ManifestXml, AnElementGivenAnEmptyAndroidNameKeepsIt) {
+    // A framework class that is not known, and an element that the user added without a name.
+    Description description = Everything();
+    description.sClasseApplication.clear();
+    Node manifest = ConstruitManifesteAndroid(description);
+    Node edited = manifest;
+    edited.pChercheFils(u"application")->AjouteFils(u"intent-filter", u"", ETAT_AJOUTE);
+    ASSERT_TRUE(FusionneEditionManifeste(CalculeEditionManifeste(manifest, edited).value(), manifest));
+
+    const TempFolder folder;
+    CXError error;
+    ASSERT_TRUE(EnregistreManifeste(devhost::XmlService(), manifest, folder.Path(u"m.xml"), error)) << error;
+    const std::string saved = folder.Read(u"m.xml");
+    EXPECT_THAT(saved, HasSubstr(R"(<application android:name="" )"));
+    EXPECT_THAT(saved, HasSubstr(R"(<intent-filter android:name="" />)"));
+    // What is made without one has none.
+    for (const char* element : {"<manifest ", "<uses-sdk ", "<supports-screens ", "<intent-filter>"}) {
+        EXPECT_THAT(saved, HasSubstr(element));
+    }
+}
+
 TEST(ManifestXml, SavesWholeOrNotAtAll) {
     const TempFolder folder;
     Node manifest = Parse(R"(<manifest package="a&amp;b"><f/></manifest>)");

@@ -21,18 +21,25 @@ using testing::Not;
 
 TEST(PackageName, IsCheckedRuleByRule) {
     // Words that Java keeps for types alone may name a package.
-    for (const auto* name : {u"com.example.app", u"com..app", u"com.my_app2", u"org.int_.record", u"com.Int.var"}) {
+    for (const auto* name : {u"com.example.app", u"com.my_app2", u"org.int_.record", u"com.Int.var"}) {
         EXPECT_TRUE(bVerifieNomPackage(name)) << sVersUtf8(name);
     }
 
     const std::pair<CTStringView, CTStringView> refusals[] = {
         {u"", u"au moins deux identifiants"},
-        {u"example.", u"au moins deux identifiants"},
+        {u"example", u"au moins deux identifiants"},
+        // javac and aapt refuse an empty identifier; it is refused before either runs.
+        {u"com..app", u"identifiant vide"},
+        {u"com.app.", u"identifiant vide"},
+        {u".com.app", u"identifiant vide"},
         {u"com.1app", u"ne peut être un chiffre"},
         {u"com._app", u"Le caractère '_'"},
         {u"com.my-app", u"Le caractère '-'"},
         {u"com.été", u"Le caractère 'é'"},
         {u"a.b/../../c", u"Le caractère '/'"},
+        // What a character that shows nothing or turns the text around would hide is shown escaped.
+        {u"com.a\u202Eb", u"Le caractère '\\u202E'"},
+        {u"com.a\uFF0Fb", u"Le caractère '\\uFF0F'"},
         {u"a.b --path x", u"Le caractère ' '"},
         {u"com.int.b", u"'int' est un mot réservé de Java"},
         {u"org.null", u"'null' est un mot réservé"},

@@ -44,7 +44,7 @@ TEST(TestRun, OffersTheWizardForWhatItCannotBuildOrFind) {
                [&] { EXPECT_EQ(android->eInstalleEtLance(&settings, {}), Termine); });
 }
 
-TEST(TestRun, FailsWithItsBuildWhetherOrNotTheWizardRanIt) {
+TEST(TestRun, FailsWithItsBuildButIsDoneOnceTheWizardRanIt) {
     AndroidExport android({{u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"}});
     android->ParametresJava().sOptionsCompilation = u"-nonsense";
     CVXBuffer settings = android.Record();
@@ -61,7 +61,8 @@ TEST(TestRun, FailsWithItsBuildWhetherOrNotTheWizardRanIt) {
         click TERMINER
         expect Saisie_Erreurs contains -nonsense
         click TERMINER)",
-               fails);
+               [&] { EXPECT_EQ(android->eGoSimulateur(&settings, 0, {}), Termine); });
+    EXPECT_FALSE(android->pGetErreur()->bEstVide());
 }
 
 TEST(TestRun, LeavesAPackageThatCanBeInstalledAgain) {

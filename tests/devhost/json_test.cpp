@@ -48,6 +48,23 @@ TEST(Json, AKeyGivenTwiceInOneObjectIsRefusedWhereItIsGivenAgain) {
     }
 }
 
+// What the file holds, and its name, are shown as values are: what a terminal would obey is escaped.
+TEST(Json, ASyntaxErrorShowsWhatItLastReadEscaped) {
+    const auto refusal = [](const std::string& text, CTStringView name) {
+        try {
+            Json::Parse(text, name);
+        } catch (const devhost::Failure& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+    const std::string shown = refusal("{\"a\": \"x\xE2\x80\xAEy\n\"}", u"a\u2066.json");
+    EXPECT_THAT(shown, testing::StartsWith("a\\u2066.json:1:"));
+    EXPECT_THAT(shown, testing::HasSubstr("last read: '\"x\\u202Ey"));
+    EXPECT_THAT(refusal("{\"\xE2\x80\x8B\": 1, \"\xE2\x80\x8B\": 2}", u"a.json"),
+                testing::HasSubstr("the key \"\\u200B\" is given twice"));
+}
+
 TEST(Json, UnknownKeysAreAllNamedUpToTenAndTheOthersCounted) {
     const auto unknown = [](int count) {
         std::string text = R"({"known": 1, "inner": {)";

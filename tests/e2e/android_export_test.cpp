@@ -121,6 +121,30 @@ TEST_F(AndroidPackage, HoldsTheWholeExampleUnderTheDebugKey) {
 }
 
 // The sources alone are generated without the stored settings; they used to fall back on com.masociete.
+// Below level 18 Android verifies SHA-1 digests with RSA alone, and below level 19 no signed attribute: the debug
+// signature suits the oldest level that the package declares, which apksigner checks with no option. The wizard keeps
+// the level that the example describes, which is that of its SDK's platform, as an export without it does.
+TEST_F(AndroidPackage, VerifiesOnEveryLevelThatItDeclares) {
+    folder_.Write(In(u"finish.script"), "click TERMINER\n");
+    const Outcome wizard = Vxhost(
+        {u"export", folder_.Path(kProject), u"--target", u"android", u"--script", folder_.Path(In(u"finish.script"))});
+    ASSERT_EQ(wizard.status, 0) << wizard;
+    EXPECT_THAT(Ask(u"aapt", {u"dump", u"badging"}), HasSubstr("sdkVersion:'19'"));
+    Ask(u"apksigner", {u"verify"});
+
+    CTString previous = u"\"android\": {";
+    for (const int level : {4, 17, 18, 19}) {
+        const CTString described = Formate(u"\"android\": {\"minLevel\": {0},", level);
+        Describe(previous, described);
+        previous = described;
+        const Outcome exported = Export();
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_THAT(Ask(u"aapt", {u"dump", u"badging"}), HasSubstr("sdkVersion:'" + std::to_string(level) + "'"));
+        Ask(u"apksigner", {u"verify"});
+        ExpectAlignedAndSignedBy("Android Debug");
+    }
+}
+
 TEST_F(AndroidPackage, ItsSourcesAloneBearTheProjectsPackage) {
     const auto package_of_sources = [&] {
         const Outcome generated =

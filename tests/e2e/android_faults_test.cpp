@@ -34,7 +34,9 @@ const std::map<CTString, std::string> kQuickTools{
                               jar uf "$package" -C "$signature" META-INF)"},
     {u"sdk/tools/zipalign", R"(cp "$3" "$4")"},
     {u"jdk/bin/keytool", ""},
-    {u"jdk/bin/java", R"(if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
+    // The export gives every Java program its temporary folder first.
+    {u"jdk/bin/java", R"(while [ "${1#-D}" != "$1" ] || [ "${1#-XX}" != "$1" ]; do shift; done
+                         if [ $1 = -jar ]; then echo 18.0.1; else exec "$3"; fi)"},
 };
 
 class AndroidFaults : public testing::Test {
@@ -149,7 +151,8 @@ TEST_F(AndroidFaults, AToolThatSaysItSucceededWithoutDoingItsWorkLeavesThePrevio
 // other tool sees them.
 TEST_F(AndroidFaults, NoToolInheritsThePasswords) {
     for (const auto& [tool, work] : kQuickTools) {
-        Install(tool, R"(if [ "${0##*/}" = jarsigner ]; then needs=1; else needs=0; fi
+        // The signer needs them, and the key tool where it checks them against the store.
+        Install(tool, R"(case "${0##*/} $*" in jarsigner*|keytool*-list*|keytool*-certreq*) needs=1;; *) needs=0;; esac
                          if env | grep -q sesame; then sees=1; else sees=0; fi
                          if [ "${VX_STORE_PASSWORD+x}" ] || [ $sees != $needs ]; then echo "$0: $sees"; exit 1; fi
                          )" +

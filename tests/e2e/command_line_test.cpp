@@ -31,6 +31,45 @@ TEST(CommandLine, RefusesBadArgumentsInOneLine) {
     ExpectOneLineAndFailure(Vxhost({u"export", u"p", u"--target", u"ios"}), "ios");
     ExpectOneLineAndFailure(Vxhost({u"run", u"p", u"--set", u"Name"}), "NAME=VALUE");
     ExpectOneLineAndFailure(Vxhost({u"export", u"nowhere", u"--target", u"application"}), "nowhere/project.json");
+    // A folder's name is shown as every value is: cut, with what it holds that a terminal would obey escaped.
+    const Outcome long_path =
+        Vxhost({u"export", u"/tmp/" + CTString(100'000, u'x') + u"\u202E", u"--target", u"sources"});
+    ExpectOneLineAndFailure(long_path, "(100008 bytes): the project's folder cannot be opened");
+    EXPECT_LT(long_path.output.size(), 1000u) << long_path;
+}
+
+// A setting that the IDE does not hold, or a value that it cannot take, is a slip: it stops before anything runs, and
+// says what was meant.
+TEST(CommandLine, RefusesAnUnknownSettingOrAValueThatItCannotTake) {
+    const TempFolder project(Files{{u"project.json", R"({"name": "P"})"}});
+    const auto with = [&](CTStringView setting) {
+        return Vxhost({u"export", project.Path(), u"--target", u"sources", u"--set", CTString(setting)});
+    };
+    const std::pair<CTString, std::string> refusals[] = {
+        {u"KeepSourceFile=1", "unknown setting \"KeepSourceFile\": did you mean KeepSourceFiles?"},
+        {u"keepsourcefiles=1", "did you mean KeepSourceFiles?"},
+        {u"Frob=1", "unknown setting \"Frob\"; the settings are Societe, DebugOutDir, KeepSourceFiles"},
+        {CTString(100'000, u'N') + u"=1", "(100000 "},
+        {u"A\u202E=1", "unknown setting \"A\\u202E\""},
+        {u"KeepSourceFiles=yes", "setting KeepSourceFiles takes 0 or 1, not \"yes\""},
+        {u"KeepSourceFiles=2", "setting KeepSourceFiles takes 0 or 1, not \"2\""},
+        {u"KeepSourceFiles=", "takes 0 or 1"},
+        {u"DelaiOutils=abc", "setting DelaiOutils takes a whole number of seconds"},
+        {u"DelaiOutils=-1", "not \"-1\""},
+        {u"DelaiOutils=2147483648", "not \"2147483648\""},
+        {u"xJavaIgnoreCheck=1x", "takes an integer"},
+        {u"Societe=" + CTString(261, u's'), "takes a text of at most 260 characters"},
+    };
+    for (const auto& [setting, message] : refusals) {
+        const Outcome refused = with(setting);
+        ExpectOneLineAndFailure(refused, message);
+        EXPECT_LT(refused.output.size(), 1000u) << refused;
+        EXPECT_FALSE(project.Has(u"Java")) << sVersUtf8(setting);
+    }
+    for (const CTStringView setting : {u"KeepSourceFiles=0", u"DelaiOutils=2147483647", u"xJavaIgnoreCheck=-1"}) {
+        EXPECT_EQ(with(setting).status, 0) << sVersUtf8(setting);
+    }
+    EXPECT_EQ(with(u"Societe=" + CTString(260, u's')).status, 0);
 }
 
 constexpr std::string_view kNothingToConfirm =

@@ -164,8 +164,10 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     SaveSettings();
     const CTStringArray keep{u"--set", u"KeepLogCommande=1", u"--set", u"KeepSourceFiles=1", u"--verbose"};
     const auto expect_no_password = [&](const Outcome& outcome) {
+        // Every command is there, those that said nothing too.
         EXPECT_THAT(sDepuisOctetsUtf16(home.Read(u"Java/Trace.log")),
-                    AllOf(HasText(u"jarsigner"), Not(HasText(u"s3cret"))));
+                    AllOf(HasText(u"/javac -encoding UTF-16LE"), HasText(u"/jar cfm Bonjour.jar manifest.mf *\r\n"),
+                          HasText(u"jarsigner"), Not(HasText(u"s3cret"))));
         EXPECT_THAT(outcome.output + home.Read(u".vxhost/java.settings"), Not(HasSubstr("s3cret")));
     };
     const Outcome signed_well = Export(u"applet", keep);
@@ -177,7 +179,14 @@ TEST_F(DesktopExport, NoPasswordReachesTheTraceAnErrorOrTheSettings) {
     SaveSettings(/*confirmed=*/true);
     const Outcome refused = Export(u"applet", keep);
     EXPECT_EQ(refused.status, kFailed);
-    EXPECT_THAT(refused.output, HasSubstr("Cause : Echec de la signature"));
+    EXPECT_THAT(
+        refused.output,
+        HasSubstr("Cause : Echec de la signature de l’archive Java générée.\nL’outil de signature d’archive a "
+                  "renvoyé une erreur.\n\nSolutions possibles : \n - Vérifiez les paramètres de la ligne de "
+                  "commande de l’outil de signature.\n - Vérifiez que les mots de passe du fichier de clé et le "
+                  "mot de passe de la clé sont corrects.\n - Générez un nouveau fichier de clé (supprimez le "
+                  "fichier de clé existant).\n(Consultez l’erreur retournée ci-dessous pour déterminer quelle "
+                  "correction effectuer)."));
     expect_no_password(refused);
 }
 
@@ -637,10 +646,9 @@ TEST_F(DesktopExport, AnAnnotationProcessorInAUserArchiveDoesNotRun) {
     }
 }
 
-// A level is one argument of the compiler's command, and one that is no release of Java would reach it as a
-// launcher's option: whoever exports the project, confirmed or not, the default level builds it, and the warning
-// names the one stored, which stays.
-TEST_F(DesktopExport, AJavaLevelThatIsNoReleaseRunsNothingInTheCompiler) {
+// A stored level never reaches the compiler by itself, not even one that would be a launcher's option there: whoever
+// exports the project, confirmed or not, the default options build it, and the level stays stored.
+TEST_F(DesktopExport, AStoredJavaLevelRunsNothingInTheCompiler) {
     const CTString marker = home.Path(u"agent-ran");
     const CTString level = Concatene(u"1.8 -J-javaagent:", AgentArchive(home.Path(u"agent"), marker), u"=", marker);
     exporter->ParametresJava().sNiveauJava = level;
@@ -654,15 +662,21 @@ TEST_F(DesktopExport, AJavaLevelThatIsNoReleaseRunsNothingInTheCompiler) {
         const Outcome exported = Export(u"application", {u"--set", u"KeepSourceFiles=1"});
         ASSERT_EQ(exported.status, 0) << exported;
         EXPECT_FALSE(home.Has(u"agent-ran"));
-        EXPECT_THAT(exported.output,
-                    AllOf(HasSubstr("La valeur <" + sVersUtf8(level) +
-                                    "> du paramètre « Niveau de compatibilité Java » n'est pas une version de Java que "
-                                    "le compilateur connaît"),
-                          HasSubstr("la valeur par défaut <1.5>")));
+        EXPECT_THAT(exported.output, Not(HasSubstr("javaagent")));
         EXPECT_THAT(home.Read(u"Java/Compile/Compile.bat"), HasSubstr("-source 1.5 -target 1.5 -classpath"));
         EXPECT_EQ(Java(archive).output, "bonjour\n");
         EXPECT_EQ(StoredJava().sNiveauJava, level);
     }
+
+    // The options that the compile-options window builds for one of its levels name no program: a received project's
+    // are used as they are.
+    environment = {{u"XDG_DATA_HOME", me.Path()}};
+    exporter->ParametresJava().sOptionsCompilation = exporter->Jdk().ConstruitOptionsCompilation(u"1.7");
+    SaveSettings();
+    const Outcome leveled = Export(u"application", {u"--set", u"KeepSourceFiles=1"});
+    ASSERT_EQ(leveled.status, 0) << leveled;
+    EXPECT_THAT(leveled.output, Not(HasSubstr("Options de compilation")));
+    EXPECT_THAT(home.Read(u"Java/Compile/Compile.bat"), HasSubstr("-source 1.7 -target 1.7 -classpath"));
 }
 
 TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
@@ -673,7 +687,14 @@ TEST_F(DesktopExport, WebStartIsDeployedAndOnlyWarnsWhenItsFolderIsMissing) {
     EXPECT_THAT(warned.output,
                 AllOf(HasSubstr("Warnings de génération :"), HasSubstr("Le répertoire de déploiement <")));
 
-    bCreeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"www")));
+    // Each copy is tried, and each failure said.
+    bCreeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"www/Bonjour.jnlp")));
+    const Outcome one_copy = Export(u"webstart");
+    ASSERT_EQ(one_copy.status, 0) << one_copy;
+    EXPECT_THAT(one_copy.output, AllOf(HasSubstr("Warnings de génération :"), HasSubstr("www/Bonjour.jnlp")));
+    EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));
+
+    bSupprimeRepertoire(vxjava::stLieu::HorsProjet(home.Path(u"www/Bonjour.jnlp")));
     ASSERT_EQ(Export(u"webstart").status, 0);
     EXPECT_THAT(home.Read(u"www/Bonjour.jnlp"), HasSubstr("<application-desc main-class=\"GVXPBonjour\"/>"));
     EXPECT_THAT(Verify(home.Path(u"www/Bonjour.jar")), HasSubstr("jar verified."));

@@ -298,6 +298,34 @@ TEST_F(ReceivedProject, AValueTypedOnAPageIsStoredEvenWhereItIsWhatThePagePropos
     ExpectNothingOutside(next);
 }
 
+// Each control bound to a row marks what the user sets there as theirs: it is stored over the colleague's value,
+// while the rows that the user left alone keep what the colleague stored.
+TEST_F(ReceivedProject, WhatIsSetInEachBoundControlIsStoredOverTheColleaguesValue) {
+    ColleagueExports();
+    const std::string mine = sVersUtf8(project_.Write(u"notes.txt", "mine"));
+    const std::string their_file = sVersUtf8(outside_.Path(u"id_rsa"));
+    const struct {
+        std::string page_4, page_7, stored, replaced, kept;
+    } cases[] = {
+        {"set NOMPHYSIQUE Mine.jar\n", {}, "Mine.jar", sVersUtf8(their_archive_), their_file},
+        {{}, "add TABLE_AutreJAR " + mine + " 2\n", "notes.txt", their_file, sVersUtf8(their_archive_)},
+    };
+    const std::string record = project_.Read(u".vxhost/java.settings");
+    for (const auto& [page_4, page_7, stored, replaced, kept] : cases) {
+        project_.Write(u".vxhost/java.settings", record);
+        const Outcome outcome = Export(me_,
+                                       "answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\n"
+                                       "click SUIVANT\nexpect page 4\n" +
+                                           page_4 + "click SUIVANT\nclick SUIVANT\nexpect page 7\n" + page_7 +
+                                           "click SUIVANT\nexpect page 18\nclick SUIVANT\nclick TERMINER\n"
+                                           "expect window ResultatCreationArchiveJAVA\nclick OK\n"
+                                           "expect message \"s'est bien passée\"\nanswer Terminer\n");
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        const std::string written = project_.Read(u".vxhost/java.settings");
+        EXPECT_THAT(written, AllOf(HasSubstr(stored), Not(HasSubstr(replaced)), HasSubstr(kept))) << stored;
+    }
+}
+
 // A confirmation names its project: a copy of the project elsewhere, with the same record, asks again.
 TEST_F(ReceivedProject, ValuesConfirmedForOneProjectAreSetAsideInAnotherThatHoldsThem) {
     ColleagueExports();
@@ -432,6 +460,51 @@ TEST_F(ReceivedProject, ARelativeDataHomeIsIgnored) {
     EXPECT_THAT(mine.output, HasSubstr(" - Fichier à intégrer : " + sVersUtf8(file)));
     EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa")));
     EXPECT_TRUE(me_.Has(u".local/share/vxhost"));
+}
+
+// Nor is a relative HOME: the user's folder would then be the folder where vxhost starts, which may be the project.
+// The installation's own folder takes its place.
+TEST_F(ReceivedProject, ARelativeHomeIsIgnored) {
+    CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", u".", u"--target", u"application"});
+    vxhost.sDossier = project_.Path();
+    vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", u""}, {u"HOME", u"."}, {u"LC_ALL", u"C.UTF-8"}};
+    const Outcome mine = RunProgram(vxhost);
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_FALSE(project_.Has(u".local")) << mine;
+    EXPECT_TRUE(std::filesystem::is_directory(sVersUtf8(InBuildTree(u"user/VXJava"))));
+}
+
+// A user folder that another user owns, or that others can write, holds what anybody put there: the confirmations
+// that it keeps confirm nothing, and the warning says why.
+TEST_F(ReceivedProject, AUserFolderThatIsNotMineConfirmsNothing) {
+    const CTString file = outside_.Path(u"id_rsa");
+    const CTString home = project_.Path(u"home");
+    const auto ExportWith = [&](std::string_view script) {
+        CCommande vxhost(InBuildTree(u"bin/vxhost"), {u"export", project_.Path(), u"--target", u"application"});
+        if (!script.empty()) vxhost.Ajoute({u"--script", outside_.Write(u"export.script", script)});
+        vxhost.tabEnvironnement = {{u"XDG_DATA_HOME", home}, {u"LC_ALL", u"C.UTF-8"}};
+        return RunProgram(vxhost);
+    };
+    // Its owner confirmed a file outside the project, which their exports pack.
+    const Outcome theirs = ExportWith(ColleaguesWizard("add TABLE_AutreJAR " + sVersUtf8(file) + " 2\n", {}));
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_TRUE(project_.Has(u"home/vxhost/VXJava/Confirmations.txt"));
+    ASSERT_EQ(ExportWith({}).status, 0);
+    ASSERT_THAT(Listing(my_archive_), HasSubstr("id_rsa"));
+
+    const std::string folder = sVersUtf8(project_.Path(u"home/vxhost"));
+    for (const std::string& spoil : {"chmod o+w " + folder, "chmod o-w " + folder + " && chown -R nobody " + folder}) {
+        ASSERT_EQ(RunProgram(u"sh", {u"-c", sDepuisUtf8(spoil)}).status, 0);
+        std::filesystem::remove(sVersUtf8(my_archive_));
+        const Outcome mine = ExportWith({});
+        EXPECT_THAT(mine.output,
+                    HasSubstr("appartient à un autre utilisateur, ou d'autres que son propriétaire peuvent "
+                              "y écrire"))
+            << spoil << mine;
+        if (project_.Has(u"Exe/Bonjour.jar")) {
+            EXPECT_THAT(Listing(my_archive_), Not(HasSubstr("id_rsa"))) << spoil;
+        }
+    }
 }
 
 // The same for an Android record: a key store and a file to pack outside the project. The colleague's passwords are

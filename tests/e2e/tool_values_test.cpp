@@ -31,6 +31,18 @@ TEST(ValuesThatReachATool, AreRefusedAtTheirPlaceBeforeAnExportBegins) {
          "/android/package: L'identifiant 'int' est un mot réservé de Java"},
         {R"({"name": "Hello", "android": {"package": "org.example.true"}})", "android",
          "/android/package: L'identifiant 'true' est un mot réservé de Java"},
+        {R"({"name": "Hello", "android": {"package": "com..a"}})", "android",
+         "/android/package: Le package contient un identifiant vide"},
+        {R"({"name": "Hello", "android": {"package": "com.a."}})", "android",
+         "/android/package: Le package contient un identifiant vide"},
+        {R"({"name": "Hello", "android": {"package": "com.a\u202Eb"}})", "android",
+         "/android/package: Le caractère '\\u202E' n'est pas autorisé"},
+        {R"({"name": "Hello", "android": {"name": "a\u0000b"}})", "android",
+         "/android/name: " + std::string(kControlRule) + "\\x00"},
+        {R"({"name": "Hello", "android": {"name": {"1": "Salut", "2": "a\u001Bb"}}})", "android",
+         "/android/name/2: " + std::string(kControlRule) + "\\x1B"},
+        {R"({"name": "Hello", "android": {"permissions": ["VIBRATE\u0000x"]}})", "android",
+         "/android/permissions/0: " + std::string(kControlRule) + "\\x00"},
         {R"({"name": "Hello", "android": {"versionCode": -5}})", "android",
          "/android/versionCode: Le code de version -5 n'est pas un nombre entier de 1 à 2100000000"},
         {R"({"name": "Hello", "android": {"versionCode": 0}})", "android",
@@ -136,6 +148,57 @@ TEST_F(PicturesThatShip, ThatDoNotDecodeAreRefusedByNameOnBothTargets) {
             EXPECT_EQ(broken.status, 2) << broken;
             EXPECT_THAT(broken.output, HasSubstr(sVersUtf8(Formate(u"Impossible de lire l'image <{0}>.", path))));
             folder_.Write(Concatene(u"app/images/", name), bytes);
+        }
+    }
+}
+
+// A PNG's signature and header, whatever follows: the size that it declares, and no image data that decodes.
+std::string PngHeader(std::uint32_t width, std::uint32_t height, std::size_t size) {
+    std::string bytes = "\x89PNG\r\n\x1A\n" + std::string("\0\0\0\x0DIHDR", 8);
+    for (const std::uint32_t side : {width, height}) {
+        for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(side >> shift & 0xFF);
+    }
+    bytes += std::string("\x08\x02\0\0\0", 5);
+    bytes.resize(size, 'x');
+    return bytes;
+}
+
+std::string WithSides(std::string image, std::size_t at, std::uint32_t width, std::uint32_t height) {
+    image.replace(at, 4, std::string{char(width & 0xFF), char(width >> 8), char(height & 0xFF), char(height >> 8)});
+    return image;
+}
+
+// An image is known by what it holds, not by its name, and is decoded whatever size it claims: what claims more than
+// a window shows, what claims to be an image and is not one, and what its name misnames are refused on the desktop as
+// on Android, before any tool, each by the message that names the file.
+TEST_F(PicturesThatShip, AreKnownByTheirContentAndRefusedAlikeOnBothTargets) {
+    std::string huge_bmp = PlainBmp(24, 16);
+    for (int i = 0; i < 4; ++i) huge_bmp[18 + i] = huge_bmp[22 + i] = "\0\x20\0\0"[i];  // 8192 × 8192
+    huge_bmp.resize(100);
+    const std::tuple<CTString, std::string, std::string> cases[] = {
+        {u"deep.png", PngHeader(5000, 5000, 4000), "> mesure 5000 × 5000 pixels"},
+        {u"tiny.png", PngHeader(8192, 8192, 100), "> mesure 8192 × 8192 pixels"},
+        {u"tiny.bmp", huge_bmp, "> mesure 8192 × 8192 pixels"},
+        {u"wide.gif", WithSides(Data(u"Java.gif"), 6, 5000, 5000), "> mesure 5000 × 5000 pixels"},
+        {u"notes.txt", PngHeader(16, 16, 200), "Impossible de lire l'image <"},
+        {u"photo.png", Data(u"Java_BG.jpg"),
+         "> porte le nom d'une image PNG, mais son contenu est celui d'une image JPEG"},
+        {u"words.png", "nothing of an image", "Impossible de lire l'image <"},
+        {u"a\u202Egnp.jpg", Broken(Data(u"Java_BG.jpg")), "a\\u202Egnp.jpg>."},
+        // A path longer than a message shows is cut.
+        {CTString(240, u'l') + u".png", "nothing of an image", "llll\xE2\x80\xA6 ("},
+    };
+    for (const auto& [name, bytes, message] : cases) {
+        SCOPED_TRACE(sVersUtf8(name));
+        folder_.Write(Concatene(u"app/images/", name), bytes);
+        folder_.Write(u"app/windows/W.json", R"({"width": 200, "height": 100, "controls": [
+            {"kind": "image", "name": "IMG", "x": 0, "y": 0, "width": 24, "height": 16, "image": "images/)" +
+                                                 sVersUtf8(name) + R"("}]})");
+        for (const CTStringView target : {u"application", u"android"}) {
+            SCOPED_TRACE(sVersUtf8(target));
+            const Outcome refused = Export(target);
+            EXPECT_EQ(refused.status, 2) << refused;
+            EXPECT_THAT(refused.output, HasSubstr(message));
         }
     }
 }

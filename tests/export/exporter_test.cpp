@@ -2,11 +2,15 @@
 #include <future>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include "export/desktop/record.h"
+#include "support/files/disk_file.h"
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "tests/export/fixture.h"
+#include "tests/harness/hooked_tools.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/scripted_system.h"
 #include "tests/harness/temp_folder.h"
@@ -59,7 +63,22 @@ TEST(Settings, StartFromTheIdesCompanyAndGiveWayToWhatItImposes) {
     EXPECT_EQ(desktop->pszGetCheminSortie(), desktop.folder().Path(u"Exe/App.v2.jar"));
 }
 
-TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
+// What the IDE imposes comes once the record is decided: a bare name takes the folder of an output that the run may
+// use, never that of a received one that it sets aside.
+TEST(Settings, AnImposedNameTakesNoFolderFromAReceivedOutput) {
+    const TempFolder elsewhere;
+    Desktop desktop;
+    // A record from elsewhere, whose output nobody confirmed here.
+    ASSERT_TRUE(desktop->bFixeCheminSortie(elsewhere.Path(u"App.jar")));
+    CVXBuffer record;
+    EcritParametresBureau(*desktop, record);
+
+    desktop.ide().Impose({.sNomSortie = u"App.v2"});
+    ASSERT_TRUE(desktop.Load(&record));
+    EXPECT_EQ(desktop->pszGetCheminSortie(), desktop.folder().Path(u"Exe/App.v2.jar"));
+}
+
+TEST(WorkFolders, OnlyARunThatGeneratesReplacesThemAndTheWipeSparesAnOutputThatLiesThere) {
     Desktop desktop(Files{{u"Java/Kept.java", ""}, {u"Java/out/App.jar", "previous"}, {u"Java/out/App.bat", ""}});
     const TempFolder& home = desktop.folder();
     CVXBuffer settings;
@@ -67,50 +86,95 @@ TEST(WorkFolders, OnlyAGenerationEmptiesThemAndItSparesAnOutputThatLiesThere) {
     CTStringArray dependencies;
     EXPECT_TRUE(desktop->bGetDependance(settings, dependencies));
     EXPECT_THAT(dependencies, ElementsAre(home.Path(u"k.jks")));
-    EXPECT_TRUE(home.Has(u"Java/Kept.java"));
+    // A run that generates nothing leaves the previous folder as it was.
+    EXPECT_TRUE(desktop->pCommenceGeneration(&settings));
+    EXPECT_TRUE(home.Has(u"Java/Kept.java") && home.Has(u"Java/out/App.bat"));
 
     const CTString output = home.Path(u"Java/out/App.jar");
     EXPECT_TRUE(bSupprimeGeneration(desktop->Repertoires(), desktop->Racine(), output, desktop->Erreurs()));
     EXPECT_TRUE(home.Has(u"Java/out/App.bat") && !home.Has(u"Java/Kept.java"));
-
-    desktop.ide().Impose({.sNomSortie = output});
-    EXPECT_TRUE(desktop->pCommenceGeneration(&settings));
-    EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(desktop->Repertoires().sCompilation)));
-    EXPECT_FALSE(home.Has(u"Java/out/App.bat"));
     EXPECT_EQ(home.Read(u"Java/out/App.jar"), "previous");
 }
 
 // No process of an earlier run knows the path of a run's folder, nor is inside it: its children may outlive the IDE.
-TEST(WorkFolders, EachRunWorksInANewFolderAndLeavesItUnderTheUsualName) {
-    const CTString earlier = u"Java.run-0123456789abcdef", set_aside = u"Java.old-00000000000000ff";
+// Until the run ends, the previous folder stays as it was; then the run's takes its place whole.
+TEST(WorkFolders, EachRunWorksInANewFolderThatTakesTheUsualNameWhole) {
+    const CTString earlier = u"Java.run-0123456789abcdef", set_aside = u"Java.old-00000000000000ff",
+                   published = u"Java.new-00000000000000ff";
     Desktop desktop(Files{{u"Java/Compile/Old.class", ""},
                           {earlier + u"/Compile/Stray.class", ""},
                           {set_aside + u"/x", ""},
+                          {published + u"/x", ""},
                           {u"Java.run-mine/notes.txt", "mine"},
                           {u"Android.run-0123456789abcdef/x", "another platform's"}});
     const TempFolder& home = desktop.folder();
-    CVXBuffer settings;
-    ASSERT_TRUE(desktop->pCommenceGeneration(&settings));
-    const CTString run = desktop->Repertoires().sGeneration;
-    // In a private folder of the user, outside the project.
-    EXPECT_TRUE(sFichierDe(run).starts_with(u"Java.run-") && bContient(run, u"/VXJava/Runs/") &&
-                !run.starts_with(home.Path()))
-        << sVersUtf8(run);
-    EXPECT_EQ(desktop->Repertoires().sCompilation, sJointChemin(run, u"Compile"));
-    EXPECT_FALSE(home.Has(u"Java") || home.Has(earlier) || home.Has(set_aside));
-    EXPECT_EQ(home.Read(u"Java.run-mine/notes.txt"), "mine");
-    EXPECT_TRUE(home.Has(u"Android.run-0123456789abcdef/x"));
-
-    // Another entry point of the same run starts over in yet another folder, and ends the run.
-    EXPECT_TRUE(desktop->bExporteCodeProjet()) << sVersUtf8(GetTexteErreurs(desktop.TakeError()));
-    EXPECT_FALSE(bCheminExiste(vxjava::stLieu::HorsProjet(run)));
+    CTString run;
+    ASSERT_TRUE(desktop->bExporteCodeProjet()) << sVersUtf8(GetTexteErreurs(desktop.TakeError()));
+    EXPECT_FALSE(home.Has(u"Java/Compile/Old.class") || home.Has(earlier) || home.Has(set_aside) ||
+                 home.Has(published));
     EXPECT_TRUE(home.Has(u"Java/Compile"));
     EXPECT_EQ(desktop->Repertoires().sCompilation, home.Path(u"Java/Compile"));
+    EXPECT_EQ(home.Read(u"Java.run-mine/notes.txt"), "mine");
+    EXPECT_TRUE(home.Has(u"Android.run-0123456789abcdef/x"));
     CTStringArray names;
     for (const stEntreeDossier& entry : ListeDossier(vxjava::stLieu::HorsProjet(home.Path())))
         names.push_back(entry.sNom);
     EXPECT_THAT(names,
                 ElementsAre(u"Android.run-0123456789abcdef", u"Java", u"Java.lock", u"Java.run-mine", u"project.json"));
+
+    // While a run works, in a private folder of the user outside the project, the published folder is untouched.
+    CVXBuffer settings;
+    {
+        const auto info = desktop->pCommenceGeneration(&settings);
+        ASSERT_TRUE(info);
+        run = desktop->Repertoires().sGeneration;
+        EXPECT_TRUE(sFichierDe(run).starts_with(u"Java.run-") && bContient(run, u"/VXJava/Runs/") &&
+                    !run.starts_with(home.Path()))
+            << sVersUtf8(run);
+        EXPECT_EQ(desktop->Repertoires().sCompilation, sJointChemin(run, u"Compile"));
+        EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(run)) && home.Has(u"Java/Compile"));
+    }
+    // The IDE let it go: the run ended, and nothing of it stays.
+    EXPECT_FALSE(bCheminOccupe(vxjava::stLieu::HorsProjet(run)) ||
+                 bCheminOccupe(vxjava::stLieu::HorsProjet(run + u".held")));
+    EXPECT_EQ(desktop->Repertoires().sGeneration, home.Path(u"Java"));
+}
+
+// Runs of projects since moved, renamed or deleted left their folders, their locks and the lists of their tools: the
+// next run of any project removes what no live run holds, and what names no live tool.
+TEST(WorkFolders, WhatEndedRunsOfAnyProjectLeftGoesAtTheNextRun) {
+    const TempFolder profile;
+    constexpr int kProjects = 500;
+    for (int project = 0; project < kProjects; ++project) {
+        const CTString runs = Concatene(u"VXJava/Runs/", sHexa(project, 64), u"/");
+        const CTString run = Concatene(runs, project % 2 ? u"Java" : u"Android", u".run-", sHexa(project, 16));
+        profile.Write(run + u"/Compile/A.class", "x");
+        if (project % 3) profile.Write(run + u".held", "");
+        if (project % 5 == 0) profile.Write(runs + u"Java.run-" + sHexa(project + 1, 16) + u".held", "");
+        profile.Write(Concatene(u"VXJava/Groups/", sHexa(project, 64)), BootId() + "\n999999999 1\n");
+    }
+    // A run that lives, and the list of a run that lives, or that names a tool that lives.
+    const CTString live = profile.Write(u"VXJava/Runs/live/Java.run-00000000000000aa.held", "");
+    profile.Write(u"VXJava/Runs/live/Java.run-00000000000000aa/Trace.log", "");
+    const CTString held = profile.Write(u"VXJava/Groups/held", BootId() + "\n");
+    const std::string self = std::to_string(getpid()) + ' ' + ProcessStart(getpid()).value_or("") + '\n';
+    profile.Write(u"VXJava/Groups/alive", BootId() + '\n' + self);
+    CDiskFile run_lock, list_lock;
+    ASSERT_TRUE(
+        run_lock.bOuvre(vxjava::stLieu::HorsProjet(live), EAcces::LectureEcriture, EDisposition::OuvreExistant) &&
+        run_lock.bBloquePlage(0, 1));
+    ASSERT_TRUE(
+        list_lock.bOuvre(vxjava::stLieu::HorsProjet(held), EAcces::LectureEcriture, EDisposition::OuvreExistant) &&
+        list_lock.bBloquePlage(0, 1));
+
+    SupprimeRunsTermines(profile.Path());
+    SupprimeListesPerimees(profile.Path());
+    EXPECT_THAT(Snapshot(profile.Path(u"VXJava")),
+                ElementsAre(testing::Key("Groups"), testing::Key("Groups/alive"), testing::Key("Groups/held"),
+                            testing::Key("Runs"), testing::Key("Runs/live"),
+                            testing::Key("Runs/live/Java.run-00000000000000aa"),
+                            testing::Key("Runs/live/Java.run-00000000000000aa.held"),
+                            testing::Key("Runs/live/Java.run-00000000000000aa/Trace.log")));
 }
 
 // The lock names the project's lock and what to do, besides the system's reason.
@@ -249,14 +313,14 @@ TEST(WorkFolders, AreNeverLaidOutWithoutAHomeOpenedAsTheRoot) {
     CRacineProjet root;
     EXPECT_NE(root.nOuvre(folder.Path(u"file")), 0);
     stRepertoires in_a_file = stRepertoires::Calcule(folder.Path(u"file"), u"Java");
-    EXPECT_FALSE(bPrepareRepertoires(in_a_file, root, {}, errors));
+    EXPECT_FALSE(CRunGeneration().bCommence(in_a_file, root, {}, errors));
     EXPECT_THAT(errors.Erreur().sGetMessage(), HasText(u"ne peut pas être ouvert"));
     EXPECT_EQ(clock.elapsed, 0s);
     EXPECT_FALSE(folder.Has(u"Java.lock") || folder.Has(u"Java"));
 
     EXPECT_EQ(stRepertoires::Calcule(u"", u"Java").sGeneration, u"");
     stRepertoires nowhere = stRepertoires::Calcule(u"", u"Java");
-    EXPECT_FALSE(bPrepareRepertoires(nowhere, root, {}, errors));
+    EXPECT_FALSE(CRunGeneration().bCommence(nowhere, root, {}, errors));
 }
 
 TEST(Wizard, ItsOutcomeDecidesTheStatusWhatIsShownAndWhetherTheSettingsAreKept) {

@@ -1,7 +1,10 @@
+#include "export/desktop/build.h"
 #include "export/desktop/delivery.h"
 #include "export/framework/cache.h"
 #include "export/framework/database_access.h"
 #include "export/framework/native_runtime.h"
+#include "hostapi/application.h"
+#include "hostapi/feedback.h"
 #include "hostapi/project_data.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
@@ -50,7 +53,8 @@ TEST(Framework, IsUnpackedOnceForEachVersionOfAnArchiveThatRuns) {
 
 TEST(UserFiles, ANameIsTakenOnceAndAnArchiveThatDoesNotUnpackFails) {
     Desktop desktop(Files{{u"a/lib.jar", ""}, {u"b/LIB.jar", ""}, {u"bad.jar", "no archive"}});
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CTStringArray taken{u"VX180Java.jar"};
     const auto add = [&](CTStringView file, bool merge) {
         return desktop->Framework().bIntegreFichierUtilisateur(desktop.folder().Path(file), merge, taken);
@@ -64,6 +68,110 @@ TEST(UserFiles, ANameIsTakenOnceAndAnArchiveThatDoesNotUnpackFails) {
     EXPECT_FALSE(add(u"bad.jar", true));
     EXPECT_THAT(desktop.TakeError().sGetMessage(), HasText(u"Vous ne pouvez pas intégrer l'archive <bad.jar>."));
     EXPECT_FALSE(desktop.folder().Has(u"Java/Compile/bad.jar"));
+}
+
+// The IDE of the test, but for its progress windows, which count the steps that they are told of.
+class CountingProgress final : public IApplicationHote {
+public:
+    struct Window {
+        int steps = 0;
+        int ended = 0;
+        bool failed = false;
+    };
+
+    explicit CountingProgress(IApplicationHote& ide) : ide_(ide) { FixeApplicationHote(this); }
+    CountingProgress(const CountingProgress&) = delete;
+    ~CountingProgress() override { FixeApplicationHote(&ide_); }
+
+    std::unique_ptr<IJaugePatience> pOuvreFenetreProgression(HFenetre, const CMessage&, int steps) override {
+        return Open(steps);
+    }
+    std::unique_ptr<IJaugePatience> pCreeJaugeProgression(HFenetre, CTStringView, int steps) override {
+        return Open(steps);
+    }
+
+    CTString sGetNomProduit() const override { return ide_.sGetNomProduit(); }
+    int nGetVersionMajeure() const override { return ide_.nGetVersionMajeure(); }
+    int nGetVersionMineure() const override { return ide_.nGetVersionMineure(); }
+    EModeHote eGetMode() const override { return ide_.eGetMode(); }
+    HFenetre hGetFenetrePrincipale() const override { return ide_.hGetFenetrePrincipale(); }
+    const IModule* pGetRessources() const override { return ide_.pGetRessources(); }
+    IEnvironnementIDE& Environnement() override { return ide_.Environnement(); }
+    IProjetHote* pGetProjet() override { return ide_.pGetProjet(); }
+    IFichiersProjet& FichiersProjet() override { return ide_.FichiersProjet(); }
+    IHoteCode& HoteCode() override { return ide_.HoteCode(); }
+    const IBrowserHote& Browser() override { return ide_.Browser(); }
+    IServiceElementsHote* pGetServiceElements() override { return ide_.pGetServiceElements(); }
+    const IEditeurActionsHote* pGetEditeurActions() override { return ide_.pGetEditeurActions(); }
+    IRegistreFiltres* pGetRegistreFiltres() override { return ide_.pGetRegistreFiltres(); }
+    const IServiceRequetesHote& Requetes() override { return ide_.Requetes(); }
+    IServiceTrace* pGetServiceTrace() override { return ide_.pGetServiceTrace(); }
+    IServiceQuestions& Questions() override { return ide_.Questions(); }
+    IServicesDialogues& Dialogues() override { return ide_.Dialogues(); }
+    IServicePilote* pGetServicePilote() override { return ide_.pGetServicePilote(); }
+    ISystemeHote& Systeme() override { return ide_.Systeme(); }
+    IServiceTraduction* pGetServiceTraduction() override { return ide_.pGetServiceTraduction(); }
+    IContexteGeneration* pGetContexteGeneration() override { return ide_.pGetContexteGeneration(); }
+    IServiceEditeur* pGetServiceEditeur() override { return ide_.pGetServiceEditeur(); }
+    IServiceXML* pAccesGestionnaireXML() override { return ide_.pAccesGestionnaireXML(); }
+    IServiceImages* pGetServiceImages() override { return ide_.pGetServiceImages(); }
+    IComposantArchive* pGetComposantArchive() override { return ide_.pGetComposantArchive(); }
+    IServiceBibliotheques* pGetServiceBibliotheques() override { return ide_.pGetServiceBibliotheques(); }
+    IServiceBaseDeDonnees* pGetServiceBaseDeDonnees() override { return ide_.pGetServiceBaseDeDonnees(); }
+
+    std::vector<std::shared_ptr<Window>> windows;  // in the order they opened
+
+private:
+    class Gauge final : public IJaugePatience {
+    public:
+        explicit Gauge(std::shared_ptr<Window> window) : window_(std::move(window)) {}
+        void FixeAnimation(CTStringView, int) override {}
+        void DebutEtape(CTStringView) override {}
+        void FinEtape() override { ++window_->ended; }
+        void FixeDetail(CTStringView) override {}
+        void SignaleEchec() override { window_->failed = true; }
+        void Rafraichit() override {}
+
+    private:
+        std::shared_ptr<Window> window_;
+    };
+
+    std::unique_ptr<IJaugePatience> Open(int steps) {
+        windows.push_back(std::make_shared<Window>(Window{.steps = steps}));
+        return std::make_unique<Gauge>(windows.back());
+    }
+
+    IApplicationHote& ide_;
+};
+
+// Once one user file fails, those after it are not copied, but each ends its step, the failed one too.
+TEST(UserFiles, AfterAFailureEachRemainingOneStillEndsItsStep) {
+    Desktop desktop(Files{{u"a/lib.jar", "a"}, {u"b/lib.jar", "b"}, {u"c.jar", "c"}, {u"d.txt", "d"}});
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
+    const TempFolder& home = desktop.folder();
+    const auto prepare = [&](std::vector<CJarUtilisateur> archives) {
+        desktop->Bureau().ReinitialiseJarUtilisateur(std::move(archives));
+        desktop->Bureau().Parametres().tabAutresFichiers = {home.Path(u"d.txt")};
+        const CountingProgress progress(desktop.ide());
+        const bool prepared = bPrepareCompilation(*desktop, {});
+        // The first is that of the step; the framework's extraction opens its own.
+        const CountingProgress::Window& window = *progress.windows.at(0);
+        EXPECT_EQ(window.ended, window.steps);
+        EXPECT_EQ(window.failed, !prepared);
+        return prepared;
+    };
+    const CTString copies = desktop->Repertoires().sLibrairies;
+    EXPECT_TRUE(prepare({{home.Path(u"a/lib.jar"), true}})) << desktop.TakeError();
+    EXPECT_TRUE(bFichierExiste(vxjava::stLieu::HorsProjet(copies + u"/d.txt")));
+
+    ASSERT_TRUE(bSupprimeFichiersMasque(vxjava::stLieu::HorsProjet(copies), u"*", true));
+    EXPECT_FALSE(
+        prepare({{home.Path(u"a/lib.jar"), true}, {home.Path(u"b/lib.jar"), true}, {home.Path(u"c.jar"), true}}));
+    EXPECT_THAT(desktop.TakeError().sGetMessage(), HasText(u"l'archive <lib.jar> qu'une seule fois"));
+    EXPECT_TRUE(bFichierExiste(vxjava::stLieu::HorsProjet(copies + u"/lib.jar")));
+    EXPECT_FALSE(bFichierExiste(vxjava::stLieu::HorsProjet(copies + u"/c.jar")) ||
+                 bFichierExiste(vxjava::stLieu::HorsProjet(copies + u"/d.txt")));
 }
 
 TEST(DatabaseAccess, LocalFilesThatTheFrameworkReadsItselfNeedNoEngine) {

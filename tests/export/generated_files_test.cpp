@@ -6,6 +6,8 @@
 namespace vxjava {
 namespace {
 
+using testing::Not;
+
 TEST(GeneratedFiles, TargetNamesSuitAnAndroidResource) {
     EXPECT_EQ(CalculeNomFichierCible(u"C:\\img\\Fond Ecran.v2.PNG", 2, 5), u"fond_ecran_v2_5.png");
     EXPECT_EQ(CalculeNomFichierCible(u"1Logo.GIF", 0, 5), u"alogo.gif");
@@ -52,30 +54,47 @@ TEST(SourceWriter, WritesOnlyTheDebugCopyUnlessTheRunCompilesAndNeverTheUsersOwn
     home.Write(u"Java/Compile/B.java/in the way", "");
     EXPECT_FALSE(bEcritSourceGenere(*desktop, u"B", u"x"));
     EXPECT_THAT(desktop.TakeError().sFormate(), HasText(u"B.java"));
+
+    // When the run compiles, the outcome of the debug copy does not matter: the compile copy is written all the same.
+    // Alone, the debug copy is what the run makes.
+    home.Write(u"plain", "");
+    desktop->Reglages().sDebugOutDir = home.Path(u"plain/debug");
+    desktop->Etat().bSourcePerdue = false;
+    EXPECT_TRUE(bEcritSourceGenere(*desktop, u"C", u"x"));
+    EXPECT_EQ(home.Read(u"Java/Compile/C.java"), "\xFF\xFE" + std::string("x\0", 2));
+    EXPECT_TRUE(desktop.TakeError().bEstVide());
+    EXPECT_THAT(desktop.warnings(), HasText(home.Path(u"plain/debug")));
+    EXPECT_FALSE(desktop->Etat().bSourcePerdue);
+    desktop->Etat().bCompile = false;
+    EXPECT_FALSE(bEcritSourceGenere(*desktop, u"D", u"x"));
+    EXPECT_THAT(desktop.TakeError().sFormate(), HasText(home.Path(u"plain/debug")));
 }
 
 // The thread stops at a failure, and the generator's thread takes over: it makes the missing compile folder before the
-// second text of A is written, and reports the read-only file before the error that the run adds next.
+// second text of A is written, warns of the read-only debug copy of Locked and still writes its compile copy, and
+// reports the name that no file system takes before the error that the run adds next.
 TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLastText) {
     Desktop desktop(Files{{u"out/Locked.java", "previous"}});
     const TempFolder& home = desktop.folder();
     ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(home.Path(u"out/Locked.java")), kAttributLectureSeule));
     desktop->Reglages().sDebugOutDir = home.Path(u"out");
     desktop->Etat().bCompile = true;
-    std::vector<std::string> lost;
+    const CTString too_long(300, u'L');
+    std::vector<CTString> lost;
     {
         CEcrivainArrierePlan writer(*desktop);
         const auto write = [&](CTStringView name, CTStringView text) {
             EcritSourceGenereSansAttendre(*desktop, name, CTString(text), [&, name = CTString(name)] {
-                lost.push_back(sVersUtf8(name));
+                lost.push_back(name);
                 desktop->Erreurs().bEchec(EErreur::FichierInexistant, u"lost " + name);
             });
         };
         write(u"A", u"1");
         write(u"A", u"3");
         write(u"Locked", u"2");
+        write(too_long, u"5");
         desktop->Erreurs().bEchec(EErreur::NomCleRequis);
-        EXPECT_EQ(lost, std::vector<std::string>{"Locked"});
+        EXPECT_EQ(lost, std::vector<CTString>{too_long});
         EXPECT_TRUE(desktop->Etat().bSourcePerdue);
         write(u"B", u"4");
     }
@@ -84,9 +103,10 @@ TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLa
         EXPECT_EQ(home.Read(Concatene(copy, u"B.java")), std::string("4\0", 2));
     }
     EXPECT_EQ(home.Read(u"out/Locked.java"), "previous");
-    EXPECT_FALSE(home.Has(u"Java/Compile/Locked.java"));
+    EXPECT_EQ(home.Read(u"Java/Compile/Locked.java"), std::string("2\0", 2));
+    EXPECT_THAT(desktop.warnings(), HasText(home.Path(u"out/Locked.java")));
     EXPECT_THAT(sVersUtf8(desktop.TakeError().sFormate()),
-                testing::ContainsRegex("out/Locked\\.java>.*<lost Locked>.*nom de cl"));
+                testing::ContainsRegex("Compile/L{300}\\.java>.*<lost L{300}>.*nom de cl"));
 
     // An exception goes through the writer's end, which lets the thread write what it has, joins it, and leaves the
     // next writes to the caller's thread.
@@ -135,6 +155,15 @@ TEST(FileOperations, AFailureLosesNothingAndIsNeverMaskedByALaterSuccess) {
 
     EXPECT_FALSE(files.bDeplaceOuSupprimeFichiers(home.Path(u"from"), u"*.txt", home.Path(u"to")));
     EXPECT_TRUE(home.Has(u"from/a.txt") && home.Has(u"to/b.txt"));
+    desktop.TakeError();
+
+    // A read-only destination fails as its deletion would, and the copy is not blamed.
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(home.Path(u"old")), kAttributLectureSeule));
+    EXPECT_FALSE(files.bCopieFichierSiDifferent(home.Path(u"from/b.txt"), home.Path(u"old")));
+    const CXError refused = desktop.TakeError();
+    EXPECT_EQ(refused.sGetMessage(), u"Impossible de supprimer le fichier <" + home.Path(u"old") + u">.");
+    EXPECT_THAT(GetTexteErreurs(refused), Not(HasText(u"Echec de la copie")));
+    EXPECT_EQ(home.Read(u"old"), "old");
 }
 
 }  // namespace

@@ -127,53 +127,32 @@ TEST(Tools, OptionsAreShownWithTheirPasswordsMasked) {
               u"-signedjar \"a b.jar\" -storepass ******** -keypass ******** a.jar");
 }
 
-TEST(Tools, TheDefaultOptionsFollowTheLevelWhoseChangeDropsTheUsersOwn) {
+// A stored level is shown, and only the options that the user stores for it reach the compiler; each value of the
+// default options is an argument of its own, and the user's own line is split as typed.
+TEST(Tools, TheDefaultOptionsAreThoseOfTheDefaultLevelWhateverLevelIsStored) {
     Desktop desktop({}, {{u"xModeInterneJava", u"1"}});
-    COutilsJdk& jdk = desktop->Jdk();
-    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-encoding x-UTF-16LE-BOM -nowarn -source 1.5 -target 1.5");
-    jdk.SetNiveauJava(u"1.8");
-    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-encoding x-UTF-16LE-BOM -nowarn -source 1.8 -target 1.8");
-
-    jdk.SetOptionsCompilation(u"-g");
-    jdk.SetNiveauJava(u"1.8");
-    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-g");
-    jdk.SetNiveauJava(u"1.5");
-    EXPECT_TRUE(jdk.bOutilsNonRenseignes());
-}
-
-TEST(Tools, OnlyAReleaseOfJavaIsALevel) {
-    for (const CTStringView level : {u"1.1", u"1.5", u"1.8", u"1.10", u"5", u"8", u"17", u"21", u"999"}) {
-        EXPECT_TRUE(bEstNiveauJava(level)) << sVersUtf8(level);
-    }
-    for (const CTStringView level : {u"", u"1.0", u"1.11", u"1.01", u"1.", u"1.8.0", u"4", u"08", u"1000", u" 8", u"8 ",
-                                     u"1.8 -J-javaagent:agent.jar", u"-J-javaagent:agent.jar", u"1.8\t-g", u"x"}) {
-        EXPECT_FALSE(bEstNiveauJava(level)) << sVersUtf8(level);
-    }
-}
-
-// Each value is an argument of its own: a stored level that is none gives way to the default, stays stored, and the
-// default options are shown as they always were.
-TEST(Tools, TheDefaultOptionsReachTheCompilerOneValueAnArgument) {
-    Desktop desktop;
     COutilsJdk& jdk = desktop->Jdk();
     const auto options = [&] {
         CCommande javac(u"javac");
         return jdk.AjouteOptionsCompilation(javac).tabArguments;
     };
-    desktop->ParametresJava().sNiveauJava = u"1.8";
-    EXPECT_THAT(options(), ElementsAre(u"-encoding", u"UTF-16LE", u"-nowarn", u"-source", u"1.8", u"-target", u"1.8"));
-    EXPECT_FALSE(jdk.NiveauJavaRefuse());
+    const CTString defaults = u"-encoding x-UTF-16LE-BOM -nowarn -source 1.5 -target 1.5";
+    EXPECT_EQ(jdk.pszGetOptionsCompilation(), defaults);
+    for (const CTStringView level : {u"1.8 -J-javaagent:agent.jar=mark", u"1.8"}) {
+        jdk.SetNiveauJava(level);
+        EXPECT_EQ(jdk.pszGetNiveauJava(), level);
+        EXPECT_EQ(jdk.pszGetOptionsCompilation(), defaults);
+        EXPECT_THAT(options(),
+                    ElementsAre(u"-encoding", u"x-UTF-16LE-BOM", u"-nowarn", u"-source", u"1.5", u"-target", u"1.5"));
+    }
+    EXPECT_EQ(jdk.ConstruitOptionsCompilation(u"1.7"), u"-encoding x-UTF-16LE-BOM -nowarn -source 1.7 -target 1.7");
 
-    const CTString agent = u"1.8 -J-javaagent:agent.jar=mark";
-    desktop->ParametresJava().sNiveauJava = agent;
-    EXPECT_THAT(options(), ElementsAre(u"-encoding", u"UTF-16LE", u"-nowarn", u"-source", u"1.5", u"-target", u"1.5"));
-    EXPECT_EQ(jdk.pszGetOptionsCompilation(), u"-encoding UTF-16LE -nowarn -source 1.5 -target 1.5");
-    EXPECT_EQ(jdk.NiveauJavaRefuse(), agent);
-    EXPECT_EQ(desktop->ParametresJava().sNiveauJava, agent);
-
-    // The user's own line is split, as typed.
-    desktop->ParametresJava().sOptionsCompilation = u"-g \"-Xlint:none\"";
+    jdk.SetOptionsCompilation(u"-g \"-Xlint:none\"");
+    jdk.SetNiveauJava(u"1.8");
     EXPECT_THAT(options(), ElementsAre(u"-g", u"-Xlint:none"));
+    jdk.SetNiveauJava(u"1.5");
+    EXPECT_TRUE(jdk.bOutilsNonRenseignes());
+    EXPECT_EQ(jdk.pszGetNiveauJava(), u"1.5");
 }
 
 }  // namespace

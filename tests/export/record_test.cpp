@@ -155,6 +155,24 @@ TEST(DesktopRecord, NoPasswordIsStoredInTheClearAndOnlyItsOwnerReadsItBack) {
     EXPECT_EQ(sealed_parts(record.sOctets()), sealed);
 }
 
+// Only an unreadable header refuses a record: a whole one is read whatever length its block claims.
+TEST(DesktopRecord, AWholeOneIsReadWhateverItsBlockClaims) {
+    const std::string whole = CurrentRecord(19, u"-g", u"").sOctets();
+    const std::uint32_t length = static_cast<std::uint32_t>(whole.size() - 12);
+    for (const std::uint32_t claimed : {length + 1, length + 1000, length - 20, 0u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(claimed);
+        std::string bytes = whole;
+        bytes.replace(12, 4, sVersOctets(claimed, 4));
+        CVXBuffer record(bytes);
+        Desktop desktop;
+        ASSERT_TRUE(desktop.Load(&record)) << desktop.TakeError();
+        EXPECT_EQ(desktop->ParametresJava().sOptionsCompilation, u"-g");
+        CVXBuffer written;
+        EcritParametresBureau(*desktop, written);
+        EXPECT_EQ(written.sOctets(), whole);
+    }
+}
+
 TEST(DesktopRecord, ADamagedOneIsRefusedAndNeverOverwritten) {
     const std::string whole = CurrentRecord(19, u"", u"").sOctets();
     std::vector<std::string> damaged{Record(21, 20).stream.sOctets() + whole.substr(12)};

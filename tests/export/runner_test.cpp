@@ -63,17 +63,32 @@ TEST(Runner, ReportsAndTracesAFailureWithoutItsPassword) {
     EXPECT_EQ(launcher.launches.at(0).command.tabEnvironnement.at(0).sValeur, u"s3cret!");
 }
 
-// javac quotes the line of each error, which can hold a text of megabytes.
-TEST(Runner, ALongLineThatAToolQuotesIsCut) {
-    Desktop desktop;
+// What a tool writes comes from outside: in the error and in the trace, each of its lines is shown as a value is.
+TEST(Runner, ShowsWhatAToolWroteEscapedLineByLine) {
+    Desktop desktop({}, {{u"KeepLogCommande", u"1"}});
+    ScriptedLauncher launcher;
+    launcher.script = {{"Ledger\xE2\x80\xAE.java: \x1B[2Jerror\r\nnext\xE2\x80\x8B line\n", 1}};
+    EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Archive, CCommande(u"jar", {u"a\nb.jar"})));
+    const CTString output = u"Ledger\\u202E.java: \\x1B[2Jerror\r\nnext\\u200B line\n";
+    EXPECT_TRUE(desktop.TakeError().sGetMessage().ends_with(u"Erreur retournée :\r\n" + output));
+    EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
+              u"jar \"a\\nb.jar\"\r\n" + output + u"\r\n" + CTString(34, u'-') + u"\r\n");
+}
+
+// javac quotes the line of each error, which can hold a text of megabytes: the message cuts it, the trace does not.
+TEST(Runner, ALongLineThatAToolQuotesIsCutInTheReportOnly) {
+    Desktop desktop({}, {{u"KeepLogCommande", u"1"}});
     ScriptedLauncher launcher;
     const std::string quoted = "s = \"" + std::string(2000, 'a') + "\";";
-    launcher.script = {{"A.java:3: error: too long\r\n" + quoted + "\r\n^\r\n1 error\r\n", 1}};
+    const std::string output = "A.java:3: error: too long\r\n" + quoted + "\r\n^\r\n1 error\r\n";
+    launcher.script = {{output, 1}};
     EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, CCommande(u"javac")));
     const CTString message = desktop.TakeError().sGetMessage();
     EXPECT_THAT(message,
                 HasText(u"A.java:3: error: too long\r\n" + sDepuisUtf8(quoted.substr(0, 1000)) + u"…\r\n^\r\n1 error"));
     EXPECT_LT(message.size(), 1600u);
+    EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
+              u"javac -proc:none\r\n" + sDepuisUtf8(output) + u"\r\n" + CTString(34, u'-') + u"\r\n");
 }
 
 TEST(Runner, SaysThatItKeptOnlyTheStartOfWhatAToolWrote) {
@@ -141,14 +156,23 @@ TEST(Runner, AToolThatHangsIsEndedAtTheLimitOfTheSettings) {
     EXPECT_FALSE(launcher.launches.back().terminated);
 }
 
-TEST(Runner, LeavesNoTraceUnlessAskedNorOfAStepThatSaidNothing) {
+// Every command is traced once asked, one that succeeds without a word too, whichever runner ran it.
+TEST(Runner, TracesEveryCommandOnlyWhenAsked) {
     Desktop desktop;
     ScriptedLauncher launcher;
-    launcher.script = {{"hello"}, {}};
+    launcher.script = {{"hello"}, {}, {}, {}, {"jar signed.\n"}};
     EXPECT_EQ(desktop->Outils().LanceOutil(CCommande(u"adb")).sSortie, "hello");
-    desktop->Reglages().bKeepLogCommande = true;
-    EXPECT_TRUE(desktop->Outils().bExecuteCommande(CCommande(u"aapt")));
     EXPECT_FALSE(desktop.folder().Has(u"Java"));
+
+    desktop->Reglages().bKeepLogCommande = true;
+    EXPECT_TRUE(desktop->Outils().bExecuteCommande(CCommande(u"aapt", {u"package"})));
+    EXPECT_TRUE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Archive, CCommande(u"jar", {u"cf", u"a b.jar"})));
+    EXPECT_EQ(desktop->Outils().LanceOutil(CCommande(u"zipalign")).sSortie, "");
+    EXPECT_TRUE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Signature, CCommande(u"jarsigner", {u"a.jar"})));
+    const CTString separator = u"\r\n" + CTString(34, u'-') + u"\r\n";
+    EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
+              Concatene(u"aapt package\r\n", separator, u"jar cf \"a b.jar\"\r\n", separator, u"zipalign\r\n",
+                        separator, u"jarsigner a.jar\r\njar signed.\n", separator));
 }
 
 TEST(Runner, AWatchedToolIsEndedAtItsTimeOutOrLeftRunningOnceItHasAnswered) {

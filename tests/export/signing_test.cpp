@@ -86,7 +86,8 @@ TEST(Signature, RefusesWhatTheToolsCouldNotUse) {
 
 TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) {
     Desktop desktop;
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CSignature& signature = desktop->Signature();
     ASSERT_TRUE(signature.bSetFichierCles(u"mes clés.jks", false) &&
                 signature.bSetMotDePasseFichierCles(u"st\"or$e1", true) && signature.bSetNomCle(u"ma clé", true) &&
@@ -106,6 +107,13 @@ TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) 
     EXPECT_FALSE(signature.bSetMotDePasseCle(u"wrong-2", true));
     EXPECT_THAT(desktop.TakeError(), IsError(EErreur::MotDePasseCleIncorrect));
     EXPECT_EQ(desktop.folder().Read(u"mes clés.jks"), before);
+
+    // A store that the tool cannot read tells nothing of a value: it is not taken.
+    desktop.folder().Write(u"mes clés.jks", "no store");
+    EXPECT_FALSE(signature.bSetMotDePasseFichierCles(u"st\"or$e1", true));
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"n'a pas pu être vérifiée avec le fichier de clés"));
+    EXPECT_FALSE(signature.bSetNomCle(u"ma clé", true));
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"n'a pas pu être vérifiée"));
 }
 
 // The key tool and the signer read a store kept in the project from a private copy, made through the project's folder:
@@ -113,7 +121,8 @@ TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) 
 TEST(Signature, TheToolsReadAPrivateCopyOfAStoreKeptInTheProject) {
     namespace fs = std::filesystem;
     Desktop desktop;
-    ASSERT_TRUE(desktop->pCommenceGeneration(nullptr));
+    const auto run = desktop->pCommenceGeneration(nullptr);
+    ASSERT_TRUE(run);
     CSignature& signature = desktop->Signature();
     desktop.folder().Write(u"clés.jks", "the project's store");
     ASSERT_TRUE(signature.bSetFichierCles(u"clés.jks", true)) << desktop.TakeError();

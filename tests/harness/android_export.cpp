@@ -15,7 +15,9 @@ AndroidExport::AndroidExport(const Files& files, devhost::Settings ide_settings,
 
 bool AndroidExport::Load(std::string record) {
     CVXBuffer stream(std::move(record));
-    return exporter_.pCommenceGeneration(&stream) != nullptr;
+    run_.reset();
+    run_ = exporter_.pCommenceGeneration(&stream);
+    return run_ != nullptr;
 }
 
 CVXBuffer AndroidExport::Record() {

@@ -40,6 +40,7 @@ public:
 
 private:
     CExportAndroid& exporter_;
+    std::shared_ptr<IInfoGeneration> run_;  // the run that the settings began
 };
 
 // Stored changes to a manifest as a hostile record holds them: each element claims a block that ends where its first

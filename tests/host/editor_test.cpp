@@ -144,6 +144,7 @@ TEST_F(JavaEditor, ColoursTokensAndCommentsThatBeganAbove) {
     const std::pair<CTStringView, std::string> cases[] = {
         {u"x = 0x1F;", "i . nnnn."},
         {u"int été_2=1.5f", "kkk iiiii.nnni"},
+        {u"ª1µ！ｚ", "iii.i"},
         {uR"("\\"a'\''"b)", "ssssissssss"},
         {u"a/*/b*/c//d", "icccccciccc"},
         {u"a #b", "i cc"},
@@ -226,6 +227,8 @@ TEST_F(JavaEditor, ChecksPrototypes) {
         {u"static void f(int a,)", u"error 6@0"},
         {u"static void f(char c)", u"error 7@0"},
         {u"int static f(int a)", u"error 8@0"},
+        {u"static f(int a)", u"error 8@0"},
+        {u"public float f(int a)", u"error 9@0"},
         {u"public int f(int a)", u"error 9@0"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Prototype(text), expected) << sVersUtf8(text);

@@ -59,6 +59,25 @@ TEST(Library, LoadsAttachesTwiceAndUnloads) {
         EXPECT_EQ(first.target().pGetInterface(-1), &first.target());
         EXPECT_EQ(first.target().pGetInterface(4), &first.target());
         EXPECT_EQ(first.target().pGetInterface(5), nullptr);
+
+        // An object that the IDE hands over is kept only when it is the one asked for.
+        struct Object : IObjetHote {
+            int nIdentifiant() const override { return 7; }
+            int Release() override { return ++released; }
+            int released = 0;
+        } object;
+        int error = 0;
+        EXPECT_EQ(first.target().pVerifieObjet(&object, 7, &error), &object);
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(object.released, 0);
+        EXPECT_EQ(first.target().pVerifieObjet(&object, 8, &error), nullptr);
+        EXPECT_EQ(error, kErreurObjetInattendu);
+        EXPECT_EQ(object.released, 1);
+        EXPECT_EQ(first.target().pVerifieObjet(&object, 8, nullptr), nullptr);
+        EXPECT_EQ(object.released, 2);
+        error = 0;
+        EXPECT_EQ(first.target().pVerifieObjet(nullptr, 7, &error), nullptr);
+        EXPECT_EQ(error, kErreurObjetInattendu);
         EXPECT_EQ(first.target().pGetExport(EPlateforme{7}), nullptr);
         EXPECT_EQ(module->pExport<decltype(pQueryProxy)>("pQueryProxy")(), nullptr);
     }

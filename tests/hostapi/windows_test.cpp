@@ -6,6 +6,7 @@
 #include "hostapi/windows/step_gauge.h"
 #include "hostapi/windows/tables.h"
 #include "platform/module.h"
+#include "support/files/file_operations.h"
 #include "support/values/any.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
@@ -126,6 +127,23 @@ TEST_F(AccessorTest, TreeNumbersItsRowsAsTheyShow) {
             DerouleLigneArbre(u"T", root);
         },
         "expect T[3] is visible\nexpect T[4] is hidden\nremove T 3\nexpect T count 3");
+}
+
+TEST_F(AccessorTest, TheRuntimeCopiesAFileOrEveryFileOfAFolderIntoAFolder) {
+    const TempFolder folder({{u"a/x.txt", "x"}, {u"a/y.txt", "y"}, {u"a/sub/z.txt", "z"}, {u"b/old", ""}});
+    nAppelleHote8_183(folder.Path(u"a/x.txt"), folder.Path(u"b"));
+    EXPECT_EQ(folder.Read(u"b/x.txt"), "x");
+    nAppelleHote8_183(folder.Path(u"a/y.txt"), folder.Path(u"b/renamed.txt"));
+    EXPECT_EQ(folder.Read(u"b/renamed.txt"), "y");
+
+    ASSERT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"c"))));
+    nAppelleHote8_183(folder.Path(u"a") + u"\\*", folder.Path(u"c"));
+    EXPECT_EQ(folder.Read(u"c/x.txt"), "x");
+    EXPECT_EQ(folder.Read(u"c/y.txt"), "y");
+    EXPECT_FALSE(folder.Has(u"c/sub"));
+    // A pattern copies into a folder only.
+    nAppelleHote8_183(folder.Path(u"a") + u"\\*", folder.Path(u"d"));
+    EXPECT_FALSE(folder.Has(u"d"));
 }
 
 using QuestionTest = WindowTest;

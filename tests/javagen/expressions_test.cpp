@@ -209,6 +209,19 @@ TEST(ForEach, WalksDataFiles) {
                                         u"VXAPINX.getRubriqueSansCasseNiAccent(\"nom\"), vVX_n, 16, true);")));
 }
 
+TEST(ForEach, AFileBetweenTheBoundsOfAnIntervalIsNotAvailable) {
+    for (const ECodeNoeud code : {ECodeNoeud::Intervalle, ECodeNoeud::IntervalleEgal}) {
+        const auto build = [&](UstListeInstructions& statements, CMagasinNoeuds& nodes) {
+            UstExpression* file = nodes.pReference({{EGenreValeur::Fichier, u"Client"}});
+            UstExpression* interval = nodes.pNoeud(code, {}, nodes.pReference({kOwner}), nodes.pReference({kOwner}));
+            statements.push_back({{}, UstPourTout{UstParcoursFichier{file, {}, interval}}});
+        };
+        const StatementTranslation result = TranslateStatements(u"", {.before = CTString(kVariables), .build = build});
+        EXPECT_EQ(result.codes, std::vector{1000019});
+        EXPECT_THAT(result.java, testing::Not(HasText(u"pourTout")));
+    }
+}
+
 TEST(ForEach, NumbersItsIteratorsThroughAFile) {
     const std::string loop = "(s); POUR TOUTE CHAINE m DE s; FIN; FIN\n";
     const Translation result = Translate({{u"collections/A.zk", "PROCEDURE P" + loop + "PROCEDURE Q" + loop},

@@ -12,6 +12,13 @@ TEST(Conversions, KnowsTheCharactersOfNames) {
     for (const char16_t c : CTStringView(u"- \"×÷’、｛")) EXPECT_FALSE(bEstCaractereIdentifiant(c)) << int{c};
 }
 
+TEST(Conversions, KnowsTheLettersOfEveryScript) {
+    // The first and last letters of the plane, and letters beside digits, signs and marks.
+    for (const char16_t c : CTStringView(u"AZazªµºÀÖØöøÿΩжאبक一ｚﾜ\uFFDC")) EXPECT_TRUE(bEstLettreUnicode(c)) << int{c};
+    for (const char16_t c : CTStringView(u"\u0001@[`{©«°×÷\u0300١！＿、\uFFFF"))
+        EXPECT_FALSE(bEstLettreUnicode(c)) << int{c};
+}
+
 TEST(Conversions, ReadsLeadingNumbers) {
     EXPECT_EQ(dTexteEnReel(u" +2.5e1x"), 25);
     EXPECT_EQ(dTexteEnReel(u"-.5"), -0.5);
@@ -39,9 +46,11 @@ TEST(StringList, SortsAndSearchesWithOrWithoutCase) {
     CTStringArray list = {u"a", u"é", u"B", u"_"};
     TrieCroissant(list);
     EXPECT_EQ(sJoint(list, u""), u"B_aé");
+    // Only the letters of ASCII are folded, so "É" comes before "é".
+    list = {u"é", u"b", u"É", u"_", u"B", u"a"};
     TrieSansCasse(list);
-    EXPECT_EQ(sJoint(list, u""), u"_aBé");
-    EXPECT_EQ(nChercheDansListe(list, u"E", false), 3);
+    EXPECT_EQ(sJoint(list, u""), u"_abBÉé");
+    EXPECT_EQ(nChercheDansListe(list, u"E", false), 4);
     EXPECT_EQ(nChercheDansListe(list, u"E", true), -1);
     EXPECT_EQ(nChercheDansListe(list, u"a", true, 2), -1);
 }

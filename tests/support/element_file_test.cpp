@@ -1,5 +1,9 @@
 #include "support/files/element_file.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "support/streams/buffer.h"
 #include "tests/harness/bytes.h"
 #include "tests/harness/printers.h"
@@ -95,6 +99,66 @@ TEST_F(ElementFileTest, ChecksTheMakersHeader) {
         CVXFile file(kTypeFichierFamille);
         EXPECT_EQ(file.bOuvreEnLecture(folder_.Write(u"f", std::string(kHeader).replace(8, 4, sVersOctets(type, 4)))),
                   type == 0x103);
+    }
+}
+
+TEST_F(ElementFileTest, SaysWhichFieldItCouldNotRead) {
+    // A header that claims more than the file holds is passed; what should follow it is missing.
+    CEltProjetFile file;
+    EXPECT_FALSE(file.bOuvreEnLecture(folder_.Write(u"f", std::string(kHeader).replace(4, 1, "\x40"))));
+    EXPECT_THAT(file.erreur().IdentifiantsMessages(), testing::ElementsAre(28010));
+    EXPECT_EQ(file.erreur().eGetNiveau(), ENiveauErreur::EL_ONRETURN);
+    EXPECT_TRUE(file.erreur().Infos().empty());
+
+    // After the link: the record's size and format on four bytes each, the offsets of its index and names on eight.
+    const std::string whole = ElementFile({{}});
+    const std::pair<size_t, std::string> cuts[] = {
+        {34, "<4>, octet lu=<2>"}, {38, "<4>, octet lu=<2>"}, {44, "<8>, octet lu=<4>"}, {52, "<8>, octet lu=<4>"}};
+    for (const auto& [size, read] : cuts) {
+        CEltProjetFile cut;
+        EXPECT_FALSE(cut.bOuvreEnLecture(folder_.Write(u"f", whole.substr(0, size))));
+        EXPECT_THAT(sVersUtf8(cut.erreur().sFormate(kSectionDebug)),
+                    testing::HasSubstr("##(CEltProjetFile)-Octet attendu=" + read + "##"))
+            << size;
+        EXPECT_EQ(cut.erreur().Infos().at(0).eType, ETypeInfoErreur::EIT_SRCFILE);
+    }
+}
+
+// Writes reach no further than this many bytes into a file, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int);
+};
+
+TEST_F(ElementFileTest, AHeaderCutShortIsSaidToBe) {
+    for (const auto& [position, messages] : {std::pair<uint64_t, std::vector<uint32_t>>{0, {28009, 28008}},
+                                             std::pair<uint64_t, std::vector<uint32_t>>{100, {28008}}}) {
+        CVXFile file;
+        ASSERT_TRUE(
+            file.bOuvre(vxjava::stLieu::HorsProjet(folder_.Path(u"f")), EAcces::Ecriture, EDisposition::CreeToujours));
+        uint64_t at = position;
+        {
+            const FileSizeLimit limit(10);
+            EXPECT_FALSE(file.bEcritEntete(at));
+        }
+        EXPECT_EQ(file.erreur().IdentifiantsMessages(), messages);
+        EXPECT_EQ(
+            sVersUtf8(file.erreur().sFormate(kSectionDebug)).find("A ecrire=<20>, ecrit=<10>") != std::string::npos,
+            position == 0);
+        EXPECT_EQ(at, position);
     }
 }
 

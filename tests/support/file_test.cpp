@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <latch>
@@ -240,15 +244,58 @@ TEST(Folders, AreCreatedWithTheirParentsAtAnyLength) {
                 bRepertoireExiste(vxjava::stLieu::HorsProjet(deep)));
     EXPECT_EQ(nTailleFichier(vxjava::stLieu::HorsProjet(deep)), std::nullopt);
 
-    CXError error;
-    EXPECT_FALSE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"file/a/b")), error));
-    EXPECT_EQ(error.sGetMessage(), u"Impossible de créer le répertoire <" + folder.Path(u"file") + u">.");
+    // The level whose creation failed is named; when each level is there, though one is a file, the whole path.
+    for (const auto& [path, named] : {std::pair(u"file/a/b", u"file/a"), std::pair(u"file/b", u"file/b")}) {
+        CXError error;
+        EXPECT_FALSE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(path)), error));
+        EXPECT_EQ(error.sGetMessage(), u"Impossible de créer le répertoire <" + folder.Path(named) + u">.");
+        EXPECT_EQ(error.Infos().at(0).sValeur, folder.Path(named));
+    }
 
     fs::create_symlink(".", folder.Path(u"link"));
     EXPECT_FALSE(bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder.Path(u"link/"))));
     EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"cache"))) &&
                 bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder.Path(u"cache"))));
     EXPECT_EQ(fs::status(folder.Path(u"cache")).permissions(), fs::perms::owner_all);
+}
+
+TEST(Folders, ADeletionThatFailsInsideTheTreeNamesWhatFailed) {
+    const TempFolder folder(Files{{u"tree/sub/kept", "x"}, {u"tree/sub/other", ""}});
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(folder.Path(u"tree/sub/kept")), kAttributLectureSeule));
+    CXError error;
+    EXPECT_FALSE(bSupprimeContenuEtRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"tree")), error));
+    EXPECT_EQ(error.sGetMessage(), u"Impossible de supprimer le fichier <" + folder.Path(u"tree/sub/kept") + u">.");
+    EXPECT_EQ(error.nGetCodeSysteme(), EACCES);
+    ASSERT_EQ(error.Infos().size(), 1u);
+    EXPECT_EQ(error.Infos()[0].sValeur, folder.Path(u"tree/sub/kept"));
+    EXPECT_TRUE(folder.Has(u"tree/sub/kept"));
+    // A name from the disk is shown with its controls escaped.
+    const TempFolder escaped(Files{{u"tree/a\x1B[2J", "x"}});
+    ASSERT_TRUE(bFixeAttributs(vxjava::stLieu::HorsProjet(escaped.Path(u"tree/a\x1B[2J")), kAttributLectureSeule));
+    EXPECT_FALSE(bVideRepertoire(vxjava::stLieu::HorsProjet(escaped.Path(u"tree")), error));
+    EXPECT_EQ(error.sGetMessage(), u"Impossible de supprimer le fichier <" + escaped.Path(u"tree") + u"/a\\x1B[2J>.");
+
+    // A sub-folder that cannot be read, for a user who is not the system's administrator.
+    ASSERT_TRUE(bSupprimeFichierForce(vxjava::stLieu::HorsProjet(folder.Path(u"tree/sub/kept"))));
+    const std::string sub = sVersUtf8(folder.Path(u"tree/sub"));
+    const std::string top = sVersUtf8(folder.Path(u"tree"));
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (chmod(sub.c_str(), 0) != 0) std::_Exit(2);
+            if (geteuid() == 0 &&
+                (chmod(sVersUtf8(folder.Path()).c_str(), S_IRWXU | S_IROTH | S_IXOTH) != 0 ||
+                 chown(top.c_str(), kNobody, kNobody) != 0 || chown(sub.c_str(), kNobody, kNobody) != 0 ||
+                 setgid(kNobody) != 0 || setuid(kNobody) != 0))
+                std::_Exit(3);
+            CXError denied;
+            const bool deleted = bSupprimeContenuEtRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"tree")), denied);
+            std::fprintf(stderr, "%d %s|%s", deleted, sVersUtf8(denied.sGetMessage()).c_str(),
+                         sVersUtf8(denied.Infos().at(0).sValeur).c_str());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "0 Impossible de supprimer le répertoire <" + sub + ">.\\|" + sub);
+    chmod(sub.c_str(), S_IRWXU);
 }
 
 TEST(Folders, DeletionNeverLeavesTheTree) {
@@ -348,6 +395,36 @@ TEST(DiskFile, ReadsWritesAndReportsShortTransfers) {
     ASSERT_TRUE(other.bOuvre(vxjava::stLieu::HorsProjet(u"/dev/full"), EAcces::Ecriture));
     EXPECT_FALSE(other.bEcrit("x"));
     EXPECT_EQ(other.erreur().nGetCodeSysteme(), ENOSPC);
+}
+
+TEST(DiskFile, AFailureNamesTheHandleTheAccessAndWhatWasRead) {
+    const TempFolder folder(Files{{u"f", "ab"}});
+    const auto debug = [](const CDiskFile& file) { return sVersUtf8(file.erreur().sFormate(kSectionDebug)); };
+    using testing::AllOf;
+    using testing::HasSubstr;
+    using testing::Not;
+
+    CDiskFile file;
+    std::string bytes;
+    ASSERT_TRUE(file.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"f"))));
+    EXPECT_FALSE(file.bLit(bytes, 3));
+    EXPECT_THAT(debug(file), AllOf(HasSubstr("##(IXStream)-Handle=<0000"), HasSubstr("##(IXStream)-bExact=<1>##"),
+                                   HasSubstr("##(IXStream)-A lire=<3>, lu=<2>##"), Not(HasSubstr("Access"))));
+    EXPECT_FALSE(file.bEcrit("x"));
+    EXPECT_THAT(debug(file),
+                AllOf(HasSubstr("##(IXStream)-Handle=<0000"), HasSubstr("##(IXStream)-Access=<80000000>##")));
+
+    ASSERT_TRUE(
+        file.bOuvre(vxjava::stLieu::HorsProjet(folder.Path(u"f")), EAcces::Ecriture, EDisposition::OuvreExistant));
+    EXPECT_FALSE(file.bLitAuPlus(bytes, 4));
+    EXPECT_THAT(debug(file),
+                AllOf(HasSubstr("##(IXStream)-bExact=<0>##"), HasSubstr("##(IXStream)-A lire=<4>, lu=<0>##")));
+    EXPECT_TRUE(file.bEcrit("x"));
+    EXPECT_TRUE(file.erreur().bEstVide());
+
+    file.Ferme();
+    EXPECT_FALSE(file.bPositionne(0, IXStream::EOrigine::Fin));
+    EXPECT_THAT(debug(file), HasSubstr("##(IXStream)-Handle=<FFFFFFFF>##"));
 }
 
 TEST(DiskFile, ReadsLinesWhereverTheyEnd) {

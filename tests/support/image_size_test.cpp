@@ -59,6 +59,30 @@ TEST(ImageSize, IsReadFromTheHeaderOfEachFormat) {
     }
 }
 
+// What a file is comes from its first bytes, even when the header past them is broken; a text that starts with the
+// two letters of a BMP is not one.
+TEST(ImageFormat, IsKnownByTheSignatureAndNamedByTheExtension) {
+    const std::pair<std::string, std::optional<EFormatImage>> contents[] = {
+        {kPngSignature + "broken", EFormatImage::PNG},
+        {"GIF87a", EFormatImage::GIF},
+        {Hex("FF D8 FF"), EFormatImage::JPEG},
+        {kBmpFile + Hex("28 00 00 00"), EFormatImage::BMP},
+        {kBmpFile + Hex("0C 00 00 00"), EFormatImage::BMP},
+        {"BMW and other cars, a list of them", std::nullopt},
+        {kPngSignature.substr(0, 7), std::nullopt},
+        {Hex("FF D8 00"), std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [content, format] : contents) {
+        EXPECT_EQ(FormatImage(content), format) << testing::PrintToString(content);
+    }
+    EXPECT_EQ(FormatNomImage(u"a/b.PNG"), EFormatImage::PNG);
+    EXPECT_EQ(FormatNomImage(u"b.jpe"), EFormatImage::JPEG);
+    EXPECT_EQ(FormatNomImage(u"b.png.txt"), std::nullopt);
+    EXPECT_EQ(FormatNomImage(u"png"), std::nullopt);
+    EXPECT_EQ(sNomFormatImage(EFormatImage::BMP), u"BMP");
+}
+
 TEST(ImageSize, OfAFileReadsOnlyWhatTheHeadersNeed) {
     const TempFolder folder;
     const Case jpeg = Headers().back();

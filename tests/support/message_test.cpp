@@ -1,6 +1,7 @@
 #include "support/messages/ide_language.h"
 #include "support/messages/lookup.h"
 #include "support/messages/variants.h"
+#include "support/text/shown_value.h"
 #include "tests/harness/printers.h"
 
 namespace vxjava {
@@ -20,11 +21,24 @@ struct OneTextModule : IModule {
 };
 
 TEST(Message, FormatsInsertsOnce) {
-    EXPECT_EQ(sFormateModele(u"%2!d!%% <%1!s!>\n%3!c!%1 %4!s! 5%\r\n", u"%2\n", -3, u'#'),
-              u"-3% <%2\n>\r\n#%2\n %4!s! 5%\r\n");
+    EXPECT_EQ(sFormateModele(u"%2!d!%% %1!s!\n%3!c!%1 %4!s! 5%\r\n", u"%2\n", -3, u'#'),
+              u"-3% %2\n\r\n#%2\n %4!s! 5%\r\n");
     EXPECT_EQ(sFormateModele(u"a\rb%1\r\r\nc%", u"x"), u"a\rbx\r\r\nc%");
     EXPECT_EQ(kOwn.Variante(1), u"two");
     EXPECT_EQ(kOwn.Variante(2), std::nullopt);
+}
+
+// A value between quotes or angle brackets is shown escaped, whoever made the message; a text of the module's own,
+// elsewhere, keeps its lines. A value shown already, cut where it was made, comes out as it went in.
+TEST(Message, EscapesAQuotedInsert) {
+    const CTString shown =
+        sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", u"a\nb", u'\x1B', u"deux\nlignes");
+    EXPECT_EQ(shown, u"l'image <a\\nb> et '\\x1B' ou \"a\\nb\" ; deux\nlignes");
+    for (const CTStringView value : {u"a\u202Eb", u"a\u200Bb", u"a\u2066b", u"a\u2215b", u"a\uFF0Fb"}) {
+        EXPECT_EQ(sFormateModele(u"<%1!s!>", value), u"<" + sEchappeControles(value) + u">");
+    }
+    const CTString made = CValeurAffichee::Texte(u"/p/\u202E" + CTString(3317, u'x')).sTexte();
+    EXPECT_EQ(sFormateModele(u"<%1!s!>", made), u"<" + made + u">");
 }
 
 TEST(Message, AsksTheBoundModuleFirstAndGetsLongTextsWhole) {

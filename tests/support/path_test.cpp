@@ -35,8 +35,8 @@ TEST(Path, GoesRelativeAndBack) {
         {uR"(C:\a\b)", uR"(C:\a\c\f.txt)", uR"(..\c\f.txt)"},
         {uR"(C:\a)", uR"(C:\a\f.txt)", uR"(.\f.txt)"},
         {uR"(C:\a\b\)", uR"(C:\x)", uR"(..\..\x)"},
-        {u"/a/b", u"/a/B/f", uR"(..\B\f)"},
-        {u"/a", u"/ab/", uR"(..\ab\)"},
+        {u"/a/b", u"/a/B/f", uR"(..\B/f)"},
+        {u"/a", u"/ab/", uR"(..\ab/)"},
     };
     for (const auto& [base, absolute, relative] : cases) {
         CTString result;
@@ -46,6 +46,16 @@ TEST(Path, GoesRelativeAndBack) {
         EXPECT_EQ(result, absolute);
     }
     CTString result;
+    // What follows the base stays as the caller wrote it: its case, its separators and its dots.
+    const std::tuple<CTStringView, CTStringView, CTStringView> kept[] = {
+        {uR"(c:\a\)", uR"(C:\A\Sub/File.TXT)", uR"(.\Sub/File.TXT)"},
+        {uR"(C:\a\b)", uR"(C:\A\c\\x\..\f)", uR"(..\c\\x\..\f)"},
+        {u"/a", u"/a/b/../c", u".\\b/../c"},
+    };
+    for (const auto& [base, absolute, relative] : kept) {
+        EXPECT_TRUE(bCheminRelatif(base, absolute, result));
+        EXPECT_EQ(result, relative);
+    }
     EXPECT_FALSE(bCheminRelatif(uR"(C:\a)", uR"(D:\f.txt)", result));
     EXPECT_FALSE(bCheminAbsolu(u"/a", u".\\" + CTString(kLongueurMaxChemin, u'x'), result));
     EXPECT_TRUE(bCheminAbsolu(u"/a", uR"(sub\x)", result));

@@ -1,9 +1,14 @@
 #include "support/trust/policy.h"
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "support/text/conversions.h"
 #include "support/trust/confirmations.h"
+#include "tests/harness/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/temp_folder.h"
 
@@ -86,6 +91,32 @@ TEST_F(Policy, ReadsTheLinesOfOlderVersionsForTheProgramsAlone) {
     const CPolitique standin(root_.Path(u"b"), me_.Path());
     EXPECT_EQ(standin.eDecide(kSdk, root_.Path(u"sdk")), Confirmee);
     EXPECT_EQ(standin.eDecide(kFichiersProjet, notes), Ecartee);
+}
+
+// Each row is named once, with its label and the controls that set it: two rows with one key would share their
+// confirmations, a row without a label would be listed as nothing, and a control that no wizard has would never mark
+// what the user typed there.
+TEST(PolicyRows, EachHasItsOwnKeyALabelAndControlsThatAWizardHas) {
+    std::set<std::string> elements;
+    for (const auto& entry : std::filesystem::directory_iterator(sVersUtf8(InSourceTree(u"devhost/data/VXJava.VXL")))) {
+        std::ifstream window(entry.path());
+        const std::regex declaration(R"(^\s*(field|button|table|combo|selector|checks)\s+(\w+))");
+        for (std::string line; std::getline(window, line);) {
+            if (std::smatch match; std::regex_search(line, match, declaration)) elements.insert(match[2]);
+        }
+    }
+    ASSERT_TRUE(elements.contains("NOMPHYSIQUE"));
+    std::set<CTStringView> keys;
+    for (const stLignePolitique& row : kLignes) {
+        EXPECT_TRUE(keys.insert(row.sCle).second) << sVersUtf8(row.sCle);
+        EXPECT_FALSE(row.sNom.empty()) << sVersUtf8(row.sCle);
+        for (const CTStringView control : row.tabControles) {
+            EXPECT_TRUE(elements.contains(sVersUtf8(control))) << sVersUtf8(control);
+            EXPECT_THAT(LignesDuControle(control), testing::Contains(&row));
+        }
+    }
+    EXPECT_THAT(LignesDuControle(u"table_autrejar"), testing::ElementsAre(&kArchives, &kFichiers));
+    EXPECT_THAT(LignesDuControle(u"SOCIETE"), testing::IsEmpty());
 }
 
 }  // namespace

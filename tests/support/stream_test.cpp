@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "support/locale/multilingual_text.h"
 #include "support/streams/buffer.h"
@@ -201,11 +203,91 @@ TEST(Buffer, DamagedRecordsNeverReadOutOfBounds) {
     for (const std::string& bytes : Mutations(whole.sOctets())) read(bytes);
 }
 
+// The coder as its format describes it, step by step and without any shortcut, to judge the module's own.
+std::string ReferenceBlock(std::string_view source) {
+    const auto u32 = [](uint32_t n) { return std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)}; };
+    const size_t n = source.size();
+    const std::string stored = '\0' + u32(uint32_t(n)) + std::string(source);
+    if (n < 20) return stored;
+    std::vector<std::pair<uint16_t, uint8_t>> dictionary(65536);
+    std::vector<uint16_t> slots(131072);
+    unsigned next = 258, width = 9, limit = 512;
+    double best = 0, input = 0, output = 0;
+    uint32_t accumulator = 0;
+    unsigned bits = 0;
+    std::string codes;
+    const auto emit = [&](unsigned code) {
+        accumulator |= code << bits;
+        for (bits += width; bits >= 8; bits -= 8, accumulator >>= 8, ++output) codes += char(accumulator);
+    };
+    const auto reset = [&] {
+        next = 258, width = 9, limit = 512, best = 0;
+        std::fill(slots.begin(), slots.end(), 0);
+    };
+    const auto first = [](unsigned prefix, unsigned byte) { return ((byte * 256 + prefix) * 2 + 1) & 0x1FFFF; };
+    const auto further = [](unsigned slot, unsigned k) { return ((slot + k + 1019) & 0xFFFF) * 2; };
+    const auto lookup = [&](unsigned prefix, uint8_t byte) -> unsigned {
+        unsigned slot = first(prefix, byte);
+        for (unsigned k = 0; slots[slot] != 0 && k < 65536; slot = further(slot, k++)) {
+            if (dictionary[slots[slot]] == std::pair<uint16_t, uint8_t>(prefix, byte)) return slots[slot];
+        }
+        return 0;
+    };
+    const auto add = [&](unsigned prefix, uint8_t byte) {
+        if (next == 65536) {
+            const double ratio = 100 * (1 - output / input);
+            best = std::max(best, ratio);
+            const double margin = (100 - best) / 100 < 0.2 ? 0.2 : 0;
+            if (ratio + margin < best) emit(0), reset();
+            return;
+        }
+        unsigned slot = first(prefix, byte);
+        for (unsigned k = 0; slots[slot] != 0; slot = further(slot, k++)) {
+            if (k == 10) {
+                if (width < 16 && next == limit) ++width;
+                emit(0);
+                return reset();
+            }
+        }
+        slots[slot] = uint16_t(next);
+        dictionary[next++] = {uint16_t(prefix), byte};
+        if (width < 16 && next > limit) limit *= 2, ++width;
+    };
+    for (size_t i = 0; i < n;) {
+        if (11 + codes.size() >= n + 3) return stored;
+        unsigned code = uint8_t(source[i]) + 1;
+        while (++i, ++input, i < n) {
+            const unsigned found = lookup(code, uint8_t(source[i]));
+            if (found == 0) break;
+            code = found;
+        }
+        emit(code);
+        add(code, i < n ? uint8_t(source[i]) : 0x0F);
+    }
+    if (11 + codes.size() >= n + 3) return stored;
+    emit(257);
+    if (bits > 0) codes += char(accumulator);
+    return '\4' + u32(uint32_t(codes.size())) + u32(uint32_t(n)) + std::string(2, '\0') + codes;
+}
+
 TEST(Compressor, WritesTheSharedFormat) {
     EXPECT_EQ(sCompresse(""), Hex("00 00 00 00 00"));
     EXPECT_EQ(sCompresse(std::string(19, 'a')), Hex("00 13 00 00 00") + std::string(19, 'a'));
     EXPECT_EQ(sCompresse(std::string(20, 'a')), Hex("04 08 00 00 00 14 00 00 00 00 00 62 04 0E 24 58 B0 60 40"));
     EXPECT_EQ(sCompresse(RandomBytes(5000, 256)).size(), 5005u);
+}
+
+TEST(Compressor, WritesEveryByteAsTheFormatSays) {
+    // Among them, sources whose last string has its code already while its eleven slots are all taken: the entry for
+    // it finds no free slot, and the dictionary is reset before the end.
+    const std::string sources[] = {std::string(20, 'a'), RandomBytes(5000, 256), RandomBytes(60'000, 3),
+                                   RandomBytes(400'000, 20, 3).substr(0, 42'874),
+                                   RandomBytes(400'000, 16, 2).substr(0, 156'532)};
+    for (const std::string& source : sources) {
+        const std::string block = sCompresse(source);
+        EXPECT_TRUE(block == ReferenceBlock(source)) << source.size();
+        EXPECT_TRUE(Decompresse(block) == source) << source.size();
+    }
 }
 
 TEST(Compressor, RoundTripsAcrossWidthsAndResets) {

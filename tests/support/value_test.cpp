@@ -252,7 +252,9 @@ TEST(AnyRecord, ReadsLongerAndOlderFormsAndRefusesShortOnes) {
         {"51 00 01 00 00 00 80", "81:€"},
         {"01 80 06 00 00 00 04 00 08 00 05 00", "refused"},
         {"01 80 04 00 00 00 09 00 10 00", "refused"},
-        {"10 00 FF FF FF 7F 61 00", "refused"},
+        // An older record takes what the stream holds of its value, and an empty value no flags.
+        {"10 00 FF FF FF 7F 61 00 62 00 00 00", "16:ab"},
+        {"00 01", "0:"},
     };
     for (const auto& [bytes, expected] : cases) {
         CVXBuffer stream(Hex(bytes));
@@ -367,6 +369,10 @@ TEST(ValueMachine, ComputesOrLeavesTheResultAlone) {
     CAny value = Null(As(ZKCY, u"1.5"));
     CAny::eNegation(value, value);
     EXPECT_EQ(Shown(value), "266:-1.5");
+    // A negation that fails leaves the result typed as its operand.
+    CAny negated = CAny::Entier(7, ZKI8);
+    EXPECT_FALSE(bEstSucces(CAny::eNegation(CAny::Chaine(u"a"), negated)));
+    EXPECT_EQ(Shown(negated), "16:");
     EXPECT_EQ(CAny::eNON(value, value), kStatutOperandeNull);
     EXPECT_EQ(wAjouteEx(ZKDSTRW, ZKI4, kOptionChainesAnsi), ZKDSTRA);
     EXPECT_EQ(wModuloEx(ZKDSTRW, ZKI4, 0), ZKVIDE);

@@ -61,6 +61,20 @@ TEST(Declarations, ObjectsAndArraysAreAllocatedByTheirStatement) {
     }
 }
 
+// The IDE's compiler may hand over arguments whose first cell is empty: they stand for none.
+TEST(Declarations, ArgumentsWithAnEmptyFirstCellAreNone) {
+    Surroundings surroundings = WithTypes();
+    surroundings.build = [](UstListeInstructions& statements, CMagasinNoeuds&) {
+        for (UstInstruction& statement : statements) {
+            auto* declaration = std::get_if<UstDeclaration>(&statement.Detail);
+            if (declaration && !declaration->tabNoms.front().tabArguments.empty())
+                declaration->tabNoms.front().tabArguments.front() = nullptr;
+        }
+    };
+    EXPECT_EQ(TranslateStatements(u"x est un Compte(1, n)", surroundings).java,
+              u"vVX_x = new VXInstance( new GVXCCompte() );");
+}
+
 // The stand-in's Zelkan always gives a fixed array its size, which the IDE's compiler may leave out.
 TEST(Declarations, AFixedArrayWithoutItsSizeIsRefused) {
     const auto withoutSize = [](UstListeInstructions& statements, CMagasinNoeuds&) {
@@ -125,6 +139,21 @@ public GVXCFiche()
 {
 mVX_centre = new GVXCPoint();
 })"));
+}
+
+// The IDE's compiler may hand over an initial value that the stand-in's Zelkan refuses for these kinds.
+TEST(Declarations, DatesTimesDurationsAndCurrenciesStartEmpty) {
+    const auto edit_class = [](CZKCommunClass& description) {
+        for (UstMembre& member : description.tabMembres) member.sValeurDefaut = u"20240131";
+    };
+    const CTString java = Translate({{u"classes/K.zk",
+                                      "CLASSE K\nj est une date; h est une heure; d est une durée\n"
+                                      "m est un monétaire; n est un entier\nFIN"}},
+                                    {.edit_class = edit_class})
+                              .Class(u"GVXCK");
+    EXPECT_THAT(java, HasText(u"public VXObjet mVX_j = new VXDate();\npublic VXObjet mVX_h = new VXHeure();\n"
+                              u"public VXObjet mVX_d = new VXDuree();\npublic VXObjet mVX_m = new VXMonetaire();\n"
+                              u"public VXObjet mVX_n= new VXEntier(20240131);"));
 }
 
 // Declares `x` with a type node that Zelkan cannot spell: a code, and its size when that is not 0.

@@ -1,6 +1,10 @@
 // Values, operators, calls and folding, from Zelkan to Java.
+#include "support/values/any.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/zelkan.h"
+#include "translator/expressions/operands.h"
+#include "translator/generator.h"
+#include "translator/routines/routine_info.h"
 
 namespace vxjava {
 namespace {
@@ -111,6 +115,32 @@ TEST(Expressions, OperandsAreConvertedToWhatTheContextWants) {
                    {u"Null", u"VXObjet.NULL.getInt()"},
                    {u"Natif(1, s)", u"GVXCPCode.Natif(1,vVX_s.getString())"},
                });
+}
+
+// No statement asks for a value in its own form; the generator offers it to those that will.
+TEST(Expressions, AConstantWantedInItsOwnFormIsItsTextOfItsOwnKind) {
+    using enum EGenreResultat;
+    CGenereCodeSourceGen* generator = nullptr;
+    std::vector<std::pair<CTString, EGenreResultat>> written;
+    Surroundings surroundings;
+    surroundings.options.run = [&](CGenereCodeSourceGen& run) {
+        generator = &run;
+        return run.bGenereProjet(true);
+    };
+    surroundings.build = [&](UstListeInstructions&, CMagasinNoeuds& nodes) {
+        for (const CAny& value : {CAny(u"a\"b"), CAny::Chaine(u"20240131", ZKDATEW), CAny::Binaire("x")}) {
+            UstExpression* node = nodes.pLitteral(std::make_shared<const CAny>(value));
+            const CTString text = generator->Operandes().sOperande(node, Natif);
+            written.emplace_back(text, generator->Traitement().m_Expression.eGenreCourant);
+        }
+    };
+    const StatementTranslation result = TranslateStatements(u"", surroundings);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0], std::pair(CTString(u"a\"b"), Chaine));
+    EXPECT_EQ(written[1], std::pair(CTString(u"20240131"), Date));
+    EXPECT_EQ(written[2].second, Buffer);
+    // A kind without literals is no error in its own form.
+    EXPECT_THAT(result.codes, testing::IsEmpty());
 }
 
 TEST(Expressions, PathsReachVariablesMembersAndElements) {

@@ -29,6 +29,7 @@ TEST(Literals, NumbersAreReadFromTheStartOfATextAndHeldToTheirRange) {
         {u"", u"0"},
         {u"-7", u"-7"},
         {u"7 ", u"7"},
+        {u"\v\f\t\r\n 8", u"8"},
         {u"+7", u"7"},
         {u"999999999", u"999999999"},
         {u"-2147483648", u"-2147483648"},
@@ -36,6 +37,8 @@ TEST(Literals, NumbersAreReadFromTheStartOfATextAndHeldToTheirRange) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(sFormateEntierDepuisTexte(text), expected) << sVersUtf8(text);
     EXPECT_EQ(sFormateEntier64DepuisTexte(u"-9223372036854775808"), u"-9223372036854775808l");
+    EXPECT_EQ(sFormateEntier64DepuisTexte(u"\v\f-5"), u"-5l");
+    EXPECT_EQ(sFormateBooleenDepuisTexte(u"\f1"), u"true");
     EXPECT_EQ(sFormateBooleenDepuisTexte(u"12"), u"true");
     EXPECT_EQ(sFormateBooleenDepuisTexte(u"Vrai"), u"false");
 }

@@ -102,6 +102,17 @@ TEST(ProjectRun, TwoWindowsWhoseStructuresGiveTheSameClassAreReported) {
     EXPECT_THAT(result.export_errors, ElementsAre(HasText(u"<A.Ligne> et <B.Ligne>")));
 }
 
+TEST(ProjectRun, ACollectionsStructuresStopAtTheFirstThatFails) {
+    // The structure "Pile" gives the file of the collection "ile", "GVXCPile", so the structures after it are left.
+    const Files files = {{u"collections/ile.zk",
+                          "Pile est une Structure; n est un entier; FIN\nQ est une Structure; n est un entier; FIN"}};
+    const auto result = Translate(files);
+    EXPECT_THAT(result.export_errors, ElementsAre(HasText(u"<ile> et <Pile>")));
+    EXPECT_THAT(result.classes, ElementsAre(Key(u"GVXCPile"), Key(u"GVXPEssai")));
+    // A collection that cannot be opened writes none of its structures.
+    EXPECT_THAT(Translate(files, {.unreadable_element = u"ile"}).classes, ElementsAre(Key(u"GVXPEssai")));
+}
+
 TEST(ProjectRun, GoesOnAfterAnElementThatCannotBeOpened) {
     const Files files = {{u"collections/A.zk", ""}, {u"collections/B.zk", ""}};
     const auto result = Translate(files, {.unreadable_element = u"A"});

@@ -178,6 +178,20 @@ TEST(RareExpressions, Constants) {
                     return nodes.pOperande(nodes.pListe(Code::TexteMultiligne, {}, lines));
                 }),
                 uR"("first\r\nlast")");
+    // A text of more than 1000 lines has no value, and is reported rather than written empty.
+    const auto lines = [](size_t count) {
+        return Assign([=](CMagasinNoeuds& nodes) {
+            CListeExpressions list;
+            for (size_t i = 0; i < count; ++i) list.push_back(Literal(nodes, CAny(u"a")));
+            return nodes.pOperande(nodes.pListe(Code::TexteMultiligne, {}, list));
+        });
+    };
+    const StatementTranslation thousand = lines(1000);
+    EXPECT_THAT(thousand.codes, testing::IsEmpty());
+    EXPECT_THAT(thousand.java, HasText(u"a\\r\\na\")"));
+    const StatementTranslation longer = lines(1001);
+    EXPECT_THAT(longer.codes, ElementsAre(46));
+    EXPECT_THAT(longer.java, testing::Not(HasText(u"setValeur(\"\")")));
     EXPECT_THAT(Assign([](CMagasinNoeuds& nodes) { return Literal(nodes, CAny::Binaire("a")); }).codes,
                 ElementsAre(1000035));
 }

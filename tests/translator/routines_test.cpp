@@ -117,7 +117,7 @@ TEST(Routines, AnErrorIsLoggedWithItsPlaceAndRaisedAtRunTime) {
     EXPECT_EQ(result.errors[0].sMessage, message);
     EXPECT_EQ(result.errors[0].stPosition, (UstPositionErreur{3, 7, 9, 7}));
     EXPECT_THAT(result.Class(u"GVXCPC"),
-                HasText(u"// \tLigne : 7, Colonne : 3\n//\n"
+                HasText(u"// \tLigne : 7, Colonne : 3\n//\n//\n"
                         u"VXErreurManager.erreurGeneration(\"Erreur sur l'objet: C\\r\\n\\tTraitement : P (0)\\r\\n"
                         u"\\tCode: 1000062\\r\\n\\tMessage: " +
                         message + u"\\r\\n\\tLigne : 7, Colonne : 3\\r\\n\\r\\n\");"));

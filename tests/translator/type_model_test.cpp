@@ -100,8 +100,14 @@ TEST(TypeStream, WhatIsWrittenReadsBackAndNoShorterPrefixDoes) {
         EXPECT_EQ(Written(*read, options), bytes);
         for (size_t size = 0; size < bytes.size(); ++size) EXPECT_FALSE(Read(bytes.substr(0, size), options)) << size;
     }
-    for (MotType bare : {ZKTABLEAU, ZKSTRUCTURE, ZKASSOCIATIF, ZKCONTENEUR, ZKINSTANCE, ZKDINO_INTERNE}) {
+    for (MotType bare : {ZKTABLEAU, ZKSTRUCTURE, ZKASSOCIATIF, ZKCONTENEUR, ZKDINO, ZKDINO_INTERNE}) {
         EXPECT_EQ(Read(Written({bare}))->nType, ZKCONVOYEUR);
+    }
+    // A class without its object keeps its code, with an empty name.
+    for (MotType bare : {MotType{ZKINSTANCE}, kTypeClasseDynamique}) {
+        CVXBuffer expected;
+        expected.EcritU16(bare).EcritChaine(u"");
+        EXPECT_EQ(Written({bare}), expected.sOctets());
     }
 }
 

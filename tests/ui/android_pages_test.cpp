@@ -56,6 +56,13 @@ TEST(AndroidLevels, OffersThePlatformsThatSufficeAndTheVersionsUpToTheNewest) {
     EXPECT_EQ(Shown(ListeVersionsExecution(sdk, 10, 14)), "4 5 6 7 7 8 9 [10] 11 ");
     EXPECT_EQ(Shown(ListeVersionsExecution(sdk, 12, 14)), "[4] 5 6 7 7 8 9 10 11 ");
     EXPECT_EQ(Shown(ListeVersionsExecution({}, 4, 17)), "4 5 6 7 7 8 9 10 11 12 13 14 15 16 [17] ");
+
+    // The SDK's platforms newer than the versions of the table are levels too, and a stored one stays chosen.
+    const CTabInformationsTargets newer{{Target(u"Android 4.4.2", 19), Target(u"Android 4.3", 18),
+                                         Target(u"Other 4.4.2", 19), Target(u"Maps", 19, false)}};
+    const stListeNiveaux levels = ListeVersionsExecution(newer, 4, 19);
+    EXPECT_EQ(Shown(levels), "4 5 6 7 7 8 9 10 11 12 13 14 15 16 17 18 [19] ");
+    EXPECT_EQ(levels.tabEntrees.back().sLibelle, u"Android 4.4.2");
 }
 
 TEST(AndroidLevels, WarningNamesEachLevelThatIsTooLow) {

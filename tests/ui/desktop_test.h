@@ -10,8 +10,11 @@ namespace vxjava {
 
 class DesktopTest : public WindowTest {
 protected:
+    std::shared_ptr<IInfoGeneration> run_;  // the run that the wizard goes on with
+
     explicit DesktopTest(Files files = {}) : WindowTest((files[u"Exe/.keep"], files)) {
-        EXPECT_TRUE(exporter().pCommenceGeneration(nullptr));
+        run_ = exporter().pCommenceGeneration(nullptr);
+        EXPECT_TRUE(run_);
     }
 
     CExportJavaDesktop& exporter() { return static_cast<CExportJavaDesktop&>(ide_.Exporter()); }

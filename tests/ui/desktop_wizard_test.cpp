@@ -56,14 +56,15 @@ TEST_F(DesktopWizardTest, RefusedPageShowsItsErrorAndStays) {
         set SAISIE_JAVAWEBSTART_PATH {project}/nowhere
         click SUIVANT
         click TERMINER
-        expect message nowhere
+        expect message "Le répertoire de déploiement <{project}/nowhere> n'existe pas."
         expect page 9
         expect TERMINER is greyed
         click SUIVANT
         expect TERMINER is active
         click FERME)");
     // Each refusal is reported alone.
-    EXPECT_THAT(dialogs().script().messages().back(), testing::Not(testing::HasSubstr("mot de passe")));
+    EXPECT_THAT(dialogs().script().messages().back(), testing::AllOf(testing::Not(testing::HasSubstr("mot de passe")),
+                                                                     testing::Not(testing::HasSubstr("attributs"))));
 }
 
 TEST_F(DesktopWizardTest, FinishChecksThePagesThatWereNeverShown) {

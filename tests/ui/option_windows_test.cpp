@@ -36,9 +36,32 @@ TEST_F(CompilerWindowTest, LevelReplacesCustomOptionsAndCancelChangesNothing) {
     Open(R"(
         select SEL_Personnalise 1
         select COMBO_JvmCompatible 1.7
-        expect SAI_OptionCompilation contains "-source 1.7"
+        expect SAI_OptionCompilation contains "-source 1.7 -target 1.7"
         click OK)");
-    EXPECT_THAT(exporter().Jdk().pszGetOptionsCompilation(), HasText(u"-source 1.7 -target 1.7"));
+    EXPECT_EQ(exporter().ParametresJava().sNiveauJava, u"1.7");
+    EXPECT_EQ(exporter().ParametresJava().sOptionsCompilation, u"");
+}
+
+// The default options are those of 1.5 whatever level is stored: another level reaches the compiler only as options
+// that the user stores, and the greyed level of the user's own options is 1.5, as what resets them.
+TEST_F(CompilerWindowTest, OnlyTheOptionsThatTheUserStoresGiveTheCompilerAnotherLevel) {
+    exporter().Jdk().SetNiveauJava(u"1.7");
+    EXPECT_THAT(exporter().Jdk().pszGetOptionsCompilation(), HasText(u"-source 1.5 -target 1.5"));
+    Open(R"(
+        expect COMBO_JvmCompatible:caption 1.7
+        expect SAI_OptionCompilation contains "-source 1.5 -target 1.5"
+        select COMBO_JvmCompatible 1.6
+        select SEL_Personnalise 2
+        expect SAI_OptionCompilation contains "-source 1.6 -target 1.6"
+        click OK)");
+    EXPECT_THAT(exporter().Jdk().pszGetOptionsCompilation(), HasText(u"-source 1.6 -target 1.6"));
+    EXPECT_EQ(exporter().ParametresJava().sNiveauJava, u"1.7");
+
+    Open(R"(
+        expect COMBO_JvmCompatible:caption 1.5
+        click BTN_Reinitialiser
+        expect SAI_OptionCompilation contains "-source 1.5 -target 1.5"
+        click ANNULER)");
 }
 
 TEST_F(CompilerWindowTest, ListsAConfiguredCompilerAndRefusesItOnceItIsGone) {
@@ -159,6 +182,15 @@ TEST_F(ResultWindowTest, UnattendedItWritesTheWholeLogInCodePage1252) {
     dialogs().automatic = true;
     Show(CTString(2000, u'x') + u"é€Ж", "");
     EXPECT_EQ(ide_.folder().Read(u"generation.log"), std::string(2000, 'x') + "\xE9\x80?");
+
+    // A log that cannot be written is said, to the export that shows it.
+    ide_.folder().Write(u"a file", "");
+    CXError error;
+    CResultatCreationArchiveGen window(
+        {u"ResultatCreationArchiveJAVA", u"Essai", u"Heading", u"log", ide_.folder().Path(u"a file"), nullptr, &error},
+        {});
+    Play(window, "");
+    EXPECT_THAT(error.sGetMessage(), HasText(u"a file"));
 }
 
 }  // namespace

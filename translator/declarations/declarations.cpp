@@ -31,13 +31,8 @@ CTString sArgumentValeur(EGenreResultat eGenre, CTStringView sValeur) {
         case Reel: return LitteralNombre(sRogne(sValeur)).value_or(CTString());
         case Booleen: return sFormateBooleenDepuisTexte(sValeur);
         case Chaine:
-        case ChaineAnsi:
-        case Date:
-        case Heure:
-        case DateHeure:
-        case Duree:
-        case Monetaire: return ChaineLitteraleJava(sValeur);
-        default: return {};
+        case ChaineAnsi: return ChaineLitteraleJava(sValeur);
+        default: return {};  // dates, times, durations and currencies start empty
     }
 }
 
@@ -255,9 +250,11 @@ void CGenereDeclarations::GenereAllocationObjet(const CTypeGen& type, CTStringVi
     }
     if (type.nCode() & kDrapeauObjetLibre) return Java().Ligne(u"{0} = new VXInstanceDynamique();", sNomGenere);
 
+    // Arguments whose first cell is empty stand for none.
     const CTString sArguments =
-        tabArguments.empty() ? type.sArgumentsConstruction()
-                             : Capture(m_Gen, [&] { m_Gen.Appels().GenereListeArguments(tabArguments); }).sTexte();
+        tabArguments.empty() || !tabArguments.front()
+            ? type.sArgumentsConstruction()
+            : Capture(m_Gen, [&] { m_Gen.Appels().GenereListeArguments(tabArguments); }).sTexte();
     if (eCodeType(type.nCode()) == ZKSTRUCTURE) {
         Java().Ligne(u"{0} = new {1}({2});", sNomGenere, type.sNomClasse(), sArguments);
     } else {

@@ -105,16 +105,18 @@ bool CGenereClasses::bGenereStructure(const CZKCommunClass& structure, EModeGene
 
 bool CGenereClasses::bGenereCollection(CTStringView sNom, EModeGeneration eMode) {
     if (!m_Gen.Export().Projet().bElementDansConfiguration(sNom, ETypeElement::Collection)) return true;
-    bool bReussi = bGenereFichierCollection(sNom, eMode);
+    const std::optional<bool> bFichierEcrit = bGenereFichierCollection(sNom, eMode);
+    if (!bFichierEcrit) return false;
+    // The structures follow their collection, up to the first that fails; only the collection's file is answered.
     for (const CZKCommunClass* pStructure : m_Gen.Hote().tabStructures(ETypeElement::Collection, sNom)) {
-        bReussi &= bGenereStructure(*pStructure, eMode);
+        if (!bGenereStructure(*pStructure, eMode)) break;
     }
-    return bReussi;
+    return *bFichierEcrit;
 }
 
-bool CGenereClasses::bGenereFichierCollection(CTStringView sNom, EModeGeneration eMode) {
+std::optional<bool> CGenereClasses::bGenereFichierCollection(CTStringView sNom, EModeGeneration eMode) {
     const CElementOuvert element(m_Gen, ETypeElement::Collection, sNom);
-    if (!element) return false;
+    if (!element) return std::nullopt;
 
     const PTypeGen pType = m_Gen.Noms().pTypeDepuisGenre(EGenreElement::Collection, sNom);
     const CElementCourant courant(m_Gen, EGenreElement::Collection, pType);

@@ -4,6 +4,8 @@
 // errors, and answers false.
 #pragma once
 
+#include <optional>
+
 #include "hostapi/project.h"
 #include "translator/generator.h"
 
@@ -27,7 +29,8 @@ public:
     void GenereStructuresFenetre(ETypeElement eType, CTStringView sNom);
 
 private:
-    bool bGenereFichierCollection(CTStringView sNom, EModeGeneration eMode);
+    // None when the collection cannot be opened; otherwise whether its file was written.
+    std::optional<bool> bGenereFichierCollection(CTStringView sNom, EModeGeneration eMode);
     bool bTypeDisponible(std::uint16_t nCode);
     void SignaleTypeNonDisponible(CTStringView sType, int nLigne);
     void GenereCodesElement(const CElementOuvert& element, const CTypeGen& type);

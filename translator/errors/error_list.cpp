@@ -58,12 +58,19 @@ void CListeErreursGeneration::Livre(const UstErreurHote& stErreur, EDiffusion eD
 
 CTString CListeErreursGeneration::sMessage(EErreurGeneration eCode, CInserts inserts) const {
     const auto stErreur = stConstruit(eCode, std::nullopt, inserts);
-    return stErreur ? stErreur->sMessage : Formate(u"Echec du chargement de la ressource <{0}>", eCode);
+    if (stErreur) return stErreur->sMessage;
+    const UstDefinitionErreur* pDefinition = m_Gen.Langage().pDefinitionErreur(static_cast<int>(eCode));
+    return Formate(u"Echec du chargement de la ressource <{0}>",
+                   pDefinition ? pDefinition->nIdMessage : static_cast<int>(eCode));
 }
 
+// Every line becomes a comment, the empty one after a final line end included: a log entry ends with two.
 void CListeErreursGeneration::AjouteCommentaireErreur(CTexteCode& texte, CTStringView sMessage) const {
-    if (!m_Gen.bCommentaires()) return;
-    for (const CTStringView sLigne : DecoupeLignes(sMessage)) texte.LigneCommentaire(sLigne);
+    if (!m_Gen.bCommentaires() || sMessage.empty()) return;
+    for (CTStringView sLigne : Decoupe(sMessage, u"\n")) {
+        if (sLigne.ends_with(u'\r')) sLigne.remove_suffix(1);
+        texte.LigneCommentaire(sLigne);
+    }
 }
 
 void CListeErreursGeneration::GenereAppelErreurGeneration(CTexteCode& texte, CTStringView sMessage) const {

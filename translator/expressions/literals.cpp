@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/code_pages.h"
+#include "support/text/conversions.h"
 #include "support/text/format.h"
 #include "support/values/any.h"
 
@@ -35,7 +36,7 @@ char16_t cPrend(CTStringView& sTexte, CTStringView sCaracteres) {
 template <class Entier>
 Entier nNombreEnTete(CTStringView sTexte) {
     using Limites = std::numeric_limits<Entier>;
-    sTexte = sRogneDebut(sTexte);
+    sTexte = sRogneDebut(sTexte, kBlancsDevantNombre);
     const bool bNegatif = cPrend(sTexte, u"+-") == u'-';
     const CTStringView sChiffres = sPrendChiffres(sTexte);
     if (sChiffres.empty()) return 0;

@@ -174,13 +174,19 @@ void CGenereOperandes::GenereLitteralConstante(const CAny& constante, const UstP
     } else {
         const bool bUnicode = constante.eType() == ZKDSTRW || constante.eType() == ZKPSTRW;
         const MotType nType = bUnicode && m_Gen.bChainesAnsi() ? ZKPSTRA : constante.eType();
-        litteral = Litteral(sTexte, Noms().nGenreDepuisType(nType), etat.eGenreVoulu(), Noms());
+        const EGenreResultat eGenre = Noms().nGenreDepuisType(nType);
+        if (etat.eGenreVoulu() == Natif) {
+            // The value's own form: its text as it stands, of its own kind.
+            etat.FixeGenreVoulu(eGenre);
+            litteral = {sTexte, eGenre};
+        } else {
+            litteral = Litteral(sTexte, eGenre, etat.eGenreVoulu(), Noms());
+        }
         if (!litteral) {
             etat.eGenreCourant = Objet;
             return m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableNonDisponible, stPosition,
                                            {NomTypeValeur(nType), m_Gen.pszNomCible()});
         }
-        if (etat.eGenreVoulu() == Natif) etat.FixeGenreVoulu(litteral->eGenre);
     }
     etat.eGenreCourant = litteral->eGenre;
     ConvertitExpression(stPosition, etat.eGenreVoulu(), litteral->sTexte);

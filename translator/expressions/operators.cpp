@@ -192,7 +192,10 @@ void CGenereOperateurs::GenereFeuille(UstExpression& stFeuille, stOptionsOperand
         case Code::DecalageDroite: m_Gen.Operandes().GenereOperande(&stFeuille, Etat().eGenreVoulu()); break;
 
         case Code::Etoile:
-        case Code::ExceptionEnCours: SignaleNonDisponible(stFeuille.stPosition); break;
+        case Code::ExceptionEnCours:
+        case Code::TexteMultiligne:  // only too long a text comes here, without the value that it would have
+            SignaleNonDisponible(stFeuille.stPosition);
+            break;
         default: break;
     }
 }

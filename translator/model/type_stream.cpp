@@ -97,10 +97,10 @@ private:
 
             case ZKDINO:
             case kTypeAvanceDynamique:
-            case ZKINSTANCE:
-            case kTypeClasseDynamique:
                 if (!pNomme) return false;
                 [[fallthrough]];
+            case ZKINSTANCE:  // a class not yet resolved is stored with an empty name
+            case kTypeClasseDynamique:
             case ZKDOTNET:
             case kDotNetDynamique:
             case ZKWINRT:

@@ -161,8 +161,9 @@ void CGenereBoucles::GenerePourTout(const UstPourTout& pourTout, const UstPositi
 void CGenereBoucles::GenerePourToutFichier(const UstParcoursFichier& source, const UstPourTout& pourTout,
                                            const UstPosition& stPosition) {
     const ECodeNoeud eCondition = eCodeNoeud(source.pCondition);
+    // A file walked between two bounds of an interval is not offered by any target.
     if (eCondition == ECodeNoeud::Intervalle || eCondition == ECodeNoeud::IntervalleEgal) {
-        return m_Gen.Erreurs().SignaleNonDisponible(EErreurGeneration::InstructionNonDisponible, stPosition);
+        return m_Gen.Erreurs().Signale(EErreurGeneration::OrdresH, stPosition, {}, EDiffusion::Hote);
     }
     stParcoursFichier parcours{source.pFichier, source.pCle, source.pCondition};
     if (const auto nMode = nModeBorne(eCondition)) {

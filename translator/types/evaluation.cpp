@@ -117,7 +117,6 @@ std::shared_ptr<const CAny> pValeurLitteral(const UstExpression* pNoeud) {
 }
 
 CTString sJointLignes(const CListeExpressions& tabLignes) {
-    if (tabLignes.size() > kLignesTexteMax) return {};
     std::vector<CTString> tabTextes;
     for (const UstExpression* pLigne : tabLignes | std::views::reverse) {
         const std::shared_ptr<const CAny> pTexte = pValeurLitteral(pLigne);
@@ -220,7 +219,10 @@ stEvaluation CEvaluation::stEvalueFeuille(UstExpression& stFeuille, uint32_t nOp
         case Serie: return stEvalueOperandes(stFeuille, ZKTABANY);
         case Etoile: return stDeType(ZKCONVOYEUR, EGenreValeur::Etoile);
         case ValeurOmise: return stDeType(ZKCONVOYEUR, EGenreValeur::ValeurOmise);
-        case TexteMultiligne: return stConstante(ZKDSTRW, CAny::Chaine(sJointLignes(stFeuille.tabListe)));
+        case TexteMultiligne:
+            // The IDE's limit: a longer text has no value, and its node cannot be written.
+            if (stFeuille.tabListe.size() > kLignesTexteMax) return stDeType(ZKDSTRW);
+            return stConstante(ZKDSTRW, CAny::Chaine(sJointLignes(stFeuille.tabListe)));
 
         case Modulo:
         case ModuloEntiers:

@@ -113,7 +113,9 @@ private:
         java.Ligne(u"public  void initialiserObjet()");
         java.OuvreBloc();
         if (bEstInterne()) java.Appel(u"super.initialiserObjet");
-        m_pCible->GenereProprietesFenetre();
+        if (!m_pCible->bGenereProprietesFenetre()) {
+            m_Gen.Commentaire(u"// Erreur d'initialisation de la fenêtre {0}", m_Racine.sNom);
+        }
         java.Ligne();
         java.Appel(u"activerEcoute");
         java.Ligne();

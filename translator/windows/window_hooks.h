@@ -67,7 +67,8 @@ public:
 
     // The parts of the window's class, in order.
     virtual void GenereMenu(TIdChamp nMenu, EGenreMenu eGenre) = 0;
-    virtual void GenereProprietesFenetre() = 0;
+    // False when the window's properties could not all be written.
+    virtual bool bGenereProprietesFenetre() = 0;
     virtual void GenereInitGroupes() = 0;
     virtual void GenereCorpsFenetre() = 0;
     // What the window brings besides its own file, once that is saved.

@@ -60,14 +60,7 @@ CAssExeJava::CAssExeJava(CExportJavaDesktop& exporteur, HFenetre hParent)
         {u"KEY_GENERATOR_AVANCE_CLOSE", [this] { OnFermeGenerateurCleAvance(); }},
         {u"SIGNEUR_AVANCE_OPEN", [this] { m_Signeur.ActualiseOptions(); }},
         {u"SIGNEUR_AVANCE_CLOSE", [this] { OnFermePanneau(m_Signeur); }},
-        {u"KEYSTORE_PARCOURIR",
-         ChoixDe(politique::kFichierCles, [this] { ParcourtFichierCles(kChampsCles, pGetHwnd()); })},
-        // What the user types in a field whose value the policy decides is the user's own choice.
-        {u"ModifNomPhysique", ChoixDe(politique::kSortie)},
-        {u"ModifFichierCles", ChoixDe(politique::kFichierCles)},
-        {u"ModifRepertoireDeploiement", ChoixDe(politique::kDeploiement)},
-        {u"ModifFichiersAIntegrer",
-         ChoixDe(politique::kArchives, [this] { m_Export.NoteChoix(politique::kFichiers); })},
+        {u"KEYSTORE_PARCOURIR", [this] { ParcourtFichierCles(kChampsCles, pGetHwnd()); }},
         {u"ReinitialiseSignature", [this] { AfficheCles(kChampsCles, ClesParDefaut(m_Export.Signature())); }},
         {u"REINITIALISER_URL", [this] { OnReinitialiseURL(); }},
     });

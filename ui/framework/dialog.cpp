@@ -67,6 +67,7 @@ void CVXDialog::OnEvenement(CTStringView sEvenement) {
         OnCreation();
     } else {
         const HFenetre hFenetre = pGetHwnd();
+        AvantEvenement();
         const auto it = std::ranges::find_if(
             m_tabEvenements, [&](const stEvenement& evenement) { return bEgalSansCasse(evenement.sNom, sEvenement); });
         if (it != m_tabEvenements.end()) it->gestionnaire();

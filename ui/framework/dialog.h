@@ -54,6 +54,9 @@ protected:
 
     void AideSujet(CTStringView sFenetre, int nPlan);
 
+    // Before the handler of any event but the window's creation, whichever handles it, if any does.
+    virtual void AvantEvenement() {}
+
     // For CVXDialogPilot.
     virtual void OnEvenement(CTStringView sEvenement);
     virtual void OnCreation() {}

@@ -18,8 +18,6 @@ constexpr CTStringView kOptions = u"SAI_OptionCompilation";
 constexpr int kParNiveau = 1;
 constexpr int kParOptions = 2;
 
-constexpr CTStringView kNiveauxJava[] = {u"1.5", u"1.6", u"1.7"};
-
 bool bParNiveau() {
     return nLitValeurElementEntier(kMode) == kParNiveau;
 }
@@ -46,7 +44,7 @@ CFenOptionCompilJava::CFenOptionCompilJava(CExportJavaBase& exporteur, HFenetre 
 
 void CFenOptionCompilJava::OnInit() {
     CVXDialogPilot::OnInit();
-    for (const CTStringView sNiveau : kNiveauxJava) AjouteEntreeListe(kNiveau, sNiveau);
+    for (const CTStringView sNiveau : COutilsJdk::kNiveauxJava) AjouteEntreeListe(kNiveau, sNiveau);
     RemplitCompilateurs();
 
     const COutilsJdk& jdk = m_Export.Jdk();

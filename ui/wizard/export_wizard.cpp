@@ -2,7 +2,9 @@
 
 #include "export/exporter.h"
 #include "hostapi/windows/controls.h"
+#include "hostapi/windows/runtime_codes.h"
 #include "hostapi/windows/windows.h"
+#include "support/trust/policy.h"
 #include "ui/jdk/tool_panel.h"
 #include "ui/messages.h"
 #include "ui/wizard/images.h"
@@ -23,11 +25,8 @@ CAssExeGen::CAssExeGen(CTStringView sFenetre, CExportGen& exporteur, HFenetre hP
     });
 }
 
-std::function<void()> CAssExeGen::ChoixDe(const stLignePolitique& ligne, std::function<void()> action) {
-    return [this, &ligne, action = std::move(action)] {
-        m_Export.NoteChoix(ligne);
-        if (action) action();
-    };
+void CAssExeGen::AvantEvenement() {
+    for (const stLignePolitique* pLigne : LignesDuControle(LitNomElement(kMoiMeme))) m_Export.NoteChoix(*pLigne);
 }
 
 stIssueAssistant CAssExeGen::Lance() {

@@ -2,12 +2,10 @@
 // windows, the way a page refuses a setting, and the outcome of the export that Finish runs.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "export/dialogs.h"
 #include "hostapi/windows/services.h"
-#include "support/trust/policy.h"
 #include "ui/framework/wizard.h"
 
 namespace vxjava {
@@ -22,9 +20,9 @@ public:
 protected:
     CAssExeGen(CTStringView sFenetre, CExportGen& exporteur, HFenetre hParent);
 
-    // The handler of an event by which the user sets the row's value on a page: the row is noted as the user's own
-    // choice, which the record keeps, then the event does what else it does.
-    std::function<void()> ChoixDe(const stLignePolitique& ligne, std::function<void()> action = {});
+    // An event that a control sends, the user having changed it: when the control edits a restricted value, its row
+    // is noted as the user's own choice, which the record keeps.
+    void AvantEvenement() override;
 
     // Fills the window from the exporter. A derived wizard calls this one first.
     virtual void InitialiseControles();

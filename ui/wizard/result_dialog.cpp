@@ -22,8 +22,14 @@ void CResultatCreationArchiveGen::OnInit() {
     // The window shows the log whether or not the file can be written.
     const std::string sOctets = sVers1252(m_Resultat.sJournal);
     const CTString sJournal = ConstruitChemin(m_Resultat.sRepertoireGeneration, u"generation.log");
-    bEcritFichier(m_Resultat.pRacine ? stLieu(*m_Resultat.pRacine, sJournal) : stLieu::HorsProjet(sJournal),
-                  sOctets.substr(0, sOctets.find('\0')));
+    const auto lieu = [&](CTStringView sChemin) {
+        return m_Resultat.pRacine ? stLieu(*m_Resultat.pRacine, sChemin) : stLieu::HorsProjet(sChemin);
+    };
+    CXError erreur;
+    if (!bCreeRepertoire(lieu(m_Resultat.sRepertoireGeneration), erreur) ||
+        !bEcritFichier(lieu(sJournal), sOctets.substr(0, sOctets.find('\0')), erreur)) {
+        if (m_Resultat.pErreur) *m_Resultat.pErreur = std::move(erreur);
+    }
 }
 
 void CResultatCreationArchiveGen::OnImprime() {

@@ -236,6 +236,19 @@ TEST(Styles, RowsAndCells) {
     });
 }
 
+// A list part that gives -2 as its scroll-bar width has none: the plain form drops it, the image form writes 0.
+TEST(Styles, AScrollBarWidthOfMinusTwoIsNone) {
+    const std::string general = R"("general": {"scrollBarWidth": -2}, )";
+    const std::string images = R"("scrollThumb": {"image": "/t", "background": 1}, "scrollTrack": {"image": "/k"})";
+    ExpectControls({
+        {Styled("table", general + kScrollBar), u"setStyleAscenseur(6, 0xA, 0x9, 0x7, 0x8, 11, 12);"},
+        {Styled("treeTable", general + kScrollBar), u"setStyleAscenseur(6, 0xA, 0x9, 0x7, 0x8, 11, 12);"},
+        {Styled("looper", general + images), uR"(setStyleAscenseur9Images(0x1, 0xFBADC0DE, "/t", "/k", 0);)"},
+        {Styled("looper", R"("general": {"scrollBarWidth": -1}, )" + kScrollBar),
+         u"setStyleAscenseur(6, 0xA, 0x9, 0x7, 0x8, 11, 12, -1);"},
+    });
+}
+
 TEST(Styles, Calendar) {
     const std::string text = R"({"color": 8, "font": "A", "fontSize": 9, )";
     ExpectControls({

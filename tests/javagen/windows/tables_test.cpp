@@ -89,6 +89,9 @@ TEST(ResourceIds, AreNumberedInTheOrderOfFirstUse) {
     EXPECT_EQ(ids.sGetIDRessource(u"A", u"B"), u"_id1");
     EXPECT_EQ(ids.sGetIDRessource(u"A"), u"_id2");
     EXPECT_EQ(ids.sGetIDRessource(u"A/B"), u"_id1");
+    // An empty name is a name all the same.
+    EXPECT_EQ(ids.sGetIDRessource(u"A", u""), u"_id3");
+    EXPECT_EQ(ids.sGetIDRessource(u"A/"), u"_id3");
     ids.Reinitialise();
     EXPECT_EQ(ids.sGetIDRessource(u"A"), u"_id1");
 }

@@ -28,20 +28,16 @@ CAssExeAndroid::CAssExeAndroid(CExportAndroid& exporteur, HFenetre hParent, CTSt
     AjouteEvenements({
         {u"OnSortieNomApp", [this] { m_Application.OnNomSaisi(); }},
         {u"OnML_NomAppli", [this] { m_Application.OnNomParLangue(); }},
-        {u"OnIconeChange", ChoixDe(politique::kIcone, [this] { m_Application.OnIconeSaisie(); })},
-        {u"OnIconeAlternative", ChoixDe(politique::kIcone, [this] { m_Application.OnIconeParDensite(); })},
-        {u"IconeCatalogue", ChoixDe(politique::kIcone, [this] { m_Application.OnIconeDuCatalogue(); })},
+        {u"OnIconeChange", [this] { m_Application.OnIconeSaisie(); }},
+        {u"OnIconeAlternative", [this] { m_Application.OnIconeParDensite(); }},
+        {u"IconeCatalogue", [this] { m_Application.OnIconeDuCatalogue(); }},
         {u"EditerLeManifeste", [this] { m_Application.OnEditionManifeste(); }},
 
         {u"ChangeTypeSplash", [this] { m_Demarrage.OnTypeSplash(); }},
-        {u"OptionSplashScreen", ChoixDe(politique::kSplash, [this] { m_Demarrage.OnOptionsSplash(); })},
+        {u"OptionSplashScreen", [this] { m_Demarrage.OnOptionsSplash(); }},
 
-        {u"KEYSTORE_PARCOURIR", ChoixDe(politique::kFichierCles, [this] { m_Signature.Cles().ParcourtFichierCle(); })},
-        {u"OnCreationFichierSignature",
-         ChoixDe(politique::kFichierCles, [this] { m_Signature.OnCreationFichierSignature(); })},
-        // What the user types in a field whose value the policy decides is the user's own choice.
-        {u"ModifFichierCles", ChoixDe(politique::kFichierCles)},
-        {u"ModifArchives", ChoixDe(politique::kArchives)},
+        {u"KEYSTORE_PARCOURIR", [this] { m_Signature.Cles().ParcourtFichierCle(); }},
+        {u"OnCreationFichierSignature", [this] { m_Signature.OnCreationFichierSignature(); }},
 
         {u"AjoutePermission", [this] { m_Permissions.AjouteParFenetre(); }},
         {u"SupprimePermission", [this] { m_Permissions.SupprimeSelection(); }},

@@ -26,7 +26,7 @@ CVerdict CPagePermissions::Enregistre() {
 
 void CPagePermissions::SupprimeSelection() {
     m_Table.SupprimeSelection([](CTStringView sPermission) {
-        return pGetApplicationHote()->Questions().bDemandeOuiNon(EIcone::Question,
+        return pGetApplicationHote()->Questions().bDemandeOuiNon(EIcone::Aucune,
                                                                  msg::kQuestionSupprimerPermission(sPermission));
     });
 }

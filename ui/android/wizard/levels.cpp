@@ -38,6 +38,20 @@ stListeNiveaux ListeVersionsExecution(const CTabInformationsTargets& targets, in
             liste.tabEntrees.push_back({CTString(sLibelle), nNiveau});
         }
     }
+    // A platform of the SDK newer than the versions that the table names is a level to run on too, under its own name:
+    // without it, a level stored or described as that platform's would give way to the oldest of the list.
+    std::vector<stListeNiveaux::stEntree> tabPlateformes;
+    for (const CInformationTarget& target : targets.tabTargets) {
+        const bool bNommee = std::ranges::find(kVersionsAndroid, target.nNiveauAPI, &stVersionAndroid::nNiveauAPI) !=
+                             std::end(kVersionsAndroid);
+        const bool bDejaVue = std::ranges::find(tabPlateformes, target.nNiveauAPI,
+                                                &stListeNiveaux::stEntree::nNiveau) != tabPlateformes.end();
+        if (target.bPlateforme && target.nNiveauAPI >= kNiveauAPIMinimal && !bNommee && !bDejaVue) {
+            tabPlateformes.push_back({target.sNom, target.nNiveauAPI});
+        }
+    }
+    std::ranges::sort(tabPlateformes, {}, &stListeNiveaux::stEntree::nNiveau);
+    liste.tabEntrees.insert(liste.tabEntrees.end(), tabPlateformes.begin(), tabPlateformes.end());
     if (!bSelectionneNiveau(liste, nVoulu) && !bSelectionneNiveau(liste, nCompilationRequise)) {
         liste.nSelection = liste.tabEntrees.empty() ? 0 : 1;
     }

@@ -9,6 +9,7 @@
 #include "hostapi/windows/lists.h"
 #include "hostapi/windows/windows.h"
 #include "support/files/file_operations.h"
+#include "support/text/shown_value.h"
 #include "ui/android/options/compatibility_window.h"
 #include "ui/android/wizard/messages.h"
 #include "ui/android/wizard/signature_page.h"
@@ -104,7 +105,8 @@ void CPageSdk::OnChangeRepSDK() {
     if (!bFichierExiste(stLieu::HorsProjet(m_Export.Jdk().pszGetCheminJava()))) {
         SignaleDansChampSdk(sTexteErreur(EErreur::AucunCompilateurJava));
     } else if (!bRepertoireExiste(stLieu::HorsProjet(sRepertoire))) {
-        SignaleDansChampSdk(sTexteErreur(EErreur::RepertoireSdkInexistant, sRepertoire));
+        SignaleDansChampSdk(
+            sTexteErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte()));
     } else {
         SignaleDansChampSdk(targets.tabTargets.empty() ? msg::kRepertoireSansSdk(sRepertoire) : CTString());
         nExecution = nNiveauChoisi(kComboExecution);
