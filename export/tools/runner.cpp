@@ -190,11 +190,11 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
     if (bCreeRepertoire(sRepertoire) &&
         trace.bOuvre(sJointChemin(sRepertoire, u"Trace.log"), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
-        trace.bEcritTexte(Concatene(commande.LigneAffichee().sTexte(), kFinLigne,
-                                    CValeurAffichee::Lignes(
-                                        sSansSecret(commande, sortie.sCompteRendu(stSortieOutil::ELignes::Entieres)))
-                                        .sTexte(),
-                                    kSeparateurTrace));
+        trace.bEcritTexte(Concatene(
+            commande.LigneAffichee().sTexte(), kFinLigne,
+            CValeurAffichee::Lignes(sSansSecret(commande, sortie.sCompteRendu(stSortieOutil::ELignes::Entieres)))
+                .sTexte(),
+            kSeparateurTrace));
     }
 }
 
