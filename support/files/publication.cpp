@@ -53,9 +53,22 @@ void CopieArbre(const CDossierSysteme& vers, const CDossierSysteme& de, CTString
     }
 }
 
-// The files of the folder of a path kept from the previous folder, into the new one where it holds no such name.
-int nPorteGarde(const CDossierSysteme& ancien, const CDossierSysteme& nouveau, const std::string& sRelatif) {
-    CDossierSysteme gardeAncien, gardeNouveau;
+// The files of the folder of a path kept from the previous folder, carried into the new one where it holds no such
+// name. They are the user's: until the new folder has taken the destination's place, Rend gives them back.
+struct stGardePortee {
+    CDossierSysteme ancien, nouveau;
+    std::vector<std::string> tabNoms;
+
+    void Rend() {
+        for (const std::string& sNom : tabNoms) CDossierSysteme::nRenomme(ancien, sNom, nouveau, sNom, false);
+        tabNoms.clear();
+    }
+};
+
+int nPorteGarde(const CDossierSysteme& ancien, const CDossierSysteme& nouveau, const std::string& sRelatif,
+                stGardePortee& portee) {
+    CDossierSysteme& gardeAncien = portee.ancien;
+    CDossierSysteme& gardeNouveau = portee.nouveau;
     if (sRelatif.empty()) {
         if (const int nCode = gardeAncien.nOuvreCommeAutre(ancien)) return nCode;
     } else if (const int nCode = ancien.nOuvreSousDossier(sRelatif, false, gardeAncien)) {
@@ -75,6 +88,7 @@ int nPorteGarde(const CDossierSysteme& ancien, const CDossierSysteme& nouveau, c
         }
         if (const int nCode = CDossierSysteme::nRenomme(gardeNouveau, entree.sNom, gardeAncien, entree.sNom, false))
             return nCode;
+        portee.tabNoms.push_back(entree.sNom);
     }
     return 0;
 }
@@ -143,8 +157,11 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
     }
     const CTString sChemNouveau = sJointChemin(sDossierDe(sDestination), sDepuisUtf8(sNouveau));
     if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau)) return false;
-    // Until it takes the destination's place, a failure gives the source back as it was.
+    // Until it takes the destination's place, a failure gives the source back as it was, and the previous folder
+    // what was carried from it.
+    stGardePortee portee;
     const auto bAbandonne = [&](CXError&& cause) {
+        portee.Rend();
         if (bDeplacee) {
             CDossierSysteme::nRenomme(source.dossier, source.sNom, parent, sNouveau, false);
         } else {
@@ -173,7 +190,7 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
     if (const auto sRelatif = RelatifGarde(sDestination, publication.sGarde); bAncien && sRelatif) {
         CDossierSysteme ancien;
         nCode = parent.nOuvreSousDossier(place.sNom, false, ancien);
-        if (nCode == 0) nCode = nPorteGarde(ancien, nouveau, *sRelatif);
+        if (nCode == 0) nCode = nPorteGarde(ancien, nouveau, *sRelatif, portee);
         if (nCode != 0) {
             bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, sChemNouveau);
             return bAbandonne(std::move(cause));

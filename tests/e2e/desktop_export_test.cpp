@@ -106,12 +106,18 @@ TEST_F(DesktopExport, TheLedgerRunsFromAPathWithSpacesAndAccentsWhateverTheLocal
     EXPECT_FALSE(home.Has(u"Mes projets/Livre d'été/Java"));
 }
 
-TEST_F(DesktopExport, GenerateWritesTheSourcesWithoutAnyTool) {
+// Its output goes elsewhere: the folders of the project's own exports are left as they are.
+TEST_F(DesktopExport, GenerateWritesTheSourcesWithoutAnyToolAndLeavesTheProjectsFoldersAlone) {
+    home.Write(u"Java/Kept.java", "kept by an export");
+    home.Write(u"Java/Compile/Bonjour.jar", "kept too");
     const Outcome generated = GenerateDesktop(project, home.Path(u"out"));
     ASSERT_EQ(generated.status, 0) << generated;
     EXPECT_THAT(sDepuisOctetsUtf16(home.Read(u"out/GVXPBonjour.java")),
                 HasText(u"public class GVXPBonjour extends VXProjet"));
     EXPECT_FALSE(home.Has(u"Exe"));
+    EXPECT_EQ(home.Read(u"Java/Kept.java"), "kept by an export");
+    EXPECT_EQ(home.Read(u"Java/Compile/Bonjour.jar"), "kept too");
+    EXPECT_FALSE(home.Has(u"Java.lock"));
 }
 
 TEST_F(DesktopExport, GenerateFailsRatherThanLeaveOutASourceOrItsImports) {

@@ -1,6 +1,5 @@
 // The tools of both chains keep their temporary files in the run's own folder: the system's shared one is readable by
 // others while an archive is made there, and a full one would fail the export with no path to tell which.
-#include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -17,44 +16,47 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-// In a mount namespace of its own, the system's temporary folder becomes a new one, full, where the folders of the
-// test, which lie there, are bound again at their paths: a tool that writes a file there fails the export. After
-// vxhost, the script prints what else is there.
+// In a mount namespace of its own, the system's temporary folder becomes a new one, full, where the folders that the
+// test needs and that lie there (its own, and the repository when it is checked out there) are bound again at their
+// paths: a tool that writes a file there fails the export. The shell's own folder keeps the real one reachable while
+// they are bound, so mount must not resolve that path by its text. After vxhost, the script prints what else is there.
 constexpr std::string_view kFreshTemporaryFolder = R"(set -e
-keep=$1
-shift
 mount --make-rprivate /
-mount --bind /tmp "$keep"
+cd /tmp
 mount -t tmpfs -o size=64k tmpfs /tmp
+kept=
 while [ "$1" != -- ]; do
-  mkdir "$1"
-  mount --bind "$keep/${1#/tmp/}" "$1"
+  case $1 in /tmp/*)
+    mkdir -p "$1"
+    mount --no-canonicalize --bind "/proc/$$/cwd/${1#/tmp/}" "$1"
+    top=${1#/tmp/}
+    kept="$kept ${top%%/*}"
+  esac
   shift
 done
 shift
+cd /
 head -c 1M /dev/zero >/tmp/.full 2>/dev/null || true
 set +e
 "$@"
 status=$?
 echo "status $status"
 for left in /tmp/* /tmp/.[!.]*; do
-  case ${left##*/} in vxjava-test-*|.full|'*'|'.[!.]*') ;; *) echo "left in the shared temporary folder: $left" ;; esac
+  name=${left##*/}
+  case " $kept " in *" $name "*) continue ;; esac
+  case $name in .full|'*'|'.[!.]*') ;; *) echo "left in the shared temporary folder: $left" ;; esac
 done
 )";
 class TemporaryFiles : public testing::Test {
 protected:
-    // vxhost in that namespace; the folder that keeps the real temporary folder reachable lies in the build tree.
+    // vxhost in that namespace.
     Outcome Vxhost(std::vector<CTString> arguments) {
-        const std::filesystem::path keep = sVersUtf8(InBuildTree(sFichierDe(user_.Path())));
-        std::filesystem::create_directory(keep);
         CCommande command(u"unshare",
-                          {u"-m", u"sh", u"-c", sDepuisUtf8(kFreshTemporaryFolder), u"sh", sDepuisUtf8(keep.string()),
-                           folder_.Path(), user_.Path(), u"--", InBuildTree(u"bin/vxhost")});
+                          {u"-m", u"sh", u"-c", sDepuisUtf8(kFreshTemporaryFolder), u"sh", folder_.Path(), user_.Path(),
+                           InSourceTree(u""), InBuildTree(u""), u"--", InBuildTree(u"bin/vxhost")});
         for (CTString& argument : arguments) command.Ajoute(argument);
         command.tabEnvironnement = {{u"XDG_DATA_HOME", user_.Path()}, {u"LC_ALL", u"C.UTF-8"}, {u"TMPDIR", u""}};
-        Outcome outcome = RunProgram(command);
-        std::filesystem::remove(keep);
-        return outcome;
+        return RunProgram(command);
     }
 
     const TempFolder folder_, user_;
