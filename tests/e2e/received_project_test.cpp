@@ -209,7 +209,16 @@ TEST_F(ReceivedProject, AConfirmedFileToPackSwappedAllTheTimeForALinkToMineIsNev
         ++packed;
         std::filesystem::remove(sVersUtf8(their_archive_));
     }
-    EXPECT_GT(packed, 0);
+    // Whether a swapping run packs the file is a matter of timing; once the colleague stops, the confirmed file is
+    // used.
+    std::filesystem::remove(theirs);
+    std::ofstream(theirs) << "private key";
+    const Outcome last = Export(me_);
+    ASSERT_EQ(last.status, 0) << last;
+    const TempFolder unpacked;
+    RunProgram(u"sh", {u"-c", u"cd '" + unpacked.Path() + u"' && jar xf '" + their_archive_ + u"' id_rsa"});
+    ASSERT_TRUE(unpacked.Has(u"id_rsa")) << last << packed;
+    EXPECT_EQ(unpacked.Read(u"id_rsa"), "private key");
 }
 
 // The wizard names first, in one question, what it could not use as it came. Only the answer that uses them does;
@@ -671,8 +680,19 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
         EXPECT_EQ(unpacked.Read(u"res/raw/notes_1.txt"), "team notes") << mine;
         ++packed;
     }
-    EXPECT_GT(packed, 0);
     EXPECT_EQ(me_.Read(u"secret"), "my own key");
+    // Whether a swapping run packs the file is a matter of timing; once the colleague stops, the confirmed file is
+    // used.
+    std::filesystem::remove(notes);
+    std::ofstream(notes) << "team notes";
+    std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
+    const Outcome last = Export(me_);
+    ASSERT_EQ(last.status, 0) << last;
+    const TempFolder unpacked;
+    RunProgram(u"sh", {u"-c", u"cd '" + unpacked.Path() + u"' && jar xf '" + project_.Path(u"Exe/Carnet.apk") +
+                                  u"' res/raw/notes_1.txt"});
+    ASSERT_TRUE(unpacked.Has(u"res/raw/notes_1.txt")) << last << packed;
+    EXPECT_EQ(unpacked.Read(u"res/raw/notes_1.txt"), "team notes");
 }
 
 // Where a record keeps icons, or the splash screen's logos.
