@@ -46,9 +46,9 @@ const CDecisionRecue& CReglagesRecus::Decide(CPolitique politique, CTStringView 
     // the warning lists.
     for (const stValeurRestreinte& valeur : tabValeurs) {
         const EDecision eDecision = m_Politique->eDecide(*valeur.pLigne, valeur.sValeur, valeur.bParDefaut);
-        const bool bAtteinte = m_Politique->bFixeLieu(*valeur.pLigne, valeur.sValeur, eDecision, lieux);
+        const bool bJoignable = m_Politique->bFixeLieu(*valeur.pLigne, valeur.sValeur, eDecision, lieux);
         // A default or what the IDE imposes that is not there yet is made where its path leads.
-        if (!bUtilisable(eDecision) || (!bAtteinte && eDecision != EDecision::ParDefaut)) {
+        if (!bUtilisable(eDecision) || (!bJoignable && eDecision != EDecision::ParDefaut)) {
             m_NonAdmises.push_back(valeur);
             m_Decision.m_NonAdmises.insert(valeur.pLigne->sCle);
         }

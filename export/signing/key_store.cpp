@@ -20,7 +20,7 @@ namespace {
 
 // A store below the project reaches a tool only as a private copy made through the root: the tool never follows
 // its path there.
-bool bAtteintParLeRun(const stLieu& lieu) {
+bool bJoignableParLeRun(const stLieu& lieu) {
     return lieu.pRacine != nullptr;
 }
 
@@ -314,14 +314,14 @@ bool CSignature::bMotsDePasseLisibles() const {
 CTString CSignature::sFichierPourOutil() const {
     const stRepertoires& repertoires = m_Export.Repertoires();
     const CTString sFichier = pszGetFichierCles(true);
-    if (!repertoires.bEnCoursDeRun() || !bAtteintParLeRun(m_Export.Fichiers().Lieu(sFichier))) return {};
+    if (!repertoires.bEnCoursDeRun() || !bJoignableParLeRun(m_Export.Fichiers().Lieu(sFichier))) return {};
     return sJointChemin(repertoires.sGeneration, Concatene(u"Cles", sExtensionDe(sFichier)));
 }
 
 CSignature::CCopiePourOutil::CCopiePourOutil(const CSignature& signature, CErreurFacultative erreur) {
     const CTString sFichier = signature.pszGetFichierCles(true);
     const stLieu lieu = signature.m_Export.Fichiers().Lieu(sFichier);
-    if (!bAtteintParLeRun(lieu) || !bCheminOccupe(lieu)) return;
+    if (!bJoignableParLeRun(lieu) || !bCheminOccupe(lieu)) return;
     m_sCopie = signature.sFichierPourOutil();
     if (m_sCopie.empty()) {
         m_bPrete = bCreeRepertoireUnique(u"vxjava-cles", m_sDossier, erreur);
