@@ -41,10 +41,10 @@ CTString stRepertoires::RendAbsoluDepuisProjet(CTStringView sChemin) const {
 }
 
 CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
-    CTString sRelatif;
-    const bool bDedans = !sChemin.empty() && !sAccueil.empty() && !bEstCheminRelatif(sChemin) &&
-                         bEstDansRepertoire(sAccueil, sChemin) && bCheminRelatif(sAccueil, sChemin, sRelatif);
-    return bDedans ? sAvecAntislashs(sRelatif) : CTString(sChemin);  // stored, so with backslashes
+    if (sChemin.empty() || sAccueil.empty() || bEstCheminRelatif(sChemin)) return CTString(sChemin);
+    // Relative only when it really lies there: a path through a link of the project that leads out stays whole.
+    const std::optional<std::string> noms = CRacineProjet::NomsDedans(sAccueil, sChemin);
+    return noms ? Concatene(u".\\", sAvecAntislashs(sDepuisUtf8(*noms))) : CTString(sChemin);  // stored, so with backslashes
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

@@ -63,7 +63,7 @@ void SupprimeRestesDans(const stLieu& dossier, CTStringView sPlateforme) {
 bool bSupprimeSauf(const stLieu& repertoire, CTStringView sSortie, CXError& erreur) {
     const CTStringView sRepertoire = repertoire.sChemin;
     if (!bCheminExiste(repertoire)) return true;
-    if (sSortie.empty() || !bEstDansRepertoire(sRepertoire, sSortie)) return bSupprimeRepertoire(repertoire, erreur);
+    if (sSortie.empty() || !CRacineProjet::NomsDedans(sRepertoire, sSortie)) return bSupprimeRepertoire(repertoire, erreur);
 
     const bool bGardeLesFichiers = bMemeFichier(sRepertoire, sDossierDe(sSortie));
     return std::ranges::all_of(ListeDossier(repertoire), [&](const stEntreeDossier& entree) {
@@ -89,9 +89,10 @@ CTString sDossierDesRuns(const CRacineProjet& racine) {
 
 // The folders that an export makes or fills inside the project must be its own: through a link that came with the
 // project, it would write or delete elsewhere. An output that the user puts outside the project is used as it is.
-bool bSansLienDansLeProjet(const stRepertoires& repertoires, CTStringView sSortie, CXError& erreur) {
+bool bSansLienDansLeProjet(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
+                            CXError& erreur) {
     for (const CTString& sRepertoire : {repertoires.sCompilation, sSortie.empty() ? CTString() : sDossierDe(sSortie)}) {
-        if (const CTString sLien = sLienSurLeChemin(repertoires.sAccueil, sRepertoire); !sLien.empty()) {
+        if (const CTString sLien = racine.sLienEnChemin(sRepertoire); !sLien.empty()) {
             erreur.FixeErreur(msg::kRepertoireEstUnLien, sLien);
             return false;
         }
@@ -145,7 +146,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
         }
         // A run that starts over leaves its previous folder to the removal of what ended runs left.
         if (repertoires.bEnCoursDeRun()) repertoires = repertoires.Deplaces(repertoires.sPublie);
-        if (!bSansLienDansLeProjet(repertoires, sSortie, erreur)) return false;
+        if (!bSansLienDansLeProjet(repertoires, racine, sSortie, erreur)) return false;
         const CTString sPlateforme = sFichierDe(repertoires.sPublie);
         const CTString sRuns = racine.bEstOuverte() ? sDossierDesRuns(racine) : CTString();
         if (sRuns.empty()) {

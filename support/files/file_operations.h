@@ -90,10 +90,6 @@ bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacu
 bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTString& sChemin,
                                CErreurFacultative erreur = {});
 
-// The first name on the way down from a folder to a path inside it that is a symbolic link, so that a caller can refuse
-// to write through it; empty when there is none, or when the path lies elsewhere. The folder itself is taken as it is.
-CTString sLienSurLeChemin(CTStringView sDossier, CTStringView sChemin);
-
 // Tree deletions refuse an empty path and the root, and delete links without following them.
 bool bSupprimeRepertoireVide(const stLieu& lieu, CErreurFacultative erreur = {});
 bool bVideRepertoire(const stLieu& lieu, CErreurFacultative erreur = {});               // stops at a read-only file

@@ -104,20 +104,4 @@ bool bRepertoireCourant(CTString& sChemin) {
     return true;
 }
 
-CTString sLienSurLeChemin(CTStringView sDossier, CTStringView sChemin) {
-    const CTString sBase = sCheminComplet(sDossier);
-    CTString sRelatif;
-    if (!bEstDansRepertoire(sBase, sChemin) || !bCheminRelatif(sBase, sCheminComplet(sChemin), sRelatif)) return {};
-    CTString sEtape = sBase;
-    const CTString sNoms = sAvecAntislashs(sRelatif);
-    for (const CTStringView sNom : Decoupe(sNoms, u"\\")) {
-        if (sNom.empty() || sNom == u".") continue;
-        sEtape = sJointChemin(sEtape, sNom);
-        stEtatFichier etat;
-        if (systeme::nLitEtatSansSuivre(sCheminNatif(sEtape), etat) != 0) return {};  // what is missing is made
-        if (etat.bLien) return sEtape;
-    }
-    return {};
-}
-
 }  // namespace vxjava

@@ -172,14 +172,6 @@ bool bMemeFichier(CTStringView sChemin1, CTStringView sChemin2) {
     return a.tabNoms().size() == b.tabNoms().size() && a.NomsCommuns(b) == a.tabNoms().size();
 }
 
-bool bEstDansRepertoire(CTStringView sDossier, CTStringView sChemin) {
-    if (sDossier.empty() || sChemin.empty()) return false;
-    const CSegments dossier(sCheminComplet(sDossier)), chemin(sCheminComplet(sChemin));
-    if (dossier.NomsCommuns(chemin) != dossier.tabNoms().size()) return false;
-    return chemin.tabNoms().size() > dossier.tabNoms().size() || bEstSeparateur(sChemin.back()) ||
-           bRepertoireExiste(stLieu::HorsProjet(sChemin));
-}
-
 bool bCheminRelatif(CTStringView sBase, CTStringView sChemin, CTString& sRelatif) {
     if (sBase.empty()) {
         sRelatif = sChemin;

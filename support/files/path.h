@@ -48,8 +48,6 @@ bool bEstCheminRelatif(CTStringView sChemin);
 CTString sCheminComplet(CTStringView sChemin);
 // Whether two paths lead to one file or folder: by identity when both exist, else by full path.
 bool bMemeFichier(CTStringView sChemin1, CTStringView sChemin2);
-// Whether a path lies below a folder, or is that folder and exists.
-bool bEstDansRepertoire(CTStringView sDossier, CTStringView sChemin);
 
 // ".\f.txt" or "..\c\f.txt"; false when the roots differ. An empty base gives the path itself.
 bool bCheminRelatif(CTStringView sBase, CTStringView sChemin, CTString& sRelatif);

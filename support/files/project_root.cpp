@@ -153,6 +153,32 @@ std::optional<std::string> CRacineProjet::Noms(CTStringView sChemin) const {
     return noms ? noms : NomsReels(m_sReel, sChemin);
 }
 
+CTString CRacineProjet::sLienEnChemin(CTStringView sChemin) const {
+    if (!bEstOuverte() || sChemin.empty()) return {};
+    // By the names that the path spells below the root, as it is tidied: those a tool given it would take.
+    const std::string sNatif = sNatifComplet(sChemin);
+    std::optional<std::string> noms = Relatif(m_sNatif, sNatif);
+    if (!noms) noms = Relatif(m_sReel, sNatif);
+    if (!noms) return {};
+    CDossierSysteme dossier;
+    if (dossier.nOuvreCommeAutre(m_dossier) != 0) return {};
+    CTString sEtape = m_sChemin;
+    for (std::size_t nDebut = 0; nDebut < noms->size();) {
+        const std::size_t nFin = std::min(noms->find('/', nDebut), noms->size());
+        const std::string sNom = noms->substr(nDebut, nFin - nDebut);
+        nDebut = nFin + 1;
+        if (sNom.empty() || sNom == ".") continue;
+        sEtape = sJointChemin(sEtape, sDepuisUtf8(sNom));
+        stEtatFichier etat;
+        if (dossier.nLitEtat(sNom, etat) != 0) return {};  // what is missing is made
+        if (etat.bLien) return sEtape;
+        CDossierSysteme sous;
+        if (!etat.bRepertoire || dossier.nOuvreSousDossier(sNom, false, sous) != 0) return {};
+        dossier = std::move(sous);
+    }
+    return {};
+}
+
 int CRacineProjet::nOuvreDossier(const std::string& sNoms, bool bCree, CDossierSysteme& dossier, bool bPrive) const {
     if (!bEstOuverte()) return EBADF;
     return m_dossier.nOuvreSousDossier(sNoms, bCree, dossier, bPrive);

@@ -43,7 +43,8 @@ public:
     // file. A relative path starts from the root. What it answers is what a run then reaches, name by name beneath
     // the root: a link turned meanwhile leads nowhere.
     std::optional<std::string> Dedans(CTStringView sChemin) const;
-    // The same rule for a folder that is not held open, for what is only shown: names in the system's form.
+    // The same rule for a folder that is not held open, for what is only shown or stored and for a folder of the run's
+    // own: names in the system's form.
     static std::optional<std::string> NomsDedans(CTStringView sDossier, CTStringView sChemin);
 
     // The folder below the root (the root itself for empty names), missing ones made when bCree.
@@ -54,6 +55,10 @@ public:
     // is read as when it is written: what the policy admitted of it is reached through what was opened then.
     int nOuvreFichier(const std::string& sNoms, EAcces eAcces, EDisposition eDisposition, CFichierSysteme& fichier,
                       unsigned nDroitsCreation = kDroitsFichierNeuf) const;
+    // The first name on the way down from the root to a path below it that is a symbolic link, as a path from the
+    // root as given, so that a caller can refuse to write through it; empty when there is none, or when the path lies
+    // elsewhere. Each name is looked at beneath the root, as what is written there would be reached.
+    CTString sLienEnChemin(CTStringView sChemin) const;
     // The names below the root of a path that a run names itself: by its text when it starts with the root's path
     // (as given or real), else by the rule above; nothing when it lies elsewhere.
     std::optional<std::string> Noms(CTStringView sChemin) const;

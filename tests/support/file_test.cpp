@@ -314,27 +314,6 @@ TEST(Folders, DeletionNeverLeavesTheTree) {
     EXPECT_TRUE(folder.Has(u"outside/precious"));
 }
 
-TEST(Folders, TheFirstLinkOnTheWayDownIsNamed) {
-    const TempFolder folder(Files{{u"home/real/f", ""}, {u"elsewhere/deep/f", ""}});
-    fs::create_directory_symlink(folder.Path(u"elsewhere"), folder.Path(u"home/link"));
-    fs::create_directory_symlink(folder.Path(u"elsewhere"), folder.Path(u"home/real/inner"));
-    fs::create_directory_symlink(folder.Path(u"home"), folder.Path(u"to-home"));
-    const CTString home = folder.Path(u"home");
-    const struct {
-        CTString path, link;
-    } cases[] = {
-        {folder.Path(u"home/link/deep/new"), folder.Path(u"home/link")},
-        {folder.Path(u"home/real\\inner/"), folder.Path(u"home/real/inner")},
-        {folder.Path(u"home/real/../link/deep"), folder.Path(u"home/link")},
-        {folder.Path(u"home/real/missing/link"), u""},
-        {folder.Path(u"home/real"), u""},
-        {home, u""},
-        {folder.Path(u"elsewhere/deep"), u""},
-    };
-    for (const auto& [path, link] : cases) EXPECT_EQ(sLienSurLeChemin(home, path), link) << sVersUtf8(path);
-    EXPECT_EQ(sLienSurLeChemin(folder.Path(u"to-home"), folder.Path(u"to-home/link")), folder.Path(u"to-home/link"));
-}
-
 TEST(Folders, AreListedInOrderByMask) {
     const TempFolder folder({{u"b.HTM", ""}, {u"c.html", ""}, {u"a.htm", ""}, {u"plain", ""}, {u"0/d.x.htm", ""}});
     EXPECT_EQ(Names(folder.Path(), u"*.htm", true), u"a.htm b.HTM d.x.htm");

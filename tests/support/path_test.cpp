@@ -62,14 +62,5 @@ TEST(Path, GoesRelativeAndBack) {
     EXPECT_EQ(result, uR"(sub\x)");
 }
 
-TEST(Path, ContainmentGoesByWholeNames) {
-    EXPECT_TRUE(bEstDansRepertoire(uR"(c:\Data)", uR"(C:\DATA\f)"));
-    EXPECT_FALSE(bEstDansRepertoire(uR"(c:\Data)", uR"(C:\DATA2\f)"));
-    EXPECT_TRUE(bEstDansRepertoire(uR"(/data\)", u"/data/f"));
-    EXPECT_FALSE(bEstDansRepertoire(u"/data", u"/DATA/f"));
-    EXPECT_FALSE(bEstDansRepertoire(u"/data", u"/data/../f"));
-    EXPECT_FALSE(bEstDansRepertoire(u"", u"f"));
-}
-
 }  // namespace
 }  // namespace vxjava

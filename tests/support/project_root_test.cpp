@@ -101,6 +101,32 @@ TEST(ProjectRoot, AFileWithOtherNamesCountsAsOutside) {
     EXPECT_EQ(layout.outside.Read(u"id_rsa"), "mine");
 }
 
+TEST(ProjectRoot, NamesTheFirstLinkOnTheWayDownBelowIt) {
+    const TempFolder folder(Files{{u"home/real/f", ""}, {u"elsewhere/deep/f", ""}});
+    fs::create_directory_symlink(folder.Path(u"elsewhere"), folder.Path(u"home/link"));
+    fs::create_directory_symlink(folder.Path(u"elsewhere"), folder.Path(u"home/real/inner"));
+    fs::create_directory_symlink(folder.Path(u"home"), folder.Path(u"to-home"));
+    const CTString home = folder.Path(u"home");
+    const struct {
+        CTString path, link;
+    } cases[] = {
+        {folder.Path(u"home/link/deep/new"), folder.Path(u"home/link")},
+        {folder.Path(u"home/real\\inner/"), folder.Path(u"home/real/inner")},
+        {folder.Path(u"home/real/../link/deep"), folder.Path(u"home/link")},
+        {folder.Path(u"home/real/missing/link"), u""},
+        {folder.Path(u"home/real"), u""},
+        {home, u""},
+        {folder.Path(u"elsewhere/deep"), u""},
+    };
+    CRacineProjet root;
+    ASSERT_EQ(root.nOuvre(home), 0);
+    for (const auto& [path, link] : cases) EXPECT_EQ(root.sLienEnChemin(path), link) << sVersUtf8(path);
+    CRacineProjet through_link;
+    ASSERT_EQ(through_link.nOuvre(folder.Path(u"to-home")), 0);
+    EXPECT_EQ(through_link.sLienEnChemin(folder.Path(u"to-home/link")), folder.Path(u"to-home/link"));
+    EXPECT_EQ(through_link.sLienEnChemin(folder.Path(u"home/link")), folder.Path(u"to-home/link"));
+}
+
 TEST(ProjectRoot, ThatCannotBeOpenedReachesNothing) {
     const TempFolder folder({{u"file", "x"}});
     CRacineProjet root;
