@@ -4,7 +4,9 @@
 
 #include "android/devices/tool_output.h"
 #include "android/exporter.h"
+#include "export/jdk/adaptation.h"
 #include "export/messages.h"
+#include "export/tools/runner.h"
 #include "platform/clock.h"
 #include "support/files/path.h"
 #include "support/process/process.h"
@@ -89,7 +91,8 @@ std::vector<stImageAVD>::const_iterator ChercheImage(const std::vector<stImageAV
 bool bCreeAVD(CExportAndroid& exporteur, CParametresImageAVD parametres, CXError& erreur) {
     if (!bVerifieNom(parametres.sNom, erreur)) return false;
     const CCommande commande = CommandeCreation(exporteur, parametres);
-    const auto pProcessus = LanceurProcessus().pLance(commande, erreur);
+    const CTemporairesOutil temporaires(exporteur.Repertoires());
+    const auto pProcessus = LanceurProcessus().pLance(AvecDossierTemporaire(commande, temporaires.sDossier()), erreur);
     if (!pProcessus) return false;
 
     const CTString sSortie = sRepondAuxQuestions(*pProcessus, parametres, commande, exporteur.Reglages().delaiOutils);

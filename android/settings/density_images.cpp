@@ -5,6 +5,7 @@
 #include "export/run/folders.h"
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"
+#include "support/files/places.h"
 #include "support/streams/buffer.h"
 
 namespace vxjava {
@@ -74,9 +75,9 @@ bool CTabImageDensite::bToutesVides() const {
     return std::ranges::all_of(tabImages, &CTString::empty, &CImageDensite::sChemin);
 }
 
-bool CTabImageDensite::bVerifieFichiers(CXError& erreur) const {
+bool CTabImageDensite::bVerifieFichiers(const CLieuxDecides& lieux, CXError& erreur) const {
     for (const CImageDensite& image : tabImages) {
-        if (image.sChemin.empty() || bFichierExiste(stLieu::HorsProjet(image.sChemin))) continue;
+        if (image.sChemin.empty() || bFichierExiste(lieux.Lieu(image.sChemin))) continue;
         erreur.FixeErreur(EErreur::ImageInexistante, image.sChemin);
         return false;
     }

@@ -7,6 +7,7 @@
 
 namespace vxjava {
 
+class CLieuxDecides;
 class CVXBuffer;
 class CXError;
 struct stRepertoires;
@@ -39,8 +40,8 @@ struct CTabImageDensite {
     // All the images that match, if any, have one path.
     bool bImageUnique(int nDensite = kDensiteQuelconque, EOrientationImage eOrientation = Quelconque) const;
     bool bToutesVides() const;
-    // Fails on the first path that names no file.
-    bool bVerifieFichiers(CXError& erreur) const;
+    // Fails on the first path that names no file, each reached as the run reaches it.
+    bool bVerifieFichiers(const CLieuxDecides& lieux, CXError& erreur) const;
 
     // Changes the image of exactly that density and orientation, or adds it.
     void SetImage(CTStringView sChemin, int nDensite, EOrientationImage eOrientation);

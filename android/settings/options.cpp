@@ -47,13 +47,17 @@ bool COptionsAndroid::bSetNomApplication(const CTStringPL& noms) {
 }
 
 bool COptionsAndroid::bSetIcones(const CTabImageDensite& icones) {
-    if (!m_Export.Erreurs().bTente([&](CXError& erreur) { return icones.bVerifieFichiers(erreur); })) return false;
+    if (!m_Export.Erreurs().bTente(
+            [&](CXError& erreur) { return icones.bVerifieFichiers(m_Export.Fichiers().Lieux(), erreur); }))
+        return false;
     m_Export.Parametres().Icones = icones;
     return true;
 }
 
 bool COptionsAndroid::bSetSplashScreen(const CSplashScreen& splash) {
-    if (!m_Export.Erreurs().bTente([&](CXError& erreur) { return splash.bVerifieImages(erreur); })) return false;
+    if (!m_Export.Erreurs().bTente(
+            [&](CXError& erreur) { return splash.bVerifieImages(m_Export.Fichiers().Lieux(), erreur); }))
+        return false;
     m_Export.Parametres().Splash = splash;
     return true;
 }

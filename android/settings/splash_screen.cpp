@@ -42,8 +42,9 @@ void CSplashScreen::SynchroniseLangues(const CListeLangue& langues, uint32_t nLa
     }
 }
 
-bool CSplashScreen::bVerifieImages(CXError& erreur) const {
-    return (!bAffiche(kLogo) || Logo.bVerifieFichiers(erreur)) && (!bAffiche(kImage) || Image.bVerifieFichiers(erreur));
+bool CSplashScreen::bVerifieImages(const CLieuxDecides& lieux, CXError& erreur) const {
+    return (!bAffiche(kLogo) || Logo.bVerifieFichiers(lieux, erreur)) &&
+           (!bAffiche(kImage) || Image.bVerifieFichiers(lieux, erreur));
 }
 
 void CSplashScreen::Ecrit(CVXBuffer& flux, const stRepertoires& repertoires) const {

@@ -36,7 +36,7 @@ struct CSplashScreen {
     // A language that the texts lacked receives those of nLangueCourante.
     void SynchroniseLangues(const CListeLangue& langues, uint32_t nLangueCourante);
     // The images that are shown must exist.
-    bool bVerifieImages(CXError& erreur) const;
+    bool bVerifieImages(const CLieuxDecides& lieux, CXError& erreur) const;
 
     void Ecrit(CVXBuffer& flux, const stRepertoires& repertoires) const;
     void Lit(CVXBuffer& flux, const stRepertoires& repertoires);

@@ -182,8 +182,7 @@ private:
     // could otherwise have them written wherever its link points.
     void RefuseLinkedStore() const {
         const Project& project = ide_.project();
-        if (const CTString link = project.root().sLienEnChemin(project.Resolve(kStoreFolder));
-            !link.empty()) {
+        if (const CTString link = project.root().sLienEnChemin(project.Resolve(kStoreFolder)); !link.empty()) {
             throw Failure(
                 Formate(u"{0}: the host's folder in the project is a symbolic link; replace it with a folder", link));
         }

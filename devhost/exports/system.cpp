@@ -17,6 +17,8 @@ namespace {
 constexpr CTStringView kJdkKey = u"SOFTWARE\\JavaSoft\\Java Development Kit";
 // The module only asks of a key's name that it be 1.5 or more.
 constexpr CTStringView kJdkName = u"1.8";
+// Below the user's folder, where the key that seals stored passwords is kept.
+constexpr CTStringView kKeyFolder = u"Keys";
 
 std::optional<CTString> JavaHome() {
     if (CTString home = Variable("JAVA_HOME"); !home.empty()) return home;
@@ -73,7 +75,7 @@ bool System::bOuvreDocument(CTStringView path) {
 }
 
 CTString System::UserKeyFile() const {
-    return sJointChemin(user_folder_, u"Keys/passwords.key");
+    return sJointChemin(sJointChemin(user_folder_, kKeyFolder), u"passwords.key");
 }
 
 void System::CheckUserKey() const {
@@ -92,8 +94,7 @@ void System::CheckUserKey() const {
 
 std::optional<std::string> System::UserKey() const {
     const CTString path = UserKeyFile();
-    const CTString folder = sDossierDe(path);
-    if (sodium_init() < 0 || !bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder))) return std::nullopt;
+    if (sodium_init() < 0 || !bCreeRepertoirePrive(user_folder_, kKeyFolder)) return std::nullopt;
     if (!bCheminExiste(vxjava::stLieu::HorsProjet(path))) {
         // When two runs make a key at once, the second rename fails and both use the first.
         const CTString draft = path + ToHex(RandomBytes(8));

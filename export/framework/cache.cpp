@@ -13,6 +13,12 @@
 #include "support/text/conversions.h"
 
 namespace vxjava {
+namespace {
+
+// Below the user's own folder.
+constexpr CTStringView kDossierCache = u"Cache";
+
+}  // namespace
 
 std::optional<CTString> VersionFramework(std::string_view sSortie) {
     const CTString sTexte = sDepuis1252(sSortie);
@@ -28,14 +34,15 @@ std::optional<CTString> VersionFramework(std::string_view sSortie) {
 }
 
 bool CCacheFramework::bOuvre(CTStringView sPlateforme, CTStringView sVersion) {
-    const CTString sRacine = sJointChemin(pGetEnvironnementIDE()->sGetRepertoire(kRepertoirePersonnel), u"Cache");
+    const CTString sPersonnel = pGetEnvironnementIDE()->sGetRepertoire(kRepertoirePersonnel);
+    const CTString sRacine = sJointChemin(sPersonnel, kDossierCache);
     const CTString sBase = sJointChemin(sRacine, Formate(u"FRMK_{0}_{1}", sPlateforme, sVersion));
     m_sPlateforme = sPlateforme;
     m_sVersion = sVersion;
     m_sRepertoire = sCheminSysteme(sBase + u'\\');
 
     return m_Erreurs.bTente([&](CXError& erreur) {
-        if (!bCreeRepertoirePrive(stLieu::HorsProjet(sRacine), erreur)) return false;
+        if (!bCreeRepertoirePrive(sPersonnel, kDossierCache, erreur)) return false;
         const bool bPris = m_Verrou.bOuvre(stLieu::HorsProjet(sBase + u".lock"), EAcces::LectureEcriture,
                                            EDisposition::OuvreToujours) &&
                            m_Verrou.bVerrouille(EVerrou::Exclusif);

@@ -24,6 +24,7 @@ public:
     // project's root, reached through it with no link on the way; else a place of the IDE's or the JDK's.
     stLieu Lieu(CTStringView sChemin) const { return m_Lieux.Lieu(sChemin); }
     const CRacineProjet& Racine() const { return m_Lieux.Racine(); }
+    const CLieuxDecides& Lieux() const { return m_Lieux; }
 
     // Does nothing when both paths are one file. A read-only destination fails as its deletion would.
     bool bCopieFichierSiDifferent(CTStringView sSource, CTStringView sDestination);

@@ -43,8 +43,9 @@ CTString stRepertoires::RendAbsoluDepuisProjet(CTStringView sChemin) const {
 CTString stRepertoires::RendRelatifAuProjet(CTStringView sChemin) const {
     if (sChemin.empty() || sAccueil.empty() || bEstCheminRelatif(sChemin)) return CTString(sChemin);
     // Relative only when it really lies there: a path through a link of the project that leads out stays whole.
+    // Stored, so with backslashes.
     const std::optional<std::string> noms = CRacineProjet::NomsDedans(sAccueil, sChemin);
-    return noms ? Concatene(u".\\", sAvecAntislashs(sDepuisUtf8(*noms))) : CTString(sChemin);  // stored, so with backslashes
+    return noms ? Concatene(u".\\", sAvecAntislashs(sDepuisUtf8(*noms))) : CTString(sChemin);
 }
 
 void stRepertoires::AjouteCheminComplet(CTStringView sChemin, CTStringArray& tabChemins) const {

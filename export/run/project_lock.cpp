@@ -102,7 +102,7 @@ bool CVerrouProjet::bPrendListe(CTStringView sRepertoireProfil) {
         const auto etat = m_Groupes.Etat();
         return etat && etat->bOrdinaire && etat->nLiens == 1;
     };
-    if (!bCreeRepertoirePrive(stLieu::HorsProjet(sDossierDe(sListe))) ||
+    if (!bCreeRepertoirePrive(sRepertoireProfil, kDossierGroupes) ||
         !m_Groupes.bOuvre(stLieu::HorsProjet(sListe), EAcces::LectureEcriture, EDisposition::OuvreToujours) ||
         !bAUnSeulNom()) {
         m_Groupes.Ferme();

@@ -63,7 +63,8 @@ void SupprimeRestesDans(const stLieu& dossier, CTStringView sPlateforme) {
 bool bSupprimeSauf(const stLieu& repertoire, CTStringView sSortie, CXError& erreur) {
     const CTStringView sRepertoire = repertoire.sChemin;
     if (!bCheminExiste(repertoire)) return true;
-    if (sSortie.empty() || !CRacineProjet::NomsDedans(sRepertoire, sSortie)) return bSupprimeRepertoire(repertoire, erreur);
+    if (sSortie.empty() || !CRacineProjet::NomsDedans(sRepertoire, sSortie))
+        return bSupprimeRepertoire(repertoire, erreur);
 
     const bool bGardeLesFichiers = bMemeFichier(sRepertoire, sDossierDe(sSortie));
     return std::ranges::all_of(ListeDossier(repertoire), [&](const stEntreeDossier& entree) {
@@ -80,17 +81,17 @@ CTString sDossierRuns(CTStringView sProfil) {
 
 // The run's work folders of a project lie in this user's profile, in a private folder of that project's own: no
 // process that can write the project can redirect a tool that works there.
-CTString sDossierDesRuns(const CRacineProjet& racine) {
-    const CTString sProfil = pGetApplicationHote()->Systeme().sGetRepertoireProfil();
+// The names of that folder below the profile.
+CTString sSousDossierDesRuns(const CRacineProjet& racine) {
     const CTString sReel = sCheminReel(racine.sChemin());
-    if (sProfil.empty() || sReel.empty()) return {};
-    return sJointChemin(sDossierRuns(sProfil), sDepuisUtf8(sSha256Hex(sVersUtf8(sReel))));
+    if (sReel.empty()) return {};
+    return sJointChemin(kDossierRuns, sDepuisUtf8(sSha256Hex(sVersUtf8(sReel))));
 }
 
 // The folders that an export makes or fills inside the project must be its own: through a link that came with the
 // project, it would write or delete elsewhere. An output that the user puts outside the project is used as it is.
 bool bSansLienDansLeProjet(const stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
-                            CXError& erreur) {
+                           CXError& erreur) {
     for (const CTString& sRepertoire : {repertoires.sCompilation, sSortie.empty() ? CTString() : sDossierDe(sSortie)}) {
         if (const CTString sLien = racine.sLienEnChemin(sRepertoire); !sLien.empty()) {
             erreur.FixeErreur(msg::kRepertoireEstUnLien, sLien);
@@ -148,13 +149,15 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
         if (repertoires.bEnCoursDeRun()) repertoires = repertoires.Deplaces(repertoires.sPublie);
         if (!bSansLienDansLeProjet(repertoires, racine, sSortie, erreur)) return false;
         const CTString sPlateforme = sFichierDe(repertoires.sPublie);
-        const CTString sRuns = racine.bEstOuverte() ? sDossierDesRuns(racine) : CTString();
-        if (sRuns.empty()) {
+        const CTString sSousRuns = racine.bEstOuverte() ? sSousDossierDesRuns(racine) : CTString();
+        const CTString sProfil =
+            sSousRuns.empty() ? CTString() : pGetApplicationHote()->Systeme().sGetRepertoireProfil();
+        if (sProfil.empty()) {
             erreur.FixeErreur(msg::kProjetInaccessible, repertoires.sAccueil);
             return false;
         }
         SupprimeRestesDans({racine, repertoires.sAccueil}, sPlateforme);
-        const CTString sProfil = pGetApplicationHote()->Systeme().sGetRepertoireProfil();
+        const CTString sRuns = sJointChemin(sProfil, sSousRuns);
         SupprimeRunsTermines(sProfil);
         SupprimeListesPerimees(sProfil);
 
@@ -162,7 +165,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
         const auto bCreeRun = [&] {
             // A clean-up of ended runs may remove the project's empty folder between its making and the lock's.
             for (int nEssai = 0; nEssai < 3; ++nEssai) {
-                if (!bCreeRepertoirePrive(stLieu::HorsProjet(sRuns), erreur)) return false;
+                if (!bCreeRepertoirePrive(sProfil, sSousRuns, erreur)) return false;
                 const CTString sDossier = sNomAleatoire(sJointChemin(sRuns, sPlateforme), kMarqueRun);
                 const CTString sVerrou = Concatene(sDossier, kSuffixeVerrou);
                 CFichierSysteme& verrou = m_Verrou;

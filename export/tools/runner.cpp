@@ -4,6 +4,8 @@
 #include "export/jdk/adaptation.h"
 #include "export/messages.h"
 #include "export/tools/judgement.h"
+#include "hostapi/application.h"
+#include "hostapi/system.h"
 #include "platform/child_process.h"
 #include "platform/clock.h"
 #include "platform/code_pages.h"
@@ -18,6 +20,9 @@ namespace vxjava {
 namespace {
 
 constexpr std::chrono::milliseconds kPeriode{100};
+// Below the user's folder, where a tool that runs outside a run keeps its temporary files.
+constexpr CTStringView kDossierOutils = u"VXJava/Tools";
+constexpr CTStringView kPrefixeOutil = u"Tool-";
 constexpr int kBaseCodeSignal = 128;
 constexpr CTStringView kSeparateurTrace = u"\r\n----------------------------------\r\n";
 
@@ -67,9 +72,10 @@ void Surveille(IProcessus& processus, const stSurveillance& surveillance, stSort
 
 // A tool that hangs must not hold the export: without a delay of the caller's, the limit applies.
 stSortieOutil Lance(CCommande commande, stSurveillance surveillance, std::chrono::milliseconds limite,
-                    CTStringView sTemporaires) {
+                    const stRepertoires& repertoires) {
+    const CTemporairesOutil temporaires(repertoires);
     commande.sProgramme = sProgrammeInstalle(commande.sProgramme);
-    commande = AvecDossierTemporaire(std::move(commande), sTemporaires);
+    commande = AvecDossierTemporaire(std::move(commande), temporaires.sDossier());
     stSortieOutil sortie;
     sortie.sOutil = sFichierDe(commande.sProgramme);
     const auto pProcessus = LanceurProcessus().pLance(commande, sortie.erreurLancement);
@@ -118,7 +124,7 @@ CTString stSortieOutil::sCompteRendu(ELignes eLignes) const {
 }
 
 bool CLanceurOutils::bExecuteCommande(const CCommande& commande, CTStringView sCause) {
-    const stSortieOutil sortie = Lance(commande, {}, Limite(), sTemporaires());
+    const stSortieOutil sortie = Lance(commande, {}, Limite(), m_Export.Repertoires());
     return bConclut(commande, sortie, sortie.bReussi() && JugeSortieOutil(sortie.sSortie), sCause);
 }
 
@@ -126,7 +132,8 @@ bool CLanceurOutils::bExecuteOutilJdk(EOutilJdk eOutil, const CCommande& command
     // The wildcards stay in what is shown, or one line would name every source of the project.
     const CCommande adaptee = Adaptee(eOutil, commande);
     const bool bAvecJokers = eOutil == EOutilJdk::Compilateur || eOutil == EOutilJdk::Archive;
-    const stSortieOutil sortie = Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite(), sTemporaires());
+    const stSortieOutil sortie =
+        Lance(bAvecJokers ? DeveloppeJokers(adaptee) : adaptee, {}, Limite(), m_Export.Repertoires());
     return bConclut(adaptee, sortie, sortie.bReussi(), sCause);
 }
 
@@ -138,7 +145,7 @@ bool CLanceurOutils::bConclut(const CCommande& commande, const stSortieOutil& so
 }
 
 stSortieOutil CLanceurOutils::LanceOutil(const CCommande& commande, const stSurveillance& surveillance) {
-    stSortieOutil sortie = Lance(commande, surveillance, Limite(), sTemporaires());
+    stSortieOutil sortie = Lance(commande, surveillance, Limite(), m_Export.Repertoires());
     TraceCommande(commande, sortie);
     return sortie;
 }
@@ -149,12 +156,6 @@ stSortieOutil CLanceurOutils::LanceOutilJdk(EOutilJdk eOutil, const CCommande& c
 
 std::chrono::milliseconds CLanceurOutils::Limite() const {
     return m_Export.Reglages().delaiOutils;
-}
-
-// The run's own folder, private to this user and on the file system where the results are made.
-CTString CLanceurOutils::sTemporaires() const {
-    const stRepertoires& repertoires = m_Export.Repertoires();
-    return repertoires.bEnCoursDeRun() ? repertoires.sGeneration : CTString();
 }
 
 // The step's own cause would blame its input, when only the time ran out.
@@ -197,6 +198,24 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
                 .sTexte(),
             kSeparateurTrace));
     }
+}
+
+// During a run, the run's own folder: private to this user and on the file system where the results are made.
+CTemporairesOutil::CTemporairesOutil(const stRepertoires& repertoires) {
+    if (repertoires.bEnCoursDeRun()) {
+        m_sDossier = repertoires.sGeneration;
+        return;
+    }
+    IApplicationHote* pApplication = pGetApplicationHote();
+    const CTString sProfil = pApplication ? pApplication->Systeme().sGetRepertoireProfil() : CTString();
+    m_bPropre = !sProfil.empty() && bCreeRepertoirePrive(sProfil, kDossierOutils)
+                    ? bCreeRepertoireUniqueDans(sJointChemin(sProfil, kDossierOutils), kPrefixeOutil, m_sDossier)
+                    : bCreeRepertoireUnique(kPrefixeOutil, m_sDossier);
+    if (!m_bPropre) m_sDossier.clear();
+}
+
+CTemporairesOutil::~CTemporairesOutil() {
+    if (m_bPropre) bSupprimeRepertoire(stLieu::HorsProjet(m_sDossier));
 }
 
 bool bLanceSansAttendre(CCommande commande) {

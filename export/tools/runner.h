@@ -1,5 +1,6 @@
 // Runs command-line tools for an exporter, with their input closed, and keeps "Trace.log" when the
-// setting "KeepLogCommande" asks for it. During a run, a tool keeps its temporary files in the run's own folder. No
+// setting "KeepLogCommande" asks for it. A tool keeps its temporary files in a private folder: the run's own, or
+// one of its own outside a run (CTemporairesOutil). No
 // secret of a command reaches the trace or a report. A tool that runs longer than the setting "DelaiOutils" allows is
 // ended, with what it started.
 #pragma once
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include "export/jdk/discovery.h"
+#include "export/run/folders.h"
 #include "support/errors/error.h"
 #include "support/process/command.h"
 
@@ -61,11 +63,27 @@ public:
 
 private:
     std::chrono::milliseconds Limite() const;
-    CTString sTemporaires() const;
     bool bConclut(const CCommande& commande, const stSortieOutil& sortie, bool bReussi, CTStringView sCause);
     void TraceCommande(const CCommande& commande, const stSortieOutil& sortie);
 
     CExportGen& m_Export;
+};
+
+// The folder where a tool keeps its temporary files: the run's own during a run; outside one, a private folder of
+// its own below the user's folder (or, without one, below the system's), removed with what the tool left there once
+// the tool ended. Empty when none could be made.
+class CTemporairesOutil {
+public:
+    explicit CTemporairesOutil(const stRepertoires& repertoires);
+    ~CTemporairesOutil();
+    CTemporairesOutil(const CTemporairesOutil&) = delete;
+    CTemporairesOutil& operator=(const CTemporairesOutil&) = delete;
+
+    const CTString& sDossier() const { return m_sDossier; }
+
+private:
+    CTString m_sDossier;
+    bool m_bPropre = false;  // made for this tool alone
 };
 
 // Starts a program that outlives the export. A failure is shown at once.

@@ -32,10 +32,11 @@ void EcritAjouterFichierAssocie(CTexteCode& java, const CDependanceBase& entree,
     }
 }
 
-void DeclareFichierAssocieAndroid(CTexteCode& java, const CDependanceBase& entree, bool bVariantes) {
+void DeclareFichierAssocieAndroid(CTexteCode& java, const CDependanceBase& entree, bool bVariantes,
+                                  const std::function<stLieu(CTStringView)>& LieuDe) {
     const CTString& sCle = entree.pszGetSource();
     const EType eType = entree.nGetType();
-    if (eType == EType::Fichier && !bFichierExiste(stLieu::HorsProjet(sCle))) return;
+    if (eType == EType::Fichier && !bFichierExiste(LieuDe(sCle))) return;
 
     if (bPorte(entree, kDependanceParNom) && eType != EType::Memoire) {
         EcritAjouterFichierAssocie(java, entree, eType == EType::Multiple ? sCle : sFichierDe(sCle), false);
@@ -43,19 +44,19 @@ void DeclareFichierAssocieAndroid(CTexteCode& java, const CDependanceBase& entre
     if (!bPorte(entree, kDependanceElement)) return;
     if (eType != EType::Multiple) return EcritAjouterFichierAssocie(java, entree, sCle, bVariantes);
     for (const auto& pEnfant : static_cast<const CDependanceMultiple&>(entree).Enfants()) {
-        DeclareFichierAssocieAndroid(java, *pEnfant, false);
+        DeclareFichierAssocieAndroid(java, *pEnfant, false, LieuDe);
     }
 }
 
 }  // namespace
 
 void GenereDeclarerRessources(CTexteCode& java, std::span<const CDependanceBase* const> tabFichiers,
-                              MasqueCibles nCibles) {
+                              MasqueCibles nCibles, const std::function<stLieu(CTStringView)>& LieuDe) {
     java.Ligne(u"protected void declarerRessources()");
     java.OuvreBloc();
     for (const CDependanceBase* pEntree : tabFichiers) {
         if (nCibles != kCibleBureau) {
-            DeclareFichierAssocieAndroid(java, *pEntree, true);
+            DeclareFichierAssocieAndroid(java, *pEntree, true, LieuDe);
         } else if (bPorte(*pEntree, kDependanceAssociee)) {
             java.Ligne(u"ajouterFichierAssocie({0},{1});", ChaineLitteraleJava(pEntree->pszGetSource()),
                        ChaineLitteraleJava(pEntree->sNomCible()));

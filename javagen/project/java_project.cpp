@@ -130,7 +130,9 @@ void CProjetJava::GenereDeclarationsWebServices() {
 void CProjetJava::GenereComplementProjet() {
     GenereInitialiseurStatique();
     GenereMethodesInformation(m_Gen);
-    GenereDeclarerRessources(Java(), m_Gen.ExportJava().FichiersGeneres(), m_Gen.nCibles());
+    IExportJava& exportJava = m_Gen.ExportJava();
+    GenereDeclarerRessources(Java(), exportJava.FichiersGeneres(), m_Gen.nCibles(),
+                             [&](CTStringView sChemin) { return exportJava.Lieu(sChemin); });
     GenereFormatsMasques(Java(), Projet().InfosLangues(), m_Gen.bCommentaires());
 }
 

@@ -82,8 +82,18 @@ bool bSupprimeFichiersMasque(const stLieu& dossier, CTStringView sMasque, bool b
 bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur = {});
 // Only when nothing has that name yet; its parent must exist.
 bool bCreeRepertoireNouveau(const stLieu& lieu, CErreurFacultative erreur = {});
-// The same for a folder that only the user can enter. Refuses a link, or another user's folder.
-bool bCreeRepertoirePrive(const stLieu& lieu, CErreurFacultative erreur = {});
+// 0 when what was opened (etat) is this user's and cannot be written by group or others, else kErreurPasPersonnel;
+// a failure to open it (nCode) stays what it is.
+int nRefusNonPersonnel(int nCode, const stEtatFichier& etat);
+// A folder below this user's own folder (sSous: names below it), held open: the user's folder and each folder from it
+// down belong to the effective user and cannot be written by group or others, else nothing in them may be taken for
+// this user's own (kErreurPasPersonnel). Each level is opened beneath the one above, with no link on the way. Missing
+// ones are made private when bCree, and the last one is then made private again if it is this user's. sEchec names
+// the level that failed.
+int nOuvreDossierPersonnel(CTStringView sProfil, CTStringView sSous, bool bCree, CDossierSysteme& dossier,
+                           CTString& sEchec);
+// The same, made when missing, for a folder that only the user can enter.
+bool bCreeRepertoirePrive(CTStringView sProfil, CTStringView sSous, CErreurFacultative erreur = {});
 // A new private folder below the temporary one, whose name starts with the prefix.
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur = {});
 // The same below the given folder, for what is to be moved beside it in one step.

@@ -1,5 +1,6 @@
 // Folders made, folders set apart, and the folders that the system names.
 #include <cerrno>
+#include <vector>
 
 #include "support/files/file_error.h"
 #include "support/files/file_operations.h"
@@ -35,22 +36,60 @@ bool bCreeRepertoireNouveau(const stLieu& lieu, CErreurFacultative erreur) {
     return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
 }
 
-// The folder made with its parents, then checked from its own folder held open: a link, or another user's
-// folder, is refused, and the rights are set on what was opened.
-bool bCreeRepertoirePrive(const stLieu& lieu, CErreurFacultative erreur) {
-    if (lieu.sChemin.empty()) return false;
-    CDossierSysteme cree;
-    stPlace place;
+namespace {
+
+constexpr unsigned kEcritureGroupeEtAutres = 022;
+
+}  // namespace
+
+int nRefusNonPersonnel(int nCode, const stEtatFichier& etat) {
+    if (nCode != 0) return nCode;
+    return etat.bAMoi && !etat.bLien && (etat.nDroits & kEcritureGroupeEtAutres) == 0 ? 0 : kErreurPasPersonnel;
+}
+
+int nOuvreDossierPersonnel(CTStringView sProfil, CTStringView sSous, bool bCree, CDossierSysteme& dossier,
+                           CTString& sEchec) {
+    sEchec = sProfil;
+    if (sProfil.empty()) return ENOENT;
+    if (bCree) {
+        CDossierSysteme cree;
+        if (const int nCode = nOuvreDossier(stLieu::HorsProjet(sProfil), true, cree, true)) return nCode;
+    }
+    CDossierSysteme niveau;
     stEtatFichier etat;
-    int nCode = nOuvreDossier(lieu, true, cree, true);
-    if (nCode == 0) nCode = nPlace(lieu, false, place);
-    if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
-    if (nCode == 0 && (!etat.bRepertoire || etat.bLien)) nCode = EACCES;
-    if (nCode == 0 && !etat.bAMoi) nCode = kErreurPasPersonnel;
+    int nCode = niveau.nOuvre(sCheminNatif(sProfil));
+    if (nCode == 0) nCode = niveau.nLitEtatOuvert(etat);
+    if (const int nRefus = nRefusNonPersonnel(nCode, etat)) return nRefus;
+    // Level by level, each one opened beneath the one above, with no link on the way.
+    const CTString sNoms = sAvecAntislashs(sSous);
+    std::vector<CTStringView> tabNoms = Decoupe(sNoms, u"\\");
+    std::erase_if(tabNoms, [](CTStringView sNom) { return sNom.empty() || sNom == u"."; });
+    CTString sEtape(sProfil);
+    for (std::size_t nNiveau = 0; nNiveau < tabNoms.size(); ++nNiveau) {
+        sEtape = sJointChemin(sEtape, tabNoms[nNiveau]);
+        sEchec = sEtape;
+        const std::string sNatif = sVersUtf8(tabNoms[nNiveau]);
+        CDossierSysteme sous;
+        nCode = niveau.nOuvreSousDossier(sNatif, false, sous);
+        if (nCode == ENOENT && bCree) nCode = niveau.nOuvreSousDossier(sNatif, true, sous, true);
+        if (nCode == 0) nCode = sous.nLitEtatOuvert(etat);
+        // The folder that is made private is made so again, once it is known to be this user's.
+        if (nCode == 0 && bCree && nNiveau + 1 == tabNoms.size() && etat.bAMoi) {
+            nCode = sous.nFixeDroitsOuvert(kDroitsProprietaire);
+            if (nCode == 0) nCode = sous.nLitEtatOuvert(etat);
+        }
+        if (const int nRefus = nRefusNonPersonnel(nCode, etat)) return nRefus;
+        niveau = std::move(sous);
+    }
+    dossier = std::move(niveau);
+    return 0;
+}
+
+bool bCreeRepertoirePrive(CTStringView sProfil, CTStringView sSous, CErreurFacultative erreur) {
     CDossierSysteme dossier;
-    if (nCode == 0) nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
-    if (nCode == 0) nCode = dossier.nFixeDroitsOuvert(kDroitsProprietaire);
-    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+    CTString sEchec;
+    return bRendCompte(erreur, nOuvreDossierPersonnel(sProfil, sSous, true, dossier, sEchec), sEchec,
+                       msg::kRepertoireCreation, sEchec);
 }
 
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur) {

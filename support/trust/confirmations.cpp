@@ -25,28 +25,6 @@ constexpr std::size_t kLongueurEmpreinte = 64;
 constexpr CTStringView kVersion2 = u"2:";
 constexpr CTStringView kEntete = u"# VXJava confirmations, version 2";
 constexpr unsigned kDroitsPrives = 0600;
-constexpr unsigned kEcritureGroupeEtAutres = 022;
-
-// Of what was opened, not of what its path leads to now.
-int nRefusNonPersonnel(int nCode, const stEtatFichier& etat) {
-    if (nCode != 0) return nCode;
-    return etat.bAMoi && !etat.bLien && (etat.nDroits & kEcritureGroupeEtAutres) == 0 ? 0 : kErreurPasPersonnel;
-}
-
-// The folder of the confirmations, from the user's folder down, each level held open and checked: this user's, that
-// no one else can write. Otherwise what it holds could be anybody's, and it confirms nothing. sEchec names the level
-// that failed.
-int nOuvreDossierPersonnel(CTStringView sRepertoireProfil, CDossierSysteme& dossier, CTString& sEchec) {
-    CDossierSysteme profil;
-    stEtatFichier etat;
-    sEchec = sRepertoireProfil;
-    int nCode = profil.nOuvre(sCheminNatif(sRepertoireProfil));
-    if (nCode == 0) nCode = nRefusNonPersonnel(profil.nLitEtatOuvert(etat), etat);
-    if (nCode != 0) return nCode;
-    sEchec = sJointChemin(sRepertoireProfil, kDossier);
-    nCode = profil.nOuvreSousDossier(sCheminNatif(kDossier), false, dossier);
-    return nCode == 0 ? nRefusNonPersonnel(dossier.nLitEtatOuvert(etat), etat) : nCode;
-}
 
 // Each text is preceded by its length in bytes, so that no two lists of values give the same bytes.
 void AjouteTexte(std::string& sOctets, CTStringView sTexte) {
@@ -85,7 +63,7 @@ bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier,
     CDossierSysteme ouvert;
     CTString sEchec;
     if (!pDossier) {
-        const int nCode = nOuvreDossierPersonnel(sRepertoireProfil, ouvert, sEchec);
+        const int nCode = nOuvreDossierPersonnel(sRepertoireProfil, kDossier, false, ouvert, sEchec);
         if (nCode == ENOENT) return true;
         if (!bRendCompte(erreur, nCode, sEchec, msg::kFichierOuverture, sEchec)) return false;
         pDossier = &ouvert;
@@ -145,12 +123,12 @@ EConfiance eLitConfiance(CTStringView sRepertoireProfil, std::string_view sEmpre
 
 bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErreurFacultative erreur) {
     const CTString sFichier = sFichierConfirmations(sRepertoireProfil);
-    if (!bCreeRepertoirePrive(stLieu::HorsProjet(sDossierDe(sFichier)), erreur)) return false;
+    if (!bCreeRepertoirePrive(sRepertoireProfil, kDossier, erreur)) return false;
     // A confirmation kept where it confirms nothing would be reported as made.
     CDossierSysteme dossier;
     CTString sEchec;
-    if (!bRendCompte(erreur, nOuvreDossierPersonnel(sRepertoireProfil, dossier, sEchec), sEchec, msg::kFichierOuverture,
-                     sEchec))
+    if (!bRendCompte(erreur, nOuvreDossierPersonnel(sRepertoireProfil, kDossier, false, dossier, sEchec), sEchec,
+                     msg::kFichierOuverture, sEchec))
         return false;
     // Held until the new list is in place; the system lets it go if the process dies.
     const CTString sVerrou = sJointChemin(sDossierDe(sFichier), sDepuisUtf8(kNomVerrou));

@@ -1,9 +1,13 @@
+#include <filesystem>
+
 #include "javagen/files/android_resources.h"
 #include "javagen/files/generated_file.h"
 #include "javagen/project/declared_resources.h"
 #include "javagen/project/locale_formats.h"
+#include "support/text/conversions.h"
 #include "tests/harness/places.h"
 #include "tests/harness/printers.h"
+#include "tests/harness/temp_folder.h"
 #include "translator/text/code_text.h"
 
 namespace vxjava {
@@ -30,9 +34,10 @@ TEST(LocaleFormats, AreWrittenOnlyWhereALanguageHasItsOwn) {
     EXPECT_THAT(java, Not(HasText(u"getSeparateurDecimale(")));
 }
 
-CTString Declarations(const CDependanceBase& entry, MasqueCibles targets) {
+CTString Declarations(const CDependanceBase& entry, MasqueCibles targets, const CRacineProjet* root = nullptr) {
     CTexteCode java(/*bIndentation=*/false);
-    GenereDeclarerRessources(java, std::array{&entry}, targets);
+    GenereDeclarerRessources(java, std::array{&entry}, targets,
+                             [&](CTStringView path) { return root ? stLieu(*root, path) : stLieu::HorsProjet(path); });
     const auto lines = DecoupeLignes(java.sTexte());
     return sJoint(std::span(lines).subspan(2, lines.size() - 3), u"\n");
 }
@@ -60,6 +65,19 @@ TEST(DeclaredResources, AndroidNamesEveryVariantAndChild) {
                                                            u"ajouterFichierAssocie(\"README.md\",R.raw.notice, \"\");\n"
                                                            u"ajouterFichierAssocie(\"{0}\",R.raw.notice, \"\");",
                                                            present));
+}
+
+// A file of the project is looked for as the run reaches it: through the root, where a link leads nowhere.
+TEST(DeclaredResources, AndroidLeavesOutAFileOfTheProjectThatIsALinkNow) {
+    const TempFolder project({{u"kept.md", "x"}});
+    std::filesystem::create_symlink(sVersUtf8(InSourceTree(u"README.md")), sVersUtf8(project.Path(u"linked.md")));
+    CRacineProjet root;
+    ASSERT_EQ(root.nOuvre(project.Path()), 0);
+    CDependanceMultiple group(u"Notice", u"notice.md", {kRessourceBrute, kDependanceElement});
+    group.AjouteFichier(project.Path(u"linked.md"), u"raw");
+    group.AjouteFichier(project.Path(u"kept.md"), u"raw-fr");
+    EXPECT_EQ(Declarations(group, kCiblesAndroid, &root),
+              Formate(u"ajouterFichierAssocie(\"{0}\",R.raw.notice, \"\");", project.Path(u"kept.md")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <latch>
 
@@ -251,12 +252,50 @@ TEST(Folders, AreCreatedWithTheirParentsAtAnyLength) {
         EXPECT_EQ(error.sGetMessage(), u"Impossible de créer le répertoire <" + folder.Path(named) + u">.");
         EXPECT_EQ(error.Infos().at(0).sValeur, folder.Path(named));
     }
+}
 
-    fs::create_symlink(".", folder.Path(u"link"));
-    EXPECT_FALSE(bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder.Path(u"link/"))));
-    EXPECT_TRUE(bCreeRepertoire(vxjava::stLieu::HorsProjet(folder.Path(u"cache"))) &&
-                bCreeRepertoirePrive(vxjava::stLieu::HorsProjet(folder.Path(u"cache"))));
-    EXPECT_EQ(fs::status(folder.Path(u"cache")).permissions(), fs::perms::owner_all);
+// A private folder is the user's only when every folder from the user's own down to it is: one that another user
+// owns or can write could have been made to lead anywhere, or filled by them.
+TEST(Folders, APrivateFolderIsTheUsersFromTheirFolderDown) {
+    constexpr int kNobody = 65534;
+    const auto Mode = [](unsigned mode) {
+        return [mode](const fs::path& path) { fs::permissions(path, fs::perms(mode)); };
+    };
+    const auto Owner = [](const fs::path& path) { ASSERT_EQ(lchown(path.c_str(), kNobody, kNobody), 0); };
+    const auto Link = [](const fs::path& path) {
+        fs::rename(path, path.string() + ".real");
+        fs::create_directory_symlink(path.filename().string() + ".real", path);
+    };
+    const struct {
+        CTStringView level;
+        std::function<void(const fs::path&)> spoil;
+        bool made;
+    } cases[] = {
+        {u"", Mode(0755), true},
+        {u"", Mode(0775), false},
+        {u"", Owner, false},
+        {u"VXJava", Mode(0757), false},
+        {u"VXJava", Owner, false},
+        {u"VXJava", Link, false},
+        {u"VXJava/Runs", Mode(0777), true},  // the folder made private is made so again
+        {u"VXJava/Runs", Owner, false},
+        {u"VXJava/Runs", Link, false},
+    };
+    for (const auto& [level, spoil, made] : cases) {
+        const TempFolder me;
+        const CTString home = me.Path(u"home");
+        ASSERT_TRUE(bCreeRepertoirePrive(home, u"VXJava/Runs"));
+        EXPECT_EQ(fs::status(sVersUtf8(me.Path(u"home/VXJava/Runs"))).permissions(), fs::perms::owner_all);
+        const CTString spoilt = level.empty() ? home : sJointChemin(home, level);
+        spoil(sVersUtf8(spoilt));
+        CXError error;
+        EXPECT_EQ(bCreeRepertoirePrive(home, u"VXJava\\Runs", error), made) << sVersUtf8(level);
+        if (made) {
+            EXPECT_EQ(fs::status(sVersUtf8(me.Path(u"home/VXJava/Runs"))).permissions(), fs::perms::owner_all);
+        } else {
+            EXPECT_THAT(error.sFormate(), HasText(spoilt)) << sVersUtf8(level);
+        }
+    }
 }
 
 TEST(Folders, ADeletionThatFailsInsideTheTreeNamesWhatFailed) {

@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "android/signing/certificate.h"
+#include "support/files/places.h"
+#include "support/text/conversions.h"
 #include "tests/harness/android_export.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/window_test.h"
@@ -16,15 +20,20 @@ using enum EOrientationImage;
 
 class DensityWindow : public WindowTest {
 protected:
-    DensityWindow() : WindowTest({{u"small.png", "s"}, {u"large.png", "l"}}) {}
+    DensityWindow() : WindowTest({{u"small.png", "s"}, {u"large.png", "l"}}) {
+        EXPECT_EQ(root_.nOuvre(ide_.folder().Path()), 0);
+    }
     CTString Path(CTStringView name) { return ide_.folder().Path(name); }
+
+    CRacineProjet root_;
+    CLieuxDecides places_{root_};
 };
 
 TEST_F(DensityWindow, EditsOneOrientationOnly) {
     CTabImageDensite images;
     images.SetImage(Path(u"small.png"), 160, Portrait);
     images.SetImage(Path(u"large.png"), 160, Paysage);
-    CFenIconeAlternative window(images, {}, EUsageImage::Lancement, Paysage);
+    CFenIconeAlternative window(images, places_, {}, EUsageImage::Lancement, Paysage);
     EXPECT_EQ(Play(window, R"(
         expect RadTitre "Descriptions des images de lancement"
         expect GR_InfoTaille is hidden
@@ -41,19 +50,24 @@ TEST_F(DensityWindow, EditsOneOrientationOnly) {
 }
 
 TEST_F(DensityWindow, MissingFileIsRefusedButOutlivesCancel) {
+    // A file of the project that is a link now is looked for through the root, where it leads nowhere.
+    std::filesystem::create_symlink(sVersUtf8(Path(u"small.png")), sVersUtf8(Path(u"linked.png")));
     CTabImageDensite images = CTabImageDensite::ParDensite();
-    CFenIconeAlternative window(images, {});
+    CFenIconeAlternative window(images, places_, {});
     EXPECT_EQ(Play(window, R"(
         expect Lib_Groupe "Icônes :"
         expect GR_InfoTaille is visible
         set Saisie_IconeHDPI gone.png
         click OK
         expect message "L'image 'gone.png' n'existe pas."
+        set Saisie_IconeHDPI {project}/linked.png
+        click OK
+        expect message "L'image '{project}/linked.png' n'existe pas."
         set Saisie_IconeLDPI {project}/small.png
         click ANNULER)"),
               Annule);
     EXPECT_EQ(images.sGetImage(120), u"");
-    EXPECT_EQ(images.sGetImage(240), u"gone.png");
+    EXPECT_EQ(images.sGetImage(240), Path(u"linked.png"));
 }
 
 TEST(MapsKeyWindow, ShowsTheCertificateOrWhyThereIsNone) {

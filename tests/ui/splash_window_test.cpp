@@ -1,5 +1,6 @@
 #include "ui/android/splash_window.h"
 
+#include "support/files/places.h"
 #include "tests/harness/printers.h"
 #include "tests/harness/window_test.h"
 
@@ -13,14 +14,17 @@ class SplashWindowTest : public WindowTest {
 protected:
     SplashWindowTest() : WindowTest({{u"a.png", ""}, {u"b.png", ""}}) {
         splash_.InitialiseNouveauProjet({kLangueFrancais, kLangueAnglais});
+        EXPECT_EQ(root_.nOuvre(ide_.folder().Path()), 0);
     }
 
     EResultatDialogue Open(std::string_view script, std::source_location caller = std::source_location::current()) {
-        CFenOptionsSplashScreen window(splash_, {});
+        CFenOptionsSplashScreen window(splash_, places_, {});
         return Play(window, script, caller);
     }
 
     CSplashScreen splash_;
+    CRacineProjet root_;
+    CLieuxDecides places_{root_};
 };
 
 TEST_F(SplashWindowTest, ConfirmingChangesNothingButASystemColour) {

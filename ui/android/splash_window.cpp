@@ -1,5 +1,7 @@
 #include "ui/android/splash_window.h"
 
+#include <functional>
+
 #include "android/resources/image_field.h"
 #include "export/run/errors.h"
 #include "hostapi/windows/controls.h"
@@ -71,9 +73,9 @@ void OnSaisie(CSplashScreen& splash, const stChampImage& champ) {
     Affiche(splash, champ, false);
 }
 
-void OnEditeur(CSplashScreen& splash, const stChampImage& champ) {
+void OnEditeur(CSplashScreen& splash, const CLieuxDecides& lieux, const stChampImage& champ) {
     const EUsageImage eUsage = champ.eDrapeau == kLogo ? EUsageImage::Logo : EUsageImage::Lancement;
-    CFenIconeAlternative fenetre(splash.*champ.pImages, nHandleFenetreCourante(), eUsage, champ.eOrientation);
+    CFenIconeAlternative fenetre(splash.*champ.pImages, lieux, nHandleFenetreCourante(), eUsage, champ.eOrientation);
     if (fenetre.LanceAssistantFenetre() == EResultatDialogue::Valide) Affiche(splash, champ);
 }
 
@@ -105,14 +107,15 @@ void CopieDegrade(const UstDEGRADE& degrade, CSplashScreen::stDegrade& fond) {
 
 }  // namespace
 
-CFenOptionsSplashScreen::CFenOptionsSplashScreen(CSplashScreen& splash, HFenetre hParent)
-    : CVXDialogPilot(u"FENOptionsSplashScreen", hParent), m_Splash(splash) {
-    const auto Ecoute = [this](const auto& champ) {
+CFenOptionsSplashScreen::CFenOptionsSplashScreen(CSplashScreen& splash, const CLieuxDecides& lieux, HFenetre hParent)
+    : CVXDialogPilot(u"FENOptionsSplashScreen", hParent), m_Splash(splash), m_Lieux(lieux) {
+    const auto Ecoute = [this](const auto& champ, std::function<void()> Editeur) {
         AjouteEvenements({{champ.sEvenementSaisie, [this, &champ] { OnSaisie(m_Splash, champ); }},
-                          {champ.sEvenementEditeur, [this, &champ] { OnEditeur(m_Splash, champ); }}});
+                          {champ.sEvenementEditeur, std::move(Editeur)}});
     };
-    for (const stChampTexte& champ : kChampsTexte) Ecoute(champ);
-    for (const stChampImage& champ : kChampsImage) Ecoute(champ);
+    for (const stChampTexte& champ : kChampsTexte) Ecoute(champ, [this, &champ] { OnEditeur(m_Splash, champ); });
+    for (const stChampImage& champ : kChampsImage)
+        Ecoute(champ, [this, &champ] { OnEditeur(m_Splash, m_Lieux, champ); });
 
     AjouteEvenements({
         {u"OnCouleurFond", [this] { CManagerComboCouleur::Instance().NotifieModification(m_CouleurFond); }},
@@ -157,7 +160,7 @@ void CFenOptionsSplashScreen::OnOK() {
     EnregistreCouleurs();
 
     CXError erreur;
-    if (!m_Splash.bVerifieImages(erreur)) return AfficheMessageErreur(GetTexteErreurs(erreur));
+    if (!m_Splash.bVerifieImages(m_Lieux, erreur)) return AfficheMessageErreur(GetTexteErreurs(erreur));
     CVXDialogPilot::OnOK();
 }
 

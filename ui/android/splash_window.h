@@ -10,7 +10,8 @@ namespace vxjava {
 
 class CFenOptionsSplashScreen final : public CVXDialogPilot {
 public:
-    CFenOptionsSplashScreen(CSplashScreen& splash, HFenetre hParent);
+    // The images are reached as the run's places reach them.
+    CFenOptionsSplashScreen(CSplashScreen& splash, const CLieuxDecides& lieux, HFenetre hParent);
 
 private:
     void OnInit() override;
@@ -19,6 +20,7 @@ private:
     void EnregistreCouleurs();
 
     CSplashScreen& m_Splash;
+    const CLieuxDecides& m_Lieux;
     COptionCouleurEx m_CouleurTexte{u"COMBO_Std_Couleur", kOptionsCouleurTexte};
     COptionCouleurEx m_CouleurFond{u"COMBO_Std_CouleurFond", kOptionsCouleurFond};
 };

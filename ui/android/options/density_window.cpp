@@ -23,10 +23,11 @@ constexpr struct {
 
 }  // namespace
 
-CFenIconeAlternative::CFenIconeAlternative(CTabImageDensite& images, HFenetre hParent, EUsageImage eUsage,
-                                           EOrientationImage eOrientation)
+CFenIconeAlternative::CFenIconeAlternative(CTabImageDensite& images, const CLieuxDecides& lieux, HFenetre hParent,
+                                           EUsageImage eUsage, EOrientationImage eOrientation)
     : CVXDialogPilot(u"FenIconeAlternative", hParent),
       m_Images(images),
+      m_Lieux(lieux),
       m_eUsage(eUsage),
       m_eOrientation(eOrientation) {}
 
@@ -44,7 +45,7 @@ void CFenIconeAlternative::OnInit() {
 void CFenIconeAlternative::OnOK() {
     for (const auto& [sChamp, nDensite] : kChamps)
         m_Images.SetImage(LitValeurElement(sChamp), nDensite, m_eOrientation);
-    if (CXError erreur; !m_Images.bVerifieFichiers(erreur)) {
+    if (CXError erreur; !m_Images.bVerifieFichiers(m_Lieux, erreur)) {
         return AfficheMessageErreur(GetTexteErreurs(erreur));
     }
     CVXDialogPilot::OnOK();

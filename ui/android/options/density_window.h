@@ -14,7 +14,9 @@ enum class EUsageImage { Icone, Logo, Lancement };
 
 class CFenIconeAlternative final : public CVXDialogPilot {
 public:
-    CFenIconeAlternative(CTabImageDensite& images, HFenetre hParent, EUsageImage eUsage = EUsageImage::Icone,
+    // The files are reached as the run's places reach them.
+    CFenIconeAlternative(CTabImageDensite& images, const CLieuxDecides& lieux, HFenetre hParent,
+                         EUsageImage eUsage = EUsageImage::Icone,
                          EOrientationImage eOrientation = EOrientationImage::Quelconque);
 
 private:
@@ -22,6 +24,7 @@ private:
     void OnOK() override;
 
     CTabImageDensite& m_Images;
+    const CLieuxDecides& m_Lieux;
     EUsageImage m_eUsage;
     EOrientationImage m_eOrientation;
 };

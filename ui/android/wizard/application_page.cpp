@@ -86,7 +86,7 @@ void CPageApplication::OnIconeSaisie() {
 }
 
 void CPageApplication::OnIconeParDensite() {
-    CFenIconeAlternative fenetre(m_Icones, nHandleFenetreCourante());
+    CFenIconeAlternative fenetre(m_Icones, m_Export.Fichiers().Lieux(), nHandleFenetreCourante());
     if (fenetre.LanceAssistantFenetre() == EResultatDialogue::Valide) AfficheIcone(/*bEcritValeur=*/true);
 }
 

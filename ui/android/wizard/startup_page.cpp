@@ -49,7 +49,7 @@ void CPageDemarrage::OnTypeSplash() {
 
 void CPageDemarrage::OnOptionsSplash() {
     if (m_Splash.eType != CSplashScreen::EType::Standard) return;
-    CFenOptionsSplashScreen(m_Splash, nHandleFenetreCourante()).LanceAssistantFenetre();
+    CFenOptionsSplashScreen(m_Splash, m_Export.Fichiers().Lieux(), nHandleFenetreCourante()).LanceAssistantFenetre();
 }
 
 }  // namespace vxjava
