@@ -35,13 +35,13 @@ constexpr std::pair<const stLignePolitique*, CTString stParametresJava::*> kText
 
 }  // namespace
 
-CTString sFichierAnalyse(CTStringView sFin) {
+CTString sFichierAnalyse(CTStringView sFin, const CLieuxDecides& lieux) {
     const CTString sAnalyse = pGetProjetCourant()->sGetCheminAnalyse();
     if (sAnalyse.empty()) return {};
     const CTString sDebut = sDossierDe(sAnalyse) + sNomDe(sAnalyse);
     // The IDE's own file system does not tell ".XDD" from ".xdd".
     const CTString sEnMinuscules = sDebut + sMinuscules(sFin);
-    return bFichierExiste(stLieu::HorsProjet(sEnMinuscules)) ? sEnMinuscules : Concatene(sDebut, sFin);
+    return bFichierExiste(lieux.Lieu(sEnMinuscules)) ? sEnMinuscules : Concatene(sDebut, sFin);
 }
 
 CExportJavaBase::CExportJavaBase(const stPlateforme& plateforme, IDialoguesExport& dialogues)
@@ -253,17 +253,18 @@ bool CExportJavaBase::bEcritPropriete(EProprieteExport ePropriete, const CAny& v
 }
 
 void CExportJavaBase::AjouteFichiersAnalyse(bool bDescription, bool bPartieExecutable) {
-    const CTString sDescription = sFichierAnalyse(u".VXD");
+    const CTString sDescription = sFichierAnalyse(u".VXD", Fichiers().Lieux());
     if (sDescription.empty()) return;
 
     const stPlacement placement{0, kDrapeauxAnalyse, pszGetSousRepertoireRessource(0)};
     if (bDescription) FichiersGeneres().bAjouteDependanceFichier(sDescription, placement);
-    FichiersGeneres().bAjouteDependanceFichier(sFichierAnalyse(u".XDD"), placement);
+    FichiersGeneres().bAjouteDependanceFichier(sFichierAnalyse(u".XDD", Fichiers().Lieux()), placement);
 
     CEltProjetFile analyse;
     std::string octets;
-    if (bPartieExecutable && analyse.bOuvreEnLecture(sDescription) && analyse.bLitPartie1(octets)) {
-        FichiersGeneres().bAjouteDependanceMemoire(std::move(octets), sFichierAnalyse(u"_exec.vxdexec"), placement);
+    if (bPartieExecutable && analyse.bOuvreEnLecture(Fichiers().Lieu(sDescription)) && analyse.bLitPartie1(octets)) {
+        FichiersGeneres().bAjouteDependanceMemoire(std::move(octets),
+                                                   sFichierAnalyse(u"_exec.vxdexec", Fichiers().Lieux()), placement);
     }
 }
 
@@ -276,8 +277,8 @@ void CExportJavaBase::AjouteFichiersElement(const CTStringArray& tabFichiers) {
 }
 
 bool CExportJavaBase::bConstruitEtCopieArchive() {
-    if (const CTString sAnalyse = sFichierAnalyse(u".XDD");
-        !sAnalyse.empty() && !bFichierExiste(stLieu::HorsProjet(sAnalyse))) {
+    if (const CTString sAnalyse = sFichierAnalyse(u".XDD", Fichiers().Lieux());
+        !sAnalyse.empty() && !bFichierExiste(Fichiers().Lieu(sAnalyse))) {
         return Erreurs().bEchec(EErreur::AnalyseTropAncienne, Plateforme().sNom);
     }
     const CTString sDossierSortie = Sortie().GetRepertoireSortie(Repertoires().sAccueil);

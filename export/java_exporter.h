@@ -22,8 +22,9 @@ struct stReglagesJava {
     stParametresJava java;
 };
 
-// The file beside the project's analysis that bears its name and ends this way; empty without an analysis.
-CTString sFichierAnalyse(CTStringView sFin);
+// The file beside the project's analysis that bears its name and ends this way, looked for as the run reaches it;
+// empty without an analysis.
+CTString sFichierAnalyse(CTStringView sFin, const CLieuxDecides& lieux);
 
 class CExportJavaBase : public CExportGen {
 public:

@@ -29,10 +29,10 @@ constexpr std::pair<CTStringView, ETypeRessource> kTypeParExtension[] = {
     {u".jpg", kRessourceImage},    {u".gif", kRessourceImage},
 };
 
-CTString sCheminSurAppareil(const CFichierUtilisateur& fichier) {
+CTString sCheminSurAppareil(const CFichierUtilisateur& fichier, const CTableFichiersGeneres& table) {
     if (!fichier.bEcritSurAppareil) return {};
     CTString sNom = sFichierDe(fichier.sSource);
-    const int32_t nType = nTypeFichierVX(fichier.sSource);
+    const int32_t nType = nTypeFichierVX(table.Lieu(fichier.sSource));
     if (nType >= kPremierTypeDonnees && nType <= kDernierTypeDonnees) sNom = sMinuscules(sSansAccents(sNom));
     return Concatene(fichier.sDestinationAppareil, fichier.sDestinationAppareil.ends_with(u'/') ? u"" : u"/", sNom);
 }
@@ -98,7 +98,7 @@ void AjouteHomonymes(CTableFichiersGeneres& table, CTStringView sNom,
     CDependanceMultiple& groupe =
         table.pAjouteDependanceMultiple(sNom, kRessourceSansRepertoire, kDependanceUtilisateur);
     for (const CFichierUtilisateur& fichier : tabFichiers) {
-        const stPlacement placement = TypeRessourceFichier(fichier);
+        const stPlacement placement = TypeRessourceFichier(fichier, table);
         groupe.AjouteFichier(fichier.sSource, placement.sSousRepertoire);
         if (groupe.Placement().nTypeRessource != kRessourceSansRepertoire) continue;
         groupe.SetTypeRessource(placement.nTypeRessource);
@@ -126,10 +126,10 @@ void SignaleEcrasements(const CTableFichiersGeneres& table, CErreursExport& erre
 
 }  // namespace
 
-stPlacement TypeRessourceFichier(const CFichierUtilisateur& fichier) {
+stPlacement TypeRessourceFichier(const CFichierUtilisateur& fichier, const CTableFichiersGeneres& table) {
     const auto [nType, sDossier] = TypeEtDossier(fichier);
     return {nType, nType == kRessourceSansRepertoire ? kDependanceUtilisateur : kDependanceParNom, CTString(sDossier),
-            sCheminSurAppareil(fichier)};
+            sCheminSurAppareil(fichier, table)};
 }
 
 bool bTypeRessourceDansProjet(CTStringView sType) {
@@ -183,7 +183,8 @@ void AjouteFichiersUtilisateur(CTableFichiersGeneres& table, const stParametresA
         if (tabFichiers.size() > 1) {
             AjouteHomonymes(table, sNom, tabFichiers);
         } else {
-            table.bAjouteDependanceFichier(tabFichiers.front().sSource, TypeRessourceFichier(tabFichiers.front()));
+            table.bAjouteDependanceFichier(tabFichiers.front().sSource,
+                                           TypeRessourceFichier(tabFichiers.front(), table));
         }
     }
     SignaleEcrasements(table, erreurs);

@@ -10,9 +10,9 @@ class CErreursExport;
 class CTableFichiersGeneres;
 struct stPlacement;
 
-// The kind, the folder, the flags, and as complement the file's path on the device.
-// A type that names no standard folder gives the kind kRessourceSansRepertoire.
-stPlacement TypeRessourceFichier(const CFichierUtilisateur& fichier);
+// The kind, the folder, the flags, and as complement the file's path on the device; the file is read where the
+// table's run reaches it. A type that names no standard folder gives the kind kRessourceSansRepertoire.
+stPlacement TypeRessourceFichier(const CFichierUtilisateur& fichier, const CTableFichiersGeneres& table);
 
 // False for a type, such as "..\..\x", that would place a file outside the Android project.
 bool bTypeRessourceDansProjet(CTStringView sType);

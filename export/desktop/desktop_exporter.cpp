@@ -243,7 +243,7 @@ bool CExportJavaDesktop::bTermineArchive() {
 }
 
 bool CExportJavaDesktop::bFinaliseExport() {
-    if (const CTString sAnalyse = sFichierAnalyse(u".VXD"); !sAnalyse.empty()) {
+    if (const CTString sAnalyse = sFichierAnalyse(u".VXD", Fichiers().Lieux()); !sAnalyse.empty()) {
         const CTString sCopie = sJointChemin(pszGetRepertoireProjet(), sNomDe(sAnalyse) + u".vxd");
         Erreurs().Facultatif([&] { Fichiers().bCopieFichierSiDifferent(sAnalyse, sCopie); });
     }

@@ -40,9 +40,9 @@ bool CVXFile::bRefuse(CTStringView sDebug, const CMessage& message, const Insert
     return false;
 }
 
-bool CVXFile::bOuvreEnLecture(CTStringView sChemin) {
+bool CVXFile::bOuvreEnLecture(const stLieu& lieu) {
     uint64_t nPosition = 0;
-    if (bOuvre(stLieu::HorsProjet(sChemin)) && bLitEntete(nPosition)) return true;
+    if (bOuvre(lieu) && bLitEntete(nPosition)) return true;
     Ferme();
     return false;
 }
@@ -98,9 +98,9 @@ bool CVXFile::bEcritEntete(uint64_t& nPosition) {
     return true;
 }
 
-int32_t nTypeFichierVX(CTStringView sChemin) {
+int32_t nTypeFichierVX(const stLieu& lieu) {
     CDiskFile fichier;
-    if (!fichier.bOuvre(stLieu::HorsProjet(sChemin))) return -1;
+    if (!fichier.bOuvre(lieu)) return -1;
     std::string sOctets;
     if (!fichier.bLit(sOctets, kTailleEntete)) return 0;
     CLecteurBorne lecteur(sOctets);

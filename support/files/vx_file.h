@@ -25,7 +25,7 @@ public:
     explicit CVXFile(uint32_t nTypeDemande = kTypeFichierQuelconque) : m_entete{.nType = nTypeDemande} {}
 
     // Opens the file and reads its header; a failure leaves it closed.
-    bool bOuvreEnLecture(CTStringView sChemin);
+    bool bOuvreEnLecture(const stLieu& lieu);
     // Both move the position past the maker's header.
     virtual bool bLitEntete(uint64_t& nPosition);
     bool bEcritEntete(uint64_t& nPosition);
@@ -40,6 +40,6 @@ private:
 };
 
 // The type in a file's header; 0 when it has no such header, -1 when it cannot be opened.
-int32_t nTypeFichierVX(CTStringView sChemin);
+int32_t nTypeFichierVX(const stLieu& lieu);
 
 }  // namespace vxjava

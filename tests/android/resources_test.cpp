@@ -306,7 +306,7 @@ TEST_F(Resources, AUserFileIsPlacedByItsTypeOrElseByItsExtension) {
                 data.bEcritEntete(position));
     data.Ferme();
     for (const auto& [file, expected] : cases) {
-        const auto [kind, flags, folder, device] = TypeRessourceFichier(file);
+        const auto [kind, flags, folder, device] = TypeRessourceFichier(file, CTableFichiersGeneres());
         EXPECT_EQ(Formate(u"{0} {1} {2} {3}", kind, flags, folder, device), expected);
     }
 }

@@ -59,7 +59,7 @@ protected:
     std::string Part1(const std::string& bytes, uint32_t version = CEltProjetFile::kDerniereVersion) {
         CEltProjetFile file(version);
         std::string part;
-        if (!file.bOuvreEnLecture(folder_.Write(u"f", bytes)) || !file.bLitPartie1(part)) {
+        if (!file.bOuvreEnLecture(stLieu::HorsProjet(folder_.Write(u"f", bytes))) || !file.bLitPartie1(part)) {
             return "error " + std::to_string(file.erreur().IdentifiantsMessages().at(0));
         }
         file.LocaliseSousPartie(1, 9);
@@ -82,9 +82,9 @@ TEST_F(ElementFileTest, WritesTheHeaderAndOneVersion) {
                       "39 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 0C 00 12 00 00 00 86 00 00 00 00 00") +
                   "01A180062j" + Hex("00 01 00 00 00 01 02 00 00 00 03 00 00 00 00 00 00 00"));
     EXPECT_EQ(position, folder_.Read(u"f").size());
-    EXPECT_EQ(nTypeFichierVX(folder_.Path(u"f")), 0x70004);
-    EXPECT_EQ(nTypeFichierVX(folder_.Write(u"short", kHeader.substr(0, 19))), 0);
-    EXPECT_EQ(nTypeFichierVX(folder_.Path(u"missing")), -1);
+    EXPECT_EQ(nTypeFichierVX(stLieu::HorsProjet(folder_.Path(u"f"))), 0x70004);
+    EXPECT_EQ(nTypeFichierVX(stLieu::HorsProjet(folder_.Write(u"short", kHeader.substr(0, 19)))), 0);
+    EXPECT_EQ(nTypeFichierVX(stLieu::HorsProjet(folder_.Path(u"missing"))), -1);
 }
 
 TEST_F(ElementFileTest, ChecksTheMakersHeader) {
@@ -97,7 +97,8 @@ TEST_F(ElementFileTest, ChecksTheMakersHeader) {
 
     for (const uint32_t type : {0x103u, kTypeFichierFamille}) {
         CVXFile file(kTypeFichierFamille);
-        EXPECT_EQ(file.bOuvreEnLecture(folder_.Write(u"f", std::string(kHeader).replace(8, 4, sVersOctets(type, 4)))),
+        EXPECT_EQ(file.bOuvreEnLecture(stLieu::HorsProjet(
+                      folder_.Write(u"f", std::string(kHeader).replace(8, 4, sVersOctets(type, 4))))),
                   type == 0x103);
     }
 }
@@ -105,7 +106,8 @@ TEST_F(ElementFileTest, ChecksTheMakersHeader) {
 TEST_F(ElementFileTest, SaysWhichFieldItCouldNotRead) {
     // A header that claims more than the file holds is passed; what should follow it is missing.
     CEltProjetFile file;
-    EXPECT_FALSE(file.bOuvreEnLecture(folder_.Write(u"f", std::string(kHeader).replace(4, 1, "\x40"))));
+    EXPECT_FALSE(
+        file.bOuvreEnLecture(stLieu::HorsProjet(folder_.Write(u"f", std::string(kHeader).replace(4, 1, "\x40")))));
     EXPECT_THAT(file.erreur().IdentifiantsMessages(), testing::ElementsAre(28010));
     EXPECT_EQ(file.erreur().eGetNiveau(), ENiveauErreur::EL_ONRETURN);
     EXPECT_TRUE(file.erreur().Infos().empty());
@@ -116,7 +118,7 @@ TEST_F(ElementFileTest, SaysWhichFieldItCouldNotRead) {
         {34, "<4>, octet lu=<2>"}, {38, "<4>, octet lu=<2>"}, {44, "<8>, octet lu=<4>"}, {52, "<8>, octet lu=<4>"}};
     for (const auto& [size, read] : cuts) {
         CEltProjetFile cut;
-        EXPECT_FALSE(cut.bOuvreEnLecture(folder_.Write(u"f", whole.substr(0, size))));
+        EXPECT_FALSE(cut.bOuvreEnLecture(stLieu::HorsProjet(folder_.Write(u"f", whole.substr(0, size)))));
         EXPECT_THAT(sVersUtf8(cut.erreur().sFormate(kSectionDebug)),
                     testing::HasSubstr("##(CEltProjetFile)-Octet attendu=" + read + "##"))
             << size;
@@ -176,12 +178,12 @@ TEST_F(ElementFileTest, ReadsEveryRecordFormat) {
         SCOPED_TRACE(version.major * 100 + version.minor);
         EXPECT_EQ(Part1(ElementFile({version})), "exec");
         CEltProjetFile file;
-        ASSERT_TRUE(file.bOuvreEnLecture(folder_.Path(u"f")));
+        ASSERT_TRUE(file.bOuvreEnLecture(stLieu::HorsProjet(folder_.Path(u"f"))));
         EXPECT_EQ(file.version().tabNoms.at(0).sNom, u"né");
         EXPECT_EQ(file.version().sIdentifiantConstruction.empty(), version.major <= 2 && version.minor == 0);
     }
     CEltProjetFile file;
-    EXPECT_FALSE(file.bOuvreEnLecture(folder_.Write(u"f", ElementFile({{.reader = 0xD0001}}))));
+    EXPECT_FALSE(file.bOuvreEnLecture(stLieu::HorsProjet(folder_.Write(u"f", ElementFile({{.reader = 0xD0001}})))));
     EXPECT_EQ(file.erreur().sGetMessage(),
               u"La version de l'objet est incompatible avec la version courante.\r\nCe fichier est au format Ostrane "
               u"version 18.");
@@ -193,7 +195,7 @@ const Version kWithSubParts{
 
 TEST_F(ElementFileTest, FindsASubPartOrTheFirst) {
     CEltProjetFile file;
-    ASSERT_TRUE(file.bOuvreEnLecture(folder_.Write(u"f", ElementFile({kWithSubParts}))));
+    ASSERT_TRUE(file.bOuvreEnLecture(stLieu::HorsProjet(folder_.Write(u"f", ElementFile({kWithSubParts})))));
     for (const auto& [id, expected] : {std::pair(9, "bc"), std::pair(4, "a")}) {
         const auto range = file.LocaliseSousPartie(1, id).value();
         EXPECT_EQ(folder_.Read(u"f").substr(range.nPosition, range.nTaille), expected);
