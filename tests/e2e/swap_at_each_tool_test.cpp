@@ -172,18 +172,9 @@ TEST(ProjectRoot, AProjectFolderThatCannotBeOpenedWhenTheExportBeginsStopsItBefo
         const CTString mover = place.Write(u"move", "#!/bin/sh\nmv \"$1\" \"$2\"\n" + std::string(leave) + "\n");
         fs::permissions(sVersUtf8(mover), fs::perms::all);
 
-        CTStringArray arguments = {
-            u"-q",       u"-batch",
-            u"-ex",      u"set breakpoint pending on",
-            u"-ex",      u"break vxjava::CExportGen::bInitGeneration",
-            u"-ex",      u"run",
-            u"-ex",      sDepuisUtf8("shell '" + sVersUtf8(mover) + "' '" + folder + "' '" + moved + "'"),
-            u"-ex",      u"delete",
-            u"-ex",      u"continue",
-            u"-ex",      u"quit $_exitcode",
-            u"--args",   InBuildTree(u"bin/vxhost"),
-            u"export",   place.Path(u"Controls"),
-            u"--target", u"applet"};
+        CTStringArray arguments = PausedVxhost("vxjava::CExportGen::bInitGeneration",
+                                               "'" + sVersUtf8(mover) + "' '" + folder + "' '" + moved + "'",
+                                               {u"export", place.Path(u"Controls"), u"--target", u"applet"});
         CCommande command(u"gdb", arguments);
         if (left == ELeft::ClosedFolder) {
             for (const CTString& path : {place.Path(), place.Path(u"Controls"), me.Path()}) {

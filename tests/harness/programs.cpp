@@ -106,6 +106,29 @@ Outcome VxhostAs(CTStringView user_folder, std::vector<CTString> arguments) {
     return Vxhost(std::move(arguments), {{u"XDG_DATA_HOME", CTString(user_folder)}, {u"LC_ALL", u"C.UTF-8"}});
 }
 
+CTStringArray PausedVxhost(std::string_view function, std::string_view act, const std::vector<CTString>& arguments) {
+    CTStringArray debugger = {u"-q",     u"-batch",
+                              u"-ex",    u"set breakpoint pending on",
+                              u"-ex",    u"break " + sDepuisUtf8(std::string(function)),
+                              u"-ex",    u"run",
+                              u"-ex",    u"shell " + sDepuisUtf8(std::string(act)),
+                              u"-ex",    u"delete",
+                              u"-ex",    u"continue",
+                              u"-ex",    u"quit $_exitcode",
+                              u"--args", InBuildTree(u"bin/vxhost")};
+    debugger.insert(debugger.end(), arguments.begin(), arguments.end());
+    return debugger;
+}
+
+Outcome RunPausedVxhost(std::string_view function, std::string_view act, const std::vector<CTString>& arguments,
+                        std::vector<stVariableEnvironnement> environment) {
+    CCommande command(u"gdb", PausedVxhost(function, act, arguments));
+    command.tabEnvironnement = std::move(environment);
+    command.tabEnvironnement.push_back({u"LC_ALL", u"C.UTF-8"});
+    command.tabEnvironnement.push_back({u"ASAN_OPTIONS", u"detect_leaks=0"});
+    return RunProgram(command);
+}
+
 std::ostream& operator<<(std::ostream& out, const BoundedOutcome& outcome) {
     return out << static_cast<const Outcome&>(outcome) << (outcome.timed_out ? "\n(killed at its delay)" : "")
                << "\npeak: " << outcome.peak_kib << " KiB";

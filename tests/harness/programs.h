@@ -40,6 +40,15 @@ Outcome Vxhost(std::vector<CTString> arguments, std::vector<stVariableEnvironnem
 // As one user, whose folder is XDG_DATA_HOME.
 Outcome VxhostAs(CTStringView user_folder, std::vector<CTString> arguments);
 
+// The arguments of a debugger that runs vxhost with `arguments`, stops it where `function` of the module begins,
+// runs the shell command `act` there, and lets vxhost go on: what a second process does at that very moment of a run.
+// The debugger ends with vxhost's status.
+CTStringArray PausedVxhost(std::string_view function, std::string_view act, const std::vector<CTString>& arguments);
+// The same, run, with this environment; the leak checker of a sanitized build, which cannot work under a debugger, is
+// left out.
+Outcome RunPausedVxhost(std::string_view function, std::string_view act, const std::vector<CTString>& arguments,
+                        std::vector<stVariableEnvironnement> environment);
+
 // The end of a script of the desktop wizard, from the page of the files to pack: the last pages, Finish, and the
 // message that the export went well.
 inline constexpr std::string_view kDesktopWizardEnd = R"(click SUIVANT
