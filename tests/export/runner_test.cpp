@@ -1,6 +1,12 @@
+#include <filesystem>
+
 #include "export/desktop/messages.h"
 #include "export/tools/judgement.h"
+#include "hostapi/application.h"
+#include "hostapi/system.h"
+#include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
+#include "support/text/conversions.h"
 #include "tests/export/fixture.h"
 #include "tests/harness/scripted_system.h"
 
@@ -110,6 +116,30 @@ TEST(Runner, APasswordIsMaskedInTheOutputEvenWhenTheCommandShowsTheSameText) {
     EXPECT_THAT(sVersUtf8(desktop.TakeError().sGetMessage()),
                 testing::EndsWith("jarsigner -storepass:env VX_SECRET_1 a.jar key\r\n\r\nErreur retournée :\r\n"
                                   "********: wrong password for ********"));
+}
+
+// Outside a run, a tool still keeps its temporary files in a private folder of its own, below the user's folder and
+// not in the system's shared one, and the folder goes with the tool.
+TEST(Runner, AToolOutsideARunHasAPrivateTemporaryFolderOfItsOwn) {
+    Desktop desktop;
+    ASSERT_FALSE(desktop->Repertoires().bEnCoursDeRun());
+    const stSortieOutil sortie = desktop->Outils().LanceOutil(
+        CCommande(u"sh", {u"-c", u"echo \"$TMPDIR\"; stat -c %a \"$TMPDIR\"; touch \"$TMPDIR/left\""}));
+    ASSERT_TRUE(sortie.bReussi()) << sortie.sSortie;
+    const std::string folder = sortie.sSortie.substr(0, sortie.sSortie.find('\n'));
+    const std::string tools =
+        sVersUtf8(sJointChemin(pGetApplicationHote()->Systeme().sGetRepertoireProfil(), u"VXJava/Tools/Tool-"));
+    EXPECT_TRUE(folder.starts_with(tools)) << folder;
+    EXPECT_EQ(sortie.sSortie.substr(folder.size() + 1), "700\n");
+    EXPECT_FALSE(std::filesystem::exists(folder));
+
+    ScriptedLauncher launcher;
+    launcher.script = {{""}};
+    ASSERT_TRUE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Cle, CCommande(u"/jdk/bin/keytool", {u"-list"})));
+    const CCommande& keytool = launcher.launches.front().command;
+    ASSERT_GE(keytool.tabArguments.size(), 2u);
+    EXPECT_TRUE(keytool.tabArguments[0].starts_with(u"-J-Djava.io.tmpdir=" + sDepuisUtf8(tools)));
+    EXPECT_EQ(keytool.tabArguments[1], u"-J-XX:-UsePerfData");
 }
 
 // However a tool is run, it is given the limit of the settings unless its caller has a delay of its own.
