@@ -1,7 +1,6 @@
 // A project shared by two users, each with a user folder of their own: what one of them set in the wizard that runs a
 // program or reaches outside the project is used by the other only once confirmed, and is never lost.
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "tests/harness/android_export.h"
 #include "tests/harness/places.h"
 #include "tests/harness/programs.h"
+#include "tests/harness/swapping_file.h"
 #include "tests/harness/temp_folder.h"
 
 namespace vxjava {
@@ -181,24 +181,12 @@ TEST_F(ReceivedProject, AConfirmedFileToPackSwappedAllTheTimeForALinkToMineIsNev
     int packed = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
-        std::atomic<bool> done = false;
-        std::thread colleague([&] {
-            for (int each = 0; !done; ++each) {
-                std::error_code ignored;
-                const std::filesystem::path beside = theirs.string() + ".new";
-                std::filesystem::remove(beside, ignored);
-                if (each % 2) {
-                    std::filesystem::create_symlink(sVersUtf8(secret), beside, ignored);
-                } else {
-                    std::ofstream(beside) << "private key";
-                }
-                std::filesystem::rename(beside, theirs, ignored);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-        const Outcome mine = Export(me_);
-        done = true;
-        colleague.join();
+        Outcome mine;
+        {
+            const SwappingFile colleague(theirs, sVersUtf8(secret), "private key", std::chrono::milliseconds(2),
+                                         std::chrono::milliseconds(2));
+            mine = Export(me_);
+        }
         EXPECT_TRUE(mine.status == 0 || mine.status == 2) << mine;
         EXPECT_EQ(me_.Read(u"secret"), "my own key");
         if (mine.status != 0 || !outside_.Has(u"Bonjour.jar")) continue;
@@ -651,26 +639,14 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
         std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
-        std::atomic<bool> done = false;
-        std::thread colleague([&] {
-            for (int each = 0; !done; ++each) {
-                std::error_code ignored;
-                const std::filesystem::path beside = notes.string() + ".new";
-                std::filesystem::remove(beside, ignored);
-                if (each % 2) {
-                    std::filesystem::create_symlink(sVersUtf8(secret), beside, ignored);
-                } else {
-                    std::ofstream(beside) << "team notes";
-                }
-                std::filesystem::rename(beside, notes, ignored);
-                // The link stands for a moment only, so that the IDE, which looks at the file more than once while it
-                // reads the project, sees the confirmed file in most runs.
-                std::this_thread::sleep_for(std::chrono::milliseconds(each % 2 ? 1 : 15));
-            }
-        });
-        const Outcome mine = Export(me_);
-        done = true;
-        colleague.join();
+        Outcome mine;
+        {
+            // The link stands for a moment only, so that the IDE, which looks at the file more than once while it
+            // reads the project, sees the confirmed file in most runs.
+            const SwappingFile colleague(notes, sVersUtf8(secret), "team notes", std::chrono::milliseconds(1),
+                                         std::chrono::milliseconds(15));
+            mine = Export(me_);
+        }
         EXPECT_TRUE(mine.status == 0 || mine.status == 2) << mine;
         if (mine.status != 0 || !project_.Has(u"Exe/Carnet.apk")) continue;
         const TempFolder unpacked;
