@@ -676,7 +676,13 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
         const TempFolder unpacked;
         RunProgram(u"sh", {u"-c", u"cd '" + unpacked.Path() + u"' && jar xf '" + project_.Path(u"Exe/Carnet.apk") +
                                       u"' res/raw/notes_1.txt"});
-        if (!unpacked.Has(u"res/raw/notes_1.txt")) continue;  // set aside, as the warning says
+        if (!unpacked.Has(u"res/raw/notes_1.txt")) {
+            // Set aside, by the IDE's decision or by the module's, and said.
+            EXPECT_THAT(mine.output, AnyOf(HasSubstr("left out of the package"),
+                                           HasSubstr("n'est plus celui que ce poste a confirmé")))
+                << mine;
+            continue;
+        }
         EXPECT_EQ(unpacked.Read(u"res/raw/notes_1.txt"), "team notes") << mine;
         ++packed;
     }
