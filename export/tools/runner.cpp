@@ -187,10 +187,11 @@ void CLanceurOutils::TraceCommande(const CCommande& commande, const stSortieOuti
     const CTString& sRepertoire = m_Export.Repertoires().sGeneration;
     if (!m_Export.Reglages().bKeepLogCommande || sRepertoire.empty()) return;
 
+    // Outside a run, the generation folder is the project's own.
     CDiskFile trace;
-    if (bCreeRepertoire(stLieu::HorsProjet(sRepertoire)) &&
-        trace.bOuvre(stLieu::HorsProjet(sJointChemin(sRepertoire, u"Trace.log")), EAcces::LectureEcriture,
-                     EDisposition::OuvreToujours) &&
+    const CTString sTrace = sJointChemin(sRepertoire, u"Trace.log");
+    if (bCreeRepertoire(m_Export.Fichiers().Lieu(sRepertoire)) &&
+        trace.bOuvre(m_Export.Fichiers().Lieu(sTrace), EAcces::LectureEcriture, EDisposition::OuvreToujours) &&
         trace.bPositionne(0, IXStream::EOrigine::Fin)) {
         trace.bEcritTexte(Concatene(
             commande.LigneAffichee().sTexte(), kFinLigne,
