@@ -60,6 +60,8 @@ public:
     stIdentite& Identite() { return m_Identite; }
     stRepertoires& Repertoires() { return m_Repertoires; }
     const stSortie& Sortie() const { return m_Sortie; }
+    // The output that the project proposes, which takes the place of a received one that the run sets aside.
+    const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
     CErreursExport& Erreurs() { return m_Erreurs; }
     CPileJauges& Jauges() { return m_Jauges; }
     COperationsFichiers& Fichiers() { return m_Fichiers; }
@@ -187,13 +189,12 @@ protected:
     virtual RefPropriete Propriete(EProprieteExport ePropriete);
     virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
     virtual bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur);
-    // IReglagesRestreints: every value of the run's settings that names a program, gives a tool its options or names
-    // a place, and what takes its place when the run sets it aside.
-    std::vector<stValeurRestreinte> ValeursRestreintes() override { return {}; }
+    // IReglagesRestreints, every value of the run's settings that names a program, gives a tool its options or names
+    // a place, and what takes its place when the run sets it aside, is a target's: its table binds each row to the
+    // field that holds it (export/bound_settings.h).
     // The files that the IDE lets the run pack, as the IDE decided them: each is a place of the run from the moment
     // the run decides its own values.
     virtual std::vector<CTString> FichiersDeLIDE() const { return {}; }
-    void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
     // Once a record is read, before anything of it is used: the policy decides each restricted value of the run's
     // settings for this project and this user, and only then does the IDE impose what it imposes.
     const CDecisionRecue& DecideValeursRestreintes();
@@ -207,7 +208,6 @@ protected:
     bool bEcritStockee(const stLignePolitique& ligne) const { return m_Recus.bEcritStockee(ligne); }
     // After bSauveParametres has written the record: what the user set is this user's choice from now on.
     void ConfirmeChoix();
-    const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
     void RemplaceSortie(const stSortie& sortie) { m_Sortie = sortie; }
     virtual void ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession);
     virtual void ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession);
