@@ -119,8 +119,9 @@ public:
     void DemandeValeursRecues();
     // The wizard's Finish: this user confirms the restricted values that it shows, and the run uses them all.
     void ConfirmeValeursAffichees();
-    // A page of the wizard set the row's value: the record keeps what the user set.
-    void NoteChoix(const stLignePolitique& ligne) { m_Recus.NoteChoix(ligne); }
+    // The user set a control of a wizard or of one of its windows: each row that the control edits (the policy's
+    // table names them) is the user's own choice, which the record keeps over what was stored.
+    void NoteChoixDuControle(CTStringView sControle);
 
 protected:
     // Who hears of the output path and version when the settings are written.
@@ -202,6 +203,8 @@ protected:
     virtual void RetientStockes() {}
     // What the IDE imposes for this run, over what the record holds.
     virtual void AppliqueContexte(const CDecisionRecue& /*decision*/) {}
+    // The user, or the IDE through a property, set the row's value: the record keeps what was set.
+    void NoteChoix(const stLignePolitique& ligne) { m_Recus.NoteChoix(ligne); }
     // The IDE imposed the row's value: the record's is neither asked about nor set aside.
     void ImposeValeur(const stLignePolitique& ligne) { m_Recus.Impose(ligne); }
     // Whether the record holds the row as it is stored: the run set it aside, and the user did not set it.
