@@ -44,6 +44,8 @@ public:
     bool bSetSociete(CTStringView sSociete) override;
     bool bEstSigneParLaSociete();
     virtual std::optional<int> nGetValiditeCleJours() { return std::nullopt; }
+    // The oldest Android level that the package declares, which its signature must suit; none for an archive of Java.
+    virtual std::optional<int> nGetNiveauAndroidMin() { return std::nullopt; }
     // The wizard's page where the key store and its passwords are typed.
     virtual int nPlanFichierCles() const = 0;
 
