@@ -243,7 +243,9 @@ void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte,
     if (imposes.sNomPackage) m_Parametres.sPackage = *imposes.sNomPackage;
     if (const auto& cle = imposes.signature) {
         m_bFichierClesImpose = !cle->bCleDeDebogage;
-        if (m_bFichierClesImpose) ImposeValeur(politique::kFichierCles);
+        if (m_bFichierClesImpose) {
+            ImposeLieu(politique::kFichierCles, Repertoires().RendAbsoluDepuisProjet(cle->sFichierCles));
+        }
         m_Parametres.eSignature = cle->bCleDeDebogage ? EModeSignature::CleDeDebogage : EModeSignature::CleUtilisateur;
         if (!cle->bCleDeDebogage && !Signature().bVerifieSignature(cle->sFichierCles, cle->sMotDePasseFichierCles,
                                                                    cle->sNomCle, cle->sMotDePasseCle)) {

@@ -2,6 +2,7 @@
 
 #include "export/signing/key_store.h"
 #include "support/errors/error.h"
+#include "support/files/file_error.h"
 #include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/format.h"
@@ -37,7 +38,15 @@ bool CFichierClesOutil::bPrepareDossier(CErreurFacultative erreur) {
 }
 
 bool CFichierClesOutil::bCopie(CErreurFacultative erreur) {
-    const stLieu lieu = Lieu();
+    stLieu lieu = Lieu();
+    // A store that the run reaches by its path, as one that the IDE imposes and that could not be admitted, is opened
+    // now as an admitted one is, without following a link at its last name.
+    CLieuAdmis ouvert;
+    if (!lieu.pRacine && !lieu.pAdmis) {
+        if (!bRendCompte(erreur, ouvert.nAdmet(m_sOriginal), m_sOriginal, msg::kFichierOuverture, m_sOriginal))
+            return false;
+        lieu = stLieu(ouvert, m_sOriginal, {});
+    }
     if (!bCheminOccupe(lieu)) {
         if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, m_sOriginal);
         return false;

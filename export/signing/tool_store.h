@@ -1,7 +1,8 @@
 // The key store as the key tool and the signer open it.
 //
 // The run decided once where the store is (support/files/places.h): below the project, names that the root reaches;
-// outside, what was opened when it was admitted. The tools never get the store's path, which a link put in its place
+// outside, what was opened when it was admitted, and a store that only its path reaches is opened as one admitted is,
+// when it is copied. The tools never get the store's path, which a link put in its place
 // after the decision would lead elsewhere. They open a copy, made through the decided place into a folder where only
 // this user writes (the run's private folder, else one made for the copy alone), and deleted with this object. A store
 // that the key tool makes is made there too, and then moved into the decided place, where nothing may stand yet.
