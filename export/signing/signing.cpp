@@ -6,17 +6,22 @@
 #include "export/signing/key_store.h"
 #include "export/signing/signed_archive.h"
 #include "export/signing/tool_store.h"
+#include "support/files/file_operations.h"
 #include "support/files/path.h"
 #include "support/text/shown_value.h"
 
 namespace vxjava {
 
+// Below the project the root reaches neither a symbolic link nor a file that has other names. A link that leads
+// nowhere stands for no store, and gives way to the one that the key tool makes.
 bool CSignature::bFichierClesUtilisable() const {
     const CTString sFichier = pszGetFichierCles(true);
     const stLieu lieu = LieuDecide(sFichier);
     stEtatFichier etat;
-    const bool bLienDansLeProjet = lieu.pRacine && nLitEtat(lieu, etat, false) == 0 && etat.bLien;
-    return !bLienDansLeProjet ||
+    if (!lieu.pRacine || nLitEtat(lieu, etat, false) != 0) return true;
+    const bool bLien =
+        (etat.bLien && bCheminExiste(stLieu::HorsProjet(sFichier))) || (etat.bOrdinaire && etat.nLiens > 1);
+    return !bLien ||
            m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, CValeurAffichee::Texte(sFichier).sTexte());
 }
 

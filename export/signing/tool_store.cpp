@@ -61,7 +61,10 @@ bool CFichierClesOutil::bPrepareNouveau(CErreurFacultative erreur) {
 bool CFichierClesOutil::bMetEnPlace(CErreurFacultative erreur) {
     const stLieu nouveau = stLieu::HorsProjet(m_sFichier);
     if (m_sFichier.empty() || !bFichierExiste(nouveau)) return true;
-    return bRendPrive(nouveau, erreur) && bRenommeFichier(Lieu(), nouveau, erreur);
+    const stLieu lieu = Lieu();
+    // A link that leads nowhere gives way; the link itself goes, never what it names.
+    if (bCheminOccupe(lieu) && !bCheminExiste(stLieu::HorsProjet(m_sOriginal))) bSupprimeFichier(lieu);
+    return bRendPrive(nouveau, erreur) && bRenommeFichier(lieu, nouveau, erreur);
 }
 
 }  // namespace vxjava
