@@ -18,7 +18,7 @@ enum class EGenreCle { Inconnu, RSA, DSA, EC };
 // 2048-bit RSA key"); unknown when it does not say, as older key tools do not.
 EGenreCle eGenreCleListee(std::string_view sListe);
 
-// The signer of every JDK since 9 writes signed attributes into each signature, and it has no option to leave them
+// The signer of today's JDKs (17, 25) writes signed attributes into each signature, and has no option to leave them
 // out: Android verifies such a signature from this level on only.
 inline constexpr int kNiveauMinSignataireJdk = 19;
 
