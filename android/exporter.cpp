@@ -15,6 +15,7 @@
 #include "android/settings/translation.h"
 #include "export/messages.h"
 #include "export/signing/key_store.h"
+#include "export/signing/signed_archive.h"
 #include "hostapi/application.h"
 #include "hostapi/feedback.h"
 #include "hostapi/generation_parameters.h"
@@ -117,6 +118,10 @@ void CExportAndroid::ApresChangementSortie() {
 // The package is signed, then aligned, into copies beside it whose names add to its own.
 std::size_t CExportAndroid::nOctetsNomLePlusLong(CTStringView sFichier) {
     return nOctetsUtf8(sFichier) + std::max(kSuffixeAlignement.size(), kSuffixeSignatureEnCours.size());
+}
+
+std::optional<int> CExportAndroid::nGetNiveauAndroidMin() {
+    return Options().nGetVersionSDKMinDeclaree();
 }
 
 // An application store wants a key that is still valid after 2033. Close to that date, the key tool's own default does
@@ -234,7 +239,9 @@ void CExportAndroid::AppliqueParametresGeneration(IContexteGeneration& contexte,
     if (imposes.sNomPackage) m_Parametres.sPackage = *imposes.sNomPackage;
     if (const auto& cle = imposes.signature) {
         m_bFichierClesImpose = !cle->bCleDeDebogage;
-        if (m_bFichierClesImpose) ImposeValeur(politique::kFichierCles);
+        if (m_bFichierClesImpose) {
+            ImposeLieu(politique::kFichierCles, Repertoires().RendAbsoluDepuisProjet(cle->sFichierCles));
+        }
         m_Parametres.eSignature = cle->bCleDeDebogage ? EModeSignature::CleDeDebogage : EModeSignature::CleUtilisateur;
         if (!cle->bCleDeDebogage && !Signature().bVerifieSignature(cle->sFichierCles, cle->sMotDePasseFichierCles,
                                                                    cle->sNomCle, cle->sMotDePasseCle)) {

@@ -47,6 +47,7 @@ public:
     bool bInitialise(IHoteCode& hoteCode) override;
     void AfficheErreurs() override;
     std::optional<int> nGetValiditeCleJours() override;
+    std::optional<int> nGetNiveauAndroidMin() override;
     int nPlanFichierCles() const override { return 6; }
 
     IExportAndroid* pExportAndroid() override;

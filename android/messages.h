@@ -8,6 +8,11 @@ namespace vxjava::msg {
 // The run.
 inline const CMessage kLApplication{18330, u"l'application"};
 inline const CMessage kGenerationArchiveAndroid{18534, u"Génération de l'archive Android"};
+inline const CMessage kNiveauMinimalDeLaSignature{
+    CMessage::kSansNumero,
+    u"Android ne vérifie la signature de l'outil de signature du JDK qu'à partir du niveau %1!d! : signée avec le "
+    u"fichier de clés de l'utilisateur, l'application déclare ce niveau minimal au lieu du niveau %2!d! choisi, qui "
+    u"reste enregistré. Pour qu'elle s'installe à partir du niveau %2!d!, signez-la avec la clé de débogage."};
 inline const CMessage kResultatCreationAndroid{18919, u"Résultat de la création de l'application Android :"};
 inline const CMessage kResultatInstallationAndroid{18921, u"Résultat de l'installation de l'application Android :"};
 inline const CMessage kPackageMalAligne{

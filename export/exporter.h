@@ -207,6 +207,10 @@ protected:
     void NoteChoix(const stLignePolitique& ligne) { m_Recus.NoteChoix(ligne); }
     // The IDE imposed the row's value: the record's is neither asked about nor set aside.
     void ImposeValeur(const stLignePolitique& ligne) { m_Recus.Impose(ligne); }
+    // A place that the IDE imposes is decided as it is imposed: the run then reaches it as it was then.
+    void ImposeLieu(const stLignePolitique& ligne, CTStringView sChemin) {
+        m_Recus.ImposeLieu(ligne, sChemin, m_Lieux);
+    }
     // Whether the record holds the row as it is stored: the run set it aside, and the user did not set it.
     bool bEcritStockee(const stLignePolitique& ligne) const { return m_Recus.bEcritStockee(ligne); }
     // After bSauveParametres has written the record: what the user set is this user's choice from now on.

@@ -48,6 +48,8 @@ public:
     // Whether the IDE imposed the output, or the key store, for this run.
     bool bSortieImposee() const { return m_bSortieImposee; }
     bool bFichierClesImpose() const { return m_bFichierClesImpose; }
+    // The oldest Android level that the package declares, which its signature must suit; none for an archive of Java.
+    virtual std::optional<int> nGetNiveauAndroidMin() { return std::nullopt; }
     // The wizard's page where the key store and its passwords are typed.
     virtual int nPlanFichierCles() const = 0;
 

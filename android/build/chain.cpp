@@ -10,6 +10,7 @@
 #include "android/signing/debug_key.h"
 #include "export/messages.h"
 #include "export/signing/key_store.h"
+#include "export/signing/signed_archive.h"
 #include "export/tools/judgement.h"
 #include "hostapi/application.h"
 #include "hostapi/windows/step_gauge.h"
@@ -82,6 +83,10 @@ bool CChaineConstruction::bEcritManifeste() {
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
     if (!pService) return m_Export.Erreurs().bEchec(msg::kServiceXMLAbsent, sChemin);
 
+    const COptionsAndroid& options = m_Export.Options();
+    if (const int nDeclare = options.nGetVersionSDKMinDeclaree(); nDeclare != options.nGetVersionSDKMin()) {
+        m_Export.Erreurs().Avertit(msg::kNiveauMinimalDeLaSignature, nDeclare, options.nGetVersionSDKMin());
+    }
     CNoeudManifestAndroid manifeste = ConstruitManifesteAndroid(DecritManifeste(m_Export));
     if (!FusionneEditionManifeste(m_Export.Parametres().EditionManifeste, manifeste)) {
         return m_Export.Erreurs().bEchec(msg::kEditionManifesteInapplicable);

@@ -64,7 +64,7 @@ stDescriptionManifeste DecritManifeste(CExportAndroid& exporteur) {
         .sPackage = options.sGetNomPackage(),
         .sVersion = exporteur.Identite().GetTexteVersion(),
         .nCodeVersion = android.nCodeVersion,
-        .nNiveauMin = options.nGetVersionSDKMin(),
+        .nNiveauMin = options.nGetVersionSDKMinDeclaree(),
         .nNiveauCible = options.nGetVersionSDKCible(),
         .nNiveauPlateforme = exporteur.Sdk().nGetNiveauAPIPlateforme(),
         .eEmplacement = android.eEmplacement,

@@ -3,6 +3,7 @@
 #include "android/exporter.h"
 #include "android/settings/package_name.h"
 #include "export/framework/database_access.h"
+#include "export/signing/algorithms.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
 #include "hostapi/project.h"
@@ -66,8 +67,13 @@ int COptionsAndroid::nGetVersionSDKMin() const {
     return std::max(m_Export.Parametres().nVersionSDKMin, kNiveauAPIMinimal);
 }
 
+int COptionsAndroid::nGetVersionSDKMinDeclaree() const {
+    const int nChoisi = nGetVersionSDKMin();
+    return m_Export.Parametres().bSigneAvecCleUtilisateur() ? std::max(nChoisi, kNiveauMinSignataireJdk) : nChoisi;
+}
+
 int COptionsAndroid::nGetVersionSDKCible() const {
-    return nCalculeVersionSDKCible(m_Export.Sdk().nGetNiveauAPIPlateforme(), nGetVersionSDKMin(),
+    return nCalculeVersionSDKCible(m_Export.Sdk().nGetNiveauAPIPlateforme(), nGetVersionSDKMinDeclaree(),
                                    m_Export.Besoins().bUtilisePublicite());
 }
 

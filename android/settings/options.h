@@ -31,6 +31,9 @@ public:
     bool bSetSplashScreen(const CSplashScreen& splash);
 
     int nGetVersionSDKMin() const;
+    // What the manifest declares: the chosen level, raised to the lowest on which the JDK's signer makes a signature
+    // that verifies, when the user's key signs the package.
+    int nGetVersionSDKMinDeclaree() const;
     int nGetVersionSDKCible() const;
 
     // Whether the database engine's native library ships.

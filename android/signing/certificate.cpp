@@ -5,6 +5,7 @@
 #include "android/exporter.h"
 #include "android/signing/md5.h"
 #include "export/signing/key_store.h"
+#include "export/signing/tool_store.h"
 #include "hostapi/application.h"
 #include "hostapi/environment.h"
 #include "hostapi/system.h"
@@ -25,14 +26,14 @@ stAccesCle CleCourante(CExportAndroid& exporteur) {
 // read as the signer reads it; the debug key lies in this user's profile.
 CTString sInterrogeCertificat(CExportAndroid& exporteur, CTStringArray tabOperation, CErreurFacultative erreur) {
     const stAccesCle cle = CleCourante(exporteur);
-    if (!bFichierExiste(stLieu::HorsProjet(cle.sFichierCles))) {
+    std::optional<CFichierClesOutil> copie;
+    if (exporteur.Parametres().bSigneAvecCleUtilisateur()) {
+        if (!copie.emplace(exporteur.Signature()).bCopie(erreur)) return {};
+    } else if (!bFichierExiste(stLieu::HorsProjet(cle.sFichierCles))) {
         if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, cle.sFichierCles);
         return {};
     }
-    std::optional<CSignature::CCopiePourOutil> copie;
-    if (exporteur.Parametres().bSigneAvecCleUtilisateur()) copie.emplace(exporteur.Signature(), erreur);
-    if (copie && !copie->bPrete()) return {};
-    const CTString& sFichier = copie && !copie->sFichier().empty() ? copie->sFichier() : cle.sFichierCles;
+    const CTString& sFichier = copie ? copie->sFichier() : cle.sFichierCles;
     CCommande commande(exporteur.Jdk().OutilCle().sProgramme(), std::move(tabOperation));
     commande.Ajoute({u"-keystore", sFichier, u"-storepass", cle.sMotDePasse, u"-alias", cle.sNomCle});
     const stSortieOutil sortie = exporteur.Outils().LanceOutilJdk(EOutilJdk::Cle, commande);

@@ -20,6 +20,11 @@ CTString NameInProject(CTStringView folder, CTStringView file) {
 }
 
 bool ReceivedValues::Uses(const stLignePolitique& row, CTStringView name, CTStringView path, CTStringView instead) {
+    // Asked again in the same run, a value keeps its first answer, whatever its path leads to by then: what the
+    // warning says is set aside is what the run leaves out.
+    const auto named = std::ranges::find_if(
+        values_, [&](const RestrictedValue& value) { return value.row == &row && value.named == path; });
+    if (named != values_.end()) return named->confirmed;
     const EDecision decision = policy_.eDecide(row, path);
     if (decision == EDecision::ParDefaut || decision == EDecision::DansLeProjet) return true;
     const CTString meaning = policy_.sSens(row, path);
@@ -27,7 +32,8 @@ bool ReceivedValues::Uses(const stLignePolitique& row, CTStringView name, CTStri
         values_, [&](const RestrictedValue& value) { return value.row == &row && value.value == meaning; });
     if (known != values_.end()) return known->confirmed;
     values_.push_back({&row, CValeurAffichee::Texte(name), meaning, CValeurAffichee::Texte(meaning),
-                       CTString(instead.empty() ? row.sAuLieu : instead), decision == EDecision::Confirmee});
+                       CTString(instead.empty() ? row.sAuLieu : instead), decision == EDecision::Confirmee,
+                       CTString(path)});
     return values_.back().confirmed;
 }
 

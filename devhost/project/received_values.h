@@ -21,6 +21,7 @@ struct RestrictedValue {
     vxjava::CValeurAffichee shown;  // its meaning, as it is shown
     CTString instead;               // what a run does without it
     bool confirmed = false;
+    CTString named;  // the path as the project names it, which one run decides on once
 };
 
 class ReceivedValues {

@@ -4,6 +4,7 @@
 #include "export/desktop/messages.h"
 #include "export/desktop/texts/scripts.h"
 #include "export/messages.h"
+#include "export/signing/signed_archive.h"
 #include "hostapi/application.h"
 #include "hostapi/archive.h"
 #include "hostapi/windows/step_gauge.h"

@@ -10,6 +10,7 @@
 #include "export/framework/native_runtime.h"
 #include "export/messages.h"
 #include "export/signing/key_store.h"
+#include "export/signing/signed_archive.h"
 #include "hostapi/application.h"
 #include "hostapi/project.h"
 #include "platform/code_pages.h"

@@ -50,10 +50,6 @@ bool bAdapteOption(CTStringView sOption, CTStringView sValeur, std::optional<int
         commande.Ajoute({sOption, sClassPathSysteme(sValeur)});
     } else if (bParmi(sOption, {u"-dname", u"-alias"})) {
         commande.Ajoute({sOption, sValeur});  // not paths, whatever they hold
-    } else if (bParmi(sOption, {u"-digestalg"}) && bParmi(sValeur, {u"SHA1", u"SHA-1"})) {
-        commande.Ajoute({sOption, u"SHA-256"});
-    } else if (bParmi(sOption, {u"-sigalg"}) && bCommenceParSansCasse(sValeur, u"SHA1with")) {
-        // Left out: the signer then takes the algorithm that suits the key.
     } else {
         return false;
     }

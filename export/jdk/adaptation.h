@@ -14,8 +14,8 @@ CTString sProgrammeInstalle(CTStringView sProgramme);
 std::optional<int> nVersionJdk(CTStringView sProgramme);
 
 // Paths and class paths take the system's form. A language level that the JDK has dropped is raised to its
-// lowest. Keys are RSA in a JKS store, and signatures SHA-256. Passwords move to the environment. The compiler runs
-// no annotation processor.
+// lowest. Keys are RSA in a JKS store. Passwords move to the environment. The compiler runs no annotation processor.
+// The signer's algorithms depend on what verifies the archive as well: export/signing/algorithms.h chooses them.
 CCommande AdapteAuJdk(EOutilJdk eOutil, const CCommande& commande, std::optional<int> nVersion);
 
 // Replaces each "*.java" and the like by what it matches from the working folder, in order.

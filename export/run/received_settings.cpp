@@ -22,6 +22,11 @@ void CReglagesRecus::Impose(const stLignePolitique& ligne) {
     if (m_NonAdmises.empty() && m_eEtat == EEtat::AQuestion) m_eEtat = EEtat::Libre;
 }
 
+void CReglagesRecus::ImposeLieu(const stLignePolitique& ligne, CTStringView sChemin, CLieuxDecides& lieux) {
+    Impose(ligne);
+    if (m_Politique) m_Politique->bFixeLieu(ligne, sChemin, EDecision::ParDefaut, lieux);
+}
+
 const CDecisionRecue& CReglagesRecus::Decide(CPolitique politique, CTStringView sSorte, CLieuxDecides& lieux) {
     Oublie();
     m_Politique.emplace(std::move(politique));

@@ -69,6 +69,8 @@ public:
     // The IDE imposed the row's value for this run, which is this user's own command: what the record held there is
     // neither asked about nor set aside.
     void Impose(const stLignePolitique& ligne);
+    // The same for a value of place, whose place is decided then, in lieux, as a default's is.
+    void ImposeLieu(const stLignePolitique& ligne, CTStringView sChemin, CLieuxDecides& lieux);
 
     // Values that this user has not confirmed for this project, and that nothing answered yet.
     bool bQuestionEnAttente() const { return m_eEtat == EEtat::AQuestion; }

@@ -1,49 +1,27 @@
-// The key store and key that sign an archive: their defaults, their checks, and the two commands of a
-// signed build. A setter that refuses a value keeps the old one and adds the reason to the run's errors.
+// The key store and key that sign an archive: their settings with their defaults and checks, the two commands of a
+// signed build, and the runs of the key tool and the signer. A setter that refuses a value keeps the old one and
+// adds the reason to the run's errors.
+//
+// Each job has its file: the settings (key_store.cpp), the command lines (key_commands.cpp), what the key tool is
+// asked of a store (key_checks.cpp), and the signed build (signing.cpp). The tools open the store as the run decided
+// it, through tool_store.h; the algorithms of a signature are chosen in algorithms.h.
 //
 // The option lines name the passwords as {storepass} and {keypass} in every form, and the tools get
 // them through their environment.
 #pragma once
 
+#include "export/signing/algorithms.h"
 #include "support/errors/optional_error.h"
+#include "support/files/project_root.h"
 #include "support/process/command.h"
 
 namespace vxjava {
 
 class CExportJavaBase;
 
-// jarsigner writes the signed archive beside the one that it signs, under its name and this, before it takes its place.
-inline constexpr CTStringView kSuffixeSignatureEnCours = u".sig";
-
-// The names of an archive's entries; none when the file is missing or is no archive.
-std::optional<CTStringArray> EntreesArchive(CTStringView sArchive);
-
 class CSignature {
 public:
     explicit CSignature(CExportJavaBase& exporteur) : m_Export(exporteur) {}
-
-    // The store in use as a tool opens it. One named below the project's folder is copied through the project's root
-    // into a folder where only this user writes (the run's private folder, else a new one of its own), and the copy
-    // is deleted with the object: a store that is a link, or that became one, is not read. A store outside the
-    // project, which the settings' policy let the run use, and one that is not there, are opened where they are.
-    class CCopiePourOutil {
-    public:
-        // The reason why the copy could not be made goes to erreur, when it is given.
-        explicit CCopiePourOutil(const CSignature& signature, CErreurFacultative erreur = {});
-        ~CCopiePourOutil();
-        CCopiePourOutil(const CCopiePourOutil&) = delete;
-        CCopiePourOutil& operator=(const CCopiePourOutil&) = delete;
-
-        // False when the copy could not be made.
-        bool bPrete() const { return m_bPrete; }
-        // Where the tool opens the store; empty where that is the store's own place.
-        const CTString& sFichier() const { return m_sCopie; }
-
-    private:
-        CTString m_sCopie;
-        CTString m_sDossier;  // made for the copy alone, outside a run
-        bool m_bPrete = true;
-    };
 
     // The company, else the project, as an identifier. Every default derives from it.
     CTString GetNomDistinctifParDefaut() const;
@@ -79,37 +57,40 @@ public:
 
     // The commands of a signed build, each only when asked for: the key tool's that makes the store, while the store
     // is missing, and the signer's that signs the archive in the archive folder.
-    // sFichierOutil: where the tools find the store, when they are given a copy of it.
+    // sFichierOutil: where the tools open the store (tool_store.h); the store's own path only shows.
     void ConstruitCommandesSignature(std::optional<CCommande>* pCommandeCle, CCommande* pCommandeSignature,
                                      CTStringView sFichierOutil = {}) const;
 
+    // Whether a store stands at the place that the run decided for it.
     bool bFichierClesExiste() const;
     // Creates the store, readable by its owner alone.
     bool bGenereFichierCles();
     // Signs the archive that the build left in the archive folder, and checks that it holds a signature.
     bool bSigneArchive();
 
+    // The place that the run decided for the store of that path (support/files/places.h), and the folder where only
+    // this user writes that the tools get their copy in; empty outside a run.
+    stLieu LieuDecide(CTStringView sFichier) const;
+    CTString sDossierPrive() const;
+
 private:
     bool bVerifieNomCle(CTStringView sNom) const;
-    // The default store is the project's own: one that only a link puts there, outside, is neither read nor written.
-    bool bFichierClesParDefautHorsDuProjet() const;
+    // A store of the project that is a link is neither read nor written: the root does not follow it.
     bool bFichierClesUtilisable() const;
     // The default passwords would not open a store that another user's passwords protect.
     bool bMotsDePasseLisibles() const;
     // Runs the key tool on the store with one value replaced: the store refuses it when the output holds the marker
     // (the output then), or the value could not be checked (why, in the errors), or it is admitted. With no store yet,
-    // or one that is not used, there is nothing to check it against.
+    // there is nothing to check it against.
     enum class EEssai { Admis, Refuse, Inverifiable };
     EEssai eEssaie(CTStringView sOperation, const stSubstitution& candidat, std::string_view sMarqueDeRefus,
                    CTString& sSortie) const;
+    // The kind of the key of the alias, in the store that the tools open there; unknown when the key tool does not say.
+    EGenreCle eGenreCle(CTStringView sFichierOutil) const;
     std::vector<stSubstitution> ValeursAffichables() const;
-    // With the passwords; the store as the tool is to open it, when that is not where it is kept.
+    // With the passwords; the store as the tools open it, when that is given.
     std::vector<stSubstitution> Valeurs(CTStringView sFichierOutil = {}) const;
     CTString sAffiche(CTStringView sModele, bool bModele) const;
-    // A store named below the project's folder is reached by the tools in the run's private folder, where only this
-    // user writes: it is copied there through the project's root, or made there and then moved into the project.
-    // Empty for a store outside the project, which the tools open where it is, or outside a run.
-    CTString sFichierPourOutil() const;
 
     CExportJavaBase& m_Export;
 };

@@ -267,8 +267,9 @@ TEST(AndroidBuild, KeepsADebugKeyThatAnotherExportRenewedAndFailsOnOneThatStaysE
 }
 
 TEST(AndroidBuild, ControlsBringTheirLibraries) {
-    ScriptedBuild build({kMap, kBanner, kCalendar, kExtras, {{u"admob.jar", ""}, {u"mine.jar", ""}}},
-                        {{u"xJavaIgnoreCheck", u"1"}});
+    ScriptedBuild build(
+        {kMap, kBanner, kCalendar, kExtras, {{u"admob.jar", ""}, {u"mine.jar", ""}, {u"Essai.jks", ""}}},
+        {{u"xJavaIgnoreCheck", u"1"}});
     ASSERT_TRUE(build->Options().bSetCheminSDKAdMob(build.folder().Path(u"admob.jar")));
     build->Parametres().tabArchives = {build.folder().Path(u"mine.jar")};
     build->Parametres().eSignature = EModeSignature::CleUtilisateur;

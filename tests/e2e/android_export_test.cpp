@@ -182,6 +182,52 @@ TEST_F(AndroidPackage, IsSignedWithTheUsersKeyAndCountsItsBuilds) {
     }
 }
 
+// The JDK's signer writes signed attributes into its signature, which Android verifies from level 19 only: a package
+// signed with the user's key declares that level at least, and its algorithms suit the key there. A large RSA key
+// would get SHA-384 from the signer, which Android verifies from level 21; DSA and EC keys need SHA-1 below it, which
+// today's jarsigner calls weak and treats as no signature at all.
+TEST_F(AndroidPackage, SignedWithTheUsersKeyVerifiesOnEveryLevelThatItDeclares) {
+    struct {
+        int chosen;
+        CTStringArray key;
+        int declared;
+        bool java_verifies;
+    } const cases[] = {
+        {4, {u"-keyalg", u"RSA"}, 19, true},  {17, {u"-keyalg", u"RSA", u"-keysize", u"4096"}, 19, true},
+        {19, {u"-keyalg", u"EC"}, 19, false}, {20, {u"-keyalg", u"DSA", u"-keysize", u"1024"}, 20, false},
+        {21, {u"-keyalg", u"EC"}, 21, true},
+    };
+    CTString previous = u"\"android\": {";
+    for (const auto& [chosen, key, declared, java_verifies] : cases) {
+        SCOPED_TRACE(chosen);
+        const CTString store = folder_.Path(In(u"key.jks"));
+        bSupprimeFichier(stLieu::HorsProjet(store));
+        CTStringArray genkey{u"-genkeypair", u"-keystore", store,        u"-storetype", u"JKS",
+                             u"-storepass",  u"sesame-1",  u"-keypass",  u"sesame-1",   u"-alias",
+                             u"mine",        u"-dname",    u"CN=Atelier"};
+        genkey.insert(genkey.end(), key.begin(), key.end());
+        const Outcome made = RunProgram(u"keytool", genkey);
+        ASSERT_EQ(made.status, 0) << made;
+        const CTString described =
+            Formate(uR"("android": {"minLevel": {0}, "signing": {"keyStore": "key.jks", "alias": "mine"},)", chosen);
+        Describe(previous, described);
+        previous = described;
+
+        const Outcome exported = Export({{u"VX_STORE_PASSWORD", u"sesame-1"}});
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_EQ(
+            exported.output.find(sVersUtf8(Formate(u"au lieu du niveau {0} choisi", chosen))) != std::string::npos,
+            chosen < declared)
+            << exported;
+        EXPECT_THAT(Ask(u"aapt", {u"dump", u"badging"}), HasSubstr("sdkVersion:'" + std::to_string(declared) + "'"));
+        EXPECT_THAT(Ask(u"apksigner", {u"verify", u"--print-certs"}), HasSubstr("CN=Atelier"));
+        Ask(u"zipalign", {u"-c", u"4"});
+        EXPECT_THAT(
+            Ask(u"jarsigner", {u"-verify"}),
+            HasSubstr(java_verifies ? "jar verified." : "treated as unsigned, because it is signed with a weak"));
+    }
+}
+
 // A received project can bring an "SDK" whose tools are any program: its folder is used once the user has chosen it,
 // in the wizard or with vxhost confirm.
 TEST_F(AndroidPackage, BuildsWithTheSdkThatItBringsOnlyOnceTheUserChoseIt) {

@@ -1,7 +1,12 @@
 // A project received from a colleague may name an Android SDK of theirs, whose tools are any program, a file of theirs
 // to ship and their key store. Another user's export uses none until that user confirmed them, and loses none.
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <thread>
 
 #include "support/files/file_operations.h"
 #include "support/files/folder_listing.h"
@@ -15,6 +20,7 @@
 namespace vxjava {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -71,6 +77,18 @@ protected:
         const std::size_t name = signer.output.find("CN=");
         return name == std::string::npos ? signer.output
                                          : signer.output.substr(name, signer.output.find('\n', name) - name);
+    }
+
+    // The classes that runs of mine have converted, in their folders of my user folder.
+    std::set<std::string> Converted() const {
+        std::set<std::string> converted;
+        std::error_code ignored;
+        for (auto file = std::filesystem::recursive_directory_iterator(sVersUtf8(me_.Path()), ignored);
+             file != std::filesystem::recursive_directory_iterator(); file.increment(ignored)) {
+            const std::string path = file->path().string();
+            if (path.ends_with("/classes.dex") && path.find("/Runs/") != std::string::npos) converted.insert(path);
+        }
+        return converted;
     }
 
     // project.json and what the host keeps beside the settings, whose version code each build counts up.
@@ -157,6 +175,63 @@ TEST_F(ReceivedProjectJson, SignsWithAKeyStoreOutsideTheProjectOnlyOnceThisUserC
     ASSERT_EQ(trusted.status, 0) << trusted;
     EXPECT_THAT(trusted.output, Not(HasSubstr("warning")));
     EXPECT_EQ(Signer(), "CN=Colleague");
+}
+
+// Once I confirmed the colleague's key store, the colleague, who owns it, keeps swapping it for a link to a store of
+// mine that the same password and alias open, from the moment my run has compiled until it ends. The tools get a copy
+// made from what was opened when the store was admitted: the package is signed with the confirmed key, never with
+// mine, and my store is left as it was.
+TEST_F(ReceivedProjectJson, AConfirmedKeyStoreSwappedAllTheTimeForALinkToMineIsNeverReadThrough) {
+    const CTString store = folder_.Path(u"theirs/key.jks");
+    const CTString mine = me_.Path(u"mine.jks");
+    for (const auto& [file, name] : {std::pair(store, u"CN=Colleague"), std::pair(mine, u"CN=Mine")}) {
+        const Outcome key =
+            RunProgram(u"keytool", {u"-genkeypair", u"-keystore", file, u"-storetype", u"JKS", u"-storepass",
+                                    u"sesame-1", u"-alias", u"theirs", u"-keyalg", u"RSA", u"-dname", name});
+        ASSERT_EQ(key.status, 0) << key;
+    }
+    const std::string their_bytes = folder_.Read(u"theirs/key.jks");
+    const std::string my_bytes = me_.Read(u"mine.jks");
+    const CTString description = folder_.ReadText(u"app/project.json");
+    folder_.Write(
+        u"app/project.json",
+        sVersUtf8(sRemplace(description, uR"("permissions":)",
+                            Formate(uR"("signing": {"keyStore": "{0}", "alias": "theirs"}, "permissions":)", store))));
+    const Outcome confirmed = As(me_, u"confirm");
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+
+    const std::filesystem::path path = sVersUtf8(store);
+    const std::filesystem::path beside = path.string() + ".new";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        bSupprimeFichier(vxjava::stLieu::HorsProjet(folder_.Path(u"app/Exe/Compteur.apk")));
+        const std::set<std::string> before = Converted();
+        std::atomic<bool> done = false;
+        std::thread colleague([&] {
+            // The store stands while the run decides, which it does first, and the link most of the time once the
+            // run has compiled, which is when the signer comes.
+            while (!done && Converted() == before) std::this_thread::sleep_for(5ms);
+            for (int each = 0; !done; ++each) {
+                std::error_code ignored;
+                std::filesystem::remove(beside, ignored);
+                if (each % 2) {
+                    std::filesystem::create_symlink(sVersUtf8(mine), beside, ignored);
+                } else {
+                    std::ofstream(beside, std::ios::binary) << their_bytes;
+                }
+                std::filesystem::rename(beside, path, ignored);
+                std::this_thread::sleep_for(each % 2 ? 20ms : 2ms);
+            }
+        });
+        const Outcome exported = As(me_, u"export");
+        done = true;
+        colleague.join();
+        std::filesystem::remove(path);
+        std::ofstream(path, std::ios::binary) << their_bytes;
+        ASSERT_EQ(exported.status, 0) << exported;
+        EXPECT_EQ(Signer(), "CN=Colleague") << exported;
+    }
+    EXPECT_EQ(me_.Read(u"mine.jks"), my_bytes);
 }
 
 // A key store that is not there yet is judged by where it would be: outside the project, it is set aside as any other,

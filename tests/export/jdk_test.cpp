@@ -29,8 +29,7 @@ TEST(Adaptation, MakesTheStoredOptionsWorkOnTheInstalledJdk) {
          uR"(keytool -genkey -keystore a/k.jks -storepass:env VX_SECRET_1 -dname "cn=A\, B" -keyalg RSA -storetype JKS)"},
         {Cle, 17, u"keytool -genkey -keyalg EC -storetype PKCS12", u"keytool -genkey -keyalg EC -storetype PKCS12"},
         {Cle, 17, u"keytool -list", u"keytool -list"},
-        {Signature, 17, uR"(jarsigner -digestalg SHA1 -sigalg SHA1withDSA a.jar my\key)",
-         uR"(jarsigner -digestalg SHA-256 a.jar my\key)"},
+        {Signature, 17, uR"(jarsigner -keystore a\k.jks a.jar my\key)", uR"(jarsigner -keystore a/k.jks a.jar my\key)"},
         {Signature, 17, u"jarsigner -sigalg SHA512withRSA a.jar k", u"jarsigner -sigalg SHA512withRSA a.jar k"},
     };
     for (const auto& [tool, release, stored, launched] : cases) {

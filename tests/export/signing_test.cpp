@@ -2,11 +2,71 @@
 #include <fstream>
 #include <iterator>
 
+#include "export/signing/tool_store.h"
 #include "tests/export/fixture.h"
 #include "tests/harness/temp_folder.h"
 
 namespace vxjava {
 namespace {
+
+// What Android verifies (digest, then signature algorithm): SHA-1 everywhere, SHA-256 with RSA from level 18, with DSA
+// and EC from level 21. Java verifies what the signer chooses.
+TEST(SignatureAlgorithms, SuitTheKeyAndTheOldestLevelThatThePackageDeclares) {
+    using enum EGenreCle;
+    struct {
+        EGenreCle key;
+        std::optional<int> level;
+        stAlgorithmesSignature chosen;
+    } const cases[] = {
+        {RSA, std::nullopt, {u"SHA-256", u""}},     {DSA, std::nullopt, {u"SHA-256", u""}},
+        {RSA, 17, {u"SHA-1", u"SHA1withRSA"}},      {RSA, 18, {u"SHA-256", u"SHA256withRSA"}},
+        {DSA, 20, {u"SHA-256", u"SHA1withDSA"}},    {DSA, 21, {u"SHA-256", u"SHA256withDSA"}},
+        {EC, 17, {u"SHA-1", u"SHA1withECDSA"}},     {EC, 20, {u"SHA-256", u"SHA1withECDSA"}},
+        {EC, 21, {u"SHA-256", u"SHA256withECDSA"}}, {Inconnu, 19, {u"SHA-256", u""}},
+    };
+    for (const auto& [key, level, chosen] : cases) {
+        const stAlgorithmesSignature algorithms = AlgorithmesSignature(key, level);
+        EXPECT_EQ(sVersUtf8(algorithms.sEmpreinte), sVersUtf8(chosen.sEmpreinte)) << level.value_or(0);
+        EXPECT_EQ(sVersUtf8(algorithms.sSignature), sVersUtf8(chosen.sSignature)) << level.value_or(0);
+    }
+}
+
+TEST(SignatureAlgorithms, ReplaceOnlyTheStoredSha1AndNameOneWhereTheOptionsNameNone) {
+    const stAlgorithmesSignature for_android{u"SHA-256", u"SHA256withRSA"};
+    struct {
+        CTStringView stored;
+        stAlgorithmesSignature algorithms;
+        CTStringView launched;
+    } const cases[] = {
+        {u"jarsigner -digestalg SHA1 -sigalg SHA1withDSA a.jar k", for_android,
+         u"jarsigner -digestalg SHA-256 -sigalg SHA256withRSA a.jar k"},
+        {u"jarsigner -digestalg sha-1 -sigalg SHA1withDSA a.jar k",
+         {u"SHA-256", u""},
+         u"jarsigner -digestalg SHA-256 a.jar k"},
+        {u"jarsigner -digestalg SHA-512 -sigalg SHA512withRSA a.jar k", for_android,
+         u"jarsigner -digestalg SHA-512 -sigalg SHA512withRSA a.jar k"},
+        {u"jarsigner -verbose a.jar k", for_android, u"jarsigner -sigalg SHA256withRSA -verbose a.jar k"},
+        {u"jarsigner a.jar -sigalg", for_android, u"jarsigner a.jar -sigalg"},
+    };
+    for (const auto& [stored, algorithms, launched] : cases) {
+        EXPECT_EQ(sVersUtf8(AvecAlgorithmes(CCommande().AjouteModele(stored), algorithms).sLigne()),
+                  sVersUtf8(launched));
+    }
+}
+
+// The key tool's detailed listing names the key in a line of its own.
+TEST(SignatureAlgorithms, TellTheKindOfKeyThatTheKeyToolLists) {
+    const std::pair<const char*, EGenreCle> cases[] = {
+        {"Signature algorithm name: SHA256withRSA\nSubject Public Key Algorithm: 4096-bit RSA key\nVersion: 3\n",
+         EGenreCle::RSA},
+        {"Subject Public Key Algorithm: 1024-bit DSA key\n", EGenreCle::DSA},
+        {"Subject Public Key Algorithm: 256-bit EC (secp256r1) key\n", EGenreCle::EC},
+        {"Subject Public Key Algorithm: 2048-bit RSASSA-PSS key\n", EGenreCle::Inconnu},
+        // An older key tool names only the certificate's algorithm, which a CA's key may have made.
+        {"Signature algorithm name: SHA256withRSA\n", EGenreCle::Inconnu},
+    };
+    for (const auto& [listing, kind] : cases) EXPECT_EQ(eGenreCleListee(listing), kind) << listing;
+}
 
 TEST(Signature, DerivesItsDefaultsFromTheCompanyAndShowsNoPassword) {
     Desktop desktop;
@@ -116,9 +176,9 @@ TEST(Signature, TheKeyToolCreatesAPrivateStoreAndChecksValuesWithoutChangingIt) 
     EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"n'a pas pu être vérifiée"));
 }
 
-// The key tool and the signer read a store kept in the project from a private copy, made through the project's folder:
-// a link that takes the store's place leads them nowhere. A store outside the project is read where it is.
-TEST(Signature, TheToolsReadAPrivateCopyOfAStoreKeptInTheProject) {
+// The key tool and the signer read a private copy of the store, made through the place that the run decided: a link
+// that takes the store's place in the project leads them nowhere, and the store's own path never reaches them.
+TEST(Signature, TheToolsReadAPrivateCopyOfTheStore) {
     namespace fs = std::filesystem;
     Desktop desktop;
     const auto run = desktop->pCommenceGeneration(nullptr);
@@ -126,14 +186,16 @@ TEST(Signature, TheToolsReadAPrivateCopyOfAStoreKeptInTheProject) {
     CSignature& signature = desktop->Signature();
     desktop.folder().Write(u"clés.jks", "the project's store");
     ASSERT_TRUE(signature.bSetFichierCles(u"clés.jks", true)) << desktop.TakeError();
+    const auto read = [](const fs::path& file) {
+        std::ifstream bytes(file);
+        return std::string(std::istreambuf_iterator<char>(bytes), {});
+    };
     fs::path copied;
     {
-        const CSignature::CCopiePourOutil copy(signature);
-        ASSERT_TRUE(copy.bPrete());
-        ASSERT_NE(copy.sFichier(), u"");
+        CFichierClesOutil copy(signature);
+        ASSERT_TRUE(copy.bCopie()) << desktop.TakeError();
         copied = sVersUtf8(copy.sFichier());
-        std::ifstream bytes(copied);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(bytes), {}), "the project's store");
+        EXPECT_EQ(read(copied), "the project's store");
         // In a folder that only this user may enter.
         bool in_private = false;
         for (fs::path folder = copied.parent_path(); !in_private && folder != folder.root_path();
@@ -150,13 +212,20 @@ TEST(Signature, TheToolsReadAPrivateCopyOfAStoreKeptInTheProject) {
     fs::rename(store, store.string() + ".kept");
     fs::create_symlink(sVersUtf8(outside.Path(u"mine.jks")), store);
     CXError refused;
-    EXPECT_FALSE(CSignature::CCopiePourOutil(signature, refused).bPrete());
+    EXPECT_FALSE(CFichierClesOutil(signature).bCopie(refused));
     EXPECT_THAT(refused.sGetMessageSysteme(), HasText(u"symbolic link"));
+    EXPECT_FALSE(signature.bSigneArchive());
+    EXPECT_THAT(GetTexteErreurs(desktop.TakeError()), HasText(u"est un lien vers un fichier situé hors du projet"));
 
     ASSERT_TRUE(signature.bSetFichierCles(outside.Path(u"mine.jks"), true)) << desktop.TakeError();
-    const CSignature::CCopiePourOutil where_it_is(signature);
-    EXPECT_TRUE(where_it_is.bPrete());
-    EXPECT_EQ(where_it_is.sFichier(), u"");
+    CFichierClesOutil outside_copy(signature);
+    ASSERT_TRUE(outside_copy.bCopie()) << desktop.TakeError();
+    EXPECT_NE(outside_copy.sFichier(), outside.Path(u"mine.jks"));
+    EXPECT_EQ(read(sVersUtf8(outside_copy.sFichier())), "my store");
+
+    fs::remove(sVersUtf8(outside.Path(u"mine.jks")));
+    EXPECT_FALSE(CFichierClesOutil(signature).bCopie(refused));
+    EXPECT_THAT(refused, IsError(EErreur::FichierInexistant));
 }
 
 }  // namespace

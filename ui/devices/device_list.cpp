@@ -39,7 +39,7 @@ int nAjouteLigne(CTStringView sNom, CTStringView sSerie, bool bVirtuel, bool bDe
 
 void AfficheExamen(CExportAndroid& exporteur, int nLigne, const stProprietesPeripherique& proprietes) {
     const stCompatibilite examen =
-        ExamineCompatibilite(proprietes, exporteur.Options().nGetVersionSDKMin(), exporteur.EcranPlateforme());
+        ExamineCompatibilite(proprietes, exporteur.Options().nGetVersionSDKMinDeclaree(), exporteur.EcranPlateforme());
     const bool bIncompatible = examen.eNiveau == ECompatibilite::Incompatible;
     EcritValeurElementInd(kResume, nLigne, examen.sResume);
     EcritValeurElementInd(kImageCompatibilite, nLigne, bIncompatible ? u"Incompatible_Ombre.png" : u"");
