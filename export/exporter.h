@@ -222,6 +222,9 @@ protected:
     // Around the pipeline.
     virtual bool bVerifieParametres(CXError& erreur) = 0;  // before an automatic export
     virtual stIssueAssistant LanceAssistant(HFenetre hParent) = 0;
+    // Ends the run of a wizard's export: what it made takes its place, and the outcome then tells why it could not,
+    // or where a run that failed left what it made.
+    stIssueAssistant IssuePubliee(stIssueAssistant issue);
     virtual EStatutGeneration FinGeneration(const stIssueAssistant& issue);
     virtual bool bProposeExecution() { return false; }
     virtual bool bLanceResultat() { return false; }
