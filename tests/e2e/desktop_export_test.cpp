@@ -218,6 +218,9 @@ TEST_F(DesktopExport, ACompilerErrorIsExplainedAndLeavesThePreviousArchive) {
     for (const char* file : {"/Compile/Compile.bat", "/Compile/Broken.java"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(left[1].str() + file)) << file << "\n" << failed;
     }
+    // It is an ended run's folder, which the next run removes.
+    EXPECT_EQ(Export(u"application").status, kFailed);
+    EXPECT_FALSE(std::filesystem::exists(left[1].str()));
 }
 
 // A tool that this user confirmed may have an escape sequence in its path: the failure report shows the command
