@@ -192,7 +192,9 @@ EStatutGeneration CExportGen::eApresAssistant(CVXBuffer* pParametres, stIssueAss
 stIssueAssistant CExportGen::IssuePubliee(stIssueAssistant issue) {
     const CTString sAvertissements = GetTexteErreurs(m_Erreurs.Avertissements());
     if (!bTermineRun(issue.sErreurs.empty())) {
-        if (CTString sErreurs = GetTexteErreurs(m_Erreurs.Erreur()); !sErreurs.empty()) issue.sErreurs = sErreurs;
+        if (CTString sErreurs = GetTexteErreurs(m_Erreurs.Erreur()); !sErreurs.empty()) {
+            issue.sErreurs = std::move(sErreurs);
+        }
     } else if (CTString sApres = GetTexteErreurs(m_Erreurs.Avertissements()); sApres != sAvertissements) {
         issue.sJournal = std::move(sApres);
     }

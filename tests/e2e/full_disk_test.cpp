@@ -1,6 +1,7 @@
 // A disk that fills, on the project's file system or on the user's, before the run, while a tool runs, or while the
-// run's folder moves into the project: the export says so, with a status other than 0 or a warning that names what
-// was not kept, and every folder that users see is whole: the previous one, or all of the new one.
+// run's folder moves into the project, on the desktop as on Android: the export says so, with a status other than 0
+// or a warning that names what was not kept, and every folder that users see is whole: the previous one, or all of
+// the new one. A failure leaves them all as the last good run left them.
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -107,7 +108,7 @@ struct Target {
 void FillAtEachMoment(const Target& target, const std::vector<Moment>& moments) {
     const TempFolder saved, user_folder;
     const CTString project = saved.CopyFrom(InSourceTree(target.example), u"p");
-    const CTString folder = Concatene(target.folder, u"/"), archive = Concatene(u"Exe/", target.archive);
+    const CTString folder = Concatene(target.folder, u"/");
     const HookedTools jdk(RealJdk(), target.jdk_tools, kFill);
     const HookedTools sdk(InBuildTree(u"data/android-sdk"), target.sdk_tools, kFill);
     const std::vector<stVariableEnvironnement> environment{
