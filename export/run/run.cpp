@@ -138,6 +138,7 @@ void SupprimeRunsTermines(CTStringView sRepertoireProfil) {
 bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
                                CErreursExport& erreurs) {
     Oublie();
+    m_sLaisse.clear();
     return erreurs.bTente([&](CXError& erreur) {
         if (repertoires.sAccueil.empty()) {
             erreur.FixeErreur(msg::kAucunProjetOuvert);
@@ -203,8 +204,8 @@ bool CRunGeneration::bTermine(stRepertoires& repertoires, const CRacineProjet& r
     const CTString sRun = m_sDossier;
     if (repertoires.sGeneration == sRun) repertoires = repertoires.Deplaces(repertoires.sPublie);
     CXError erreur;
-    const bool bPubliee = bPublieRepertoire({{racine, repertoires.sPublie}, sRun, sSortie}, erreur);
-    if (bPubliee) {
+    const EPublication eIssue = ePublieRepertoire({{racine, repertoires.sPublie}, sRun, sSortie}, erreur);
+    if (eIssue == EPublication::Faite) {
         Oublie();
         // What the run reports names its files as they are now.
         erreurs.RenommeChemin(sRun, repertoires.sPublie);
@@ -214,12 +215,23 @@ bool CRunGeneration::bTermine(stRepertoires& repertoires, const CRacineProjet& r
     const bool bReste = bCheminExiste(stLieu::HorsProjet(sRun));
     erreur.InsereMessage(bReste ? msg::kDossierNonPublie : msg::kDossierNonRetire, repertoires.sPublie, sRun);
     Oublie();
-    if (bAvertit) {
+    // A destination that refuses is the project's to mend, as a link there is when a run begins.
+    if (bAvertit && eIssue == EPublication::Incomplete) {
         erreurs.AjouteAvertissement(erreur);
         return true;
     }
     erreurs.AjouteErreur(erreur);
     return false;
+}
+
+void CRunGeneration::Laisse(stRepertoires& repertoires, CErreursExport& erreurs) {
+    if (!bEnCours()) return;
+    if (repertoires.sGeneration == m_sDossier) repertoires = repertoires.Deplaces(repertoires.sPublie);
+    if (bCheminExiste(stLieu::HorsProjet(m_sDossier))) {
+        m_sLaisse = m_sDossier;
+        erreurs.bEchec(msg::kGenerationLaissee, repertoires.sPublie, m_sLaisse);
+    }
+    Oublie();
 }
 
 void CRunGeneration::Abandonne(stRepertoires& repertoires) {
