@@ -80,7 +80,7 @@ private:
 bool CChaineConstruction::bEcritManifeste() {
     const CTString sChemin = sDansLeProjet(u"AndroidManifest.xml");
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
-    if (!pService) return m_Export.Erreurs().bEchec(msg::kServiceXMLAbsent, sChemin);
+    if (!pService) return m_Export.Erreurs().bEchec(msg::kServiceXMLAbsent, CValeurAffichee::Texte(sChemin));
 
     CNoeudManifestAndroid manifeste = ConstruitManifesteAndroid(DecritManifeste(m_Export));
     if (!FusionneEditionManifeste(m_Export.Parametres().EditionManifeste, manifeste)) {
@@ -123,7 +123,7 @@ void CChaineConstruction::AjouteRessourcesPlayServices(CCommande& aapt) const {
 }
 
 bool CChaineConstruction::bCompile() {
-    m_Jauge.AfficheTexte(msg::kCompilationDuCode(m_Export.pGetGenerateur()->pszNomCible()));
+    m_Jauge.AfficheTexte(msg::kCompilationDuCode(CTexteDuModule(m_Export.pGetGenerateur()->pszNomCible())));
     CCommande javac(m_Export.Jdk().Compilateur().sProgramme());
     javac.sDossier = m_sProjet;
     m_Export.Jdk().AjouteOptionsCompilation(javac);
@@ -138,7 +138,8 @@ bool CChaineConstruction::bCompile() {
     return m_Export.Fichiers().bCreeDossier(sDansLeProjet(u"bin\\classes")) &&
            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac) &&
            (bFichierExiste(stLieu::HorsProjet(sCompilee)) ||
-            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, javac.sProgramme, sClasse));
+            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, CValeurAffichee::Texte(javac.sProgramme),
+                                      CValeurAffichee::Texte(sClasse)));
 }
 
 CTString CChaineConstruction::sBootClassPath() const {
@@ -202,7 +203,7 @@ bool CChaineConstruction::bAssemble() {
 }
 
 bool CChaineConstruction::bSigne() {
-    m_Jauge.AfficheTexte(msg::kSignatureDe(m_Export.Plateforme().nomResultat()));
+    m_Jauge.AfficheTexte(msg::kSignatureDe(CTexteDuModule(m_Export.Plateforme().nomResultat())));
     return m_Export.Signature().bSigneArchive();
 }
 
@@ -220,7 +221,8 @@ bool CChaineConstruction::bAligne() {
     }
     // Aligning moves entries and changes none; a damaged package would replace a good one.
     if (const auto tabAlignees = EntreesArchive(sAlignee); !tabAlignees || tabAlignees != EntreesArchive(m_sArchive)) {
-        return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, zipalign.sProgramme, sAlignee);
+        return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, CValeurAffichee::Texte(zipalign.sProgramme),
+                                         CValeurAffichee::Texte(sAlignee));
     }
     bFixeAttributs(stLieu::HorsProjet(m_sArchive), kAttributNormal);
     return m_Export.Erreurs().bTente([&](CXError& e) {
@@ -249,7 +251,7 @@ bool bConstruitPackage(CExportAndroid& exporteur) {
     const std::optional<CTString> sPlateforme = exporteur.Sdk().RepertoirePlateforme();
     if (!sPlateforme)
         return exporteur.Erreurs().bEchec(EErreur::RepertoireSdkInexistant,
-                                          CValeurAffichee::Texte(android.sPlateforme).sTexte());
+                                          CValeurAffichee::Texte(android.sPlateforme));
     const std::optional<stLibrairiesExternes> librairies = ChercheLibrairiesExternes(exporteur);
     if (!librairies || !CChaineConstruction(exporteur, *sPlateforme, *librairies).bExecute()) return false;
     ++android.nCodeVersion;

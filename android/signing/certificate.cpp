@@ -26,7 +26,7 @@ stAccesCle CleCourante(CExportAndroid& exporteur) {
 CTString sInterrogeCertificat(CExportAndroid& exporteur, CTStringArray tabOperation, CErreurFacultative erreur) {
     const stAccesCle cle = CleCourante(exporteur);
     if (!bFichierExiste(stLieu::HorsProjet(cle.sFichierCles))) {
-        if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, cle.sFichierCles);
+        if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, CValeurAffichee::Texte(cle.sFichierCles));
         return {};
     }
     std::optional<CSignature::CCopiePourOutil> copie;

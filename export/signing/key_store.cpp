@@ -109,12 +109,12 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
 
     const CTString sComplet = m_Export.Repertoires().RendAbsoluDepuisProjet(sChemin);
     if (!bRepertoireExiste(stLieu::HorsProjet(sDossierDe(sComplet)))) {
-        return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
+        return erreurs.bEchec(EErreur::RepertoireInexistant, CValeurAffichee::Texte(sDossierDe(sChemin)));
     }
     if (bContient(sComplet, u"#"))
-        return erreurs.bEchec(EErreur::DieseDansFichierCles, CValeurAffichee::Texte(sComplet).sTexte());
+        return erreurs.bEchec(EErreur::DieseDansFichierCles, CValeurAffichee::Texte(sComplet));
     if (bDoitExister && !bCheminExiste(stLieu::HorsProjet(sComplet)))
-        return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
+        return erreurs.bEchec(EErreur::FichierInexistant, CValeurAffichee::Texte(sComplet));
     m_Export.ParametresJava().sFichierCles = sComplet;
     return true;
 }
@@ -139,7 +139,7 @@ bool CSignature::bSetNomCle(CTStringView sNom, bool bVerifie) {
                      : EEssai::Admis) {
         case EEssai::Refuse: {
             CXError erreur;
-            erreur.FixeErreur(EErreur::CleInexistante, sNom);
+            erreur.FixeErreur(EErreur::CleInexistante, CValeurAffichee::Texte(sNom));
             erreur.FixeMessageSysteme(sSortie);
             m_Export.Erreurs().AjouteErreur(erreur);
             return false;
@@ -184,7 +184,7 @@ bool CSignature::bFichierClesParDefautHorsDuProjet() const {
 bool CSignature::bFichierClesUtilisable() const {
     return !bFichierClesParDefautHorsDuProjet() ||
            m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet,
-                                     CValeurAffichee::Texte(pszGetFichierCles(true)).sTexte());
+                                     CValeurAffichee::Texte(pszGetFichierCles(true)));
 }
 
 // The signer takes the alias as a bare argument.
@@ -195,7 +195,7 @@ bool CSignature::bVerifieNomCle(CTStringView sNom) const {
         })) {
         return false;
     }
-    return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, sNom);
+    return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, CValeurAffichee::Texte(sNom));
 }
 
 CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitution& candidat,
@@ -205,7 +205,7 @@ CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitu
     CXError erreur;
     const CCopiePourOutil copie(*this, erreur);
     if (!copie.bPrete()) {
-        erreur.InsereMessage(msg::kValeurInverifiable, sFichier);
+        erreur.InsereMessage(msg::kValeurInverifiable, CValeurAffichee::Texte(sFichier));
         m_Export.Erreurs().AjouteErreur(erreur);
         return EEssai::Inverifiable;
     }
@@ -223,7 +223,7 @@ CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitu
     if (sortie.bContient(sMarqueDeRefus)) return EEssai::Refuse;
     if (sortie.bReussi()) return EEssai::Admis;
     // The tool could not start, or failed for another reason: nothing tells that the value is right.
-    erreur.FixeErreur(msg::kValeurInverifiable, sFichier);
+    erreur.FixeErreur(msg::kValeurInverifiable, CValeurAffichee::Texte(sFichier));
     erreur.AjouteTexte(sortie.sCompteRendu());
     m_Export.Erreurs().AjouteErreur(erreur);
     return EEssai::Inverifiable;
@@ -308,7 +308,7 @@ void CSignature::ConstruitCommandesSignature(std::optional<CCommande>* pCommande
 bool CSignature::bMotsDePasseLisibles() const {
     return !m_Export.ParametresJava().bMotDePasseIllisible() ||
            m_Export.Erreurs().bEchec(msg::kMotsDePasseDUnAutreUtilisateur, m_Export.nPlanFichierCles(),
-                                     pszGetFichierCles(true));
+                                     CValeurAffichee::Texte(pszGetFichierCles(true)));
 }
 
 CTString CSignature::sFichierPourOutil() const {
@@ -389,14 +389,15 @@ bool CSignature::bSigneArchive() {
     CCommande commande(m_Export.Jdk().OutilSignature().sProgramme());
     ConstruitCommandesSignature(nullptr, &commande, copie.sFichier());
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
-                                            msg::kCauseSignature(m_Export.Plateforme().sNom))) {
+                                            msg::kCauseSignature(CTexteDuModule(m_Export.Plateforme().sNom)))) {
         return false;
     }
     // A signer that exits with 0 has not always signed, and the result would replace a signed one.
     const CTString sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
     const auto tabEntrees = EntreesArchive(sArchive);
     return (tabEntrees && bSigneeDans(*tabEntrees)) ||
-           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, commande.sProgramme, sArchive);
+           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, CValeurAffichee::Texte(commande.sProgramme),
+                                     CValeurAffichee::Texte(sArchive));
 }
 
 }  // namespace vxjava

@@ -24,7 +24,9 @@ struct stBilanCopie {
 
     void Compte(int nCode, CTStringView sVers, CTStringView sDe) {
         if (nCode == 0) return;
-        if (nEchecs++ == 0) bRendCompte(premiere, nCode, sDe, msg::kFichierCopie, sVers, sDe);
+        if (nEchecs++ == 0)
+            bRendCompte(premiere, nCode, sDe, msg::kFichierCopie, CValeurAffichee::Texte(sVers),
+                        CValeurAffichee::Texte(sDe));
     }
 };
 
@@ -123,18 +125,18 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
     const CTStringView sDestination = publication.destination.sChemin;
     stPlace place;
     if (!bRendCompte(erreur, nPlace(publication.destination, false, place), sDestination, msg::kRepertoireCreation,
-                     sDestination)) {
+                     CValeurAffichee::Texte(sDestination))) {
         return false;
     }
     const CDossierSysteme& parent = place.dossier;
     stEtatFichier etat;
     const int nEtat = parent.nLitEtat(place.sNom, etat);
     if (nEtat != 0 && nEtat != ENOENT) {
-        return bRendCompte(erreur, nEtat, sDestination, msg::kRepertoireCreation, sDestination);
+        return bRendCompte(erreur, nEtat, sDestination, msg::kRepertoireCreation, CValeurAffichee::Texte(sDestination));
     }
     const bool bAncien = nEtat == 0;
     if (bAncien && (etat.bLien || !etat.bRepertoire)) {
-        erreur.FixeErreur(msg::kPasUnRepertoire, sDestination);
+        erreur.FixeErreur(msg::kPasUnRepertoire, CValeurAffichee::Texte(sDestination));
         return false;
     }
 
@@ -156,7 +158,8 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         if (nCode == EXDEV) nCode = parent.nCreeDossier(sNouveau, false);
     }
     const CTString sChemNouveau = sJointChemin(sDossierDe(sDestination), sDepuisUtf8(sNouveau));
-    if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau)) return false;
+    if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau)))
+        return false;
     // Until it takes the destination's place, a failure gives the source back as it was, and the previous folder
     // what was carried from it.
     stGardePortee portee;
@@ -174,7 +177,7 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
     CDossierSysteme nouveau;
     CXError cause;
     if (nCode = parent.nOuvreSousDossier(sNouveau, false, nouveau); nCode != 0) {
-        bRendCompte(cause, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau);
+        bRendCompte(cause, nCode, sChemNouveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau));
         return bAbandonne(std::move(cause));
     }
     if (bSource && !bDeplacee) {
@@ -183,7 +186,9 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         bilan.Compte(de.nOuvre(sCheminNatif(publication.sSource)), sChemNouveau, publication.sSource);
         if (de.bEstOuvert()) CopieArbre(nouveau, de, sChemNouveau, publication.sSource, bilan);
         if (bilan.nEchecs > 0) {
-            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs, publication.sSource, sChemNouveau);
+            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs,
+                                         CValeurAffichee::Texte(publication.sSource),
+                                         CValeurAffichee::Texte(sChemNouveau));
             return bAbandonne(std::move(bilan.premiere));
         }
     }
@@ -192,7 +197,7 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         nCode = parent.nOuvreSousDossier(place.sNom, false, ancien);
         if (nCode == 0) nCode = nPorteGarde(ancien, nouveau, *sRelatif, portee);
         if (nCode != 0) {
-            bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, sChemNouveau);
+            bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau));
             return bAbandonne(std::move(cause));
         }
     }
@@ -204,7 +209,7 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         if (!bAncien) return true;
         const std::string sEcarte = sVersUtf8(sNomAleatoire(sDepuisUtf8(place.sNom), kMarqueNouveau));
         if (!bRendCompte(erreur, CDossierSysteme::nRenomme(parent, sEcarte, parent, place.sNom, false), sDestination,
-                         msg::kRepertoireSuppression, sDestination)) {
+                         msg::kRepertoireSuppression, CValeurAffichee::Texte(sDestination))) {
             return false;
         }
         bSupprimeArbreDans(parent, sEcarte);
@@ -224,7 +229,8 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         }
     }
     if (nCode != 0) {
-        bRendCompte(cause, nCode, sChemNouveau, msg::kFichierRenommage, sDestination, sChemNouveau);
+        bRendCompte(cause, nCode, sChemNouveau, msg::kFichierRenommage, CValeurAffichee::Texte(sDestination),
+                    CValeurAffichee::Texte(sChemNouveau));
         return bAbandonne(std::move(cause));
     }
     // What is left goes: the previous folder, under the name that the new one had; then the copied source. A later
