@@ -125,9 +125,15 @@ void CExportGen::ReintegreMessages(IServiceTraduction& service, HSessionTraducti
 
 const CDecisionRecue& CExportGen::DecideValeursRestreintes() {
     CPolitique politique(m_Repertoires.sAccueil, sRepertoireProfil());
+    // The IDE lets the run pack the files that it decided on; what stands at their paths now is decided again, and a
+    // file that this decision does not admit (swapped since for a link, or for another file) is left out, said.
     for (const CTString& sFichier : FichiersDeLIDE()) {
         const EDecision eDecision = politique.eDecide(politique::kFichiersProjet, sFichier);
-        if (bUtilisable(eDecision)) politique.bFixeLieu(politique::kFichiersProjet, sFichier, eDecision, m_Lieux);
+        if (bUtilisable(eDecision) && politique.bFixeLieu(politique::kFichiersProjet, sFichier, eDecision, m_Lieux))
+            continue;
+        m_Lieux.Refuse(sFichier);
+        m_Erreurs.Avertit(msg::kFichierAIntegrerEcarte,
+                          CValeurAffichee::Chemin(sFichier, m_Repertoires.sAccueil).sTexte());
     }
     return m_Recus.Decide(std::move(politique), m_Plateforme.sNom, m_Lieux);
 }

@@ -73,6 +73,10 @@ inline const CMessage kValeurPlateforme{CMessage::kSansNumero, u"Plateforme de c
 inline const CMessage kValeurNomApplication{CMessage::kSansNumero, u"Nom de l'application"};
 inline const CMessage kValeurPermission{CMessage::kSansNumero, u"Permission"};
 inline const CMessage kValeurNomCle{CMessage::kSansNumero, u"Nom de la clé"};
+inline const CMessage kFichierAIntegrerEcarte{
+    CMessage::kSansNumero,
+    u"Le fichier à intégrer <%1!s!> n'est plus celui que ce poste a confirmé, ou ne peut pas être ouvert tel quel "
+    u"(un lien, ou un fichier remplacé depuis) : il est laissé de côté, et le paquet est fait sans lui."};
 inline const CMessage kConfirmationsIllisibles{
     CMessage::kSansNumero,
     u"Les paramètres confirmés sur ce poste n'ont pas pu être lus dans <%1!s!> : %2!s!\n"

@@ -53,10 +53,13 @@ bool CLieuxDecides::bNoteDedans(CTStringView sChemin) {
     return true;
 }
 
-int CLieuxDecides::nAdmet(CTStringView sChemin, bool bEcrit, bool bSinonSonChemin) {
+int CLieuxDecides::nAdmet(CTStringView sChemin, bool bEcrit, bool bSinonSonChemin,
+                          const std::function<bool(const CLieuAdmis&)>& bCommeDecide) {
     const std::string sCleChemin = sCle(sChemin);
     auto admis = std::make_unique<CLieuAdmis>();
-    if (const int nCode = admis->nAdmet(sChemin, bEcrit)) {
+    int nCode = admis->nAdmet(sChemin, bEcrit);
+    if (nCode == 0 && bCommeDecide && !bCommeDecide(*admis)) nCode = kErreurHorsRacine;
+    if (nCode != 0) {
         if (!bSinonSonChemin) m_Refuses.insert(sCleChemin);
         return nCode;
     }

@@ -8,6 +8,7 @@
 // through.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,7 +35,11 @@ public:
     bool bNoteDedans(CTStringView sChemin);
     // A value admitted outside, opened now (project_root.h): 0, or why it cannot be. A value that cannot be admitted
     // reaches nothing, unless bSinonSonChemin: a default or what the IDE imposes is then reached by its path.
-    int nAdmet(CTStringView sChemin, bool bEcrit = false, bool bSinonSonChemin = false);
+    // What was opened is then checked by bCommeDecide, when given: a place that it refuses reaches nothing.
+    int nAdmet(CTStringView sChemin, bool bEcrit = false, bool bSinonSonChemin = false,
+               const std::function<bool(const CLieuAdmis&)>& bCommeDecide = {});
+    // A value that the run does not admit: it reaches nothing, whatever its path leads to.
+    void Refuse(CTStringView sChemin) { m_Refuses.insert(sCle(sChemin)); }
 
     // The place of a path. A decided value is its place; what lies below a decided folder is below it; any other
     // path that the run names itself is below the root when the root's rule says so, and else outside every project.

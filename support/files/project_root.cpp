@@ -180,6 +180,8 @@ int CLieuAdmis::nAdmet(CTStringView sChemin, bool bEcrit) {
     std::string sDossier;
     if (const int nCode = nDecoupe(sNatifComplet(sChemin), sDossier, m_sNom)) return nCode;
     if (const int nCode = m_parent.nOuvre(sDossier)) return nCode;
+    if (const int nCode = systeme::nCheminReelOuvert(m_parent.nDescripteur(), m_sReel)) return nCode;
+    m_sReel.append(m_sReel.ends_with('/') ? "" : "/").append(m_sNom);
     stEtatFichier etat;
     if (const int nCode = m_parent.nLitEtat(m_sNom, etat)) return nCode == ENOENT ? 0 : nCode;
     if (etat.bLien) return kErreurLienEnChemin;
@@ -194,6 +196,7 @@ int CLieuAdmis::nAdmet(CTStringView sChemin, bool bEcrit) {
 void CLieuAdmis::Oublie() {
     m_parent = {};
     m_sNom.clear();
+    m_sReel.clear();
     m_fichier.Ferme();
     m_dossier = {};
     m_etat = {};

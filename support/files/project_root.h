@@ -80,6 +80,11 @@ public:
     int nAdmet(CTStringView sChemin, bool bEcrit = false);
     // What was opened: device and inode; none for a name yet to be made.
     const std::pair<std::uint64_t, std::uint64_t>& Identite() const { return m_etat.identite; }
+    // Whether a file or a folder was opened, its state then, and its real path: that of the folder that was opened,
+    // and the name in it.
+    bool bOuvert() const { return m_fichier.bEstOuvert() || m_dossier.bEstOuvert(); }
+    const stEtatFichier& Etat() const { return m_etat; }
+    const std::string& sReel() const { return m_sReel; }
 
     int nPlace(const std::string& sSous, bool bCreeDossiers, stPlace& place) const;
     int nOuvreDossier(const std::string& sSous, bool bCree, CDossierSysteme& dossier, bool bPrive) const;
@@ -92,6 +97,7 @@ private:
 
     CDossierSysteme m_parent;
     std::string m_sNom;
+    std::string m_sReel;
     CFichierSysteme m_fichier;  // a regular file
     CDossierSysteme m_dossier;  // or a folder
     stEtatFichier m_etat;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/file_system.h"
 #include "support/files/path.h"
 #include "support/files/places.h"
 #include "support/text/format.h"
@@ -71,8 +72,30 @@ CTString CPolitique::sSens(const stLignePolitique& ligne, CTStringView sValeur) 
     return sReel.empty() ? CTString(sValeur) : sReel;
 }
 
+// A regular file with other names may be another name of anybody's file: it is confirmed as that very file, by its
+// identity too, so that another file given its name later is not taken for it.
+std::string CPolitique::sEmpreinte(const stLignePolitique& ligne, CTStringView sSens,
+                                   const stEtatFichier* pEtat) const {
+    if (!pEtat || !pEtat->bOrdinaire || pEtat->nLiens <= 1)
+        return sEmpreinteDeTextes({kSorteValeur, m_sProjetReel, ligne.sCle, sSens});
+    const CTString sIdentite =
+        sDepuisUtf8(std::to_string(pEtat->identite.first) + ':' + std::to_string(pEtat->identite.second));
+    return sEmpreinteDeTextes({kSorteValeur, m_sProjetReel, ligne.sCle, sSens, sIdentite});
+}
+
+// What a place's meaning names now, for the digest.
 std::string CPolitique::sEmpreinte(const stLignePolitique& ligne, CTStringView sSens) const {
-    return sEmpreinteDeTextes({kSorteValeur, m_sProjetReel, ligne.sCle, sSens});
+    stEtatFichier etat;
+    const bool bEtat =
+        bEstLieu(ligne, sSens) && !sSens.empty() && systeme::nLitEtatSansSuivre(sCheminNatif(sSens), etat) == 0;
+    return sEmpreinte(ligne, sSens, bEtat ? &etat : nullptr);
+}
+
+// What was opened is what was confirmed: the same real path, and the same file where it has other names.
+bool CPolitique::bConnueCommeOuverte(const stLignePolitique& ligne, const CLieuAdmis& admis) const {
+    if (!admis.bOuvert()) return true;  // a name yet to be made, in the folder that was opened
+    const CTString sReel = sDepuisUtf8(admis.sReel());
+    return bConnue(sEmpreinte(ligne, sReel, &admis.Etat())) || bConfirmeeAvant(ligne, sReel);
 }
 
 // The stand-in's lines of the version before took a value alone, by its key and real path. A program is one file
@@ -106,7 +129,11 @@ bool CPolitique::bFixeLieu(const stLignePolitique& ligne, CTStringView sValeur, 
         return true;
     // An output is written: what the run wrote there is what it reads.
     const bool bEcrit = &ligne == &politique::kSortie || &ligne == &politique::kDeploiement;
-    return lieux.nAdmet(sComplet, bEcrit, eDecision == EDecision::ParDefaut) == 0;
+    // A confirmed place is confirmed as it is opened, whatever stood at its path when it was decided.
+    const auto bCommeDecide = [&](const CLieuAdmis& admis) { return bConnueCommeOuverte(ligne, admis); };
+    return lieux.nAdmet(sComplet, bEcrit, eDecision == EDecision::ParDefaut,
+                        eDecision == EDecision::Confirmee ? std::function<bool(const CLieuAdmis&)>(bCommeDecide)
+                                                          : std::function<bool(const CLieuAdmis&)>()) == 0;
 }
 
 CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {

@@ -24,9 +24,11 @@
 
 namespace vxjava {
 
+class CLieuAdmis;
 class CLieuxDecides;
 class CRacineProjet;
 class CValeursRestreintes;
+struct stEtatFichier;
 
 enum class ESorteRestreinte {
     Outil,     // a program: a bare name is looked for on the search path, a path names one file
@@ -193,6 +195,8 @@ public:
 private:
     bool bConnue(const std::string& sEmpreinte) const { return m_Empreintes.contains(sEmpreinte); }
     std::string sEmpreinte(const stLignePolitique& ligne, CTStringView sSens) const;
+    std::string sEmpreinte(const stLignePolitique& ligne, CTStringView sSens, const stEtatFichier* pEtat) const;
+    bool bConnueCommeOuverte(const stLignePolitique& ligne, const CLieuAdmis& admis) const;
     bool bConfirmeeAvant(const stLignePolitique& ligne, CTStringView sSens) const;
 
     CTString m_sProjet;

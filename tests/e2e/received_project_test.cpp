@@ -48,6 +48,39 @@ Outcome ConfirmAs(const TempFolder& user, const CTString& project) {
     return RunProgram(vxhost);
 }
 
+// A colleague who owns a file that I confirmed and, for as long as this lives, gives its name in turn to a file of
+// theirs, to a symbolic link to a file of mine and to another name of mine, each in one step. A link stands for
+// `link_time`, their file for `file_time`.
+class Swapper {
+public:
+    Swapper(std::filesystem::path theirs, std::filesystem::path mine, std::string content,
+            std::chrono::milliseconds link_time, std::chrono::milliseconds file_time)
+        : thread_([=, this] {
+              const std::filesystem::path beside = theirs.string() + ".new";
+              for (int each = 0; !done_; ++each) {
+                  std::error_code ignored;
+                  std::filesystem::remove(beside, ignored);
+                  switch (each % 4) {
+                      case 1: std::filesystem::create_symlink(mine, beside, ignored); break;
+                      case 3: std::filesystem::create_hard_link(mine, beside, ignored); break;
+                      default: std::ofstream(beside) << content;
+                  }
+                  std::filesystem::rename(beside, theirs, ignored);
+                  std::this_thread::sleep_for(each % 2 ? link_time : file_time);
+              }
+          }) {}
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+    ~Swapper() {
+        done_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> done_ = false;
+    std::thread thread_;
+};
+
 class ReceivedProject : public testing::Test {
 protected:
     ReceivedProject() {
@@ -181,24 +214,11 @@ TEST_F(ReceivedProject, AConfirmedFileToPackSwappedAllTheTimeForALinkToMineIsNev
     int packed = 0;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
-        std::atomic<bool> done = false;
-        std::thread colleague([&] {
-            for (int each = 0; !done; ++each) {
-                std::error_code ignored;
-                const std::filesystem::path beside = theirs.string() + ".new";
-                std::filesystem::remove(beside, ignored);
-                if (each % 2) {
-                    std::filesystem::create_symlink(sVersUtf8(secret), beside, ignored);
-                } else {
-                    std::ofstream(beside) << "private key";
-                }
-                std::filesystem::rename(beside, theirs, ignored);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-        const Outcome mine = Export(me_);
-        done = true;
-        colleague.join();
+        const Outcome mine = [&] {
+            const Swapper colleague(theirs, sVersUtf8(secret), "private key", std::chrono::milliseconds(2),
+                                    std::chrono::milliseconds(2));
+            return Export(me_);
+        }();
         EXPECT_TRUE(mine.status == 0 || mine.status == 2) << mine;
         EXPECT_EQ(me_.Read(u"secret"), "my own key");
         if (mine.status != 0 || !outside_.Has(u"Bonjour.jar")) continue;
@@ -651,32 +671,25 @@ add TABLE_AutreFichiers )" + sVersUtf8(outside_.Path(u"notes.txt")) +
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
         std::filesystem::remove(sVersUtf8(project_.Path(u"Exe/Carnet.apk")));
-        std::atomic<bool> done = false;
-        std::thread colleague([&] {
-            for (int each = 0; !done; ++each) {
-                std::error_code ignored;
-                const std::filesystem::path beside = notes.string() + ".new";
-                std::filesystem::remove(beside, ignored);
-                if (each % 2) {
-                    std::filesystem::create_symlink(sVersUtf8(secret), beside, ignored);
-                } else {
-                    std::ofstream(beside) << "team notes";
-                }
-                std::filesystem::rename(beside, notes, ignored);
-                // The link stands for a moment only, so that the IDE, which looks at the file more than once while it
-                // reads the project, sees the confirmed file in most runs.
-                std::this_thread::sleep_for(std::chrono::milliseconds(each % 2 ? 1 : 15));
-            }
-        });
-        const Outcome mine = Export(me_);
-        done = true;
-        colleague.join();
+        // A link stands for a moment only, so that the IDE, which looks at the file more than once while it reads
+        // the project, sees the confirmed file in most runs.
+        const Outcome mine = [&] {
+            const Swapper colleague(notes, sVersUtf8(secret), "team notes", std::chrono::milliseconds(1),
+                                    std::chrono::milliseconds(15));
+            return Export(me_);
+        }();
         EXPECT_TRUE(mine.status == 0 || mine.status == 2) << mine;
         if (mine.status != 0 || !project_.Has(u"Exe/Carnet.apk")) continue;
         const TempFolder unpacked;
         RunProgram(u"sh", {u"-c", u"cd '" + unpacked.Path() + u"' && jar xf '" + project_.Path(u"Exe/Carnet.apk") +
                                       u"' res/raw/notes_1.txt"});
-        if (!unpacked.Has(u"res/raw/notes_1.txt")) continue;  // set aside, as the warning says
+        if (!unpacked.Has(u"res/raw/notes_1.txt")) {
+            // Set aside, by the IDE's decision or by the module's, and said.
+            EXPECT_THAT(mine.output, AnyOf(HasSubstr("left out of the package"),
+                                           HasSubstr("n'est plus celui que ce poste a confirmé")))
+                << mine;
+            continue;
+        }
         EXPECT_EQ(unpacked.Read(u"res/raw/notes_1.txt"), "team notes") << mine;
         ++packed;
     }

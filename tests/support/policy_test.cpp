@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/files/file_operations.h"
+#include "support/files/places.h"
 #include "support/text/conversions.h"
 #include "support/trust/confirmations.h"
 #include "tests/harness/places.h"
@@ -66,6 +68,42 @@ TEST_F(Policy, ConfirmsAValueForOneUserAndOneProject) {
     EXPECT_EQ(CPolitique(root_.Path(u"b"), me_.Path()).eDecide(kFichiers, notes), Ecartee);
     EXPECT_EQ(CPolitique(root_.Path(u"a"), me_.Path()).eDecide(kArchives, notes), Ecartee);
     EXPECT_EQ(CPolitique(root_.Path(u"a"), me_.Path()).eDecide(kFichiers, root_.Path(u"b/project.json")), Ecartee);
+}
+
+// A file with other names is confirmed as that very file: another file given its name later is not, whether it
+// stands there when the run decides or only when the run opens what it decided.
+TEST_F(Policy, AFileWithOtherNamesIsConfirmedAsThatFileAlone) {
+    namespace fs = std::filesystem;
+    const TempFolder theirs({{u"notes.txt", "theirs"}, {u"shared.txt", "shared"}});
+    const TempFolder mine({{u"id_rsa", "mine"}});
+    const auto Native = [](const TempFolder& folder, CTStringView name) { return sVersUtf8(folder.Path(name)); };
+    const auto Swap = [&](CTStringView name) {  // my file takes that name of theirs, in one step
+        fs::create_hard_link(Native(mine, u"id_rsa"), Native(theirs, u"swap"));
+        fs::rename(Native(theirs, u"swap"), Native(theirs, name));
+    };
+    fs::create_hard_link(Native(theirs, u"shared.txt"), Native(theirs, u"shared-too.txt"));
+    const CTString notes = theirs.Path(u"notes.txt"), shared = theirs.Path(u"shared.txt");
+    CPolitique policy(root_.Path(u"a"), me_.Path());
+    ASSERT_TRUE(policy.bConfirme(kFichiers, notes));
+    ASSERT_TRUE(policy.bConfirme(kFichiers, shared));
+
+    // Confirmed with other names, and still the same file: it is used.
+    CRacineProjet project;
+    ASSERT_EQ(project.nOuvre(root_.Path(u"a")), 0);
+    CLieuxDecides places(project);
+    EXPECT_EQ(policy.eDecide(kFichiers, shared), Confirmee);
+    EXPECT_TRUE(policy.bFixeLieu(kFichiers, shared, Confirmee, places));
+
+    // What I confirmed had one name; mine takes its name before the run decides, or between the decision and the
+    // opening: it is set aside, or reaches nothing.
+    const EDecision decided = policy.eDecide(kFichiers, notes);
+    EXPECT_EQ(decided, Confirmee);
+    Swap(u"notes.txt");
+    EXPECT_EQ(CPolitique(root_.Path(u"a"), me_.Path()).eDecide(kFichiers, notes), Ecartee);
+    EXPECT_FALSE(policy.bFixeLieu(kFichiers, notes, decided, places));
+    std::string bytes;
+    EXPECT_FALSE(bChargeFichierBinaire(places.Lieu(notes), bytes, EGenreFichier::Ordinaire));
+    EXPECT_EQ(bytes, "");
 }
 
 // A line written before confirmations named their project digested a whole record: it still confirms the record's
