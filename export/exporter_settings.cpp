@@ -132,8 +132,7 @@ const CDecisionRecue& CExportGen::DecideValeursRestreintes() {
         if (bUtilisable(eDecision) && politique.bFixeLieu(politique::kFichiersProjet, sFichier, eDecision, m_Lieux))
             continue;
         m_Lieux.Refuse(sFichier);
-        m_Erreurs.Avertit(msg::kFichierAIntegrerEcarte,
-                          CValeurAffichee::Chemin(sFichier, m_Repertoires.sAccueil).sTexte());
+        m_Erreurs.Avertit(msg::kFichierAIntegrerEcarte, CValeurAffichee::Chemin(sFichier, m_Repertoires.sAccueil));
     }
     return m_Recus.Decide(std::move(politique), m_Plateforme.sNom, m_Lieux);
 }

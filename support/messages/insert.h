@@ -24,32 +24,29 @@
 
 namespace vxjava {
 
+// A text that a message takes as it stands, made by hand and named for the reason why it may. It may refer to its
+// source, so it lives no longer than the call that it is made for.
+template <class Raison>
+class CTexteTelQuel {
+public:
+    explicit CTexteTelQuel(CTStringView sTexte) : m_sTexte(sTexte) {}
+    CTStringView sTexte() const { return m_sTexte; }
+
+private:
+    CTStringView m_sTexte;
+};
+
 // A text that the module made itself: one of its names, a text of its catalogue, a message that it formatted from
-// typed inserts. It may refer to its source, so it lives no longer than the call that it is made for.
-class CTexteDuModule {
-public:
-    explicit CTexteDuModule(CTStringView sTexte) : m_sTexte(sTexte) {}
-    CTStringView sTexte() const { return m_sTexte; }
-
-private:
-    CTStringView m_sTexte;
-};
-
+// typed inserts.
+using CTexteDuModule = CTexteTelQuel<struct stDuModule>;
 // A value that a message carries into generated code, made safe for its place by whoever writes it there.
-class CValeurPourLeCode {
-public:
-    explicit CValeurPourLeCode(CTStringView sTexte) : m_sTexte(sTexte) {}
-    CTStringView sTexte() const { return m_sTexte; }
-
-private:
-    CTStringView m_sTexte;
-};
+using CValeurPourLeCode = CTexteTelQuel<struct stPourLeCode>;
 
 class CInsertionMessage {
 public:
     CInsertionMessage(const CValeurAffichee& valeur) : m_sExterne(valeur.sTexte()) {}
-    CInsertionMessage(CTexteDuModule texte) : m_sExterne(texte.sTexte()) {}
-    CInsertionMessage(CValeurPourLeCode valeur) : m_sExterne(valeur.sTexte()) {}
+    template <class Raison>
+    CInsertionMessage(CTexteTelQuel<Raison> texte) : m_sExterne(texte.sTexte()) {}
     template <std::size_t N>
     CInsertionMessage(const char16_t (&pszLitteral)[N]) : m_sExterne(pszLitteral) {}
     CInsertionMessage(char16_t c);
