@@ -25,7 +25,7 @@ bool bVerifieNom(CTStringView sNom, CXError& erreur) {
 
 bool bEchoue(CXError& erreur, EErreur eErreur, CTStringView sSortie) {
     erreur.FixeErreur(eErreur);
-    erreur.FixeMessageSysteme(sSortie);
+    erreur.FixeMessageSysteme(CValeurAffichee::Lignes(sSortie).sTexte());
     return false;
 }
 

@@ -39,7 +39,7 @@ std::optional<CTString> CFramework::LitVersionFramework() {
     erreur.FixeErreur(EErreur::EchecExtractionFramework, CTexteDuModule(m_Export.Plateforme().sNom),
                       u"Unknown version.");
     erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee());
-    erreur.AjouteTexte(sortie.sCompteRendu());
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sortie.sCompteRendu()).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
     return std::nullopt;
 }

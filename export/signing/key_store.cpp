@@ -140,7 +140,7 @@ bool CSignature::bSetNomCle(CTStringView sNom, bool bVerifie) {
         case EEssai::Refuse: {
             CXError erreur;
             erreur.FixeErreur(EErreur::CleInexistante, CValeurAffichee::Texte(sNom));
-            erreur.FixeMessageSysteme(sSortie);
+            erreur.FixeMessageSysteme(CValeurAffichee::Lignes(sSortie).sTexte());
             m_Export.Erreurs().AjouteErreur(erreur);
             return false;
         }
@@ -224,7 +224,7 @@ CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitu
     if (sortie.bReussi()) return EEssai::Admis;
     // The tool could not start, or failed for another reason: nothing tells that the value is right.
     erreur.FixeErreur(msg::kValeurInverifiable, CValeurAffichee::Texte(sFichier));
-    erreur.AjouteTexte(sortie.sCompteRendu());
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sortie.sCompteRendu()).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
     return EEssai::Inverifiable;
 }
