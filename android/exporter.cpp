@@ -57,7 +57,7 @@ CTString sNomSansCompression(const CTableFichiersGeneres& table, CTStringView sC
 }  // namespace
 
 CExportAndroid::CExportAndroid(IDialoguesAndroid& dialogues)
-    : CExportJavaBase(kAndroid, dialogues),
+    : CExportJavaCible(kAndroid, dialogues),
       m_DialoguesAndroid(dialogues),
       m_pLien(std::make_unique<CLienGenerateurAndroid>(*this)) {
     FichiersGeneres().FixeRenommage(
@@ -148,31 +148,75 @@ bool CExportAndroid::bSauveParametres(CVXBuffer& parametres, const stAvisSauvega
     return true;
 }
 
-void CExportAndroid::RetientStockes() {
-    CExportJavaBase::RetientStockes();
-    m_ParametresStockes = m_Parametres;
+// An image is known by its path, and one set aside leaves its place empty.
+static void PourChaqueValeur(const CTabImageDensite& images, const FnValeur& Valeur) {
+    for (const CImageDensite& image : images.tabImages) Valeur(image.sChemin);
+}
+static void EcarteValeurs(CTabImageDensite& images, const FnEcartee& bEcartee) {
+    for (CImageDensite& image : images.tabImages) {
+        if (bEcartee(image.sChemin)) image.sChemin.clear();
+    }
+}
+// The list of files that an older record kept, when it has one.
+static void PourChaqueValeur(const std::optional<std::vector<CFichierUtilisateur>>& tabFichiers,
+                             const FnValeur& Valeur) {
+    if (!tabFichiers) return;
+    for (const CFichierUtilisateur& fichier : *tabFichiers) Valeur(fichier.sSource);
+}
+static void EcarteValeurs(std::optional<std::vector<CFichierUtilisateur>>& tabFichiers, const FnEcartee& bEcartee) {
+    if (tabFichiers)
+        std::erase_if(*tabFichiers, [&](const CFichierUtilisateur& fichier) { return bEcartee(fichier.sSource); });
 }
 
-// The user's libraries, images and files ship in the package.
-std::vector<stValeurRestreinte> CExportAndroid::ValeursRestreintes() {
-    using namespace politique;
-    std::vector<stValeurRestreinte> tabValeurs = CExportJavaBase::ValeursRestreintes();
-    const stRepertoires& repertoires = Repertoires();
-    const auto Lieu = [&](const stLignePolitique& ligne, const CTString& sChemin) {
-        tabValeurs.push_back({&ligne, sChemin, repertoires.RendRelatifAuProjet(sChemin), false});
-    };
-    for (const CTString& sArchive : m_Parametres.tabArchives) Lieu(kArchives, sArchive);
-    for (const CImageDensite& image : m_Parametres.Icones.tabImages) Lieu(kIcone, image.sChemin);
-    for (const CTabImageDensite* pImages : {&m_Parametres.Splash.Logo, &m_Parametres.Splash.Image}) {
-        for (const CImageDensite& image : pImages->tabImages) Lieu(kSplash, image.sChemin);
-    }
-    // The project's own list of files is the IDE's, which tells itself what it lets a received project pack; an
-    // older record kept a list of its own.
-    if (m_Parametres.AnciensFichiers) {
-        for (const CFichierUtilisateur& fichier : *m_Parametres.AnciensFichiers)
-            Lieu(kFichiersUtilisateur, fichier.sSource);
-    }
-    return tabValeurs;
+namespace {
+
+using Liaisons = CLiaisons<CExportAndroid, stReglagesAndroid>;
+using A = stReglagesAndroid;
+using P = stParametresAndroid;
+
+// This user's debug key signs in place of a key store set aside: the project's own store would want the passwords
+// that were typed with the other one, on another machine. The key store's path is a row of the Java settings; the
+// way of signing only follows it.
+constexpr Liaisons::Ligne kSignature{
+    &politique::kFichierCles,
+    {},
+    [](const stReglagesAndroid&, const FnValeur&) {},
+    [](CExportAndroid&, stReglagesAndroid& reglages, const FnEcartee&) {
+        if (reglages.java.sFichierCles.empty() && reglages.android.bSigneAvecCleUtilisateur()) {
+            reglages.android.eSignature = EModeSignature::CleDeDebogage;
+        }
+    },
+    [](stReglagesAndroid& aEcrire, const stReglagesAndroid& stockes) {
+        aEcrire.android.eSignature = stockes.android.eSignature;
+    },
+};
+
+// The user's libraries, images and files ship in the package. The project's own list of files is the IDE's, which
+// tells itself what it lets a received project pack; an older record kept a list of its own. An image set aside
+// leaves its place empty: the application's plain icon, or no picture on the splash screen.
+constexpr auto kLignesAndroid = Liaisons::Joint(
+    Liaisons::Java(), std::array{
+                          Liaisons::Champ<&A::android, &P::tabArchives>(politique::kArchives),
+                          Liaisons::Champ<&A::android, &P::Icones>(politique::kIcone, kProprieteIcones),
+                          Liaisons::Champ<&A::android, &P::Splash, &CSplashScreen::Logo>(politique::kSplash),
+                          Liaisons::Champ<&A::android, &P::Splash, &CSplashScreen::Image>(politique::kSplash),
+                          Liaisons::Champ<&A::android, &P::AnciensFichiers>(politique::kFichiersUtilisateur),
+                          kSignature,
+                      });
+
+}  // namespace
+
+std::span<const Liaisons::Ligne> CExportAndroid::Lignes() {
+    return kLignesAndroid;
+}
+
+stReglagesAndroid CExportAndroid::ReglagesDuRun() const {
+    return {ReglagesJavaDuRun(), m_Parametres};
+}
+
+void CExportAndroid::RemplaceReglagesDuRun(const stReglagesAndroid& reglages) {
+    RemplaceReglagesJavaDuRun(reglages);
+    m_Parametres = reglages.android;
 }
 
 std::vector<CTString> CExportAndroid::FichiersDeLIDE() const {
@@ -181,54 +225,6 @@ std::vector<CTString> CExportAndroid::FichiersDeLIDE() const {
     for (const CFichierUtilisateur& fichier : ListeFichiersUtilisateur(m_Parametres))
         tabFichiers.push_back(fichier.sSource);
     return tabFichiers;
-}
-
-// An image set aside leaves its place empty: the application's plain icon, or no picture on the splash screen. This
-// user's debug key signs in place of a key store set aside: the project's own store would want the passwords that were
-// typed with the other one, on another machine.
-void CExportAndroid::Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) {
-    using namespace politique;
-    const auto Images = [&](CTabImageDensite& images) {
-        for (CImageDensite& image : images.tabImages) {
-            if (bEcartee(image.sChemin)) image.sChemin.clear();
-        }
-    };
-    if (&ligne == &kArchives) {
-        std::erase_if(m_Parametres.tabArchives, bEcartee);
-    } else if (&ligne == &kIcone) {
-        Images(m_Parametres.Icones);
-    } else if (&ligne == &kSplash) {
-        Images(m_Parametres.Splash.Logo);
-        Images(m_Parametres.Splash.Image);
-    } else if (&ligne == &kFichiersUtilisateur) {
-        if (m_Parametres.AnciensFichiers) {
-            std::erase_if(*m_Parametres.AnciensFichiers,
-                          [&](const CFichierUtilisateur& fichier) { return bEcartee(fichier.sSource); });
-        }
-    } else {
-        const bool bAvecCles = !ParametresJava().sFichierCles.empty();
-        CExportJavaBase::Ecarte(ligne, bEcartee);
-        if (&ligne == &kFichierCles && bAvecCles && ParametresJava().sFichierCles.empty() &&
-            m_Parametres.bSigneAvecCleUtilisateur()) {
-            m_Parametres.eSignature = EModeSignature::CleDeDebogage;
-        }
-    }
-}
-
-stReglagesAndroid CExportAndroid::ReglagesAEcrire() const {
-    using namespace politique;
-    stReglagesAndroid reglages{ReglagesJavaAEcrire(), m_Parametres};
-    stParametresAndroid& android = reglages.android;
-    const stParametresAndroid& stockes = m_ParametresStockes;
-    if (bEcritStockee(kFichierCles)) android.eSignature = stockes.eSignature;
-    if (bEcritStockee(kArchives)) android.tabArchives = stockes.tabArchives;
-    if (bEcritStockee(kIcone)) android.Icones = stockes.Icones;
-    if (bEcritStockee(kSplash)) {
-        android.Splash.Logo = stockes.Splash.Logo;
-        android.Splash.Image = stockes.Splash.Image;
-    }
-    if (bEcritStockee(kFichiersUtilisateur)) android.AnciensFichiers = stockes.AnciensFichiers;
-    return reglages;
 }
 
 // The imposed key store is checked with the key tool, once the record's values are decided.
@@ -262,15 +258,15 @@ void CExportAndroid::AjouteDependances(CTStringArray& tabFichiers) {
 }
 
 bool CExportAndroid::bLitPropriete(EProprieteExport ePropriete, CAny& valeur) {
-    if (ePropriete != kProprieteIcones) return CExportJavaBase::bLitPropriete(ePropriete, valeur);
+    if (ePropriete != kProprieteIcones) return CExportJavaCible::bLitPropriete(ePropriete, valeur);
     valeur.AffecteChaine(m_Parametres.Icones.sFormateTexte());
     return true;
 }
 
 bool CExportAndroid::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
-    if (ePropriete != kProprieteIcones) return CExportJavaBase::bEcritPropriete(ePropriete, valeur);
-    NoteChoix(politique::kIcone);
+    if (ePropriete != kProprieteIcones) return CExportJavaCible::bEcritPropriete(ePropriete, valeur);
     m_Parametres.Icones.AnalyseTexte(valeur.sTexte());
+    NoteChoixDeLaPropriete(ePropriete);
     return true;
 }
 

@@ -10,7 +10,7 @@
 #include "android/sdk/sdk.h"
 #include "android/settings/options.h"
 #include "android/settings/settings.h"
-#include "export/java_exporter.h"
+#include "export/bound_settings.h"
 #include "hostapi/target_platform.h"
 
 namespace vxjava {
@@ -25,7 +25,7 @@ struct stReglagesAndroid : stReglagesJava {
 // The icon table, as text.
 inline constexpr auto kProprieteIcones = EProprieteExport{65};
 
-class CExportAndroid final : public CExportJavaBase {
+class CExportAndroid final : public CExportJavaCible<CExportAndroid, stReglagesAndroid> {
 public:
     explicit CExportAndroid(IDialoguesAndroid& dialogues);
     ~CExportAndroid() override;
@@ -64,8 +64,8 @@ public:
     bool bArchiveExiste(CVXBuffer* pParametres) override;
     bool bIconeDefinie(CVXBuffer* pParametres) override;
 
-    // What the record holds once written: the run's settings, but for the rows set aside and not set by the user.
-    stReglagesAndroid ReglagesAEcrire() const;
+    // Each row of the policy that the Android settings hold, bound to its field.
+    static std::span<const Liaisons::Ligne> Lignes();
 
 private:
     EStatutGo eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, HFenetre hParent, EModeGo eMode,
@@ -78,10 +78,9 @@ private:
 
     bool bChargeParametres(CVXBuffer& parametres) override;
     bool bSauveParametres(CVXBuffer& parametres, const stAvisSauvegarde& avis) override;
-    std::vector<stValeurRestreinte> ValeursRestreintes() override;
+    stReglagesAndroid ReglagesDuRun() const override;
+    void RemplaceReglagesDuRun(const stReglagesAndroid& reglages) override;
     std::vector<CTString> FichiersDeLIDE() const override;
-    void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
-    void RetientStockes() override;
     void AppliqueParametresGeneration(IContexteGeneration& contexte, const CDecisionRecue& decision) override;
     void AjouteDependances(CTStringArray& tabFichiers) override;
     bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur) override;
@@ -100,7 +99,6 @@ private:
 
     IDialoguesAndroid& m_DialoguesAndroid;
     stParametresAndroid m_Parametres;
-    stParametresAndroid m_ParametresStockes;
     COptionsAndroid m_Options{*this};
     CSdkAndroid m_Sdk{*this};
     CBesoinsProjet m_Besoins{*this};

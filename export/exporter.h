@@ -60,6 +60,8 @@ public:
     stIdentite& Identite() { return m_Identite; }
     stRepertoires& Repertoires() { return m_Repertoires; }
     const stSortie& Sortie() const { return m_Sortie; }
+    // The output that the project proposes, which takes the place of a received one that the run sets aside.
+    const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
     CErreursExport& Erreurs() { return m_Erreurs; }
     CPileJauges& Jauges() { return m_Jauges; }
     COperationsFichiers& Fichiers() { return m_Fichiers; }
@@ -117,8 +119,9 @@ public:
     void DemandeValeursRecues();
     // The wizard's Finish: this user confirms the restricted values that it shows, and the run uses them all.
     void ConfirmeValeursAffichees();
-    // A page of the wizard set the row's value: the record keeps what the user set.
-    void NoteChoix(const stLignePolitique& ligne) { m_Recus.NoteChoix(ligne); }
+    // The user set a control of a wizard or of one of its windows: each row that the control edits (the policy's
+    // table names them) is the user's own choice, which the record keeps over what was stored.
+    void NoteChoixDuControle(CTStringView sControle);
 
 protected:
     // Who hears of the output path and version when the settings are written.
@@ -187,13 +190,12 @@ protected:
     virtual RefPropriete Propriete(EProprieteExport ePropriete);
     virtual bool bLitPropriete(EProprieteExport ePropriete, CAny& valeur);
     virtual bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur);
-    // IReglagesRestreints: every value of the run's settings that names a program, gives a tool its options or names
-    // a place, and what takes its place when the run sets it aside.
-    std::vector<stValeurRestreinte> ValeursRestreintes() override { return {}; }
+    // IReglagesRestreints, every value of the run's settings that names a program, gives a tool its options or names
+    // a place, and what takes its place when the run sets it aside, is a target's: its table binds each row to the
+    // field that holds it (export/bound_settings.h).
     // The files that the IDE lets the run pack, as the IDE decided them: each is a place of the run from the moment
     // the run decides its own values.
     virtual std::vector<CTString> FichiersDeLIDE() const { return {}; }
-    void Ecarte(const stLignePolitique& /*ligne*/, const std::function<bool(CTStringView)>& /*bEcartee*/) override {}
     // Once a record is read, before anything of it is used: the policy decides each restricted value of the run's
     // settings for this project and this user, and only then does the IDE impose what it imposes.
     const CDecisionRecue& DecideValeursRestreintes();
@@ -201,13 +203,14 @@ protected:
     virtual void RetientStockes() {}
     // What the IDE imposes for this run, over what the record holds.
     virtual void AppliqueContexte(const CDecisionRecue& /*decision*/) {}
+    // The user, or the IDE through a property, set the row's value: the record keeps what was set.
+    void NoteChoix(const stLignePolitique& ligne) { m_Recus.NoteChoix(ligne); }
     // The IDE imposed the row's value: the record's is neither asked about nor set aside.
     void ImposeValeur(const stLignePolitique& ligne) { m_Recus.Impose(ligne); }
     // Whether the record holds the row as it is stored: the run set it aside, and the user did not set it.
     bool bEcritStockee(const stLignePolitique& ligne) const { return m_Recus.bEcritStockee(ligne); }
     // After bSauveParametres has written the record: what the user set is this user's choice from now on.
     void ConfirmeChoix();
-    const stSortie& SortieParDefaut() const { return m_SortieParDefaut; }
     void RemplaceSortie(const stSortie& sortie) { m_Sortie = sortie; }
     virtual void ExtraitMessages(IServiceTraduction& service, HSessionTraduction hSession);
     virtual void ReintegreMessages(IServiceTraduction& service, HSessionTraduction hSession);

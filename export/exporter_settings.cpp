@@ -143,6 +143,10 @@ void CExportGen::ConfirmeValeursAffichees() {
         [&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bConfirmeAffichees(erreur); }); });
 }
 
+void CExportGen::NoteChoixDuControle(CTStringView sControle) {
+    for (const stLignePolitique* pLigne : LignesDuControle(sControle)) m_Recus.NoteChoix(*pLigne);
+}
+
 void CExportGen::ConfirmeChoix() {
     m_Recus.bConfirmeChoix();
 }

@@ -20,19 +20,6 @@ namespace {
 constexpr std::uint32_t kDrapeauxAnalyse = 2;
 constexpr std::uint32_t kDrapeauxElement = 3;
 
-// The rows that are a text of the Java settings.
-constexpr std::pair<const stLignePolitique*, CTString stParametresJava::*> kTextesJava[] = {
-    {&politique::kCompilateur, &stParametresJava::sCompilateur},
-    {&politique::kOptionsCompilation, &stParametresJava::sOptionsCompilation},
-    {&politique::kExtracteur, &stParametresJava::sOutilExtraction},
-    {&politique::kOptionsExtraction, &stParametresJava::sOptionsExtraction},
-    {&politique::kOutilCle, &stParametresJava::sOutilCle},
-    {&politique::kCommandeCle, &stParametresJava::sCommandeCle},
-    {&politique::kFichierCles, &stParametresJava::sFichierCles},
-    {&politique::kSignataire, &stParametresJava::sOutilSignature},
-    {&politique::kOptionsSignature, &stParametresJava::sOptionsSignature},
-};
-
 }  // namespace
 
 CTString sFichierAnalyse(CTStringView sFin) {
@@ -81,68 +68,9 @@ bool CExportJavaBase::bPrepareGeneration() {
     return CExportGen::bPrepareGeneration();
 }
 
-// A tool of a JDK found and default options are their rows' defaults, and so is what the IDE imposed for this run.
-std::vector<stValeurRestreinte> CExportJavaBase::ValeursRestreintes() {
-    using namespace politique;
-    const stParametresJava& java = m_ParametresJava;
-    std::vector<stValeurRestreinte> tabValeurs;
-    const auto Lieu = [&](const stLignePolitique& ligne, const CTString& sChemin, bool bParDefaut) {
-        tabValeurs.push_back({&ligne, sChemin, Repertoires().RendRelatifAuProjet(sChemin), bParDefaut});
-    };
-    const auto Outil = [&](const stLignePolitique& ligne, CChoixOutil choix, const CTString& sChoix) {
-        tabValeurs.push_back({&ligne, sChoix, sChoix, choix.bParDefaut()});
-    };
-    const auto Options = [&](const stLignePolitique& ligne, const CTString& sOptions,
-                             const std::vector<CTString>& tabDefauts) {
-        const bool bParDefaut = sOptions.empty() || std::ranges::find(tabDefauts, sOptions) != tabDefauts.end();
-        // Options are known by their text, with no secret in it.
-        const CTString sAffichees = sOptionsSansSecrets(sOptions);
-        tabValeurs.push_back({&ligne, sAffichees, sAffichees, bParDefaut});
-    };
-
-    Lieu(kSortie, Sortie().sChemin, m_bSortieImposee);
-    Outil(kCompilateur, m_Jdk.Compilateur(), java.sCompilateur);
-    Options(kOptionsCompilation, java.sOptionsCompilation, m_Jdk.OptionsDesNiveaux());
-    Outil(kExtracteur, m_Jdk.OutilExtraction(), java.sOutilExtraction);
-    Options(kOptionsExtraction, java.sOptionsExtraction, {CTString(COutilsJdk::kOptionsExtractionParDefaut)});
-    Outil(kOutilCle, m_Jdk.OutilCle(), java.sOutilCle);
-    Options(kCommandeCle, java.sCommandeCle,
-            {m_Signature.ConstruitCommandeGenKey(true), m_Signature.ConstruitCommandeGenKey(false)});
-    Lieu(kFichierCles, java.sFichierCles, m_bFichierClesImpose);
-    Outil(kSignataire, m_Jdk.OutilSignature(), java.sOutilSignature);
-    Options(kOptionsSignature, java.sOptionsSignature, {m_Signature.pszGetOptionsSignatureParDefaut()});
-    return tabValeurs;
-}
-
-// The proposed output takes the place of one set aside, the JDK's tools and their default options those of tools, and
-// the project's own key store that of another.
-void CExportJavaBase::Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) {
-    using namespace politique;
-    if (&ligne == &kSortie) {
-        if (bEcartee(Sortie().sChemin)) RemplaceSortie(SortieParDefaut());
-        return;
-    }
-    for (const auto& [pLigne, pChamp] : kTextesJava) {
-        CTString& sTexte = m_ParametresJava.*pChamp;
-        const bool bOptions = pLigne->eSorte == ESorteRestreinte::Options;
-        if (pLigne == &ligne && bEcartee(bOptions ? sOptionsSansSecrets(sTexte) : sTexte)) sTexte.clear();
-    }
-}
-
-void CExportJavaBase::RetientStockes() {
-    m_Stockes = {Sortie(), m_ParametresJava};
-}
-
-stReglagesJava CExportJavaBase::ReglagesJavaAEcrire() const {
-    using namespace politique;
-    stReglagesJava reglages{Sortie(), m_ParametresJava};
-    if (bEcritStockee(kSortie)) reglages.sortie = m_Stockes.sortie;
-    stParametresJava& java = reglages.java;
-    const stParametresJava& stockes = m_Stockes.java;
-    for (const auto& [pLigne, pChamp] : kTextesJava) {
-        if (bEcritStockee(*pLigne)) java.*pChamp = stockes.*pChamp;
-    }
-    return reglages;
+void CExportJavaBase::RemplaceReglagesJavaDuRun(const stReglagesJava& reglages) {
+    RemplaceSortie(reglages.sortie);
+    m_ParametresJava = reglages.java;
 }
 
 // A parameter that the IDE imposed and that was refused has left its error: the run must not go on with another.
@@ -223,33 +151,6 @@ RefPropriete CExportJavaBase::Propriete(EProprieteExport ePropriete) {
         case OptionsSignature: return &m_ParametresJava.sOptionsSignature;
         default: return CExportGen::Propriete(ePropriete);
     }
-}
-
-bool CExportJavaBase::bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) {
-    using enum EProprieteExport;
-    using namespace politique;
-    constexpr std::pair<EProprieteExport, const stLignePolitique*> kLignes[] = {
-        {Compilateur, &kCompilateur},
-        {OptionsCompilation, &kOptionsCompilation},
-        {OutilExtraction, &kExtracteur},
-        {OptionsExtraction, &kOptionsExtraction},
-        {OutilCle, &kOutilCle},
-        {CommandeCle, &kCommandeCle},
-        {FichierCles, &kFichierCles},
-        {OutilSignature, &kSignataire},
-        {OptionsSignature, &kOptionsSignature},
-        {OutilArchive, &kArchiveur},
-        {OptionsArchive, &kOptionsArchive},
-        {RepertoireDeploiement, &kDeploiement},
-        {NomSortie, &kSortie},
-    };
-    if (!CExportGen::bEcritPropriete(ePropriete, valeur)) return false;
-    if (const auto pLigne =
-            std::ranges::find(kLignes, ePropriete, &std::pair<EProprieteExport, const stLignePolitique*>::first);
-        pLigne != std::end(kLignes)) {
-        NoteChoix(*pLigne->second);
-    }
-    return true;
 }
 
 void CExportJavaBase::AjouteFichiersAnalyse(bool bDescription, bool bPartieExecutable) {

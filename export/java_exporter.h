@@ -44,6 +44,9 @@ public:
     bool bSetSociete(CTStringView sSociete) override;
     bool bEstSigneParLaSociete();
     virtual std::optional<int> nGetValiditeCleJours() { return std::nullopt; }
+    // Whether the IDE imposed the output, or the key store, for this run.
+    bool bSortieImposee() const { return m_bSortieImposee; }
+    bool bFichierClesImpose() const { return m_bFichierClesImpose; }
     // The wizard's page where the key store and its passwords are typed.
     virtual int nPlanFichierCles() const = 0;
 
@@ -60,14 +63,9 @@ protected:
     // Leaves the archive in Repertoires().sArchive, from where it is copied to the output.
     virtual bool GenereArchive() = 0;
     virtual bool bTermineArchive() { return true; }
-    std::vector<stValeurRestreinte> ValeursRestreintes() override;
-    void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
-    // The values of the record to write, for the rows of this class: as the run holds them, or as they are stored
-    // where the run set them aside and the user did not set them.
-    stReglagesJava ReglagesJavaAEcrire() const;
-    // As the record was read, before what the IDE imposes.
-    const stReglagesJava& ReglagesJavaStockes() const { return m_Stockes; }
-    void RetientStockes() override;
+    // The settings of this class that the policy decides, as the run holds them.
+    stReglagesJava ReglagesJavaDuRun() const { return {Sortie(), m_ParametresJava}; }
+    void RemplaceReglagesJavaDuRun(const stReglagesJava& reglages);
 
     // By the IDE, for this run: this user's own choices.
     bool m_bSortieImposee = false;
@@ -84,13 +82,10 @@ protected:
     bool bPrepareGeneration() override;
     bool bVerifieParametres(CXError& erreur) override;
     RefPropriete Propriete(EProprieteExport ePropriete) override;
-    // A value that the IDE sets through a property is this user's choice.
-    bool bEcritPropriete(EProprieteExport ePropriete, const CAny& valeur) override;
     bool bConstruitEtCopieArchive() override;
 
 private:
     stParametresJava m_ParametresJava;
-    stReglagesJava m_Stockes;
     COutilsJdk m_Jdk;
     CSignature m_Signature{*this};
     CFramework m_Framework{*this};

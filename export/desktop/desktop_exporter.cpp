@@ -1,8 +1,7 @@
 #include "export/desktop/desktop_exporter.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <variant>
+#include <array>
 
 #include "export/desktop/build.h"
 #include "export/desktop/delivery.h"
@@ -36,7 +35,7 @@ const stPlateforme kBureau{
 
 }  // namespace
 
-CExportJavaDesktop::CExportJavaDesktop(IDialoguesExport& dialogues) : CExportJavaBase(kBureau, dialogues) {}
+CExportJavaDesktop::CExportJavaDesktop(IDialoguesExport& dialogues) : CExportJavaCible(kBureau, dialogues) {}
 
 bool CExportJavaDesktop::bInitGeneration(ETypeGeneration eType) {
     m_Bureau.Parametres() = {};
@@ -97,33 +96,52 @@ bool CExportJavaDesktop::bSauveParametres(CVXBuffer& parametres, const stAvisSau
     return true;
 }
 
-void CExportJavaDesktop::RetientStockes() {
-    CExportJavaBase::RetientStockes();
-    m_BureauStocke = m_Bureau.Parametres();
+// An archive to pack is known by its path.
+static void PourChaqueValeur(const std::vector<CJarUtilisateur>& tabJars, const FnValeur& Valeur) {
+    for (const CJarUtilisateur& jar : tabJars) Valeur(jar.sChemin);
+}
+static void EcarteValeurs(std::vector<CJarUtilisateur>& tabJars, const FnEcartee& bEcartee) {
+    std::erase_if(tabJars, [&](const CJarUtilisateur& jar) { return bEcartee(jar.sChemin); });
 }
 
 namespace {
 
-// The rows of the desktop's own settings, each a field of them.
-using ChampBureau = std::variant<CTString stParametresBureau::*, std::vector<CJarUtilisateur> stParametresBureau::*,
-                                 CTStringArray stParametresBureau::*>;
-const std::pair<const stLignePolitique*, ChampBureau> kChampsBureau[] = {
-    {&politique::kArchiveur, &stParametresBureau::sOutilArchive},
-    {&politique::kOptionsArchive, &stParametresBureau::sOptionsArchive},
-    {&politique::kDeploiement, &stParametresBureau::sRepertoireDeploiement},
-    {&politique::kArchives, &stParametresBureau::tabJarUtilisateur},
-    {&politique::kFichiers, &stParametresBureau::tabAutresFichiers},
-};
+using Liaisons = CLiaisons<CExportJavaDesktop, stReglagesBureau>;
+using B = stReglagesBureau;
+using P = stParametresBureau;
+
+// No deployment in place of a folder set aside, and a file to pack from outside is left out. A deployment folder is
+// written to; archives and files to pack are copied into what ships.
+constexpr auto kLignesBureau = Liaisons::Joint(
+    Liaisons::Java(),
+    std::array{
+        Liaisons::Champ<&B::bureau, &P::sOutilArchive>(
+            politique::kArchiveur, EProprieteExport::OutilArchive,
+            [](CExportJavaDesktop& e, CTStringView) { return e.Bureau().OutilArchive().bParDefaut(); }),
+        Liaisons::Champ<&B::bureau, &P::sOptionsArchive>(politique::kOptionsArchive, EProprieteExport::OptionsArchive,
+                                                         [](CExportJavaDesktop& e, CTStringView s) {
+                                                             return s.empty() ||
+                                                                    s == e.Bureau().pszGetOptionsArchiveParDefaut();
+                                                         }),
+        Liaisons::Champ<&B::bureau, &P::sRepertoireDeploiement>(politique::kDeploiement,
+                                                                EProprieteExport::RepertoireDeploiement),
+        Liaisons::Champ<&B::bureau, &P::tabJarUtilisateur>(politique::kArchives),
+        Liaisons::Champ<&B::bureau, &P::tabAutresFichiers>(politique::kFichiers),
+    });
 
 }  // namespace
 
-stReglagesBureau CExportJavaDesktop::ReglagesAEcrire() {
-    stReglagesBureau reglages{ReglagesJavaAEcrire(), m_Bureau.Parametres()};
-    for (const auto& [pLigne, champ] : kChampsBureau) {
-        if (!bEcritStockee(*pLigne)) continue;
-        std::visit([&](auto pChamp) { reglages.bureau.*pChamp = m_BureauStocke.*pChamp; }, champ);
-    }
-    return reglages;
+std::span<const Liaisons::Ligne> CExportJavaDesktop::Lignes() {
+    return kLignesBureau;
+}
+
+stReglagesBureau CExportJavaDesktop::ReglagesDuRun() const {
+    return {ReglagesJavaDuRun(), m_Bureau.Parametres()};
+}
+
+void CExportJavaDesktop::RemplaceReglagesDuRun(const stReglagesBureau& reglages) {
+    RemplaceReglagesJavaDuRun(reglages);
+    m_Bureau.Parametres() = reglages.bureau;
 }
 
 bool CExportJavaDesktop::bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) {
@@ -162,45 +180,6 @@ void CExportJavaDesktop::ReprendParametres(const stParametresVX9& anciens) {
     Signature().bSetMotDePasseCle(anciens.sMotDePasseCle, true);
 
     bSetTargetType(anciens.eType);
-}
-
-// A deployment folder is written to; archives and files to pack are copied into what ships.
-std::vector<stValeurRestreinte> CExportJavaDesktop::ValeursRestreintes() {
-    using namespace politique;
-    std::vector<stValeurRestreinte> tabValeurs = CExportJavaBase::ValeursRestreintes();
-    const stParametresBureau& bureau = m_Bureau.Parametres();
-    const stRepertoires& repertoires = Repertoires();
-    const auto Lieu = [&](const stLignePolitique& ligne, const CTString& sChemin) {
-        tabValeurs.push_back({&ligne, sChemin, repertoires.RendRelatifAuProjet(sChemin), false});
-    };
-    tabValeurs.push_back(
-        {&kArchiveur, bureau.sOutilArchive, bureau.sOutilArchive, m_Bureau.OutilArchive().bParDefaut()});
-    tabValeurs.push_back(
-        {&kOptionsArchive, bureau.sOptionsArchive, bureau.sOptionsArchive,
-         bureau.sOptionsArchive.empty() || bureau.sOptionsArchive == m_Bureau.pszGetOptionsArchiveParDefaut()});
-    Lieu(kDeploiement, bureau.sRepertoireDeploiement);
-    for (const CJarUtilisateur& jar : bureau.tabJarUtilisateur) Lieu(kArchives, jar.sChemin);
-    for (const CTString& sFichier : bureau.tabAutresFichiers) Lieu(kFichiers, sFichier);
-    return tabValeurs;
-}
-
-// No deployment in place of a folder set aside, and a file to pack from outside is left out.
-void CExportJavaDesktop::Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) {
-    stParametresBureau& bureau = m_Bureau.Parametres();
-    const auto pChamp =
-        std::ranges::find(kChampsBureau, &ligne, &std::pair<const stLignePolitique*, ChampBureau>::first);
-    if (pChamp == std::end(kChampsBureau)) return CExportJavaBase::Ecarte(ligne, bEcartee);
-    const auto EcarteDe = [&](auto& valeur) {
-        using Valeur = std::remove_cvref_t<decltype(valeur)>;
-        if constexpr (std::is_same_v<Valeur, CTString>) {
-            if (bEcartee(valeur)) valeur.clear();
-        } else if constexpr (std::is_same_v<Valeur, std::vector<CJarUtilisateur>>) {
-            std::erase_if(valeur, [&](const CJarUtilisateur& jar) { return bEcartee(jar.sChemin); });
-        } else {
-            std::erase_if(valeur, bEcartee);
-        }
-    };
-    std::visit([&](auto pMembre) { EcarteDe(bureau.*pMembre); }, pChamp->second);
 }
 
 void CExportJavaDesktop::AjouteDependances(CTStringArray& tabFichiers) {

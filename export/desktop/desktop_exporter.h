@@ -2,8 +2,8 @@
 // sources of a Java project to carry on by hand. All four build an archive.
 #pragma once
 
+#include "export/bound_settings.h"
 #include "export/desktop/options.h"
-#include "export/java_exporter.h"
 
 namespace vxjava {
 
@@ -12,7 +12,7 @@ struct stReglagesBureau : stReglagesJava {
     stParametresBureau bureau;
 };
 
-class CExportJavaDesktop final : public CExportJavaBase {
+class CExportJavaDesktop final : public CExportJavaCible<CExportJavaDesktop, stReglagesBureau> {
 public:
     explicit CExportJavaDesktop(IDialoguesExport& dialogues);
 
@@ -21,8 +21,8 @@ public:
     void StockeCheminSortie(CTStringView sChemin) override;
     bool bImporteVX9(CVXBuffer& parametres, const stParametresVX9& anciens) override;
     void PrepareFichiersAnalyse() override;
-    // What the record holds once written: the run's settings, but for the rows set aside and not set by the user.
-    stReglagesBureau ReglagesAEcrire();
+    // Each row of the policy that the desktop's settings hold, bound to its field.
+    static std::span<const Liaisons::Ligne> Lignes();
 
 private:
     bool bInitGeneration(ETypeGeneration eType) override;
@@ -39,9 +39,8 @@ private:
     bool bPrepareProjetCible(HFenetre hParent) override;
     bool GenereArchive() override;
     bool bTermineArchive() override;
-    std::vector<stValeurRestreinte> ValeursRestreintes() override;
-    void Ecarte(const stLignePolitique& ligne, const std::function<bool(CTStringView)>& bEcartee) override;
-    void RetientStockes() override;
+    stReglagesBureau ReglagesDuRun() const override;
+    void RemplaceReglagesDuRun(const stReglagesBureau& reglages) override;
     int nPlanFichierCles() const override { return 8; }
     bool bAvecEtapeFinale() override { return nAccesBaseDeDonnees() != 0; }
     bool bFinaliseExport() override;
@@ -51,7 +50,6 @@ private:
     bool bLanceResultat() override;
 
     COptionsBureau m_Bureau{*this};
-    stParametresBureau m_BureauStocke;
 };
 
 }  // namespace vxjava

@@ -15,6 +15,7 @@ public:
     explicit COptionsBureau(CExportJavaBase& exporteur) : m_Export(exporteur) {}
 
     stParametresBureau& Parametres() { return m_Parametres; }
+    const stParametresBureau& Parametres() const { return m_Parametres; }
 
     CChoixOutil OutilArchive();
     CTString pszGetOptionsArchiveParDefaut() const;

@@ -28,9 +28,10 @@ struct stValeurRestreinte {
     bool bParDefaut;     // its row's default, or this user's own command for this run
 };
 
-// The rows of one exporter's settings, implemented over its own settings values.
 class CLieuxDecides;
 
+// The rows of one exporter's settings, implemented by a target over the table that binds each row to its field
+// (export/bound_settings.h).
 class IReglagesRestreints {
 public:
     virtual ~IReglagesRestreints() = default;

@@ -51,6 +51,15 @@ struct stLignePolitique {
 namespace politique {
 
 namespace controles {
+// A tool of the JDK and its options are set together, in the panel of its combo; the compiler's custom choice is made
+// in a window of its own.
+inline constexpr CTStringView kCompilateur[] = {u"ComboCompilateur", u"COMBO_ListeCompilateur"};
+inline constexpr CTStringView kOptionsCompilation[] = {u"ComboCompilateur", u"SEL_Personnalise", u"COMBO_JvmCompatible",
+                                                       u"SAI_OptionCompilation"};
+inline constexpr CTStringView kArchiveur[] = {u"ComboCreationArchive"};
+inline constexpr CTStringView kExtracteur[] = {u"ComboExtractionArchive"};
+inline constexpr CTStringView kOutilCle[] = {u"ComboFichierSignature"};
+inline constexpr CTStringView kSignataire[] = {u"ComboSignature"};
 inline constexpr CTStringView kSortie[] = {u"NOMPHYSIQUE"};
 inline constexpr CTStringView kFichierCles[] = {u"SAISIE_FICHIER_DE_CLE", u"BTN_Parcourir",
                                                 u"BTN_CreerFichierSignature"};
@@ -63,22 +72,27 @@ inline constexpr CTStringView kSplash[] = {u"BTN_OptionsSplash"};
 
 // The rows. The module's first, then those that the IDE decides.
 inline constexpr stLignePolitique kLignes[] = {
-    {u"compiler", ESorteRestreinte::Outil, u"the compiler of the JDK found", u"Compilateur"},
-    {u"compiler.options", ESorteRestreinte::Options, u"the compiler's default options", u"Options de compilation"},
-    {u"archiver", ESorteRestreinte::Outil, u"the archive tool of the JDK found", u"Outil de création d'archive"},
+    {u"compiler", ESorteRestreinte::Outil, u"the compiler of the JDK found", u"Compilateur", controles::kCompilateur},
+    {u"compiler.options", ESorteRestreinte::Options, u"the compiler's default options", u"Options de compilation",
+     controles::kOptionsCompilation},
+    {u"archiver", ESorteRestreinte::Outil, u"the archive tool of the JDK found", u"Outil de création d'archive",
+     controles::kArchiveur},
     {u"archiver.options", ESorteRestreinte::Options, u"the archive tool's default options",
-     u"Options de l'outil de création d'archive"},
-    {u"extractor", ESorteRestreinte::Outil, u"the extraction tool of the JDK found", u"Outil d'extraction d'archive"},
+     u"Options de l'outil de création d'archive", controles::kArchiveur},
+    {u"extractor", ESorteRestreinte::Outil, u"the extraction tool of the JDK found", u"Outil d'extraction d'archive",
+     controles::kExtracteur},
     {u"extractor.options", ESorteRestreinte::Options, u"the extraction tool's default options",
-     u"Options de l'outil d'extraction d'archive"},
-    {u"keytool", ESorteRestreinte::Outil, u"the key tool of the JDK found", u"Outil de création de clé"},
+     u"Options de l'outil d'extraction d'archive", controles::kExtracteur},
+    {u"keytool", ESorteRestreinte::Outil, u"the key tool of the JDK found", u"Outil de création de clé",
+     controles::kOutilCle},
     {u"keytool.options", ESorteRestreinte::Options, u"the key tool's default command",
-     u"Options de l'outil de création de clé"},
+     u"Options de l'outil de création de clé", controles::kOutilCle},
     {u"keystore", ESorteRestreinte::Lieu, u"the project's own key store, or on Android the debug key",
      u"Fichier de clés", controles::kFichierCles},
-    {u"signer", ESorteRestreinte::Outil, u"the signing tool of the JDK found", u"Outil de signature"},
+    {u"signer", ESorteRestreinte::Outil, u"the signing tool of the JDK found", u"Outil de signature",
+     controles::kSignataire},
     {u"signer.options", ESorteRestreinte::Options, u"the signing tool's default options",
-     u"Options de l'outil de signature"},
+     u"Options de l'outil de signature", controles::kSignataire},
     {u"output", ESorteRestreinte::Lieu, u"the proposed output, in Exe", u"Fichier généré", controles::kSortie},
     {u"deployment", ESorteRestreinte::Lieu, u"no deployment", u"Répertoire de déploiement", controles::kDeploiement},
     {u"archives", ESorteRestreinte::Fichiers, u"left out of the package", u"Archive à intégrer", controles::kAPacker},

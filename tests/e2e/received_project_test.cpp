@@ -327,28 +327,70 @@ TEST_F(ReceivedProject, AValueTypedOnAPageIsStoredEvenWhereItIsWhatThePagePropos
     ExpectNothingOutside(next);
 }
 
-// Each control bound to a row marks what the user sets there as theirs: it is stored over the colleague's value,
-// while the rows that the user left alone keep what the colleague stored.
+// Each control bound to a row marks what the user sets there as theirs, on a page, in a tool's panel or in the
+// compiler's window: it is stored over the colleague's value, while the rows that the user left alone keep what the
+// colleague stored. The extraction tool's panel has no button that closes it: what the user changed there counts when
+// Finish stores it.
 TEST_F(ReceivedProject, WhatIsSetInEachBoundControlIsStoredOverTheColleaguesValue) {
     ColleagueExports();
+    const CTString their_extractor = outside_.Write(u"tools/unjar", outside_.Read(u"tools/jar"));
+    std::filesystem::permissions(sVersUtf8(their_extractor), std::filesystem::perms::owner_all);
+    const std::string to_page_18 =
+        "click SUIVANT\nclick SUIVANT\nexpect page 4\nclick SUIVANT\nclick SUIVANT\nexpect page 7\nclick SUIVANT\n"
+        "expect page 18\n";
+    const std::string finish =
+        "click SUIVANT\nclick TERMINER\nexpect window ResultatCreationArchiveJAVA\nclick OK\n"
+        "expect message \"s'est bien passée\"\nanswer Terminer\n";
+    const Outcome theirs = Export(colleague_, "expect window AssExeJava\n" + to_page_18 +
+                                                  "select ComboExtractionArchive 2\nset gsExtracteurSelectionne " +
+                                                  sVersUtf8(their_extractor) +
+                                                  "\nclick SUIVANT\nclick TERMINER\n"
+                                                  "expect message \"s'est bien passée\"\nanswer Terminer\n");
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    const std::string record = project_.Read(u".vxhost/java.settings");
+    ASSERT_THAT(record, HasSubstr(sVersUtf8(their_extractor)));
+
     const std::string mine = sVersUtf8(project_.Write(u"notes.txt", "mine"));
     const std::string their_file = sVersUtf8(outside_.Path(u"id_rsa"));
+    const std::string their_archiver = sVersUtf8(outside_.Path(u"tools/jar"));
+    const std::string real_jar = RunProgram(u"sh", {u"-c", u"command -v jar"}).output;
+    const std::string my_tool = sVersUtf8(
+        me_.Write(u"tools/jar", "#!/bin/sh\nexec '" + real_jar.substr(0, real_jar.find('\n')) + "' \"$@\"\n"));
+    std::filesystem::permissions(my_tool, std::filesystem::perms::owner_all);
+    const std::string my_options = "-encoding UTF-16LE -g -nowarn";
     const struct {
-        std::string page_4, page_7, stored, replaced, kept;
+        std::string page_4, page_7, page_18, stored, replaced, kept;
     } cases[] = {
-        {"set NOMPHYSIQUE Mine.jar\n", {}, "Mine.jar", sVersUtf8(their_archive_), their_file},
-        {{}, "add TABLE_AutreJAR " + mine + " 2\n", "notes.txt", their_file, sVersUtf8(their_archive_)},
+        {"set NOMPHYSIQUE Mine.jar\n", {}, {}, "Mine.jar", sVersUtf8(their_archive_), their_file},
+        {{}, "add TABLE_AutreJAR " + mine + " 2\n", {}, "notes.txt", their_file, sVersUtf8(their_archive_)},
+        {{},
+         {},
+         "click BTN_OptionsCompilation\nselect SEL_Personnalise 2\nset SAI_OptionCompilation \"" + my_options +
+             "\"\nclick OK\n",
+         my_options,
+         "-Xlint:none",
+         their_archiver},
+        {{},
+         {},
+         "select ComboCreationArchive 2\nclick BTN_OuvreArchiveur\nset gsArchiveurSelectionne " + my_tool +
+             "\nclick BTN_FermeArchiveur\n",
+         my_tool,
+         their_archiver,
+         sVersUtf8(their_extractor)},
+        {{},
+         {},
+         "select ComboExtractionArchive 2\nset gsExtracteurSelectionne " + my_tool + "\n",
+         my_tool,
+         sVersUtf8(their_extractor),
+         their_archiver},
     };
-    const std::string record = project_.Read(u".vxhost/java.settings");
-    for (const auto& [page_4, page_7, stored, replaced, kept] : cases) {
+    for (const auto& [page_4, page_7, page_18, stored, replaced, kept] : cases) {
         project_.Write(u".vxhost/java.settings", record);
         const Outcome outcome = Export(me_,
                                        "answer \"Ne pas les utiliser\"\nexpect window AssExeJava\nclick SUIVANT\n"
                                        "click SUIVANT\nexpect page 4\n" +
                                            page_4 + "click SUIVANT\nclick SUIVANT\nexpect page 7\n" + page_7 +
-                                           "click SUIVANT\nexpect page 18\nclick SUIVANT\nclick TERMINER\n"
-                                           "expect window ResultatCreationArchiveJAVA\nclick OK\n"
-                                           "expect message \"s'est bien passée\"\nanswer Terminer\n");
+                                           "click SUIVANT\nexpect page 18\n" + page_18 + finish);
         ASSERT_EQ(outcome.status, 0) << outcome;
         const std::string written = project_.Read(u".vxhost/java.settings");
         EXPECT_THAT(written, AllOf(HasSubstr(stored), Not(HasSubstr(replaced)), HasSubstr(kept))) << stored;
@@ -760,6 +802,49 @@ TEST_F(ReceivedAndroidProject, ImagesPickedAfterADeclineAreStoredAsPicked) {
         }
         EXPECT_THAT(stored, testing::UnorderedElementsAre(u"i_36.png", u"i_48.png", u"i_72.png"));
     }
+}
+
+// The compiler's panel and its window edit bound controls on Android too: what I set there is stored over the
+// colleague's options, and the colleague's libraries, which I left alone, stay stored.
+TEST_F(ReceivedAndroidProject, OptionsSetInTheCompilersWindowAreStoredOverTheColleagues) {
+    const CTString their_options = u"-encoding UTF-8 -g -Xlint:none";
+    const CTString their_library = outside_.Write(u"lib.jar", "not a library");
+    {
+        AndroidExport colleague({{u"project.json", R"({"name": "Carnet"})"}});
+        colleague->Parametres().sPackage = u"org.example.carnet";
+        colleague->Parametres().tabArchives = {their_library};
+        colleague->ParametresJava().sOptionsCompilation = their_options;
+        project_.Write(u".vxhost/android.settings", colleague.Record().sOctets());
+    }
+    const Outcome mine = Export(me_, R"(answer "Ne pas les utiliser"
+expect page 2
+click SUIVANT
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 8
+click SUIVANT
+click SUIVANT
+click SUIVANT
+click SUIVANT
+expect page 12
+click BTN_OptionsCompilation
+select SEL_Personnalise 1
+select COMBO_JvmCompatible 2
+click OK
+click SUIVANT
+expect page 16
+untick Int_Copie
+click TERMINER
+answer Terminer
+)");
+    ASSERT_EQ(mine.status, 0) << mine;
+    EXPECT_THAT(mine.output, HasSubstr(" - Options de compilation : " + sVersUtf8(their_options)));
+
+    AndroidExport reader({{u"project.json", R"({"name": "Carnet"})"}});
+    ASSERT_TRUE(reader.Load(project_.Read(u".vxhost/android.settings")));
+    EXPECT_EQ(reader->ParametresJava().sOptionsCompilation, u"");
+    EXPECT_THAT(reader->Parametres().tabArchives, testing::ElementsAre(their_library));
 }
 
 }  // namespace

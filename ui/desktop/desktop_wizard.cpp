@@ -219,7 +219,7 @@ bool CAssExeJava::bValideSignature() {
 }
 
 void CAssExeJava::OnFermePanneau(CPanneauOutil& panneau) {
-    panneau.NoteChoix(m_Export);
+    panneau.NoteChoix();
     if (!panneau.bEnregistre()) OublieRefus(m_Export);
 }
 

@@ -23,8 +23,8 @@ void OnOuvreOptionsCompilation(CExportJavaBase& exporteur, HFenetre hParent) {
 }
 
 void OnFermeCompilateurAvance(CExportJavaBase& exporteur) {
-    exporteur.NoteChoix(politique::kCompilateur);
-    exporteur.NoteChoix(politique::kOptionsCompilation);
+    // Also after the compiler's window, which the combo's custom choice opens.
+    exporteur.NoteChoixDuControle(kComboCompilateur);
     if (nLitValeurElementEntier(kComboCompilateur) == kOutilParDefaut) {
         COutilsJdk& jdk = exporteur.Jdk();
         // Without any JDK this is refused; Finish will say so.

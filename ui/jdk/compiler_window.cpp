@@ -74,9 +74,10 @@ void CFenOptionCompilJava::OnOptionsParDefaut() {
     EcritValeurElement(kOptions, m_Export.Jdk().pszGetOptionsCompilationParDefaut());
 }
 
+// What the window shows is what it stores.
 void CFenOptionCompilJava::OnOK() {
-    m_Export.NoteChoix(politique::kCompilateur);
-    m_Export.NoteChoix(politique::kOptionsCompilation);
+    for (const CTStringView sControle : {kCompilateurs, kMode, kNiveau, kOptions})
+        m_Export.NoteChoixDuControle(sControle);
     COutilsJdk& jdk = m_Export.Jdk();
     if (!jdk.Compilateur().bSet(LitTexteSelection(kCompilateurs))) return AfficheRefus(m_Export);
 

@@ -7,20 +7,28 @@
 
 namespace vxjava {
 
-CPanneauOutil::CPanneauOutil(stElements elements, std::function<CChoixOutil()> outil, std::vector<stOption> tabOptions)
-    : m_Elements(elements), m_Outil(std::move(outil)), m_tabOptions(std::move(tabOptions)) {}
+CPanneauOutil::CPanneauOutil(CExportGen& exporteur, stElements elements, std::function<CChoixOutil()> outil,
+                             std::vector<stOption> tabOptions)
+    : m_Export(exporteur), m_Elements(elements), m_Outil(std::move(outil)), m_tabOptions(std::move(tabOptions)) {}
 
-void CPanneauOutil::NoteChoix(CExportGen& exporteur) const {
-    for (const stLignePolitique* pLigne : {m_Elements.pLigneOutil, m_Elements.pLigneOptions}) {
-        if (pLigne) exporteur.NoteChoix(*pLigne);
-    }
+void CPanneauOutil::NoteChoix() const {
+    m_Export.NoteChoixDuControle(m_Elements.sCombo);
+}
+
+bool CPanneauOutil::bModifieParLUtilisateur() const {
+    return LitValeurElement(m_Elements.sSelectionne) != m_sOutilAffiche ||
+           std::ranges::any_of(m_tabOptions, [&](const stOption& option) {
+               const auto it = m_Proposes.find(option.sVariable);
+               return it != m_Proposes.end() && it->second != LitValeurElement(option.sVariable);
+           });
 }
 
 void CPanneauOutil::Initialise() {
     const CChoixOutil outil = m_Outil();
     if (!m_Elements.sListe.empty()) EcritValeurElement(m_Elements.sListe, outil.sListe());
     EcritValeurElement(m_Elements.sDefaut, outil.Trouves().empty() ? CTString() : outil.Trouves().front());
-    EcritValeurElement(m_Elements.sSelectionne, outil.sChemin());
+    m_sOutilAffiche = outil.sChemin();
+    EcritValeurElement(m_Elements.sSelectionne, m_sOutilAffiche);
     m_Proposes.clear();
     ActualiseOptions();
 }
@@ -72,6 +80,7 @@ bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
     const auto sChoix = [&](CTStringView sVariable) {
         return bPersonnalise ? LitValeurElement(sVariable) : CTString();
     };
+    if (bModifieParLUtilisateur()) NoteChoix();
     // A default that the user left alone must not be stored as it was before the other settings changed.
     ActualiseOptions();
     if (!m_Outil().bSet(sChoix(m_Elements.sSelectionne))) return false;
@@ -84,8 +93,8 @@ bool CPanneauOutil::bEnregistre(bool bPersonnalise) {
 
 CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur) {
     COptionsBureau& bureau = exporteur.Bureau();
-    return {{u"ComboCreationArchive", u"gsListeArchiveur", u"gsArchiveurDefaut", u"gsArchiveurSelectionne",
-             &politique::kArchiveur, &politique::kOptionsArchive},
+    return {exporteur,
+            {u"ComboCreationArchive", u"gsListeArchiveur", u"gsArchiveurDefaut", u"gsArchiveurSelectionne"},
             [&] { return bureau.OutilArchive(); },
             {{u"gsOptionCreationArchiveDefaut", u"gsOptionCreationArchive",
               [&] { return bureau.pszGetOptionsArchiveParDefaut(); }, [&] { return bureau.pszGetOptionsArchive(); },
@@ -96,12 +105,8 @@ CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur) {
 
 CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
     COutilsJdk& jdk = exporteur.Jdk();
-    return {{u"ComboExtractionArchive",
-             {},
-             u"gsExtracteurDefaut",
-             u"gsExtracteurSelectionne",
-             &politique::kExtracteur,
-             &politique::kOptionsExtraction},
+    return {exporteur,
+            {u"ComboExtractionArchive", {}, u"gsExtracteurDefaut", u"gsExtracteurSelectionne"},
             [&] { return jdk.OutilExtraction(); },
             {{u"gsOptionExtractionArchiveDefaut", u"gsOptionExtractionArchive",
               [] { return CTString(COutilsJdk::kOptionsExtractionParDefaut); },
@@ -111,20 +116,21 @@ CPanneauOutil PanneauExtracteur(CExportJavaBase& exporteur) {
 
 CPanneauOutil PanneauGenerateurCle(CExportJavaBase& exporteur, bool bModele) {
     CSignature& signature = exporteur.Signature();
-    return {{u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne",
-             &politique::kOutilCle, &politique::kCommandeCle},
-            [&] { return exporteur.Jdk().OutilCle(); },
-            {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
-              [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
-              [&, bModele] { return signature.SubstitueParametresCle(bModele); },
-              [&, bModele](CTStringView sOptions) { signature.bSetCommandeCle(sOptions, bModele); }}}};
+    return {
+        exporteur,
+        {u"ComboFichierSignature", u"gsListeGenerateurCle", u"gsGenerateurCleDefaut", u"gsGenerateurCleSelectionne"},
+        [&] { return exporteur.Jdk().OutilCle(); },
+        {{u"gsOptionGenerateurCleDefaut", u"gsOptionGenerateurCle",
+          [&, bModele] { return signature.ConstruitCommandeGenKey(bModele); },
+          [&, bModele] { return signature.SubstitueParametresCle(bModele); },
+          [&, bModele](CTStringView sOptions) { signature.bSetCommandeCle(sOptions, bModele); }}}};
 }
 
 CPanneauOutil PanneauSigneur(CExportJavaBase& exporteur) {
     CSignature& signature = exporteur.Signature();
     return {
-        {u"ComboSignature", u"gsListeSigneur", u"gsSigneurDefaut", u"gsSigneurSelectionne", &politique::kSignataire,
-         &politique::kOptionsSignature},
+        exporteur,
+        {u"ComboSignature", u"gsListeSigneur", u"gsSigneurDefaut", u"gsSigneurSelectionne"},
         [&] { return exporteur.Jdk().OutilSignature(); },
         {{u"gsOptionSigneurDefaut", u"gsOptionSignature", [&] { return signature.pszGetOptionsSignatureParDefaut(); },
           [&] { return signature.pszGetOptionsSignature(); },

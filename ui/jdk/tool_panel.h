@@ -9,7 +9,6 @@
 #include <map>
 
 #include "export/jdk/tools.h"
-#include "support/trust/policy.h"
 
 namespace vxjava {
 
@@ -28,8 +27,6 @@ public:
         CTStringView sListe;  // the tools found; empty when another panel shows the same list
         CTStringView sDefaut;
         CTStringView sSelectionne;
-        const stLignePolitique* pLigneOutil = nullptr;  // the rows of the policy that the panel sets
-        const stLignePolitique* pLigneOptions = nullptr;
     };
     struct stOption {
         CTStringView sVariableDefaut;
@@ -39,7 +36,8 @@ public:
         std::function<void(CTStringView)> Fixe;  // an empty text for the default
     };
 
-    CPanneauOutil(stElements elements, std::function<CChoixOutil()> outil, std::vector<stOption> tabOptions);
+    CPanneauOutil(CExportGen& exporteur, stElements elements, std::function<CChoixOutil()> outil,
+                  std::vector<stOption> tabOptions);
 
     CTStringView sCombo() const { return m_Elements.sCombo; }
 
@@ -55,9 +53,11 @@ public:
     enum class EOutil { Exact, SansCasse };
     bool bAfficheParDefaut(EOutil eOutil = EOutil::Exact) const;
 
-    // The user closed the panel: the tool and its options are what the user set.
-    void NoteChoix(CExportGen& exporteur) const;
-    // Stores what the combo says. A refused tool changes nothing, and leaves its reason in the run's errors.
+    // The user closed the panel: the tool and its options, the rows that the policy binds to its combo, are what the
+    // user set.
+    void NoteChoix() const;
+    // Stores what the combo says. A refused tool changes nothing, and leaves its reason in the run's errors. What the
+    // user changed in the panel is the user's own choice, as when the panel is closed.
     bool bEnregistre();
     // The same for a window without the combo.
     bool bEnregistre(bool bPersonnalise);
@@ -66,11 +66,15 @@ private:
     // Writes an element unless the user has changed it since the panel last wrote or stored it.
     void Propose(CTStringView sElement, CTStringView sValeur);
     bool bToutParDefaut() const;
+    // Whether the user has changed the tool or an option since the panel last wrote them.
+    bool bModifieParLUtilisateur() const;
 
+    CExportGen& m_Export;
     stElements m_Elements;
     std::function<CChoixOutil()> m_Outil;
     std::vector<stOption> m_tabOptions;
     std::map<CTStringView, CTString> m_Proposes;
+    CTString m_sOutilAffiche;
 };
 
 CPanneauOutil PanneauArchiveur(CExportJavaDesktop& exporteur);

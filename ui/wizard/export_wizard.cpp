@@ -26,7 +26,7 @@ CAssExeGen::CAssExeGen(CTStringView sFenetre, CExportGen& exporteur, HFenetre hP
 }
 
 void CAssExeGen::AvantEvenement() {
-    for (const stLignePolitique* pLigne : LignesDuControle(LitNomElement(kMoiMeme))) m_Export.NoteChoix(*pLigne);
+    m_Export.NoteChoixDuControle(LitNomElement(kMoiMeme));
 }
 
 stIssueAssistant CAssExeGen::Lance() {

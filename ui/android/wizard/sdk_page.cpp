@@ -137,7 +137,7 @@ void CPageSdk::OnDetailVersionMin() {
 }
 
 void CPageSdk::OnFermeSigneur() {
-    m_Signeur.NoteChoix(m_Export);
+    m_Signeur.NoteChoix();
     if (!bSauveSigneur()) OublieRefus(m_Export);
     m_Signeur.ActualiseOptions();
 }
