@@ -55,7 +55,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     bSetTargetType(eType);
     m_Erreurs.Reinitialise();
     if (m_Reglages.sDelaiOutilsRefuse) {
-        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, sValeurCoupee(*m_Reglages.sDelaiOutilsRefuse),
+        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, CValeurAffichee::Texte(*m_Reglages.sDelaiOutilsRefuse),
                           stReglagesIDE::kDelaiOutilsParDefaut.count());
     }
 
@@ -72,7 +72,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     if (!m_Repertoires.sAccueil.empty()) {
         if (const int nCode = m_Racine.nOuvre(m_Repertoires.sAccueil)) {
             CXError erreur;
-            erreur.FixeErreur(msg::kProjetInaccessible, m_Repertoires.sAccueil);
+            erreur.FixeErreur(msg::kProjetInaccessible, CValeurAffichee::Texte(m_Repertoires.sAccueil));
             erreur.FixeErreurSysteme(nCode);
             m_Erreurs.AjouteErreur(erreur);
             return false;
@@ -213,11 +213,13 @@ EStatutGeneration CExportGen::FinGeneration(const stIssueAssistant& issue) {
 
     IServiceQuestions& questions = pGetApplicationHote()->Questions();
     if (!bProposeExecution()) {
-        questions.AfficheMessage(EIcone::Information, msg::kTexteFinGeneration(m_Sortie.sChemin, m_Plateforme.sNom));
+        questions.AfficheMessage(EIcone::Information, msg::kTexteFinGeneration(CValeurAffichee::Texte(m_Sortie.sChemin),
+                                                                               CTexteDuModule(m_Plateforme.sNom)));
         return EStatutGeneration::Termine;
     }
-    const int nReponse = questions.nDemande(EIcone::Information, kNombreReponses,
-                                            msg::kQuestionFinGeneration(sFichierDe(m_Sortie.sChemin)));
+    const int nReponse =
+        questions.nDemande(EIcone::Information, kNombreReponses,
+                           msg::kQuestionFinGeneration(CValeurAffichee::Texte(sFichierDe(m_Sortie.sChemin))));
     if (nReponse == kExecuter) bLanceResultat();
     if (nReponse == kOuvrirLeRepertoire) bOuvreRepertoireGeneration();
     return EStatutGeneration::Termine;

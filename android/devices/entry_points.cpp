@@ -141,7 +141,7 @@ EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hPar
     return SansException(EStatutGo::Impossible, [&] {
         if (!bOuvreParametres(pParametres)) return EStatutGo::Impossible;
         if (!bFichierExiste(stLieu::HorsProjet(Sortie().sChemin))) {
-            Informe(msg::kRienADeployer(Sortie().sChemin));
+            Informe(msg::kRienADeployer(CValeurAffichee::Texte(Sortie().sChemin)));
             eGenere(pParametres, 0, hParent);
             return EStatutGo::Termine;
         }

@@ -77,7 +77,7 @@ bool CTabImageDensite::bToutesVides() const {
 bool CTabImageDensite::bVerifieFichiers(CXError& erreur) const {
     for (const CImageDensite& image : tabImages) {
         if (image.sChemin.empty() || bFichierExiste(stLieu::HorsProjet(image.sChemin))) continue;
-        erreur.FixeErreur(EErreur::ImageInexistante, image.sChemin);
+        erreur.FixeErreur(EErreur::ImageInexistante, CValeurAffichee::Texte(image.sChemin));
         return false;
     }
     return true;

@@ -92,7 +92,7 @@ CTString sDossierDesRuns(const CRacineProjet& racine) {
 bool bSansLienDansLeProjet(const stRepertoires& repertoires, CTStringView sSortie, CXError& erreur) {
     for (const CTString& sRepertoire : {repertoires.sCompilation, sSortie.empty() ? CTString() : sDossierDe(sSortie)}) {
         if (const CTString sLien = sLienSurLeChemin(repertoires.sAccueil, sRepertoire); !sLien.empty()) {
-            erreur.FixeErreur(msg::kRepertoireEstUnLien, sLien);
+            erreur.FixeErreur(msg::kRepertoireEstUnLien, CValeurAffichee::Texte(sLien));
             return false;
         }
     }
@@ -150,7 +150,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
         const CTString sPlateforme = sFichierDe(repertoires.sPublie);
         const CTString sRuns = racine.bEstOuverte() ? sDossierDesRuns(racine) : CTString();
         if (sRuns.empty()) {
-            erreur.FixeErreur(msg::kProjetInaccessible, repertoires.sAccueil);
+            erreur.FixeErreur(msg::kProjetInaccessible, CValeurAffichee::Texte(repertoires.sAccueil));
             return false;
         }
         SupprimeRestesDans({racine, repertoires.sAccueil}, sPlateforme);
@@ -172,7 +172,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
                 if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, false);
                 if (nCode != 0) {
                     verrou.Ferme();
-                    erreur.FixeErreur(msg::kFichierOuvertureOuCreation, sVerrou);
+                    erreur.FixeErreur(msg::kFichierOuvertureOuCreation, CValeurAffichee::Texte(sVerrou));
                     erreur.FixeErreurSysteme(nCode);
                     return false;
                 }
@@ -190,7 +190,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
             return false;
         };
         if (!bEnDeuxEssais(bCreeRun)) {
-            erreur.InsereMessage(msg::kEchecReinitialisationRepertoire, repertoires.sPublie);
+            erreur.InsereMessage(msg::kEchecReinitialisationRepertoire, CValeurAffichee::Texte(repertoires.sPublie));
             return false;
         }
         repertoires = repertoires.Deplaces(m_sDossier);
@@ -213,7 +213,8 @@ bool CRunGeneration::bTermine(stRepertoires& repertoires, const CRacineProjet& r
         return true;
     }
     const bool bReste = bCheminExiste(stLieu::HorsProjet(sRun));
-    erreur.InsereMessage(bReste ? msg::kDossierNonPublie : msg::kDossierNonRetire, repertoires.sPublie, sRun);
+    erreur.InsereMessage(bReste ? msg::kDossierNonPublie : msg::kDossierNonRetire,
+                         CValeurAffichee::Texte(repertoires.sPublie), CValeurAffichee::Texte(sRun));
     Oublie();
     // A destination that refuses is the project's to mend, as a link there is when a run begins.
     if (bAvertit && eIssue == EPublication::Incomplete) {
@@ -229,7 +230,8 @@ void CRunGeneration::Laisse(stRepertoires& repertoires, CErreursExport& erreurs)
     if (repertoires.sGeneration == m_sDossier) repertoires = repertoires.Deplaces(repertoires.sPublie);
     if (bCheminExiste(stLieu::HorsProjet(m_sDossier))) {
         m_sLaisse = m_sDossier;
-        erreurs.bEchec(msg::kGenerationLaissee, repertoires.sPublie, m_sLaisse);
+        erreurs.bEchec(msg::kGenerationLaissee, CValeurAffichee::Texte(repertoires.sPublie),
+                       CValeurAffichee::Texte(m_sLaisse));
     }
     Oublie();
 }

@@ -14,7 +14,7 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
     CDossierSysteme dossier;
     const int nCode = nOuvreDossier(lieu, true, dossier);
     if (nCode == 0 || lieu.pRacine) {
-        return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+        return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(lieu.sChemin));
     }
     // The first level that is missing is the one that could not be made; when every level is there, though one is
     // not a folder, the whole path is named.
@@ -25,14 +25,14 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
         if (!bCheminExiste(stLieu::HorsProjet(sNiveau))) break;
         sNiveau = lieu.sChemin;
     }
-    return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau);
+    return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sNiveau));
 }
 
 bool bCreeRepertoireNouveau(const stLieu& lieu, CErreurFacultative erreur) {
     stPlace place;
     int nCode = nPlace(lieu, false, place);
     if (nCode == 0) nCode = place.dossier.nCreeDossier(place.sNom, false);
-    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(lieu.sChemin));
 }
 
 // The folder made with its parents, then checked from its own folder held open: a link, or another user's
@@ -50,7 +50,7 @@ bool bCreeRepertoirePrive(const stLieu& lieu, CErreurFacultative erreur) {
     CDossierSysteme dossier;
     if (nCode == 0) nCode = place.dossier.nOuvreSousDossier(place.sNom, false, dossier);
     if (nCode == 0) nCode = dossier.nFixeDroitsOuvert(kDroitsProprietaire);
-    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(lieu.sChemin));
 }
 
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur) {
@@ -63,7 +63,8 @@ bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTSt
                                CErreurFacultative erreur) {
     const CTString sDebut = sJointChemin(sParent, sPrefixe);
     std::string sNatif = sCheminNatif(sDebut);
-    if (!bRendCompte(erreur, systeme::nCreeDossierUnique(sNatif), sDebut, msg::kRepertoireCreation, sDebut))
+    if (!bRendCompte(erreur, systeme::nCreeDossierUnique(sNatif), sDebut, msg::kRepertoireCreation,
+                     CValeurAffichee::Texte(sDebut)))
         return false;
     sChemin = sDepuisUtf8(sNatif);
     return true;
@@ -82,7 +83,7 @@ bool CRepertoireAPart::bCree(CTStringView sParent, CTStringView sPrefixe, CErreu
     if (nCode != 0) {
         m_verrou.Ferme();
         bSupprimeRepertoire(stLieu::HorsProjet(sChemin));
-        return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, sChemin);
+        return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemin));
     }
     m_sChemin = std::move(sChemin);
     return true;

@@ -24,7 +24,9 @@ struct stBilanCopie {
 
     void Compte(int nCode, CTStringView sVers, CTStringView sDe) {
         if (nCode == 0) return;
-        if (nEchecs++ == 0) bRendCompte(premiere, nCode, sDe, msg::kFichierCopie, sVers, sDe);
+        if (nEchecs++ == 0)
+            bRendCompte(premiere, nCode, sDe, msg::kFichierCopie, CValeurAffichee::Texte(sVers),
+                        CValeurAffichee::Texte(sDe));
     }
 };
 
@@ -72,12 +74,14 @@ struct stGardePortee {
             if (nCode != 0 && nEchecs++ == 0) {
                 const CTString sFichier = sDepuisUtf8(sNom);
                 bRendCompte(premiere, nCode, sJointChemin(sNouveau, sFichier), msg::kFichierRenommage,
-                            sJointChemin(sAncien, sFichier), sJointChemin(sNouveau, sFichier));
+                            CValeurAffichee::Texte(sJointChemin(sAncien, sFichier)),
+                            CValeurAffichee::Texte(sJointChemin(sNouveau, sFichier)));
             }
         }
         tabNoms.clear();
         if (nEchecs == 0) return true;
-        premiere.InsereMessage(msg::kGardeNonRendue, nEchecs, sAncien, sNouveau);
+        premiere.InsereMessage(msg::kGardeNonRendue, nEchecs, CValeurAffichee::Texte(sAncien),
+                               CValeurAffichee::Texte(sNouveau));
         cause.AjouteSousErreur(std::move(premiere));
         return false;
     }
@@ -141,19 +145,19 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
     const CTStringView sDestination = publication.destination.sChemin;
     stPlace place;
     if (!bRendCompte(erreur, nPlace(publication.destination, false, place), sDestination, msg::kRepertoireCreation,
-                     sDestination)) {
+                     CValeurAffichee::Texte(sDestination))) {
         return EPublication::Refusee;
     }
     const CDossierSysteme& parent = place.dossier;
     stEtatFichier etat;
     const int nEtat = parent.nLitEtat(place.sNom, etat);
     if (nEtat != 0 && nEtat != ENOENT) {
-        bRendCompte(erreur, nEtat, sDestination, msg::kRepertoireCreation, sDestination);
+        bRendCompte(erreur, nEtat, sDestination, msg::kRepertoireCreation, CValeurAffichee::Texte(sDestination));
         return EPublication::Refusee;
     }
     const bool bAncien = nEtat == 0;
     if (bAncien && (etat.bLien || !etat.bRepertoire)) {
-        erreur.FixeErreur(msg::kPasUnRepertoire, sDestination);
+        erreur.FixeErreur(msg::kPasUnRepertoire, CValeurAffichee::Texte(sDestination));
         return EPublication::Refusee;
     }
 
@@ -175,7 +179,7 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
         if (nCode == EXDEV) nCode = parent.nCreeDossier(sNouveau, false);
     }
     const CTString sChemNouveau = sJointChemin(sDossierDe(sDestination), sDepuisUtf8(sNouveau));
-    if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau)) {
+    if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau))) {
         return EPublication::Incomplete;
     }
     // Until it takes the destination's place, a failure gives the source back as it was, and the previous folder
@@ -197,7 +201,7 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
     CDossierSysteme nouveau;
     CXError cause;
     if (nCode = parent.nOuvreSousDossier(sNouveau, false, nouveau); nCode != 0) {
-        bRendCompte(cause, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau);
+        bRendCompte(cause, nCode, sChemNouveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau));
         return eAbandonne(std::move(cause));
     }
     if (bSource && !bDeplacee) {
@@ -206,7 +210,9 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
         bilan.Compte(de.nOuvre(sCheminNatif(publication.sSource)), sChemNouveau, publication.sSource);
         if (de.bEstOuvert()) CopieArbre(nouveau, de, sChemNouveau, publication.sSource, bilan);
         if (bilan.nEchecs > 0) {
-            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs, publication.sSource, sChemNouveau);
+            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs,
+                                         CValeurAffichee::Texte(publication.sSource),
+                                         CValeurAffichee::Texte(sChemNouveau));
             return eAbandonne(std::move(bilan.premiere));
         }
     }
@@ -216,7 +222,7 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
         portee.sRelatif = sDepuisUtf8(*sRelatif);
         if (nCode == 0) nCode = nPorteGarde(ancien, nouveau, *sRelatif, portee);
         if (nCode != 0) {
-            bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, sChemNouveau);
+            bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau));
             return eAbandonne(std::move(cause));
         }
     }
@@ -228,7 +234,7 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
         if (!bAncien) return EPublication::Faite;
         const std::string sEcarte = sVersUtf8(sNomAleatoire(sDepuisUtf8(place.sNom), kMarqueNouveau));
         if (!bRendCompte(erreur, CDossierSysteme::nRenomme(parent, sEcarte, parent, place.sNom, false), sDestination,
-                         msg::kRepertoireSuppression, sDestination)) {
+                         msg::kRepertoireSuppression, CValeurAffichee::Texte(sDestination))) {
             return EPublication::Refusee;
         }
         bSupprimeArbreDans(parent, sEcarte);
@@ -248,7 +254,8 @@ EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur
         }
     }
     if (nCode != 0) {
-        bRendCompte(cause, nCode, sChemNouveau, msg::kFichierRenommage, sDestination, sChemNouveau);
+        bRendCompte(cause, nCode, sChemNouveau, msg::kFichierRenommage, CValeurAffichee::Texte(sDestination),
+                    CValeurAffichee::Texte(sChemNouveau));
         return eAbandonne(std::move(cause), EPublication::Refusee);
     }
     // What is left goes: the previous folder, under the name that the new one had; then the copied source. A later
