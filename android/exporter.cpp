@@ -351,7 +351,8 @@ EStatutGeneration CExportAndroid::FinGeneration(const stIssueAssistant& issue) {
     if (!issue.sErreurs.empty()) return EStatutGeneration::Echec;
     if (!(Etat().nDrapeaux & kGenerationDeTest) && m_Parametres.eAction == EActionApresGeneration::GenererSeulement) {
         const int nReponse = pGetApplicationHote()->Questions().nDemande(
-            EIcone::Information, kNombreReponses, msg::kQuestionFinGenerationAndroid(sFichierDe(Sortie().sChemin)));
+            EIcone::Information, kNombreReponses,
+            msg::kQuestionFinGenerationAndroid(CValeurAffichee::Texte(sFichierDe(Sortie().sChemin))));
         if (nReponse == kOuvrirLeRepertoire) bOuvreRepertoireGeneration();
     }
     return EStatutGeneration::Termine;
@@ -363,7 +364,7 @@ void CExportAndroid::AfficheErreurs() {
 
     const std::optional<CTStringView> sPage = PageInstallation(Erreurs().Erreur());
     if (!sPage) return CExportJavaBase::AfficheErreurs();
-    const CTString sQuestion = msg::kQuestionSuivreLeLien(GetTexteErreurs(Erreurs().Erreur()));
+    const CTString sQuestion = msg::kQuestionSuivreLeLien(CTexteDuModule(GetTexteErreurs(Erreurs().Erreur())));
     if (nDialogue(kNombreReponses, kIconeErreur, sQuestion) == kSuivreLeLien) {
         pGetApplicationHote()->Systeme().bOuvreDocument(*sPage);
     }

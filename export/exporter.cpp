@@ -55,7 +55,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     bSetTargetType(eType);
     m_Erreurs.Reinitialise();
     if (m_Reglages.sDelaiOutilsRefuse) {
-        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, sValeurCoupee(*m_Reglages.sDelaiOutilsRefuse),
+        m_Erreurs.Avertit(msg::kDelaiOutilsRefuse, CValeurAffichee::Texte(*m_Reglages.sDelaiOutilsRefuse),
                           stReglagesIDE::kDelaiOutilsParDefaut.count());
     }
 
@@ -72,7 +72,7 @@ bool CExportGen::bInitGeneration(ETypeGeneration eType) {
     if (!m_Repertoires.sAccueil.empty()) {
         if (const int nCode = m_Racine.nOuvre(m_Repertoires.sAccueil)) {
             CXError erreur;
-            erreur.FixeErreur(msg::kProjetInaccessible, m_Repertoires.sAccueil);
+            erreur.FixeErreur(msg::kProjetInaccessible, CValeurAffichee::Texte(m_Repertoires.sAccueil));
             erreur.FixeErreurSysteme(nCode);
             m_Erreurs.AjouteErreur(erreur);
             return false;
@@ -104,9 +104,12 @@ bool CExportGen::bPrepareGeneration() {
 bool CExportGen::bTermineRun(bool bReussi) {
     bool bPubliee = true;
     if (m_Run.bEnCours() && std::exchange(m_bRunAGenere, false)) {
-        // A compiling run that succeeded has its result out already: what is left is only kept sources.
-        const bool bAvertit = bReussi && m_Etat.bCompile;
-        bPubliee = m_Run.bTermine(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs, bAvertit);
+        if (bReussi) {
+            // A compiling run has its result out already: what is left is only kept sources.
+            bPubliee = m_Run.bTermine(m_Repertoires, m_Racine, m_Sortie.sChemin, m_Erreurs, m_Etat.bCompile);
+        } else {
+            m_Run.Laisse(m_Repertoires, m_Erreurs);
+        }
     } else {
         m_Run.Abandonne(m_Repertoires);
     }
@@ -181,16 +184,21 @@ EStatutGeneration CExportGen::eGenereAutomatique(CVXBuffer* pParametres, HFenetr
 EStatutGeneration CExportGen::eApresAssistant(CVXBuffer* pParametres, stIssueAssistant issue) {
     if (issue.bAnnule) return EStatutGeneration::Abandonne;
     if (pParametres) bSauveParametres(*pParametres, {});
-    // The window that tells the outcome tells that of the publication too.
-    const CTString sAvertissements = GetTexteErreurs(m_Erreurs.Avertissements());
-    if (!bTermineRun(issue.sErreurs.empty()) && issue.sErreurs.empty()) {
-        issue.sErreurs = GetTexteErreurs(m_Erreurs.Erreur());
-    } else if (const CTString sApres = GetTexteErreurs(m_Erreurs.Avertissements()); sApres != sAvertissements) {
-        issue.sJournal = sApres;
-    }
-    const EStatutGeneration eStatut = FinGeneration(issue);
+    const EStatutGeneration eStatut = FinGeneration(IssuePubliee(std::move(issue)));
     if (eStatut == EStatutGeneration::Termine && m_Etat.bSauvegardeProjet) pGetProjetCourant()->Sauvegarde();
     return eStatut;
+}
+
+stIssueAssistant CExportGen::IssuePubliee(stIssueAssistant issue) {
+    const CTString sAvertissements = GetTexteErreurs(m_Erreurs.Avertissements());
+    if (!bTermineRun(issue.sErreurs.empty())) {
+        if (CTString sErreurs = GetTexteErreurs(m_Erreurs.Erreur()); !sErreurs.empty()) {
+            issue.sErreurs = std::move(sErreurs);
+        }
+    } else if (CTString sApres = GetTexteErreurs(m_Erreurs.Avertissements()); sApres != sAvertissements) {
+        issue.sJournal = std::move(sApres);
+    }
+    return issue;
 }
 
 EStatutGeneration CExportGen::FinGeneration(const stIssueAssistant& issue) {
@@ -205,11 +213,13 @@ EStatutGeneration CExportGen::FinGeneration(const stIssueAssistant& issue) {
 
     IServiceQuestions& questions = pGetApplicationHote()->Questions();
     if (!bProposeExecution()) {
-        questions.AfficheMessage(EIcone::Information, msg::kTexteFinGeneration(m_Sortie.sChemin, m_Plateforme.sNom));
+        questions.AfficheMessage(EIcone::Information, msg::kTexteFinGeneration(CValeurAffichee::Texte(m_Sortie.sChemin),
+                                                                               CTexteDuModule(m_Plateforme.sNom)));
         return EStatutGeneration::Termine;
     }
-    const int nReponse = questions.nDemande(EIcone::Information, kNombreReponses,
-                                            msg::kQuestionFinGeneration(sFichierDe(m_Sortie.sChemin)));
+    const int nReponse =
+        questions.nDemande(EIcone::Information, kNombreReponses,
+                           msg::kQuestionFinGeneration(CValeurAffichee::Texte(sFichierDe(m_Sortie.sChemin))));
     if (nReponse == kExecuter) bLanceResultat();
     if (nReponse == kOuvrirLeRepertoire) bOuvreRepertoireGeneration();
     return EStatutGeneration::Termine;
@@ -268,16 +278,19 @@ bool CExportGen::AfficheResultatInstallation(CTStringView sJournal) {
 
 bool CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, CTStringView sJournal) {
     // Shown while the run is still on, of files that keep their names once it has ended; its log is written where
-    // the run works, and published with the rest.
+    // the run works, and published with the rest. After a run that failed, it joins what that run left.
     CTString sTexte(sJournal);
     const bool bEnRun = m_Repertoires.bEnCoursDeRun();
     if (bEnRun) {
         sTexte = sRemplace(sTexte, m_Repertoires.sGeneration, m_Repertoires.sPublie);
         sTexte = sRemplace(sTexte, sCheminSysteme(m_Repertoires.sGeneration), sCheminSysteme(m_Repertoires.sPublie));
     }
+    const CTString& sLaisse = m_Run.sDossierLaisse();
+    const bool bDansLeProjet = !bEnRun && sLaisse.empty();
     CXError erreur;
-    m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte, m_Repertoires.sGeneration,
-                                 bEnRun ? nullptr : &m_Racine, &erreur});
+    m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte,
+                                 sLaisse.empty() ? m_Repertoires.sGeneration : sLaisse,
+                                 bDansLeProjet ? &m_Racine : nullptr, &erreur});
     if (erreur.bEstVide()) return true;
     m_Erreurs.AjouteErreur(erreur);
     return false;

@@ -150,9 +150,10 @@ protected:
     // The same for a run that generates: the project is locked against other processes, and the run gets work
     // folders of its own, until it ends (CFinDeRun).
     bool bDebuteGeneration(CVXBuffer* pParametres);
-    // Ends the run that bDebuteGeneration began: what it generated takes the generation folder's place, or, when it
-    // generated nothing, its folder goes and the previous one stays; then the lock goes. Answers bReussi, or false
-    // when what the run made could not be published; nothing when no run is on.
+    // Ends the run that bDebuteGeneration began: what it generated takes the generation folder's place when bReussi,
+    // else stays in the run's folder, which the errors name, and the previous folder stays; when it generated
+    // nothing, its folder goes. Then the lock goes. Answers bReussi, or false when what the run made could not be
+    // published; nothing when no run is on.
     bool bTermineRun(bool bReussi);
     // Ends the run at the end of a scope, on every path; a run that ends there has not succeeded.
     class CFinDeRun {
@@ -229,6 +230,9 @@ protected:
     // Around the pipeline.
     virtual bool bVerifieParametres(CXError& erreur) = 0;  // before an automatic export
     virtual stIssueAssistant LanceAssistant(HFenetre hParent) = 0;
+    // Ends the run of a wizard's export: what it made takes its place, and the outcome then tells why it could not,
+    // or where a run that failed left what it made.
+    stIssueAssistant IssuePubliee(stIssueAssistant issue);
     virtual EStatutGeneration FinGeneration(const stIssueAssistant& issue);
     virtual bool bProposeExecution() { return false; }
     virtual bool bLanceResultat() { return false; }

@@ -43,7 +43,7 @@ bool CExportGen::bVerifieLongueurSortie(CTStringView sChemin) {
     const std::size_t nOctets = nOctetsUtf8(sFichier);
     const std::size_t nAjoutes = nOctetsNomLePlusLong(sFichier) - nOctets;
     if (nOctets + nAjoutes <= kOctetsMaxNomFichier) return true;
-    return m_Erreurs.bEchec(msg::kNomSortieTropLong, sValeurCoupee(sFichier), static_cast<int>(nOctets),
+    return m_Erreurs.bEchec(msg::kNomSortieTropLong, CValeurAffichee::Texte(sFichier), static_cast<int>(nOctets),
                             static_cast<int>(kOctetsMaxNomFichier - nAjoutes));
 }
 
@@ -132,8 +132,7 @@ const CDecisionRecue& CExportGen::DecideValeursRestreintes() {
         if (bUtilisable(eDecision) && politique.bFixeLieu(politique::kFichiersProjet, sFichier, eDecision, m_Lieux))
             continue;
         m_Lieux.Refuse(sFichier);
-        m_Erreurs.Avertit(msg::kFichierAIntegrerEcarte,
-                          CValeurAffichee::Chemin(sFichier, m_Repertoires.sAccueil).sTexte());
+        m_Erreurs.Avertit(msg::kFichierAIntegrerEcarte, CValeurAffichee::Chemin(sFichier, m_Repertoires.sAccueil));
     }
     return m_Recus.Decide(std::move(politique), m_Plateforme.sNom, m_Lieux);
 }
@@ -156,7 +155,7 @@ void CExportGen::DemandeValeursRecues() {
     if (!m_Recus.bQuestionEnAttente()) return;
     constexpr int kReponses = 2;
     const int nReponse = pGetApplicationHote()->Questions().nDemande(
-        EIcone::Question, kReponses, msg::kQuestionParametresRecus(m_Recus.sListeNonAdmises()));
+        EIcone::Question, kReponses, msg::kQuestionParametresRecus(CTexteDuModule(m_Recus.sListeNonAdmises())));
     if (nReponse != msg::kUtiliserParametresRecus) return EcarteValeursRecues();
     m_Erreurs.Facultatif([&] { m_Erreurs.bTente([&](CXError& erreur) { return m_Recus.bUtilise(erreur); }); });
 }
@@ -167,12 +166,13 @@ void CExportGen::EcarteValeursRecues() {
     const std::optional<CTString> sListe = m_Recus.EcarteNonAdmises();
     if (!sListe) return;
     if (m_Recus.bIllisible()) {
-        m_Erreurs.Avertit(msg::kConfirmationsIllisibles, sFichierConfirmations(sRepertoireProfil()),
-                          GetTexteErreurs(m_Recus.RaisonIllisible()), *sListe,
-                          CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
+        m_Erreurs.Avertit(msg::kConfirmationsIllisibles,
+                          CValeurAffichee::Texte(sFichierConfirmations(sRepertoireProfil())),
+                          CTexteDuModule(GetTexteErreurs(m_Recus.RaisonIllisible())), CTexteDuModule(*sListe),
+                          CValeurAffichee::Texte(m_Repertoires.sAccueil));
     } else {
-        m_Erreurs.Avertit(msg::kParametresRecusEcartes, *sListe,
-                          CValeurAffichee::Texte(m_Repertoires.sAccueil).sTexte());
+        m_Erreurs.Avertit(msg::kParametresRecusEcartes, CTexteDuModule(*sListe),
+                          CValeurAffichee::Texte(m_Repertoires.sAccueil));
     }
 }
 

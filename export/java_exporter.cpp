@@ -63,7 +63,7 @@ bool CExportJavaBase::bInitGeneration(ETypeGeneration eType) {
 bool CExportJavaBase::bPrepareGeneration() {
     const CTString sDescription = m_Framework.Emplacement().sRepDescription;
     if (!m_pGenerateur->bOuvreDescriptionFramework(sDescription)) {
-        return Erreurs().bEchec(msg::kDescriptionFrameworkIllisible, sDescription);
+        return Erreurs().bEchec(msg::kDescriptionFrameworkIllisible, CValeurAffichee::Texte(sDescription));
     }
     return CExportGen::bPrepareGeneration();
 }
@@ -180,7 +180,7 @@ void CExportJavaBase::AjouteFichiersElement(const CTStringArray& tabFichiers) {
 bool CExportJavaBase::bConstruitEtCopieArchive() {
     if (const CTString sAnalyse = sFichierAnalyse(u".XDD", Fichiers().Lieux());
         !sAnalyse.empty() && !bFichierExiste(Fichiers().Lieu(sAnalyse))) {
-        return Erreurs().bEchec(EErreur::AnalyseTropAncienne, Plateforme().sNom);
+        return Erreurs().bEchec(EErreur::AnalyseTropAncienne, CTexteDuModule(Plateforme().sNom));
     }
     const CTString sDossierSortie = Sortie().GetRepertoireSortie(Repertoires().sAccueil);
     if (!Fichiers().bCreeRepertoireProjet() || !GenereArchive() || !Fichiers().bCreeDossier(sDossierSortie))

@@ -13,6 +13,10 @@ inline const CMessage kDossierNonPublie{
     CMessage::kSansNumero,
     u"Le répertoire <%1!s!> n'a pas été remplacé par celui de cette génération : il est resté tel qu'il était, et ce "
     u"que la génération y aurait mis reste dans <%2!s!> jusqu'à la prochaine génération."};
+inline const CMessage kGenerationLaissee{
+    CMessage::kSansNumero,
+    u"La génération a échoué : le répertoire <%1!s!> n'en reçoit rien. Ce qu'elle a produit, sources et journaux "
+    u"des outils compris, reste dans <%2!s!> jusqu'à la prochaine génération."};
 inline const CMessage kDossierNonRetire{
     CMessage::kSansNumero,
     u"Le répertoire <%1!s!> d'une génération précédente n'a pas pu être retiré : il est resté tel qu'il était."};

@@ -81,7 +81,7 @@ private:
 bool CChaineConstruction::bEcritManifeste() {
     const CTString sChemin = sDansLeProjet(u"AndroidManifest.xml");
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
-    if (!pService) return m_Export.Erreurs().bEchec(msg::kServiceXMLAbsent, sChemin);
+    if (!pService) return m_Export.Erreurs().bEchec(msg::kServiceXMLAbsent, CValeurAffichee::Texte(sChemin));
 
     const COptionsAndroid& options = m_Export.Options();
     if (const int nDeclare = options.nGetVersionSDKMinDeclaree(); nDeclare != options.nGetVersionSDKMin()) {
@@ -128,7 +128,7 @@ void CChaineConstruction::AjouteRessourcesPlayServices(CCommande& aapt) const {
 }
 
 bool CChaineConstruction::bCompile() {
-    m_Jauge.AfficheTexte(msg::kCompilationDuCode(m_Export.pGetGenerateur()->pszNomCible()));
+    m_Jauge.AfficheTexte(msg::kCompilationDuCode(CTexteDuModule(m_Export.pGetGenerateur()->pszNomCible())));
     CCommande javac(m_Export.Jdk().Compilateur().sProgramme());
     javac.sDossier = m_sProjet;
     m_Export.Jdk().AjouteOptionsCompilation(javac);
@@ -143,7 +143,8 @@ bool CChaineConstruction::bCompile() {
     return m_Export.Fichiers().bCreeDossier(sDansLeProjet(u"bin\\classes")) &&
            m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Compilateur, javac) &&
            (bFichierExiste(stLieu::HorsProjet(sCompilee)) ||
-            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, javac.sProgramme, sClasse));
+            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, CValeurAffichee::Texte(javac.sProgramme),
+                                      CValeurAffichee::Texte(sClasse)));
 }
 
 CTString CChaineConstruction::sBootClassPath() const {
@@ -207,7 +208,7 @@ bool CChaineConstruction::bAssemble() {
 }
 
 bool CChaineConstruction::bSigne() {
-    m_Jauge.AfficheTexte(msg::kSignatureDe(m_Export.Plateforme().nomResultat()));
+    m_Jauge.AfficheTexte(msg::kSignatureDe(CTexteDuModule(m_Export.Plateforme().nomResultat())));
     return m_Export.Signature().bSigneArchive();
 }
 
@@ -225,7 +226,8 @@ bool CChaineConstruction::bAligne() {
     }
     // Aligning moves entries and changes none; a damaged package would replace a good one.
     if (const auto tabAlignees = EntreesArchive(sAlignee); !tabAlignees || tabAlignees != EntreesArchive(m_sArchive)) {
-        return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, zipalign.sProgramme, sAlignee);
+        return m_Export.Erreurs().bEchec(msg::kPackageMalAligne, CValeurAffichee::Texte(zipalign.sProgramme),
+                                         CValeurAffichee::Texte(sAlignee));
     }
     bFixeAttributs(stLieu::HorsProjet(m_sArchive), kAttributNormal);
     return m_Export.Erreurs().bTente([&](CXError& e) {
@@ -254,7 +256,7 @@ bool bConstruitPackage(CExportAndroid& exporteur) {
     const std::optional<CTString> sPlateforme = exporteur.Sdk().RepertoirePlateforme();
     if (!sPlateforme)
         return exporteur.Erreurs().bEchec(EErreur::RepertoireSdkInexistant,
-                                          CValeurAffichee::Texte(android.sPlateforme).sTexte());
+                                          CValeurAffichee::Texte(android.sPlateforme));
     const std::optional<stLibrairiesExternes> librairies = ChercheLibrairiesExternes(exporteur);
     if (!librairies || !CChaineConstruction(exporteur, *sPlateforme, *librairies).bExecute()) return false;
     ++android.nCodeVersion;

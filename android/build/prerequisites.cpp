@@ -54,7 +54,7 @@ bool bVerifieAvantGeneration(CExportAndroid& exporteur, CXError& erreur) {
     CSdkAndroid& sdk = exporteur.Sdk();
     if (android.eSignature == EModeSignature::JamaisChoisi) return bRefuse(erreur, EErreur::JamaisGeneree);
     if (!bRepertoireExiste(stLieu::HorsProjet(sdk.sRepertoire())))
-        return bRefuse(erreur, EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sdk.sRepertoire()).sTexte());
+        return bRefuse(erreur, EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sdk.sRepertoire()));
     return bValeurAdmise(erreur, msg::kValeurCodeVersion, sDecimal(android.nCodeVersion),
                          RegleCodeVersion(android.nCodeVersion)) &&
            bValeurAdmise(erreur, msg::kValeurPlateforme, android.sPlateforme,

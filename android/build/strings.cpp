@@ -54,7 +54,7 @@ bool GenereRessourcesChaines(CExportAndroid& exporteur) {
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
     for (const stDossierLangue& dossier : DossiersDesLangues(LanguesProjet(), nLangueCouranteProjet())) {
         const CTString sChemin = sJointChemin(exporteur.Repertoires().sRessources, dossier.sDossier + u"\\strings.xml");
-        if (!pService) return exporteur.Erreurs().bEchec(msg::kServiceXMLAbsent, sChemin);
+        if (!pService) return exporteur.Erreurs().bEchec(msg::kServiceXMLAbsent, CValeurAffichee::Texte(sChemin));
         // The package can do without one language: it then shows the texts of the default one.
         exporteur.Erreurs().Facultatif([&] {
             exporteur.Fichiers().bEcritFichier(sChemin,

@@ -56,8 +56,9 @@ stCompatibilite ExamineCompatibilite(const stProprietesPeripherique& peripheriqu
     const int nLargeur = peripherique.nLargeur, nHauteur = peripherique.nHauteur;
     if (nLargeur != kInconnu && nHauteur != kInconnu) {
         Ajoute(
-            peripherique.sSkin.empty() ? msg::kEcranSansNom(nLargeur, nHauteur)
-                                       : msg::kEcranNomme(peripherique.sSkin, nLargeur, nHauteur),
+            peripherique.sSkin.empty()
+                ? msg::kEcranSansNom(nLargeur, nHauteur)
+                : msg::kEcranNomme(CValeurAffichee::Texte(peripherique.sSkin), nLargeur, nHauteur),
             !ecranVoulu || std::minmax(ecranVoulu->nLargeur, ecranVoulu->nHauteur) == std::minmax(nLargeur, nHauteur),
             Avertissement);
     }

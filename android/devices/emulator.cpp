@@ -33,7 +33,7 @@ std::optional<CTString> Demarre(CExportAndroid& exporteur, CTStringView sImage, 
         }
         attente.Rafraichit();
     }
-    erreur.FixeErreur(EErreur::EmulateurNonDetecte, sImage);
+    erreur.FixeErreur(EErreur::EmulateurNonDetecte, CValeurAffichee::Texte(sImage));
     return std::nullopt;
 }
 

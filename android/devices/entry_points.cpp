@@ -96,17 +96,20 @@ EStatutGo CExportAndroid::eGo(CVXBuffer* pParametres, std::uint32_t nDrapeaux, H
     if (CXError ignoree; !bVerifieParametres(ignoree)) return eProposeAssistant(pParametres, hParent, sElement);
 
     if (!bGenereAvecCompilation(hParent, sElement)) {
+        // Ended first, so that the errors say where what the run made stays.
+        bTermineRun(false);
         if (const CTString sErreurs = GetTexteErreurs(Erreurs().Erreur()); !sErreurs.empty()) {
             AfficheResultatCreation(sErreurs);
         }
         return EStatutGo::Echec;
     }
     const std::optional<CTString> sSerie = ChoisitCible(*this, eMode, hParent);
-    if (!sSerie || eInstalleEtRendCompte(*this, *sSerie, hParent, eMode) != EIssueInstallation::Demarree) {
-        return EStatutGo::Echec;
-    }
+    const bool bDemarree =
+        sSerie && eInstalleEtRendCompte(*this, *sSerie, hParent, eMode) == EIssueInstallation::Demarree;
+    // The package is built, whether or not it could be started: what the run made takes its place.
+    if (!bTermineRun(true) || !bDemarree) return EStatutGo::Echec;
     Informe(msg::kApplicationDemarree());
-    return bTermineRun(true) ? EStatutGo::Termine : EStatutGo::Echec;
+    return EStatutGo::Termine;
 }
 
 // Whatever keeps a test run from building, the wizard is where it is mended.
@@ -117,9 +120,20 @@ EStatutGo CExportAndroid::eProposeAssistant(CVXBuffer* pParametres, HFenetre hPa
     if (nDialogueSimple(kNombreReponses, msg::kQuestionLancerAssistant()) != kLancer) return EStatutGo::Echec;
 
     Etat().nDrapeaux &= ~kGenerationDeTest;
-    // The wizard showed what became of its export: the test run is over, whatever that was.
+    // The wizard showed what became of its export: the test run is over, whatever that was. Whether what a
+    // successful export made took its place is told here, as after the export's own wizard, since this one has closed.
     const stIssueAssistant issue = m_DialoguesAndroid.LanceAssistantAndroid(*this, hParent, sElement);
-    if (!issue.bAnnule && pParametres) bSauveParametres(*pParametres, {});
+    if (issue.bAnnule) return EStatutGo::Termine;
+    if (pParametres) bSauveParametres(*pParametres, {});
+    if (!issue.sErreurs.empty()) return EStatutGo::Termine;
+    const stIssueAssistant publiee = IssuePubliee(issue);
+    if (!publiee.sErreurs.empty()) {
+        AfficheResultatCreation(publiee.sErreurs);
+        return EStatutGo::Echec;
+    }
+    if (!issue.bRobot && publiee.sJournal != issue.sJournal && !AfficheResultatCreation(publiee.sJournal)) {
+        return EStatutGo::Echec;
+    }
     return EStatutGo::Termine;
 }
 
@@ -127,7 +141,7 @@ EStatutGo CExportAndroid::eInstalleEtLance(CVXBuffer* pParametres, HFenetre hPar
     return SansException(EStatutGo::Impossible, [&] {
         if (!bOuvreParametres(pParametres)) return EStatutGo::Impossible;
         if (!bFichierExiste(stLieu::HorsProjet(Sortie().sChemin))) {
-            Informe(msg::kRienADeployer(Sortie().sChemin));
+            Informe(msg::kRienADeployer(CValeurAffichee::Texte(Sortie().sChemin)));
             eGenere(pParametres, 0, hParent);
             return EStatutGo::Termine;
         }

@@ -61,7 +61,7 @@ private:
                 continue;
             }
 
-            m_bAnnulee = !Questions().bDemandeOuiNon(EIcone::Question, (*pMessage)(m_sPackage));
+            m_bAnnulee = !Questions().bDemandeOuiNon(EIcone::Question, (*pMessage)(CValeurAffichee::Texte(m_sPackage)));
             if (m_bAnnulee) return false;
             if (eVerdict == EVerdictInstallation::Conflit) DesinstalleApplication();
             nNouveauxEssais = 0;

@@ -21,13 +21,13 @@ bool bVerifieNom(CTStringView sNom, CXError& erreur) {
         return bLettre || bEstChiffre(c) || c == u'_' || c == u'-' || c == u'.';
     };
     if (!sNom.empty() && std::ranges::all_of(sNom, bAdmis)) return true;
-    erreur.FixeErreur(EErreur::NomEmulateurInvalide, sNom);
+    erreur.FixeErreur(EErreur::NomEmulateurInvalide, CValeurAffichee::Texte(sNom));
     return false;
 }
 
 bool bEchoue(CXError& erreur, EErreur eErreur, CTStringView sSortie) {
     erreur.FixeErreur(eErreur);
-    erreur.FixeMessageSysteme(sSortie);
+    erreur.FixeMessageSysteme(CValeurAffichee::Lignes(sSortie).sTexte());
     return false;
 }
 
@@ -56,8 +56,9 @@ CTString sRepondAuxQuestions(IProcessus& processus, CParametresImageAVD& paramet
         if (bTropLong()) {
             processus.Termine();
             processus.nAttend(sSortie);
-            return Concatene(sDepuisUtf8Ou1252(sSortie), kFinLigne,
-                             msg::kOutilArreteApresDelai(sFichierDe(commande.sProgramme), limite.count()));
+            return Concatene(
+                sDepuisUtf8Ou1252(sSortie), kFinLigne,
+                msg::kOutilArreteApresDelai(CValeurAffichee::Texte(sFichierDe(commande.sProgramme)), limite.count()));
         }
         processus.bLitMorceau(sSortie, kPeriode);
         const std::string_view sNouveau = std::string_view(sSortie).substr(nDejaRepondu);

@@ -49,7 +49,7 @@ void DecritFramework(CExportAndroid& exporteur, stDescriptionManifeste& descript
         if (auto elements = pService ? LitElementsManifeste(*pService, sVersUtf8(sDeclaration)) : std::nullopt) {
             std::ranges::move(*elements, std::back_inserter(description.tabActivitesFramework));
         } else {
-            exporteur.Erreurs().Avertit(msg::kActiviteIllisible, sDeclaration);
+            exporteur.Erreurs().Avertit(msg::kActiviteIllisible, CValeurAffichee::Texte(sDeclaration));
         }
     }
 }

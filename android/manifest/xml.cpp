@@ -20,7 +20,7 @@ CNoeudManifestAndroid CopieNoeudManifeste(const IElementXML& element) {
 }
 
 bool bRefuse(CTStringView sNom, CXError& erreur) {
-    erreur.FixeErreur(msg::kNomRefuseDansManifeste, sNom);
+    erreur.FixeErreur(msg::kNomRefuseDansManifeste, CValeurAffichee::Texte(sNom));
     return false;
 }
 

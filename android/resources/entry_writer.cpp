@@ -69,14 +69,14 @@ bool CEcrivainRessources::bEcritAnalyse(const CDependanceBase& entree) {
         pService && bChargeFichierTexte(m_Fichiers.Lieu(entree.pszGetSource()), sTexte, EGenreFichier::Ordinaire)
             ? pService->pAnalyse(sVersUtf8(sTexte))
             : nullptr;
-    if (!pDocument) return m_Erreurs.bEchec(msg::kXMLIllisible, entree.pszGetSource());
+    if (!pDocument) return m_Erreurs.bEchec(msg::kXMLIllisible, CValeurAffichee::Texte(entree.pszGetSource()));
     return m_Fichiers.bEcritFichier(sCible(entree, entree.sNomCible()), pDocument->sEnregistre());
 }
 
 bool CEcrivainRessources::bGenereDrawables(const CDependanceBase& entree) {
     IServiceImages* pService = pGetApplicationHote()->pGetServiceImages();
     const auto pImage = pService ? pService->pCharge(entree.pszGetSource()) : nullptr;
-    if (!pImage) return m_Erreurs.bEchec(msg::kImageIllisible, CValeurAffichee::Texte(entree.pszGetSource()).sTexte());
+    if (!pImage) return m_Erreurs.bEchec(msg::kImageIllisible, CValeurAffichee::Texte(entree.pszGetSource()));
 
     bool bToutes = true;
     for (const UstParametresDependance& variante : entree.Parametres()) {
@@ -98,8 +98,8 @@ bool CEcrivainRessources::bExecutePlan(const CDependanceBase& entree, const IIma
         const auto pMorceau = plan.Marges ? pImage9Patch(image, zone, *plan.Marges) : image.pExtrait(zone, 0);
         const auto octets = pMorceau ? pMorceau->EncodePNG() : std::nullopt;
         if (!octets)
-            return m_Erreurs.bEchec(msg::kImageIndecoupable, CValeurAffichee::Texte(entree.pszGetSource()).sTexte(),
-                                    CValeurAffichee::Texte(sChemin).sTexte());
+            return m_Erreurs.bEchec(msg::kImageIndecoupable, CValeurAffichee::Texte(entree.pszGetSource()),
+                                    CValeurAffichee::Texte(sChemin));
         if (!m_Fichiers.bEcritFichier(sChemin, *octets)) return false;
     }
     return std::ranges::all_of(plan.tabDocuments,
@@ -109,7 +109,7 @@ bool CEcrivainRessources::bExecutePlan(const CDependanceBase& entree, const IIma
 bool CEcrivainRessources::bEcritDocument(const CDependanceBase& entree, const stPlanDrawable::stDocument& document) {
     const CTString sChemin = sCible(entree, document.sNom + u".xml");
     IServiceXML* pService = pGetApplicationHote()->pAccesGestionnaireXML();
-    if (!pService) return m_Erreurs.bEchec(msg::kRessourceXMLImpossible, sChemin);
+    if (!pService) return m_Erreurs.bEchec(msg::kRessourceXMLImpossible, CValeurAffichee::Texte(sChemin));
 
     const auto pDocument = pService->pNouveauDocument();
     const auto pRacine = pDocument->pCreeRacine(document.sRacine);

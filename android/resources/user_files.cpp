@@ -111,8 +111,8 @@ void SignaleEcrasements(const CTableFichiersGeneres& table, CErreursExport& erre
     const auto Note = [&](const CDependanceBase& entree) {
         CTString& sSource = sourceParCible[sJointChemin(entree.Placement().sSousRepertoire, entree.sNomCible())];
         if (!sSource.empty())
-            erreurs.Avertit(msg::kMemeRessource, CValeurAffichee::Texte(sSource).sTexte(),
-                            CValeurAffichee::Texte(entree.pszGetSource()).sTexte());
+            erreurs.Avertit(msg::kMemeRessource, CValeurAffichee::Texte(sSource),
+                            CValeurAffichee::Texte(entree.pszGetSource()));
         sSource = entree.pszGetSource();
     };
     for (const CDependanceBase* pEntree : table.Entrees()) {
@@ -174,8 +174,8 @@ void AjouteFichiersUtilisateur(CTableFichiersGeneres& table, const stParametresA
     for (CFichierUtilisateur& fichier : ListeFichiersUtilisateur(parametres, &table)) {
         if (!bTypeRessourceDansProjet(fichier.sTypeRessource)) {
             erreurs.Avertit(msg::kTypeRessourceHorsProjet,
-                            CValeurAffichee::Texte(std::exchange(fichier.sTypeRessource, {})).sTexte(),
-                            CValeurAffichee::Texte(fichier.sSource).sTexte());
+                            CValeurAffichee::Texte(std::exchange(fichier.sTypeRessource, {})),
+                            CValeurAffichee::Texte(fichier.sSource));
         }
         fichiersParNom[sFichierDe(fichier.sSource)].push_back(fichier);
     }

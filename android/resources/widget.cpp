@@ -116,7 +116,7 @@ CTString CExportXMLWidget::sEnregistre(CTableFichiersGeneres& table, CErreursExp
     const auto bAjoute = [&](std::optional<std::string> octets, CTStringView sCle, int nType) {
         const stPlacement placement{nType, kDependanceEmbarquee, CTString(sGetRepertoireRessource(nType))};
         return (octets && table.bAjouteDependanceMemoire(std::move(*octets), sCle, placement)) ||
-               erreurs.bEchec(msg::kRessourceXMLImpossible, sCle);
+               erreurs.bEchec(msg::kRessourceXMLImpossible, CValeurAffichee::Texte(sCle));
     };
     const CTString sLayout = sGetNomFichierLayout(m_sNom);
     if (!bAjoute(GenereLayout(), sLayout, kRessourceLayout)) return {};

@@ -30,18 +30,20 @@ constexpr stExtraSdk kArchiveLibSupport{u"android", u"support", uR"(v4\android-s
 
 CTString sLeChamp(EGenreChamp eGenre) {
     const IServiceElementsHote* pElements = pGetApplicationHote()->pGetServiceElements();
-    return msg::kLeChamp(pElements ? pElements->sGetNomGenre(eGenre) : CTString());
+    return msg::kLeChamp(CTexteDuModule(pElements ? pElements->sGetNomGenre(eGenre) : CTString()));
 }
 
 CTString sUsagesLibSupport(CBesoinsProjet& besoins) {
     CTString sChamp = besoins.bUtiliseControleLibSupport() ? sLeChamp(EGenreChamp::Calendrier) : CTString();
     if (!besoins.bOptionLibSupport()) return sChamp;
-    return sFormateModele(*msg::kChampsABalayage.Variante(sChamp.empty() ? 0 : 1), sChamp);
+    return sFormateModele(*msg::kChampsABalayage.Variante(sChamp.empty() ? 0 : 1), CTexteDuModule(sChamp));
 }
 
 std::optional<CTString> Exige(std::optional<CTString> sChemin, const stComposant& composant, CTStringView sUsage,
                               CXError& erreur) {
-    if (!sChemin) erreur.FixeErreur(composant.eErreur, composant.sNom, sUsage, composant.sPage);
+    if (!sChemin)
+        erreur.FixeErreur(composant.eErreur, CTexteDuModule(composant.sNom), CTexteDuModule(sUsage),
+                          CTexteDuModule(composant.sPage));
     return sChemin;
 }
 

@@ -52,13 +52,13 @@ bool CSdkAndroid::bVerifieRepertoire() const {
 bool CSdkAndroid::bVerifieRepertoire(CTStringView sRepertoire) const {
     if (sRepertoire.empty()) return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkRequis);
     return bRepertoireExiste(stLieu::HorsProjet(sRepertoire)) ||
-           m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte());
+           m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire));
 }
 
 bool CSdkAndroid::bSetPlateforme(CTStringView sNom, CTStringView sNiveau) {
     if (sNom.empty()) return m_Export.Erreurs().bEchec(EErreur::PlateformeRequise);
     if (!ChercheRepertoirePlateforme(m_sRepertoire, sNom, sNiveau)) {
-        return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sNom).sTexte());
+        return m_Export.Erreurs().bEchec(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sNom));
     }
     m_Export.Parametres().sPlateforme = sNom;
     m_Export.Parametres().sNiveauPlateforme = sNiveau;
@@ -81,8 +81,7 @@ std::optional<int> CSdkAndroid::GetIdTarget(CXError& erreur) {
         return pTarget->nId;
     }
     if (!targets) erreur = std::exchange(m_Export.Erreurs().Erreur(), {});
-    if (erreur.bEstVide())
-        erreur.FixeErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sPlateforme).sTexte());
+    if (erreur.bEstVide()) erreur.FixeErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sPlateforme));
     return std::nullopt;
 }
 

@@ -78,7 +78,7 @@ bool CTabImageDensite::bToutesVides() const {
 bool CTabImageDensite::bVerifieFichiers(const CLieuxDecides& lieux, CXError& erreur) const {
     for (const CImageDensite& image : tabImages) {
         if (image.sChemin.empty() || bFichierExiste(lieux.Lieu(image.sChemin))) continue;
-        erreur.FixeErreur(EErreur::ImageInexistante, image.sChemin);
+        erreur.FixeErreur(EErreur::ImageInexistante, CValeurAffichee::Texte(image.sChemin));
         return false;
     }
     return true;

@@ -113,7 +113,7 @@ bool COptionsAndroid::bVerifieSDKAdMob() const {
 bool COptionsAndroid::bVerifieSDKAdMob(CTStringView sChemin) const {
     if (sChemin.empty()) return m_Export.Erreurs().bEchec(EErreur::CheminAdMobRequis);
     return bFichierExiste(stLieu::HorsProjet(sChemin)) ||
-           m_Export.Erreurs().bEchec(EErreur::FichierAdMobInexistant, sChemin);
+           m_Export.Erreurs().bEchec(EErreur::FichierAdMobInexistant, CValeurAffichee::Texte(sChemin));
 }
 
 void COptionsAndroid::ChargeCheminSDKAdMob() {

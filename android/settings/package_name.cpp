@@ -36,7 +36,7 @@ CTString sIdentifiantDePackage(CTStringView sTexte) {
 
 bool bVerifieNomPackage(CTStringView sPackage, CErreurFacultative erreur) {
     const std::optional<CTString> sRegle = RegleNomPackage(sPackage);
-    if (sRegle && erreur) erreur->FixeErreur(EErreur::PackageInvalide, *sRegle);
+    if (sRegle && erreur) erreur->FixeErreur(EErreur::PackageInvalide, CTexteDuModule(*sRegle));
     return !sRegle;
 }
 

@@ -30,7 +30,7 @@ CTString sInterrogeCertificat(CExportAndroid& exporteur, CTStringArray tabOperat
     if (exporteur.Parametres().bSigneAvecCleUtilisateur()) {
         if (!copie.emplace(exporteur.Signature()).bCopie(erreur)) return {};
     } else if (!bFichierExiste(stLieu::HorsProjet(cle.sFichierCles))) {
-        if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, cle.sFichierCles);
+        if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, CValeurAffichee::Texte(cle.sFichierCles));
         return {};
     }
     const CTString& sFichier = copie ? copie->sFichier() : cle.sFichierCles;

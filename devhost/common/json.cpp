@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "support/files/file_operations.h"
-#include "support/text/cut_value.h"
 #include "support/text/shown_value.h"
 
 namespace devhost {
@@ -347,7 +346,8 @@ void Json::AllowOnly(const std::function<bool(CTStringView key)>& known, CTStrin
     const CTString place = Place();
     CTString list;
     for (const auto& [key, member] : named) {
-        AjouteFormate(list, CTStringView(list.empty() ? u"{0}/{1}" : u", {0}/{1}"), place, sValeurCoupee(key));
+        AjouteFormate(list, CTStringView(list.empty() ? u"{0}/{1}" : u", {0}/{1}"), place,
+                      CValeurAffichee::Texte(key).sTexte());
     }
     if (count > named.size()) AjouteFormate(list, u" and {0} more", count - named.size());
     throw Failure(Formate(u"{0}: {1}: {2}", document_->name, problems, list));

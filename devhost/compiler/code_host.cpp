@@ -3,7 +3,7 @@
 #include "devhost/common/failure.h"
 #include "devhost/compiler/services/open_element.h"
 #include "devhost/compiler/syntax/expression_parser.h"
-#include "support/text/cut_value.h"
+#include "support/text/shown_value.h"
 
 namespace devhost::zelkan {
 
@@ -22,7 +22,7 @@ CodeHost::CodeHost(std::vector<ElementSource> sources, ErrorPane::Printer print,
             const auto named = [&](const ast::Routine& tree) { return bEgalSansCasse(NameOf(tree), routine); };
             if (!named(element.tree.declarations) && std::ranges::none_of(element.tree.routines, named)) {
                 throw Failure(Formate(u"project.json: automatisms: {0} has no routine named '{1}'", element.source.name,
-                                      sValeurCoupee(routine)));
+                                      CValeurAffichee::Texte(routine).sTexte()));
             }
         }
     }

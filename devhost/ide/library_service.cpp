@@ -30,7 +30,7 @@ private:
 class Libraries final : public IServiceBibliotheques {
     std::unique_ptr<IBibliothequeHote> pOuvre(CTStringView path, CXError& error) override {
         if (bRepertoireExiste(vxjava::stLieu::HorsProjet(path))) return std::make_unique<Library>(path);
-        error.FixeErreur(EErreur::FichierInexistant, path);
+        error.FixeErreur(EErreur::FichierInexistant, vxjava::CValeurAffichee::Texte(path));
         return nullptr;
     }
 };

@@ -130,7 +130,7 @@ class Xml final : public IServiceXML {
         auto document = std::make_unique<XmlDocument>();
         const pugi::xml_parse_result result = document->Parse(text);
         if (result) return document;
-        if (error) error->FixeErreur(kIllFormed, sDepuisUtf8(result.description()));
+        if (error) error->FixeErreur(kIllFormed, CTexteDuModule(sDepuisUtf8(result.description())));
         return nullptr;
     }
 

@@ -8,7 +8,6 @@
 #include "support/files/folder_listing.h"
 #include "support/files/path.h"
 #include "support/locale/languages.h"
-#include "support/text/cut_value.h"
 #include "support/text/shown_value.h"
 #include "support/text/value_rules.h"
 
@@ -199,7 +198,8 @@ void Project::AdmitAnalysis(ReceivedValues& received) {
 
 size_t Project::IndexOf(const Json& name) const {
     const Element* element = Find(name.Text());
-    if (!element) name.Fail(Formate(u"the project has no element \"{0}\"", sValeurCoupee(name.Text())));
+    if (!element)
+        name.Fail(Formate(u"the project has no element \"{0}\"", CValeurAffichee::Texte(name.Text()).sTexte()));
     return element - elements_.data();
 }
 

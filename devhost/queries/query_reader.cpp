@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "devhost/common/json.h"
-#include "support/text/cut_value.h"
+#include "support/text/shown_value.h"
 #include "support/values/any.h"
 
 namespace devhost {
@@ -256,7 +256,7 @@ private:
         const bool negated = text.starts_with(u"NOT ");
         const auto op = std::ranges::find(kOperators, negated ? text.substr(4) : text, &Operator::word);
         if (op == std::end(kOperators) || (negated && (op->form < Form::Like || op->form > Form::Null))) {
-            json.Fail(Formate(u"unknown operator \"{0}\"", sValeurCoupee(text)));
+            json.Fail(Formate(u"unknown operator \"{0}\"", CValeurAffichee::Texte(text).sTexte()));
         }
         const auto operands = std::span(items).subspan(1);
         if (operands.size() < op->min_operands) json.Fail(Formate(u"too few operands for {0}", text));

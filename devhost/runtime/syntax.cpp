@@ -5,6 +5,7 @@
 
 #include "support/errors/error.h"
 #include "support/files/file_operations.h"
+#include "support/text/shown_value.h"
 
 namespace devhost::runtime {
 namespace {
@@ -63,14 +64,17 @@ std::vector<Line> SplitLines(std::string_view text, const std::string& origin) {
     return lines;
 }
 
+// The file is named as a value is shown, in its errors and in the places of its lines.
 std::vector<Line> ReadLines(const std::string& path) {
     std::string text;
-    if (vxjava::CXError error; !vxjava::bChargeFichierBinaire(vxjava::stLieu::HorsProjet(vxjava::sDepuisUtf8(path)),
-                                                              text, vxjava::EGenreFichier::Code, error)) {
+    const vxjava::CTString native = vxjava::sDepuisUtf8(path);
+    const std::string shown = vxjava::sVersUtf8(vxjava::CValeurAffichee::Texte(native).sTexte());
+    if (vxjava::CXError error;
+        !vxjava::bChargeFichierBinaire(vxjava::stLieu::HorsProjet(native), text, vxjava::EGenreFichier::Code, error)) {
         const std::string cause = vxjava::sVersUtf8(error.sGetMessageSysteme());
-        throw Error(path + ": " + (cause.empty() ? "cannot be read" : cause));
+        throw Error(shown + ": " + (cause.empty() ? "cannot be read" : cause));
     }
-    return SplitLines(text, path);
+    return SplitLines(text, shown);
 }
 
 bool SameName(std::string_view a, std::string_view b) {

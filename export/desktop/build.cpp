@@ -84,22 +84,24 @@ private:
 std::vector<CConstruction::stEtape> CConstruction::Etapes() {
     std::vector<stEtape> tabEtapes{
         {m_sLigneCompilation, [this] { return bCompile(); }},
-        {msg::kCreationFichierArchive(m_sPlateforme), [this] { return bArchive(); }},
+        {msg::kCreationFichierArchive(CTexteDuModule(m_sPlateforme)), [this] { return bArchive(); }},
     };
     if (!m_Export.bEstSigneParLaSociete()) return tabEtapes;
 
     CSignature& signature = m_Export.Signature();
     const CTString sResultat = m_Export.Plateforme().nomResultat();
     if (!signature.bFichierClesExiste()) {
-        tabEtapes.push_back({msg::kGenerationCle(sResultat), [&signature] { return signature.bGenereFichierCles(); }});
+        tabEtapes.push_back(
+            {msg::kGenerationCle(CTexteDuModule(sResultat)), [&signature] { return signature.bGenereFichierCles(); }});
     }
-    tabEtapes.push_back({msg::kSignatureDe(sResultat), [&signature] { return signature.bSigneArchive(); }});
+    tabEtapes.push_back(
+        {msg::kSignatureDe(CTexteDuModule(sResultat)), [&signature] { return signature.bSigneArchive(); }});
     return tabEtapes;
 }
 
 bool CConstruction::bExecute() {
     const std::vector<stEtape> tabEtapes = Etapes();
-    CJaugeEtapes jauge(std::ssize(tabEtapes), msg::kCompilationDuCode(m_sPlateforme));
+    CJaugeEtapes jauge(std::ssize(tabEtapes), msg::kCompilationDuCode(CTexteDuModule(m_sPlateforme)));
     for (const stEtape& etape : tabEtapes) {
         jauge.AfficheTexte(etape.sLibelle);
         if (!etape.bExecute()) return false;
@@ -113,7 +115,8 @@ bool CConstruction::bCompile() {
                                              sVersUtf8(m_Export.Bureau().GetManifeste())) &&
            bLance(EOutilJdk::Compilateur, CommandeCompilation(), msg::kCauseCompilation) &&
            (bFichierExiste(stLieu::HorsProjet(sJointChemin(m_sRepertoire, m_sClasse))) ||
-            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, m_sCompilateur, m_sClasse));
+            m_Export.Erreurs().bEchec(msg::kClasseNonCompilee, CValeurAffichee::Texte(m_sCompilateur),
+                                      CValeurAffichee::Texte(m_sClasse)));
 }
 
 // The tool packs the whole folder, so the sources and the archives that ship apart leave it first.
@@ -131,8 +134,9 @@ bool CConstruction::bArchive() {
 bool CConstruction::bArchiveContientClasse() {
     const auto tabEntrees = EntreesArchive(m_sArchive);
     return (tabEntrees && std::ranges::find(*tabEntrees, m_sClasse) != tabEntrees->end()) ||
-           m_Export.Erreurs().bEchec(msg::kArchiveIncomplete, m_Export.Bureau().OutilArchive().sProgramme(), m_sArchive,
-                                     m_sClasse);
+           m_Export.Erreurs().bEchec(msg::kArchiveIncomplete,
+                                     CValeurAffichee::Texte(m_Export.Bureau().OutilArchive().sProgramme()),
+                                     CValeurAffichee::Texte(m_sArchive), CValeurAffichee::Texte(m_sClasse));
 }
 
 CCommande CConstruction::CommandeCompilation() const {
@@ -142,7 +146,7 @@ CCommande CConstruction::CommandeCompilation() const {
 
 bool CConstruction::bLance(EOutilJdk eOutil, CCommande commande, const CMessage& cause) {
     commande.sDossier = m_sRepertoire;
-    return m_Export.Outils().bExecuteOutilJdk(eOutil, commande, cause(m_sPlateforme));
+    return m_Export.Outils().bExecuteOutilJdk(eOutil, commande, cause(CTexteDuModule(m_sPlateforme)));
 }
 
 bool CConstruction::GenereCompileBat() {

@@ -123,7 +123,8 @@ bool CLivraisonBureau::Deploie(CTStringView sFichier) {
         m_Export.Repertoires().RendAbsoluDepuisProjet(m_Export.Bureau().Parametres().sRepertoireDeploiement);
     if (sDeploiement.empty()) return true;
     if (!bRepertoireExiste(stLieu::HorsProjet(sDeploiement))) {
-        return m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, sDeploiement);
+        return m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant,
+                                         CValeurAffichee::Texte(sDeploiement));
     }
     // Each copy is tried, and each failure listed.
     const bool bFichier = fichiers.bCopieFichierSiDifferent(sFichier, sJointChemin(sDeploiement, sFichierDe(sFichier)));

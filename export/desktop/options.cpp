@@ -102,7 +102,7 @@ bool COptionsBureau::bSetRepertoireDeploiement(CTStringView sRepertoire) {
     const bool bAccepte =
         sRepertoire.empty() ||
         bRepertoireExiste(stLieu::HorsProjet(m_Export.Repertoires().RendAbsoluDepuisProjet(sRepertoire))) ||
-        m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, sRepertoire);
+        m_Export.Erreurs().bEchec(EErreur::RepertoireDeploiementInexistant, CValeurAffichee::Texte(sRepertoire));
     m_Parametres.sRepertoireDeploiement = bAccepte ? sRepertoire : u"";
     m_Parametres.bRepertoireDeploiementFixe = true;
     return bAccepte;

@@ -69,7 +69,8 @@ bool CCacheFramework::bRemplit(IArchiveHote& archive, CPileJauges& jauges) {
         CTString sRaison;
         if (!jauges.bEtape(msg::kExtractionFramework(),
                            [&] { return archive.bExtrait(nEntree, m_sRepertoire, sRaison); })) {
-            return m_Erreurs.bEchec(EErreur::EchecExtractionFramework, m_sPlateforme, sRaison);
+            return m_Erreurs.bEchec(EErreur::EchecExtractionFramework, CTexteDuModule(m_sPlateforme),
+                                    CTexteDuModule(sRaison));
         }
     }
     // Last, so that an interrupted extraction is never taken for a whole one.

@@ -36,9 +36,10 @@ std::optional<CTString> CFramework::LitVersionFramework() {
         return *sVersion + sGetPaysIDE();
     }
     CXError erreur;
-    erreur.FixeErreur(EErreur::EchecExtractionFramework, m_Export.Plateforme().sNom, u"Unknown version.");
-    erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
-    erreur.AjouteTexte(sortie.sCompteRendu());
+    erreur.FixeErreur(EErreur::EchecExtractionFramework, CTexteDuModule(m_Export.Plateforme().sNom),
+                      u"Unknown version.");
+    erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee());
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sortie.sCompteRendu()).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
     return std::nullopt;
 }
@@ -49,8 +50,8 @@ std::unique_ptr<IArchiveHote> CFramework::pOuvreArchive() {
     CTString sRaison;
     auto pArchive = pComposant ? pComposant->pOuvre(sCheminArchive(), sRaison) : nullptr;
     if (pArchive && pArchive->nGetNombreEntrees() > 0) return pArchive;
-    m_Export.Erreurs().bEchec(EErreur::EchecExtractionFramework, sPlateforme,
-                              pArchive ? msg::kFrameworkVide(sPlateforme) : sRaison);
+    m_Export.Erreurs().bEchec(EErreur::EchecExtractionFramework, CTexteDuModule(sPlateforme),
+                              CTexteDuModule(pArchive ? msg::kFrameworkVide(CTexteDuModule(sPlateforme)) : sRaison));
     return nullptr;
 }
 
@@ -92,7 +93,7 @@ bool CFramework::bCopieLibrairiesFramework(bool bFusionne, const CTStringArray& 
     const CTString sRepertoire = Emplacement().sRepLibrairies;
     return std::ranges::all_of(m_Export.pGetGenerateur()->Dependances().Librairies(), [&](const CTString& sNom) {
         if (nChercheDansListe(tabNomsPris, sNom, false) >= 0) {
-            return m_Export.Erreurs().bEchec(EErreur::ArchiveEnDouble, sNom);
+            return m_Export.Erreurs().bEchec(EErreur::ArchiveEnDouble, CValeurAffichee::Texte(sNom));
         }
         return bCopieFichierVersRepertoire(sJointChemin(sRepertoire, sNom), bFusionne);
     });
@@ -102,8 +103,8 @@ bool CFramework::bIntegreFichierUtilisateur(CTStringView sFichier, bool bFusionn
     const CTString sNom = sFichierDe(sFichier);
     if (nChercheDansListe(tabNomsPris, sNom, false) >= 0) {
         const bool bFramework = bEgalSansCasse(sNom, Emplacement().sNomArchive);
-        return m_Export.Erreurs().bEchec(bFramework ? EErreur::FrameworkDejaReference : EErreur::ArchiveEnDouble, sNom,
-                                         m_Export.Plateforme().sNom);
+        return m_Export.Erreurs().bEchec(bFramework ? EErreur::FrameworkDejaReference : EErreur::ArchiveEnDouble,
+                                         CValeurAffichee::Texte(sNom), CTexteDuModule(m_Export.Plateforme().sNom));
     }
     tabNomsPris.push_back(sNom);
     return bCopieFichierVersRepertoire(sFichier, bFusionne);
@@ -127,9 +128,11 @@ bool CFramework::bDeballe(CTStringView sNomArchive) {
     commande.AjouteModele(m_Export.Jdk().pszGetOptionsExtraction()).Ajoute(sArgumentFichier(sNomArchive));
     commande.sDossier = m_Export.Repertoires().sLibrairies;
 
-    const CTString sCause = msg::kCauseExtraction(m_Export.Sortie().sChemin, m_Export.Plateforme().sNom);
+    const CTString sCause = msg::kCauseExtraction(CValeurAffichee::Texte(m_Export.Sortie().sChemin),
+                                                  CTexteDuModule(m_Export.Plateforme().sNom));
     if (m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Archive, commande, sCause)) return true;
-    m_Export.Erreurs().Erreur().InsereMessage(pDefinitionErreur(EErreur::ArchiveNonIntegrable)->message, sNomArchive);
+    m_Export.Erreurs().Erreur().InsereMessage(pDefinitionErreur(EErreur::ArchiveNonIntegrable)->message,
+                                              CValeurAffichee::Texte(sNomArchive));
     return false;
 }
 

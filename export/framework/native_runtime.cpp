@@ -58,9 +58,9 @@ bool CNettoyageRuntimes::bAutorise() {
     if (!m_bReponse) {
         IApplicationHote& ide = *pGetApplicationHote();
         // Nobody is there to ask when the IDE drives the export.
-        m_bReponse =
-            ide.pGetContexteGeneration() ||
-            ide.Questions().bDemandeOuiNon(EIcone::Question, msg::kQuestionAnciensRuntimes(ide.sGetNomProduit()));
+        m_bReponse = ide.pGetContexteGeneration() ||
+                     ide.Questions().bDemandeOuiNon(
+                         EIcone::Question, msg::kQuestionAnciensRuntimes(CTexteDuModule(ide.sGetNomProduit())));
     }
     return *m_bReponse;
 }

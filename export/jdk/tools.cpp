@@ -64,7 +64,8 @@ CTString CChoixOutil::sProgramme() const {
 }
 
 bool CChoixOutil::bSet(CTStringView sChemin) {
-    if (!sChemin.empty() && !bOutilExiste(sChemin)) return m_Jdk.m_Erreurs.bEchec(m_Role.eIntrouvable, sChemin);
+    if (!sChemin.empty() && !bOutilExiste(sChemin))
+        return m_Jdk.m_Erreurs.bEchec(m_Role.eIntrouvable, CValeurAffichee::Texte(sChemin));
     Choisit(m_sChoix, sChemin, sParDefaut());
     return bVerifie();
 }
@@ -78,13 +79,14 @@ bool CChoixOutil::bParDefaut() const {
 }
 
 bool CChoixOutil::bVerifie() const {
-    if (!m_sChoix.empty()) return bOutilExiste(m_sChoix) || m_Jdk.m_Erreurs.bEchec(m_Role.eIntrouvable, m_sChoix);
+    if (!m_sChoix.empty())
+        return bOutilExiste(m_sChoix) || m_Jdk.m_Erreurs.bEchec(m_Role.eIntrouvable, CValeurAffichee::Texte(m_sChoix));
     if (!Trouves().empty()) return true;
 
     CXError erreur;
     erreur.FixeErreur(m_Role.eRequis);
     erreur.AjouteTexte({});
-    erreur.AjouteMessage(m_Role.aide, m_Jdk.m_sPlateforme);
+    erreur.AjouteMessage(m_Role.aide, CTexteDuModule(m_Jdk.m_sPlateforme));
     m_Jdk.m_Erreurs.AjouteErreur(erreur);
     return false;
 }

@@ -11,7 +11,8 @@ namespace vxjava {
 bool bValeurAdmise(CXError& erreur, const CMessage& parametre, CTStringView sValeur,
                    const std::optional<CTString>& sRegle) {
     if (!sRegle) return true;
-    erreur.FixeErreur(msg::kValeurInadmise, parametre(), CValeurAffichee::Texte(sValeur).sTexte(), *sRegle);
+    erreur.FixeErreur(msg::kValeurInadmise, CTexteDuModule(parametre()), CValeurAffichee::Texte(sValeur),
+                      CTexteDuModule(*sRegle));
     return false;
 }
 

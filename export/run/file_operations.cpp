@@ -20,7 +20,7 @@ bool COperationsFichiers::bCopieFichierSiDifferent(CTStringView sSource, CTStrin
         // What stands in the way is not the copy's fault.
         if (!bRemplacable(Lieu(sDestination), erreur)) return false;
         if (bCopieFichier(Lieu(sDestination), Lieu(sSource), erreur)) return true;
-        erreur.InsereMessage(msg::kEchecCopieFichier, CValeurAffichee::Texte(sSource).sTexte());
+        erreur.InsereMessage(msg::kEchecCopieFichier, CValeurAffichee::Texte(sSource));
         return false;
     });
 }
@@ -55,7 +55,8 @@ bool COperationsFichiers::bCopieFichiersJava(CTStringView sRepSource, CTStringVi
 }
 
 bool COperationsFichiers::bCopieContenu(CTStringView sRepSource, CTStringView sRepDestination) {
-    if (!bRepertoireExiste(Lieu(sRepSource))) return m_Erreurs.bEchec(EErreur::RepertoireInexistant, sRepSource);
+    if (!bRepertoireExiste(Lieu(sRepSource)))
+        return m_Erreurs.bEchec(EErreur::RepertoireInexistant, CValeurAffichee::Texte(sRepSource));
     return bCreeDossier(sRepDestination) &&
            std::ranges::all_of(ListeDossier(Lieu(sRepSource)), [&](const stEntreeDossier& entree) {
                const CTString sCible = sJointChemin(sRepDestination, entree.sNom);

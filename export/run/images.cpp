@@ -11,20 +11,21 @@ namespace vxjava {
 
 bool bVerifieImageDecodable(const stLieu& lieu, CErreursExport& erreurs) {
     const CTStringView sChemin = lieu.sChemin;
-    const CTString sMontre = CValeurAffichee::Texte(sChemin).sTexte();
+    const CValeurAffichee montre = CValeurAffichee::Texte(sChemin);
     const std::optional<EFormatImage> contenu = FormatFichierImage(lieu);
     const std::optional<EFormatImage> nom = FormatNomImage(sChemin);
     if (!contenu && !nom) return true;
-    if (!contenu) return erreurs.bEchec(msg::kImageIllisible, sMontre);
+    if (!contenu) return erreurs.bEchec(msg::kImageIllisible, montre);
     if (contenu && nom && contenu != nom) {
-        return erreurs.bEchec(msg::kImageDAutreFormat, sMontre, sNomFormatImage(*nom), sNomFormatImage(*contenu));
+        return erreurs.bEchec(msg::kImageDAutreFormat, montre, CTexteDuModule(sNomFormatImage(*nom)),
+                              CTexteDuModule(sNomFormatImage(*contenu)));
     }
     if (const auto taille = TailleDeclareeFichierImage(lieu); taille && !bTailleImageAdmise(*taille)) {
-        return erreurs.bEchec(msg::kImageTropGrande, sMontre, taille->nLargeur, taille->nHauteur, kCoteMaxImage,
+        return erreurs.bEchec(msg::kImageTropGrande, montre, taille->nLargeur, taille->nHauteur, kCoteMaxImage,
                               kPixelsMaxImage);
     }
     IServiceImages* pService = pGetApplicationHote()->pGetServiceImages();
-    return !pService || pService->pCharge(sChemin) || erreurs.bEchec(msg::kImageIllisible, sMontre);
+    return !pService || pService->pCharge(sChemin) || erreurs.bEchec(msg::kImageIllisible, montre);
 }
 
 }  // namespace vxjava

@@ -76,14 +76,14 @@ bool CVerrouProjet::bPrend(const stLieu& fichier, CTStringView sRepertoireProfil
     Libere();
     if (!m_Fichier.bOuvre(fichier, EAcces::LectureEcriture, EDisposition::OuvreToujours)) {
         CXError erreur = m_Fichier.erreur();
-        erreur.InsereMessage(msg::kVerrouInaccessible, sCheminComplet(sFichier));
+        erreur.InsereMessage(msg::kVerrouInaccessible, CValeurAffichee::Texte(sCheminComplet(sFichier)));
         erreurs.AjouteErreur(erreur);
         return false;
     }
     if (!m_Fichier.bBloquePlage(0, 1) || !bPrendListe(sRepertoireProfil)) {
         m_Groupes.Ferme();
         m_Fichier.Ferme();
-        return erreurs.bEchec(msg::kProjetEnCoursDeGeneration, sFichier);
+        return erreurs.bEchec(msg::kProjetEnCoursDeGeneration, CValeurAffichee::Texte(sFichier));
     }
     TermineRestes();
     m_pTemoinPrecedent = pRemplaceTemoinLancements(this);

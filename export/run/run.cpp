@@ -94,7 +94,7 @@ bool bSansLienDansLeProjet(const stRepertoires& repertoires, const CRacineProjet
                            CXError& erreur) {
     for (const CTString& sRepertoire : {repertoires.sCompilation, sSortie.empty() ? CTString() : sDossierDe(sSortie)}) {
         if (const CTString sLien = racine.sLienEnChemin(sRepertoire); !sLien.empty()) {
-            erreur.FixeErreur(msg::kRepertoireEstUnLien, sLien);
+            erreur.FixeErreur(msg::kRepertoireEstUnLien, CValeurAffichee::Texte(sLien));
             return false;
         }
     }
@@ -140,6 +140,7 @@ void SupprimeRunsTermines(CTStringView sRepertoireProfil) {
 bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
                                CErreursExport& erreurs) {
     Oublie();
+    m_sLaisse.clear();
     return erreurs.bTente([&](CXError& erreur) {
         if (repertoires.sAccueil.empty()) {
             erreur.FixeErreur(msg::kAucunProjetOuvert);
@@ -153,7 +154,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
         const CTString sProfil =
             sSousRuns.empty() ? CTString() : pGetApplicationHote()->Systeme().sGetRepertoireProfil();
         if (sProfil.empty()) {
-            erreur.FixeErreur(msg::kProjetInaccessible, repertoires.sAccueil);
+            erreur.FixeErreur(msg::kProjetInaccessible, CValeurAffichee::Texte(repertoires.sAccueil));
             return false;
         }
         SupprimeRestesDans({racine, repertoires.sAccueil}, sPlateforme);
@@ -175,7 +176,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
                 if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, false);
                 if (nCode != 0) {
                     verrou.Ferme();
-                    erreur.FixeErreur(msg::kFichierOuvertureOuCreation, sVerrou);
+                    erreur.FixeErreur(msg::kFichierOuvertureOuCreation, CValeurAffichee::Texte(sVerrou));
                     erreur.FixeErreurSysteme(nCode);
                     return false;
                 }
@@ -193,7 +194,7 @@ bool CRunGeneration::bCommence(stRepertoires& repertoires, const CRacineProjet& 
             return false;
         };
         if (!bEnDeuxEssais(bCreeRun)) {
-            erreur.InsereMessage(msg::kEchecReinitialisationRepertoire, repertoires.sPublie);
+            erreur.InsereMessage(msg::kEchecReinitialisationRepertoire, CValeurAffichee::Texte(repertoires.sPublie));
             return false;
         }
         repertoires = repertoires.Deplaces(m_sDossier);
@@ -207,8 +208,8 @@ bool CRunGeneration::bTermine(stRepertoires& repertoires, const CRacineProjet& r
     const CTString sRun = m_sDossier;
     if (repertoires.sGeneration == sRun) repertoires = repertoires.Deplaces(repertoires.sPublie);
     CXError erreur;
-    const bool bPubliee = bPublieRepertoire({{racine, repertoires.sPublie}, sRun, sSortie}, erreur);
-    if (bPubliee) {
+    const EPublication eIssue = ePublieRepertoire({{racine, repertoires.sPublie}, sRun, sSortie}, erreur);
+    if (eIssue == EPublication::Faite) {
         Oublie();
         // What the run reports names its files as they are now.
         erreurs.RenommeChemin(sRun, repertoires.sPublie);
@@ -216,14 +217,27 @@ bool CRunGeneration::bTermine(stRepertoires& repertoires, const CRacineProjet& r
         return true;
     }
     const bool bReste = bCheminExiste(stLieu::HorsProjet(sRun));
-    erreur.InsereMessage(bReste ? msg::kDossierNonPublie : msg::kDossierNonRetire, repertoires.sPublie, sRun);
+    erreur.InsereMessage(bReste ? msg::kDossierNonPublie : msg::kDossierNonRetire,
+                         CValeurAffichee::Texte(repertoires.sPublie), CValeurAffichee::Texte(sRun));
     Oublie();
-    if (bAvertit) {
+    // A destination that refuses is the project's to mend, as a link there is when a run begins.
+    if (bAvertit && eIssue == EPublication::Incomplete) {
         erreurs.AjouteAvertissement(erreur);
         return true;
     }
     erreurs.AjouteErreur(erreur);
     return false;
+}
+
+void CRunGeneration::Laisse(stRepertoires& repertoires, CErreursExport& erreurs) {
+    if (!bEnCours()) return;
+    if (repertoires.sGeneration == m_sDossier) repertoires = repertoires.Deplaces(repertoires.sPublie);
+    if (bCheminExiste(stLieu::HorsProjet(m_sDossier))) {
+        m_sLaisse = m_sDossier;
+        erreurs.bEchec(msg::kGenerationLaissee, CValeurAffichee::Texte(repertoires.sPublie),
+                       CValeurAffichee::Texte(m_sLaisse));
+    }
+    Oublie();
 }
 
 void CRunGeneration::Abandonne(stRepertoires& repertoires) {

@@ -30,12 +30,20 @@ public:
                    CErreursExport& erreurs);
     bool bEnCours() const { return !m_sDossier.empty(); }
 
-    // Publishes what is left of the run's folder in place of the generation folder (nothing, when the run deleted it),
-    // sparing the files beside an output that lies there; the folders lie there again. On failure the previous
-    // folder is as it was, the run's stays where it is until the next run, and the reason is an error, or a warning
-    // when bAvertit (what it held is no result). Errors and warnings then name its files by their published names.
+    // Ends a run that succeeded: what is left of its folder takes the generation folder's place (nothing, when the
+    // run deleted it), sparing the files beside an output that lies there; the folders lie there again. On failure
+    // the previous folder is as it was, the run's stays where it is until the next run, and the reason is an error,
+    // or a warning when bAvertit (what it held is no result) and the destination itself did not refuse. Errors and
+    // warnings then name its files by their published names.
     bool bTermine(stRepertoires& repertoires, const CRacineProjet& racine, CTStringView sSortie,
                   CErreursExport& erreurs, bool bAvertit);
+
+    // Ends a run that failed: the generation folder stays as the last good run left it, and what this run made stays
+    // in its folder for the user to see, an ended run's that the next run of any project removes. The folders lie
+    // where they did; an error says where it stays, and the others name its files where they are.
+    void Laisse(stRepertoires& repertoires, CErreursExport& erreurs);
+    // Where the last run that failed left what it made, until another run begins; empty when none did.
+    const CTString& sDossierLaisse() const { return m_sLaisse; }
 
     // Ends a run that generated nothing: its folder goes, and the folders lie where they did.
     void Abandonne(stRepertoires& repertoires);
@@ -45,6 +53,7 @@ private:
 
     CTString m_sDossier;
     CTString m_sVerrou;
+    CTString m_sLaisse;
     CFichierSysteme m_Verrou;
 };
 

@@ -21,7 +21,7 @@ CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitu
     CXError erreur;
     CFichierClesOutil copie(*this);
     if (!copie.bCopie(erreur)) {
-        erreur.InsereMessage(msg::kValeurInverifiable, sFichier);
+        erreur.InsereMessage(msg::kValeurInverifiable, CValeurAffichee::Texte(sFichier));
         m_Export.Erreurs().AjouteErreur(erreur);
         return EEssai::Inverifiable;
     }
@@ -39,8 +39,8 @@ CSignature::EEssai CSignature::eEssaie(CTStringView sOperation, const stSubstitu
     if (sortie.bContient(sMarqueDeRefus)) return EEssai::Refuse;
     if (sortie.bReussi()) return EEssai::Admis;
     // The tool could not start, or failed for another reason: nothing tells that the value is right.
-    erreur.FixeErreur(msg::kValeurInverifiable, sFichier);
-    erreur.AjouteTexte(sortie.sCompteRendu());
+    erreur.FixeErreur(msg::kValeurInverifiable, CValeurAffichee::Texte(sFichier));
+    erreur.AjouteTexte(CValeurAffichee::Lignes(sortie.sCompteRendu()).sTexte());
     m_Export.Erreurs().AjouteErreur(erreur);
     return EEssai::Inverifiable;
 }

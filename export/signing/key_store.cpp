@@ -78,11 +78,11 @@ bool CSignature::bSetFichierCles(CTStringView sChemin, bool bDoitExister) {
     const CTString sComplet = m_Export.Repertoires().RendAbsoluDepuisProjet(sChemin);
     const CTString sDossier = sDossierDe(sComplet);
     if (!bRepertoireExiste(LieuDecide(sDossier)))
-        return erreurs.bEchec(EErreur::RepertoireInexistant, sDossierDe(sChemin));
+        return erreurs.bEchec(EErreur::RepertoireInexistant, CValeurAffichee::Texte(sDossierDe(sChemin)));
     if (bContient(sComplet, u"#"))
-        return erreurs.bEchec(EErreur::DieseDansFichierCles, CValeurAffichee::Texte(sComplet).sTexte());
+        return erreurs.bEchec(EErreur::DieseDansFichierCles, CValeurAffichee::Texte(sComplet));
     if (bDoitExister && !bCheminExiste(LieuDecide(sComplet)))
-        return erreurs.bEchec(EErreur::FichierInexistant, sComplet);
+        return erreurs.bEchec(EErreur::FichierInexistant, CValeurAffichee::Texte(sComplet));
     m_Export.ParametresJava().sFichierCles = sComplet;
     return true;
 }
@@ -107,8 +107,8 @@ bool CSignature::bSetNomCle(CTStringView sNom, bool bVerifie) {
                      : EEssai::Admis) {
         case EEssai::Refuse: {
             CXError erreur;
-            erreur.FixeErreur(EErreur::CleInexistante, sNom);
-            erreur.FixeMessageSysteme(sSortie);
+            erreur.FixeErreur(EErreur::CleInexistante, CValeurAffichee::Texte(sNom));
+            erreur.FixeMessageSysteme(CValeurAffichee::Lignes(sSortie).sTexte());
             m_Export.Erreurs().AjouteErreur(erreur);
             return false;
         }
@@ -148,7 +148,7 @@ bool CSignature::bVerifieNomCle(CTStringView sNom) const {
         })) {
         return false;
     }
-    return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, sNom);
+    return !sNom.starts_with(u'-') || m_Export.Erreurs().bEchec(msg::kNomCleAvecTiret, CValeurAffichee::Texte(sNom));
 }
 
 }  // namespace vxjava

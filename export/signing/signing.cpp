@@ -22,13 +22,13 @@ bool CSignature::bFichierClesUtilisable() const {
     const bool bLien =
         (etat.bLien && bCheminExiste(stLieu::HorsProjet(sFichier))) || (etat.bOrdinaire && etat.nLiens > 1);
     return !bLien ||
-           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, CValeurAffichee::Texte(sFichier).sTexte());
+           m_Export.Erreurs().bEchec(msg::kFichierClesParDefautHorsDuProjet, CValeurAffichee::Texte(sFichier));
 }
 
 bool CSignature::bMotsDePasseLisibles() const {
     return !m_Export.ParametresJava().bMotDePasseIllisible() ||
            m_Export.Erreurs().bEchec(msg::kMotsDePasseDUnAutreUtilisateur, m_Export.nPlanFichierCles(),
-                                     pszGetFichierCles(true));
+                                     CValeurAffichee::Texte(pszGetFichierCles(true)));
 }
 
 bool CSignature::bGenereFichierCles() {
@@ -54,14 +54,15 @@ bool CSignature::bSigneArchive() {
     ConstruitCommandesSignature(nullptr, &commande, copie.sFichier());
     commande = AvecAlgorithmes(commande, AlgorithmesSignature(eCle, nNiveau));
     if (!m_Export.Outils().bExecuteOutilJdk(EOutilJdk::Signature, commande,
-                                            msg::kCauseSignature(m_Export.Plateforme().sNom))) {
+                                            msg::kCauseSignature(CTexteDuModule(m_Export.Plateforme().sNom)))) {
         return false;
     }
     // A signer that exits with 0 has not always signed, and the result would replace a signed one.
     const CTString sArchive = sJointChemin(m_Export.Repertoires().sArchive, m_Export.sNomArchive());
     const auto tabEntrees = EntreesArchive(sArchive);
     return (tabEntrees && bSigneeDans(*tabEntrees)) ||
-           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, commande.sProgramme, sArchive);
+           m_Export.Erreurs().bEchec(msg::kArchiveNonSignee, CValeurAffichee::Texte(commande.sProgramme),
+                                     CValeurAffichee::Texte(sArchive));
 }
 
 }  // namespace vxjava

@@ -43,12 +43,13 @@ bool CFichierClesOutil::bCopie(CErreurFacultative erreur) {
     // now as an admitted one is, without following a link at its last name.
     CLieuAdmis ouvert;
     if (!lieu.pRacine && !lieu.pAdmis) {
-        if (!bRendCompte(erreur, ouvert.nAdmet(m_sOriginal), m_sOriginal, msg::kFichierOuverture, m_sOriginal))
+        if (!bRendCompte(erreur, ouvert.nAdmet(m_sOriginal), m_sOriginal, msg::kFichierOuverture,
+                         CValeurAffichee::Texte(m_sOriginal)))
             return false;
         lieu = stLieu(ouvert, m_sOriginal, {});
     }
     if (!bCheminOccupe(lieu)) {
-        if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, m_sOriginal);
+        if (erreur) erreur->FixeErreur(EErreur::FichierInexistant, CValeurAffichee::Texte(m_sOriginal));
         return false;
     }
     return bPrepareDossier(erreur) && bCopieFichier(stLieu::HorsProjet(m_sFichier), lieu, erreur);

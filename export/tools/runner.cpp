@@ -114,7 +114,7 @@ CTString stSortieOutil::sCompteRendu(ELignes eLignes) const {
     if (bSortieCoupee)
         sTexte = Concatene(sTexte, kFinLigne, msg::kSortieOutilCoupee(kOctetsSortieGardes / kOctetsParMio));
     if (eFin == EFinOutil::DelaiDepasse) {
-        const CTString sArret = msg::kOutilArreteApresDelai(sOutil, nSecondesAccordees());
+        const CTString sArret = msg::kOutilArreteApresDelai(CValeurAffichee::Texte(sOutil), nSecondesAccordees());
         return sRogne(sTexte).empty() ? sArret : Concatene(sRogne(sTexte), kFinLigne, sArret);
     }
     const int nCode = nCodeSortie.value_or(0);
@@ -163,19 +163,19 @@ void CLanceurOutils::SignaleErreurOutil(const CCommande& commande, CTStringView 
     const bool bDelaiDesReglages = sortie.eFin == EFinOutil::DelaiDepasse && sortie.bDelaiDesReglages;
     SignaleErreurOutilTexte(
         commande, sortie.sCompteRendu(),
-        bDelaiDesReglages ? msg::kCauseDelaiOutils(sortie.sOutil, sortie.nSecondesAccordees()) : CTString(sCause));
+        bDelaiDesReglages ? msg::kCauseDelaiOutils(CValeurAffichee::Texte(sortie.sOutil), sortie.nSecondesAccordees())
+                          : CTString(sCause));
 }
 
 void CLanceurOutils::SignaleErreurOutilTexte(const CCommande& commande, CTStringView sTexte, CTStringView sCause) {
     CXError erreur;
-    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation,
-                      CValeurAffichee::Texte(m_Export.Sortie().sChemin).sTexte());
+    erreur.FixeErreur(m_Export.Plateforme().eErreurCreation, CValeurAffichee::Texte(m_Export.Sortie().sChemin));
     if (!sCause.empty()) {
         erreur.AjouteTexte({});
         erreur.AjouteTexte(sCause);
     }
     erreur.AjouteTexte({});
-    erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee().sTexte());
+    erreur.AjouteMessage(msg::kLigneDeCommande, commande.LigneAffichee());
     erreur.AjouteTexte({});
     erreur.AjouteMessage(msg::kErreurRetournee);
     erreur.AjouteTexte(CValeurAffichee::Lignes(sSansSecret(commande, sTexte)).sTexte());

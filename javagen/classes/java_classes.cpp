@@ -54,7 +54,9 @@ void CClassesJava::GenereRechercheParIndice() const {
 
 void CClassesJava::RempliErreurHeritageMultiple(CXError& erreur, CTStringView sClasse, CTStringView sPremiereBase,
                                                 CTStringView sToutesLesBases) {
-    erreur.FixeErreur(EErreur::HeritageMultipleArchive, sClasse, sPremiereBase, sToutesLesBases, m_Gen.pszNomCible());
+    erreur.FixeErreur(EErreur::HeritageMultipleArchive, CValeurAffichee::Texte(sClasse),
+                      CValeurAffichee::Texte(sPremiereBase), CValeurAffichee::Texte(sToutesLesBases),
+                      CTexteDuModule(m_Gen.pszNomCible()));
 }
 
 }  // namespace vxjava

@@ -21,8 +21,10 @@ bool bGenereClasseVersion(CGenereCodeSourceJava& gen, const CMessage& message, C
     CXTime maintenant;
     maintenant.InitialiseMaintenant();
     const CTString sMessage =
-        message(maintenant.FormateDateHeure(), kFichierModule, kVersionModule, editeur.sSociete, editeur.sDescription,
-                exporteur.GetTexteVersion(), editeur.sCopyright, sDetail1, sDetail2);
+        message(CTexteDuModule(maintenant.FormateDateHeure()), CTexteDuModule(kFichierModule),
+                CTexteDuModule(kVersionModule), CValeurPourLeCode(editeur.sSociete),
+                CValeurPourLeCode(editeur.sDescription), CValeurPourLeCode(exporteur.GetTexteVersion()),
+                CValeurPourLeCode(editeur.sCopyright), CValeurPourLeCode(sDetail1), CValeurPourLeCode(sDetail2));
 
     CFichierSource(gen).DebuteSansImports(u"Projet", exporteur.Projet().sGetNom());
     CTexteCode& java = gen.Texte();

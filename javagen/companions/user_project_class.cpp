@@ -73,7 +73,7 @@ bool CClassesProjetUtilisateur::bGenereClasseProjetUtilisateur() const {
 
     if (CXError erreurFichier; !bFusionneClasseProjetUtilisateur(sChemin, erreurFichier)) {
         CXError erreur;
-        erreur.FixeErreur(EErreur::EchecMiseAJour, sChemin);
+        erreur.FixeErreur(EErreur::EchecMiseAJour, CValeurAffichee::Texte(sChemin));
         if (!erreurFichier.bEstVide()) erreur.AjouteSousErreur(erreurFichier);
         m_Gen.ExportJava().AjouteAvertissement(erreur);
     }
@@ -111,7 +111,8 @@ void CClassesProjetUtilisateur::GenereEnteteUtilisateur() const {
     Java().Ligne(u" *");
     CFichierSource(m_Gen).GenereEnteteDateVersion(false);
     Java().Ligne(u" *");
-    Java().Ligne(msg::kModeEmploiClasseProjet(m_Gen.pszNomCible(), m_Gen.Export().sNomProduit()));
+    Java().Ligne(msg::kModeEmploiClasseProjet(CTexteDuModule(m_Gen.pszNomCible()),
+                                              CTexteDuModule(m_Gen.Export().sNomProduit())));
     Java().Ligne(u" */");
     Java().LignesVides(2);
 }
@@ -133,10 +134,11 @@ void CClassesProjetUtilisateur::EcritBlocProtege() const {
     CTexteCode& java = Java();
     java.Ligne(sMarqueurDebutBloc());
     java.Ligne(u"/**");
-    java.Ligne(msg::kRoleBlocProtege(m_Gen.pszNomCible(), m_Gen.Export().sNomProduit()));
+    java.Ligne(
+        msg::kRoleBlocProtege(CTexteDuModule(m_Gen.pszNomCible()), CTexteDuModule(m_Gen.Export().sNomProduit())));
     java.Ligne(u" * ");
     java.Commentaire(u"{0}{1}", msg::kProjetDeLaClasse(), m_sProjet);
-    java.Ligne(msg::kClasseDuProjet(m_Gen.pszNomCible()) + m_sClasse);
+    java.Ligne(msg::kClasseDuProjet(CTexteDuModule(m_Gen.pszNomCible())) + m_sClasse);
     CFichierSource(m_Gen).GenereEnteteDateVersion(true);
     java.Ligne(u" */");
     java.Ligne();

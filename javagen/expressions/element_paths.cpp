@@ -189,8 +189,9 @@ void CCheminsElements::GenereReference(const UstArbreValeur& stArbre) const {
     const EGenreChamp eGenre = pElement ? static_cast<EGenreChamp>(pElement->nTypeChamp) : EGenreChamp::Inconnu;
     const CTString sChemin = m_Gen.Valeurs().sCheminChamp(stArbre);
     const auto Signale = [&](CTStringView sGenre) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::TypeChampNonDisponible, stNoeud.stPosition,
-                                {sGenre, sChemin, m_Gen.pszNomCible()});
+        m_Gen.Erreurs().Signale(
+            EErreurGeneration::TypeChampNonDisponible, stNoeud.stPosition,
+            {CValeurAffichee::Texte(sGenre), CValeurAffichee::Texte(sChemin), CTexteDuModule(m_Gen.pszNomCible())});
     };
 
     if (m_Gen.bEstAndroid() && eGenre == EGenreChamp::Menu && bEstSeparateurMenu(sChemin)) {

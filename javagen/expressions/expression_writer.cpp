@@ -5,7 +5,8 @@
 namespace vxjava {
 
 void CEcrivainExpressionJava::SignaleSansEquivalent(EErreurGeneration eErreur, const UstNoeudValeur& stNoeud) const {
-    m_Gen.Erreurs().Signale(eErreur, stNoeud.stPosition, {pszNomNoeudValeur(stNoeud), m_Gen.pszNomCible()});
+    m_Gen.Erreurs().Signale(eErreur, stNoeud.stPosition,
+                            {CTexteDuModule(pszNomNoeudValeur(stNoeud)), CTexteDuModule(m_Gen.pszNomCible())});
 }
 
 }  // namespace vxjava

@@ -82,7 +82,8 @@ CMenuJava::stOptions CMenuJava::GenereOptions(const stChampGen& menu, int nNivea
             m_Gen.Commentaire(
                 u"// Erreur lors de l'exportation du sous-menu : {0}, Le nom du .class généré sera trop long !",
                 option->sNom);
-            m_Gen.Erreurs().AjouteErreurSansTraitement(EErreurGeneration::NomDeMenuTropLong, {option->sNom});
+            m_Gen.Erreurs().AjouteErreurSansTraitement(EErreurGeneration::NomDeMenuTropLong,
+                                                       {CValeurAffichee::Texte(option->sNom)});
             options.bInterrompues = true;
             break;
         }

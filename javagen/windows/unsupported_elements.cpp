@@ -30,8 +30,8 @@ void VerifieElementsProjet(CGenereCodeSourceGen& gen) {
         erreurs.AjouteErreurSansTraitement(erreurs.sMessage(EErreurGeneration::PagesAide), kSansCode);
     }
     if (!projet.ListeComposants().empty()) {
-        erreurs.AjouteErreurSansTraitement(erreurs.sMessage(EErreurGeneration::Composants, {gen.pszNomCible()}),
-                                           kSansCode);
+        erreurs.AjouteErreurSansTraitement(
+            erreurs.sMessage(EErreurGeneration::Composants, {CTexteDuModule(gen.pszNomCible())}), kSansCode);
     }
 }
 

@@ -77,10 +77,10 @@ void CClassesUtilisateurJava::GenereEnteteUtilisateur(CTStringView sClasse) {
     Java().Ligne(u" *");
     CFichierSource(m_Gen).GenereEnteteDateVersion(true);
     Java().Ligne(u" *");
-    Java().Ligne(msg::kClasseUtilisateurGenereeUneFois(m_Gen.pszNomCible(), sProduit));
+    Java().Ligne(msg::kClasseUtilisateurGenereeUneFois(CTexteDuModule(m_Gen.pszNomCible()), CTexteDuModule(sProduit)));
     Java().Ligne(u" *");
-    Java().Ligne(msg::kRoleClasseFenetre(sClasse, sTexteCommentaire(sFenetre)));
-    Java().Ligne(msg::kModeEmploiClasseFenetre(m_Gen.pszNomCible(), sProduit));
+    Java().Ligne(msg::kRoleClasseFenetre(CValeurPourLeCode(sClasse), CValeurPourLeCode(sTexteCommentaire(sFenetre))));
+    Java().Ligne(msg::kModeEmploiClasseFenetre(CTexteDuModule(m_Gen.pszNomCible()), CTexteDuModule(sProduit)));
     for (const CTStringView sLigne : {u" */", u"", u""}) Java().Ligne(sLigne);
 }
 

@@ -17,7 +17,7 @@ void AjouteALaLigne(CTString& sTexte, CTStringView sLigne) {
 
 }  // namespace
 
-void CXError::FixeErreurV(EErreur eErreur, CInsertions insertions) {
+void CXError::FixeErreurV(EErreur eErreur, CInsertionsMessage insertions) {
     // Built aside, since an insert may be this descriptor's own message.
     CXError nouvelle;
     nouvelle.m_bDuModule = true;

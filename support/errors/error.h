@@ -1,6 +1,6 @@
 // The error descriptor. An operation that fails answers false and fills the CXError that its caller passed:
 //
-//     erreur.FixeErreur(EErreur::FichierInexistant, sChemin);
+//     erreur.FixeErreur(EErreur::FichierInexistant, CValeurAffichee::Texte(sChemin));
 //     return false;
 //
 // It is a plain value: a message of one or more lines, a level, what the system said, and any sub-errors.
@@ -90,7 +90,7 @@ public:
     // Starts afresh with an error of the module's table.
     template <class... Arguments>
     void FixeErreur(EErreur eErreur, const Arguments&... arguments) {
-        FixeErreurV(eErreur, Insertions(arguments...));
+        FixeErreurV(eErreur, InsertionsMessage(arguments...));
     }
 
     // Starts afresh with a fatal error that has no row in the table.
@@ -154,7 +154,7 @@ public:
 private:
     friend class CRenduErreur;
 
-    void FixeErreurV(EErreur eErreur, CInsertions insertions);
+    void FixeErreurV(EErreur eErreur, CInsertionsMessage insertions);
     void AjouteLigne(uint32_t nIdMessage, CTStringView sLigne);
     void InsereLigne(uint32_t nIdMessage, CTStringView sLigne);
 

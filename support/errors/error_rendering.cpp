@@ -99,11 +99,16 @@ CTString sAppel(const CXError::stAppel& appel) {
     if (appel.sTraitement.empty() && appel.sFonction.empty()) return {};
     CTString sTexte = sLigne(kAppel());
     if (!appel.sTraitement.empty()) {
-        const CTString sSuffixe = appel.sSuffixe.empty() ? u"" : Formate(u" ({0})", appel.sSuffixe);
-        sTexte += sLigne(appel.nLigne ? kTraitementEtLigne(appel.sTraitement, sSuffixe, *appel.nLigne, appel.nThread)
-                                      : kTraitement(appel.sTraitement, sSuffixe, appel.nThread));
+        const CValeurAffichee traitement = CValeurAffichee::Texte(appel.sTraitement);
+        const CTString sSuffixe =
+            appel.sSuffixe.empty() ? u"" : Formate(u" ({0})", CValeurAffichee::Texte(appel.sSuffixe).sTexte());
+        const CTexteDuModule suffixe(sSuffixe);
+        sTexte += sLigne(appel.nLigne ? kTraitementEtLigne(traitement, suffixe, *appel.nLigne, appel.nThread)
+                                      : kTraitement(traitement, suffixe, appel.nThread));
     }
-    if (!appel.sFonction.empty()) sTexte += sLigne(kFonction(appel.sFonction, appel.nSyntaxe));
+    if (!appel.sFonction.empty()) {
+        sTexte += sLigne(kFonction(CValeurAffichee::Texte(appel.sFonction), appel.nSyntaxe));
+    }
     return sTexte;
 }
 
@@ -111,7 +116,9 @@ CTString sInfos(const std::vector<CXError::stInfo>& tabInfos) {
     CTString sTexte = kInfos();
     for (const auto& [eType, sValeur] : tabInfos) {
         const auto* pRendu = std::ranges::find(kRendusInfos, eType, &stRenduInfo::eType);
-        if (pRendu != std::end(kRendusInfos)) sTexte += Concatene(kFinLigne, Formate(pRendu->sModele, sValeur));
+        if (pRendu != std::end(kRendusInfos)) {
+            sTexte += Concatene(kFinLigne, Formate(pRendu->sModele, CValeurAffichee::Texte(sValeur).sTexte()));
+        }
     }
     return sTexte;
 }
@@ -133,8 +140,9 @@ public:
                 e.m_nCodeSysteme ? sLigne(kCodeSysteme(e.m_nCodeSysteme)) : sRien(kPasDeCodeSysteme()));
         Section(kSectionTexteSysteme,
                 e.m_sTexteSysteme.empty() ? sRien(kPasDeTexteSysteme()) : sLigne(kTexteSysteme()) + e.m_sTexteSysteme);
-        Section(kSectionModule,
-                e.m_bDuModule ? sLigne(kModule(kFichierModule, kVersionModule)) : sRien(kModuleInconnu()));
+        Section(kSectionModule, e.m_bDuModule
+                                    ? sLigne(kModule(CTexteDuModule(kFichierModule), CTexteDuModule(kVersionModule)))
+                                    : sRien(kModuleInconnu()));
         Section(kSectionDetail, e.m_nIdDetail ? sLigne(kDetail(e.m_nIdDetail)) : sRien(kPasDeDetail()));
         Section(kSectionDebug, e.m_sDebug.empty() ? sRien(kPasDeDebug()) : sLigne(kDebug()) + sLigne(e.m_sDebug));
         Section(kSectionInfos, e.m_tabInfos.empty() ? sRien(kPasDInfo()) : sInfos(e.m_tabInfos));

@@ -126,7 +126,7 @@ private:
     }
 
     bool bConstate(int nCode, CTStringView sChemin, const CMessage& message) {
-        return bRendCompte(m_erreur, nCode, sChemin, message, sChemin);
+        return bRendCompte(m_erreur, nCode, sChemin, message, CValeurAffichee::Texte(sChemin));
     }
 
     bool m_bForce;

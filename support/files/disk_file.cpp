@@ -23,7 +23,10 @@ const CMessage& MessageOuverture(EDisposition eDisposition) {
 
 template <typename... Inserts>
 bool CDiskFile::bVerifie(int nCodeSysteme, const CMessage& message, const Inserts&... inserts) {
-    if (bRendCompte(m_erreur, nCodeSysteme, sNomAffiche(), message, sNomAffiche(), inserts...)) return true;
+    if (bRendCompte(m_erreur, nCodeSysteme, sNomAffiche(), message, CValeurAffichee::Texte(sNomAffiche()),
+                    inserts...)) {
+        return true;
+    }
     AjouteDebugPoignee(&message == &msg::kFichierEcriture);
     return false;
 }
@@ -107,7 +110,7 @@ bool CDiskFile::bLitOctets(std::string& sOctets, std::size_t nOctets, bool bExac
     if (bVerifie(nCode, msg::kFichierLecture)) {
         if (!bExact || sOctets.size() == nOctets) return true;
         // Short, with no cause of the system's.
-        m_erreur.FixeErreur(msg::kFichierLecture, sNomAffiche());
+        m_erreur.FixeErreur(msg::kFichierLecture, CValeurAffichee::Texte(sNomAffiche()));
         m_erreur.AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sNomAffiche());
         AjouteDebugPoignee(false);
     }

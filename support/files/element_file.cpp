@@ -98,11 +98,11 @@ bool CEltProjetFile::bLitEntete(uint64_t& nPosition) {
     m_version = {};
     if (!CVXFile::bLitEntete(nPosition)) return false;
     if (std::string sMot; !bLitChamp(nPosition, 0, kTailleMotDeTete, sMot))
-        return bEchoue(msg::kEnteteInvalide, sNomComplet());
+        return bEchoue(msg::kEnteteInvalide, CValeurAffichee::Texte(sNomComplet()));
 
     std::vector<uint64_t> tabPositions;
     if (!bLitChaineVersions(nPosition + kTailleMotDeTete, tabPositions))
-        return bEchoue(msg::kElementChainage, sNomComplet());
+        return bEchoue(msg::kElementChainage, CValeurAffichee::Texte(sNomComplet()));
     const auto nVersions = static_cast<uint32_t>(tabPositions.size());
     if (m_nVersionDemandee > nVersions) {
         m_erreur.AjouteDebug(
@@ -198,7 +198,7 @@ bool CEltProjetFile::bVersionIncompatible() {
     m_version = {};
     if (const CTStringView sEdition = sNomEdition(entete().nEdition); !sEdition.empty()) {
         const CMessage& format = entete().nVersionMineure == 0 ? msg::kElementFormatMajeur : msg::kElementFormatMineur;
-        m_erreur.InsereMessage(format, sEdition, entete().nVersionMajeure, entete().nVersionMineure);
+        m_erreur.InsereMessage(format, CTexteDuModule(sEdition), entete().nVersionMajeure, entete().nVersionMineure);
     }
     return bEchoue(msg::kElementIncompatible);
 }

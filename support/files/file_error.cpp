@@ -5,11 +5,12 @@
 namespace vxjava {
 
 void AjouteRefus(CXError& erreur, int nCodeSysteme, CTStringView sChemin) {
-    if (nCodeSysteme == kErreurPasFichierOrdinaire) erreur.AjouteMessage(msg::kFichierPasOrdinaire, sChemin);
-    if (nCodeSysteme == kErreurHorsRacine) erreur.AjouteMessage(msg::kFichierHorsProjet, sChemin);
-    if (nCodeSysteme == kErreurPasPersonnel) erreur.AjouteMessage(msg::kPasPersonnel, sChemin);
+    const CValeurAffichee chemin = CValeurAffichee::Texte(sChemin);
+    if (nCodeSysteme == kErreurPasFichierOrdinaire) erreur.AjouteMessage(msg::kFichierPasOrdinaire, chemin);
+    if (nCodeSysteme == kErreurHorsRacine) erreur.AjouteMessage(msg::kFichierHorsProjet, chemin);
+    if (nCodeSysteme == kErreurPasPersonnel) erreur.AjouteMessage(msg::kPasPersonnel, chemin);
     if (const auto eGenre = GenreTropGrand(nCodeSysteme)) {
-        erreur.AjouteMessage(msg::kFichierTropGrand, sChemin, nLimiteLecture(*eGenre) / kOctetsParMio);
+        erreur.AjouteMessage(msg::kFichierTropGrand, chemin, nLimiteLecture(*eGenre) / kOctetsParMio);
     }
 }
 

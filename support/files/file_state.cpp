@@ -22,7 +22,8 @@ bool bChangeDroits(const stLieu& lieu, unsigned nGardes, unsigned nAjoutes, std:
     if (nCode == 0) nCode = place.dossier.nLitEtat(place.sNom, etat);
     if (nCode == 0)
         nCode = etat.bLien ? ELOOP : place.dossier.nFixeDroits(place.sNom, (etat.nDroits & nGardes) | nAjoutes);
-    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kFichierAttributs, nAttributs, lieu.sChemin);
+    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kFichierAttributs, nAttributs,
+                       CValeurAffichee::Texte(lieu.sChemin));
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ bool bLitAttributs(const stLieu& lieu, std::uint32_t& nAttributs, CErreurFaculta
     constexpr int kAttributsInconnus = -1;
     stEtatFichier etat;
     const int nCode = nLitEtat(lieu, etat);
-    if (!bRendCompte(erreur, nCode, lieu.sChemin, msg::kFichierAttributs, kAttributsInconnus, lieu.sChemin))
+    if (!bRendCompte(erreur, nCode, lieu.sChemin, msg::kFichierAttributs, kAttributsInconnus,
+                     CValeurAffichee::Texte(lieu.sChemin)))
         return false;
     nAttributs = (etat.bLectureSeule() ? kAttributLectureSeule : 0) | (etat.bRepertoire ? kAttributRepertoire : 0);
     if (nAttributs == 0) nAttributs = kAttributNormal;

@@ -134,7 +134,10 @@ int nDeplace(const stLieu& destination, const stLieu& source, EPlace ePlace = EP
 
 bool bRendCompteTransfert(CErreurFacultative erreur, int nCode, const CMessage& message, CTStringView sDestination,
                           CTStringView sSource) {
-    if (bRendCompte(erreur, nCode, sSource, message, sDestination, sSource)) return true;
+    if (bRendCompte(erreur, nCode, sSource, message, CValeurAffichee::Texte(sDestination),
+                    CValeurAffichee::Texte(sSource))) {
+        return true;
+    }
     if (erreur) erreur->AjouteInfo(ETypeInfoErreur::EIT_DSTFILE, sDestination);
     return false;
 }
@@ -142,9 +145,12 @@ bool bRendCompteTransfert(CErreurFacultative erreur, int nCode, const CMessage& 
 bool bEcritFichierAvecDroits(const stLieu& lieu, std::string_view sOctets, std::optional<unsigned> nDroits,
                              CErreurFacultative erreur) {
     CFichierVoisin fichier;
-    return bRendCompte(erreur, fichier.nCree(lieu, nDroits), lieu.sChemin, msg::kFichierCreation, lieu.sChemin) &&
-           bRendCompte(erreur, fichier.nEcrit(0, sOctets), lieu.sChemin, msg::kFichierEcriture, lieu.sChemin) &&
-           bRendCompte(erreur, fichier.nMetEnPlace(), lieu.sChemin, msg::kFichierCreation, lieu.sChemin);
+    return bRendCompte(erreur, fichier.nCree(lieu, nDroits), lieu.sChemin, msg::kFichierCreation,
+                       CValeurAffichee::Texte(lieu.sChemin)) &&
+           bRendCompte(erreur, fichier.nEcrit(0, sOctets), lieu.sChemin, msg::kFichierEcriture,
+                       CValeurAffichee::Texte(lieu.sChemin)) &&
+           bRendCompte(erreur, fichier.nMetEnPlace(), lieu.sChemin, msg::kFichierCreation,
+                       CValeurAffichee::Texte(lieu.sChemin));
 }
 
 }  // namespace
@@ -209,7 +215,7 @@ bool bCopieFichier(const stLieu& vers, const stLieu& de, CErreurFacultative erre
 
 bool bRemplacable(const stLieu& lieu, CErreurFacultative erreur) {
     return bRendCompte(erreur, nRefusRemplacement(EtatSansSuivre(lieu)), lieu.sChemin, msg::kFichierSuppression,
-                       lieu.sChemin);
+                       CValeurAffichee::Texte(lieu.sChemin));
 }
 
 bool bDeplaceFichierRemplace(const stLieu& vers, const stLieu& de, CErreurFacultative erreur) {

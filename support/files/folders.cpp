@@ -15,7 +15,7 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
     CDossierSysteme dossier;
     const int nCode = nOuvreDossier(lieu, true, dossier);
     if (nCode == 0 || lieu.pRacine) {
-        return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+        return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(lieu.sChemin));
     }
     // The first level that is missing is the one that could not be made; when every level is there, though one is
     // not a folder, the whole path is named.
@@ -26,14 +26,14 @@ bool bCreeRepertoire(const stLieu& lieu, CErreurFacultative erreur) {
         if (!bCheminExiste(stLieu::HorsProjet(sNiveau))) break;
         sNiveau = lieu.sChemin;
     }
-    return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, sNiveau);
+    return bRendCompte(erreur, nCode, sNiveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sNiveau));
 }
 
 bool bCreeRepertoireNouveau(const stLieu& lieu, CErreurFacultative erreur) {
     stPlace place;
     int nCode = nPlace(lieu, false, place);
     if (nCode == 0) nCode = place.dossier.nCreeDossier(place.sNom, false);
-    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, lieu.sChemin);
+    return bRendCompte(erreur, nCode, lieu.sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(lieu.sChemin));
 }
 
 namespace {
@@ -88,8 +88,8 @@ int nOuvreDossierPersonnel(CTStringView sProfil, CTStringView sSous, bool bCree,
 bool bCreeRepertoirePrive(CTStringView sProfil, CTStringView sSous, CErreurFacultative erreur) {
     CDossierSysteme dossier;
     CTString sEchec;
-    return bRendCompte(erreur, nOuvreDossierPersonnel(sProfil, sSous, true, dossier, sEchec), sEchec,
-                       msg::kRepertoireCreation, sEchec);
+    const int nCode = nOuvreDossierPersonnel(sProfil, sSous, true, dossier, sEchec);
+    return bRendCompte(erreur, nCode, sEchec, msg::kRepertoireCreation, CValeurAffichee::Texte(sEchec));
 }
 
 bool bCreeRepertoireUnique(CTStringView sPrefixe, CTString& sChemin, CErreurFacultative erreur) {
@@ -102,7 +102,8 @@ bool bCreeRepertoireUniqueDans(CTStringView sParent, CTStringView sPrefixe, CTSt
                                CErreurFacultative erreur) {
     const CTString sDebut = sJointChemin(sParent, sPrefixe);
     std::string sNatif = sCheminNatif(sDebut);
-    if (!bRendCompte(erreur, systeme::nCreeDossierUnique(sNatif), sDebut, msg::kRepertoireCreation, sDebut))
+    if (!bRendCompte(erreur, systeme::nCreeDossierUnique(sNatif), sDebut, msg::kRepertoireCreation,
+                     CValeurAffichee::Texte(sDebut)))
         return false;
     sChemin = sDepuisUtf8(sNatif);
     return true;
@@ -121,7 +122,7 @@ bool CRepertoireAPart::bCree(CTStringView sParent, CTStringView sPrefixe, CErreu
     if (nCode != 0) {
         m_verrou.Ferme();
         bSupprimeRepertoire(stLieu::HorsProjet(sChemin));
-        return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, sChemin);
+        return bRendCompte(erreur, nCode, sChemin, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemin));
     }
     m_sChemin = std::move(sChemin);
     return true;

@@ -45,6 +45,9 @@ inline const CMessage kPasUnRepertoire{
     u"<%1!s!> n'est pas un répertoire, mais un lien symbolique ou un fichier : il n'est ni remplacé ni suivi."};
 inline const CMessage kCopieIncomplete{
     CMessage::kSansNumero, u"%1!d! élément(s) de <%2!s!> n'ont pas pu être copiés dans <%3!s!>, dont le premier :"};
+inline const CMessage kGardeNonRendue{
+    CMessage::kSansNumero,
+    u"%1!d! fichier(s) de <%2!s!> n'ont pas pu y être remis : ils sont restés dans <%3!s!>, dont le premier :"};
 inline const CMessage kRepertoireTemporaire{28133, u"Impossible de déterminer le répertoire temporaire."};
 inline const CMessage kParcoursDebut{28135, u"Impossible de débuter le parcours de fichiers."};
 inline const CMessage kParcoursSuite{28136, u"Impossible de poursuivre le parcours de fichiers."};

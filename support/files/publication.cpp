@@ -24,7 +24,9 @@ struct stBilanCopie {
 
     void Compte(int nCode, CTStringView sVers, CTStringView sDe) {
         if (nCode == 0) return;
-        if (nEchecs++ == 0) bRendCompte(premiere, nCode, sDe, msg::kFichierCopie, sVers, sDe);
+        if (nEchecs++ == 0)
+            bRendCompte(premiere, nCode, sDe, msg::kFichierCopie, CValeurAffichee::Texte(sVers),
+                        CValeurAffichee::Texte(sDe));
     }
 };
 
@@ -54,14 +56,34 @@ void CopieArbre(const CDossierSysteme& vers, const CDossierSysteme& de, CTString
 }
 
 // The files of the folder of a path kept from the previous folder, carried into the new one where it holds no such
-// name. They are the user's: until the new folder has taken the destination's place, Rend gives them back.
+// name. They are the user's: until the new folder has taken the destination's place, Rend gives them back; those that
+// it cannot stay in the new folder, and the cause says so.
 struct stGardePortee {
     CDossierSysteme ancien, nouveau;
     std::vector<std::string> tabNoms;
+    CTString sRelatif;  // the folder that holds them, from the destination's or the new one's
 
-    void Rend() {
-        for (const std::string& sNom : tabNoms) CDossierSysteme::nRenomme(ancien, sNom, nouveau, sNom, false);
+    // True when every file is back. sDans is where the new folder is then.
+    bool bRend(CXError& cause, CTStringView sDestination, CTStringView sDans) {
+        const CTString sAncien = sRelatif.empty() ? CTString(sDestination) : sJointChemin(sDestination, sRelatif);
+        const CTString sNouveau = sRelatif.empty() ? CTString(sDans) : sJointChemin(sDans, sRelatif);
+        int nEchecs = 0;
+        CXError premiere;
+        for (const std::string& sNom : tabNoms) {
+            const int nCode = CDossierSysteme::nRenomme(ancien, sNom, nouveau, sNom, false);
+            if (nCode != 0 && nEchecs++ == 0) {
+                const CTString sFichier = sDepuisUtf8(sNom);
+                bRendCompte(premiere, nCode, sJointChemin(sNouveau, sFichier), msg::kFichierRenommage,
+                            CValeurAffichee::Texte(sJointChemin(sAncien, sFichier)),
+                            CValeurAffichee::Texte(sJointChemin(sNouveau, sFichier)));
+            }
+        }
         tabNoms.clear();
+        if (nEchecs == 0) return true;
+        premiere.InsereMessage(msg::kGardeNonRendue, nEchecs, CValeurAffichee::Texte(sAncien),
+                               CValeurAffichee::Texte(sNouveau));
+        cause.AjouteSousErreur(std::move(premiere));
+        return false;
     }
 };
 
@@ -119,23 +141,24 @@ bool bEstNomDePublication(CTStringView sNom, CTStringView sDestination) {
     return bEstNomAleatoire(sNom, sDestination, kMarqueNouveau);
 }
 
-bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
+EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur) {
     const CTStringView sDestination = publication.destination.sChemin;
     stPlace place;
     if (!bRendCompte(erreur, nPlace(publication.destination, false, place), sDestination, msg::kRepertoireCreation,
-                     sDestination)) {
-        return false;
+                     CValeurAffichee::Texte(sDestination))) {
+        return EPublication::Refusee;
     }
     const CDossierSysteme& parent = place.dossier;
     stEtatFichier etat;
     const int nEtat = parent.nLitEtat(place.sNom, etat);
     if (nEtat != 0 && nEtat != ENOENT) {
-        return bRendCompte(erreur, nEtat, sDestination, msg::kRepertoireCreation, sDestination);
+        bRendCompte(erreur, nEtat, sDestination, msg::kRepertoireCreation, CValeurAffichee::Texte(sDestination));
+        return EPublication::Refusee;
     }
     const bool bAncien = nEtat == 0;
     if (bAncien && (etat.bLien || !etat.bRepertoire)) {
-        erreur.FixeErreur(msg::kPasUnRepertoire, sDestination);
-        return false;
+        erreur.FixeErreur(msg::kPasUnRepertoire, CValeurAffichee::Texte(sDestination));
+        return EPublication::Refusee;
     }
 
     // The source, when it is a folder of its own.
@@ -156,26 +179,30 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         if (nCode == EXDEV) nCode = parent.nCreeDossier(sNouveau, false);
     }
     const CTString sChemNouveau = sJointChemin(sDossierDe(sDestination), sDepuisUtf8(sNouveau));
-    if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau)) return false;
+    if (!bRendCompte(erreur, nCode, sChemNouveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau))) {
+        return EPublication::Incomplete;
+    }
     // Until it takes the destination's place, a failure gives the source back as it was, and the previous folder
     // what was carried from it.
     stGardePortee portee;
-    const auto bAbandonne = [&](CXError&& cause) {
-        portee.Rend();
+    const auto eAbandonne = [&](CXError&& cause, EPublication eIssue = EPublication::Incomplete) {
+        const CTString sDans = bDeplacee ? CTString(publication.sSource) : sChemNouveau;
+        const bool bRendue = portee.bRend(cause, sDestination, sDans);
         if (bDeplacee) {
             CDossierSysteme::nRenomme(source.dossier, source.sNom, parent, sNouveau, false);
-        } else {
+        } else if (bRendue) {
+            // A copy; what could not be given back stays with it.
             bSupprimeArbreDans(parent, sNouveau);
         }
         erreur = std::move(cause);
-        return false;
+        return eIssue;
     };
 
     CDossierSysteme nouveau;
     CXError cause;
     if (nCode = parent.nOuvreSousDossier(sNouveau, false, nouveau); nCode != 0) {
-        bRendCompte(cause, nCode, sChemNouveau, msg::kRepertoireCreation, sChemNouveau);
-        return bAbandonne(std::move(cause));
+        bRendCompte(cause, nCode, sChemNouveau, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau));
+        return eAbandonne(std::move(cause));
     }
     if (bSource && !bDeplacee) {
         CDossierSysteme de;
@@ -183,17 +210,20 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         bilan.Compte(de.nOuvre(sCheminNatif(publication.sSource)), sChemNouveau, publication.sSource);
         if (de.bEstOuvert()) CopieArbre(nouveau, de, sChemNouveau, publication.sSource, bilan);
         if (bilan.nEchecs > 0) {
-            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs, publication.sSource, sChemNouveau);
-            return bAbandonne(std::move(bilan.premiere));
+            bilan.premiere.InsereMessage(msg::kCopieIncomplete, bilan.nEchecs,
+                                         CValeurAffichee::Texte(publication.sSource),
+                                         CValeurAffichee::Texte(sChemNouveau));
+            return eAbandonne(std::move(bilan.premiere));
         }
     }
     if (const auto sRelatif = RelatifGarde(sDestination, publication.sGarde); bAncien && sRelatif) {
         CDossierSysteme ancien;
         nCode = parent.nOuvreSousDossier(place.sNom, false, ancien);
+        portee.sRelatif = sDepuisUtf8(*sRelatif);
         if (nCode == 0) nCode = nPorteGarde(ancien, nouveau, *sRelatif, portee);
         if (nCode != 0) {
-            bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, sChemNouveau);
-            return bAbandonne(std::move(cause));
+            bRendCompte(cause, nCode, sDestination, msg::kRepertoireCreation, CValeurAffichee::Texte(sChemNouveau));
+            return eAbandonne(std::move(cause));
         }
     }
 
@@ -201,14 +231,14 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
     if (std::vector<systeme::stEntreeBrute> tabEntrees;
         !bSource && nouveau.nListeEntrees(tabEntrees) == 0 && tabEntrees.empty()) {
         parent.nSupprimeDossier(sNouveau);
-        if (!bAncien) return true;
+        if (!bAncien) return EPublication::Faite;
         const std::string sEcarte = sVersUtf8(sNomAleatoire(sDepuisUtf8(place.sNom), kMarqueNouveau));
         if (!bRendCompte(erreur, CDossierSysteme::nRenomme(parent, sEcarte, parent, place.sNom, false), sDestination,
-                         msg::kRepertoireSuppression, sDestination)) {
-            return false;
+                         msg::kRepertoireSuppression, CValeurAffichee::Texte(sDestination))) {
+            return EPublication::Refusee;
         }
         bSupprimeArbreDans(parent, sEcarte);
-        return true;
+        return EPublication::Faite;
     }
 
     nCode = bAncien ? CDossierSysteme::nEchange(parent, place.sNom, parent, sNouveau)
@@ -224,15 +254,16 @@ bool bPublieRepertoire(const stPublication& publication, CXError& erreur) {
         }
     }
     if (nCode != 0) {
-        bRendCompte(cause, nCode, sChemNouveau, msg::kFichierRenommage, sDestination, sChemNouveau);
-        return bAbandonne(std::move(cause));
+        bRendCompte(cause, nCode, sChemNouveau, msg::kFichierRenommage, CValeurAffichee::Texte(sDestination),
+                    CValeurAffichee::Texte(sChemNouveau));
+        return eAbandonne(std::move(cause), EPublication::Refusee);
     }
     // What is left goes: the previous folder, under the name that the new one had; then the copied source. A later
     // publication removes what cannot be removed now.
     if (bAncien) bSupprimeArbreDans(parent, sNouveau);
     if (bSource && !bDeplacee) bSupprimeArbreDans(source.dossier, source.sNom);
     erreur.Reinitialise();
-    return true;
+    return EPublication::Faite;
 }
 
 }  // namespace vxjava

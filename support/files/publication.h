@@ -24,8 +24,16 @@ struct stPublication {
     CTStringView sGarde;
 };
 
-// False with why in the error; the source is then still there, whole.
-bool bPublieRepertoire(const stPublication& publication, CXError& erreur);
+enum class EPublication {
+    Faite,
+    // What the run made could not be made whole beside the destination, on a full disk for one.
+    Incomplete,
+    // The destination refused to be replaced: it is no folder (a link, a file), or its name could not be taken.
+    Refusee,
+};
+
+// Short of Faite, why is in the error; the destination is then as it was, and the source still there, whole.
+EPublication ePublieRepertoire(const stPublication& publication, CXError& erreur);
 
 // A name of its own beside others: the start, a mark such as ".run-", then this many hexadecimal digits.
 inline constexpr std::size_t kChiffresNomAleatoire = 16;

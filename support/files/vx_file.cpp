@@ -34,7 +34,7 @@ bool bTypeAccepte(uint32_t nDemande, uint32_t nLu) {
 
 template <typename... Inserts>
 bool CVXFile::bRefuse(CTStringView sDebug, const CMessage& message, const Inserts&... inserts) {
-    m_erreur.FixeErreur(message, inserts..., sNomComplet());
+    m_erreur.FixeErreur(message, inserts..., CValeurAffichee::Texte(sNomComplet()));
     m_erreur.AjouteDebug(sDebug);
     m_erreur.AjouteInfo(ETypeInfoErreur::EIT_SRCFILE, sNomComplet());
     return false;
@@ -90,7 +90,7 @@ bool CVXFile::bEcritEntete(uint64_t& nPosition) {
         if (nDerniersEcrits() > 0) {
             m_erreur.AjouteDebug(
                 Formate(u"##(IXStream)-A ecrire=<{0}>, ecrit=<{1}>##", kTailleEntete, nDerniersEcrits()));
-            m_erreur.InsereMessage(msg::kEnteteIncomplete, sNomComplet());
+            m_erreur.InsereMessage(msg::kEnteteIncomplete, CValeurAffichee::Texte(sNomComplet()));
         }
         return false;
     }

@@ -58,7 +58,7 @@ std::optional<CTString> ChargeChaineModule(uint32_t nId) {
     return std::nullopt;
 }
 
-CTString sFormateMessageV(uint32_t nId, CInsertions insertions) {
+CTString sFormateMessageV(uint32_t nId, CInsertionsMessage insertions) {
     return sFormateModeleV(ChargeMessage(nId).value_or(u""), insertions);
 }
 

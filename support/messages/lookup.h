@@ -45,11 +45,11 @@ std::optional<CTString> ChargeMessage(uint32_t nId);
 std::optional<CTString> ChargeChaineModule(uint32_t nId);
 
 // Empty when no source has the message.
-CTString sFormateMessageV(uint32_t nId, CInsertions insertions);
+CTString sFormateMessageV(uint32_t nId, CInsertionsMessage insertions);
 
 template <class... Arguments>
 CTString sFormateMessage(uint32_t nId, const Arguments&... arguments) {
-    return sFormateMessageV(nId, Insertions(arguments...));
+    return sFormateMessageV(nId, InsertionsMessage(arguments...));
 }
 
 }  // namespace vxjava

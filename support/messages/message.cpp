@@ -34,20 +34,18 @@ stMarque LitMarque(CTStringView sTexte) {
     return marque;
 }
 
-// An insert between quotes or angle brackets, as in "l'image <%1!s!>", names a value: whoever made the message, what a
-// terminal or a window would obey in it is escaped. Escaping twice changes nothing, so a value made with
-// CValeurAffichee, which is also cut where it is made, comes out as it went in.
-bool bEntreGuillemets(CTStringView sAvant, CTStringView sApres) {
-    constexpr std::pair<char16_t, char16_t> kGuillemets[] = {{u'<', u'>'}, {u'\'', u'\''}, {u'"', u'"'}};
-    return !sAvant.empty() && !sApres.empty() &&
-           std::ranges::find(kGuillemets, std::pair(sAvant.back(), sApres.front())) != std::end(kGuillemets);
-}
-
 }  // namespace
 
-CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
+CInsertionMessage::CInsertionMessage(char16_t c) {
+    FixePropre(sEchappeControles(CTStringView(&c, 1)));
+}
+
+void CInsertionMessage::FixePropre(CTStringView sTexte) {
+    m_nPropre = sTexte.copy(m_tabPropre.data(), kLongueurPropre);
+}
+
+CTString sFormateModeleV(CTStringView sModele, CInsertionsMessage insertions) {
     CTString sTexte;
-    CTString sValeur;
     sTexte.reserve(sModele.size());
     while (!sModele.empty()) {
         // What holds no mark and no line end goes in as it stands, at once.
@@ -69,10 +67,6 @@ CTString sFormateModeleV(CTStringView sModele, CInsertions insertions) {
             if (marque.nNumero >= 1 && marque.nNumero <= insertions.size()) {
                 sSortie = insertions[marque.nNumero - 1].sTexte();
                 nLus = marque.nLongueur;
-                if (bEntreGuillemets(sTexte, sModele.substr(nLus))) {
-                    sValeur = sEchappeControles(sSortie);
-                    sSortie = sValeur;
-                }
             }
         }
         sTexte += sSortie;

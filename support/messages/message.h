@@ -1,24 +1,24 @@
 // The message catalogue. Each folder names its own texts in a messages.h:
 //
 //     inline const CMessage kEchecCreation{25245, u"Echec de la création de %1!s! <%2!s!>."};
-//     ... msg::kEchecCreation(sGenre, sNom) ...
+//     ... msg::kEchecCreation(CTexteDuModule(sGenre), CValeurAffichee::Chemin(sNom, sProjet)) ...
 //
-// Declaring a message is all it takes for it to be found by its number.
+// Declaring a message is all it takes for it to be found by its number. What fills its inserts is typed (insert.h):
+// a value from outside reaches a message only as a CValeurAffichee.
 #pragma once
 
-#include "support/text/format.h"
+#include "support/messages/insert.h"
 
 namespace vxjava {
 
 // Fills the inserts "%1", "%1!s!", "%2!d!", "%1!u!" and "%2!c!", makes "%%" one "%" and a lone LF a CR LF.
-// An insert is never scanned again, and a mark without an insert stays as it is. An insert between "<" and ">", or
-// between two quotes, names a value: its controls are escaped as sEchappeControles() does. A long value is cut where
-// it is made, with CValeurAffichee.
-CTString sFormateModeleV(CTStringView sModele, CInsertions insertions);
+// An insert is never scanned again, and a mark without an insert stays as it is. Each insert goes in as its type made
+// it: escaping and cutting a value is the business of CValeurAffichee alone.
+CTString sFormateModeleV(CTStringView sModele, CInsertionsMessage insertions);
 
 template <class... Arguments>
 CTString sFormateModele(CTStringView sModele, const Arguments&... arguments) {
-    return sFormateModeleV(sModele, Insertions(arguments...));
+    return sFormateModeleV(sModele, InsertionsMessage(arguments...));
 }
 
 // A text of the module. Must have static storage duration.

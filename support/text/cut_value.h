@@ -14,6 +14,10 @@ inline constexpr std::size_t kUnitesValeurMontree = 256;
 // The value itself when it has at most nUnitesMax units; otherwise its first nUnitesMax units, never half of a pair
 // of surrogates, then "…" and its length in bytes of UTF-8, as in "abc… (52428800 bytes)". A pure function: what
 // the message does with control characters is its own business.
+// What a message shows of a line that a tool wrote: any path that a file system takes, and the tool's words around
+// it, show whole.
+inline constexpr std::size_t kUnitesLigneMontree = 8192;
+
 CTString sValeurCoupee(CTStringView sValeur, std::size_t nUnitesMax = kUnitesValeurMontree);
 
 }  // namespace vxjava

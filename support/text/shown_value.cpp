@@ -19,7 +19,7 @@ CValeurAffichee CValeurAffichee::Lignes(CTStringView sTexte) {
     while (!sTexte.empty()) {
         const size_t nFin = std::min(sTexte.find(u'\n'), sTexte.size());
         const bool bRetour = nFin > 0 && nFin < sTexte.size() && sTexte[nFin - 1] == u'\r';
-        sLignes += sEchappeControles(sTexte.substr(0, bRetour ? nFin - 1 : nFin));
+        sLignes += sEchappeControles(sValeurCoupee(sTexte.substr(0, bRetour ? nFin - 1 : nFin), kUnitesLigneMontree));
         if (nFin < sTexte.size()) sLignes += bRetour ? u"\r\n" : u"\n";
         sTexte.remove_prefix(std::min(nFin + 1, sTexte.size()));
     }

@@ -19,8 +19,8 @@ public:
     // Relative to the project when the place lies inside it by real path; as it is written otherwise, so that a link
     // inside that leads out shows where it is written, not a name that looks inside.
     static CValeurAffichee Chemin(CTStringView sChemin, CTStringView sProjet);
-    // What a tool wrote, its lines kept: each line is escaped as a value is, and none is cut, so that a trace keeps it
-    // whole.
+    // What a tool wrote, its lines kept: each line is escaped as a value is, and is cut only past a length that no path
+    // reaches, so that a trace keeps what a tool said whole but never echoes a huge value on one line.
     static CValeurAffichee Lignes(CTStringView sTexte);
     // Values shown one after the other, such as the arguments of a command, each cut by itself.
     static CValeurAffichee Jointes(std::span<const CValeurAffichee> tabValeurs, CTStringView sSeparateur);

@@ -61,7 +61,7 @@ bool bEstMotReserveJava(CTStringView sMot) {
 std::optional<CTString> RegleTexteSansControle(CTStringView sTexte) {
     const auto c = std::ranges::find_if(sTexte, bEstControle);
     if (c == sTexte.end()) return std::nullopt;
-    return msg::kControleDansTexte(sEchappeControles(CTStringView(&*c, 1)));
+    return msg::kControleDansTexte(*c);
 }
 
 std::optional<CTString> RegleNomPackage(CTStringView sPackage) {
@@ -77,14 +77,14 @@ std::optional<CTString> RegleNomPackage(CTStringView sPackage) {
         for (const char16_t c : sIdentifiant) {
             if (!bEstLettre(c) && !bEstChiffre(c) && c != u'_') return msg::kCaractereDansPackage(c);
         }
-        if (bEstMotReserveJava(sIdentifiant)) return msg::kMotReserveDansPackage(sIdentifiant);
+        if (bEstMotReserveJava(sIdentifiant)) return msg::kMotReserveDansPackage(CValeurAffichee::Texte(sIdentifiant));
     }
     return nIdentifiants < 2 ? std::optional(msg::kPackageTropCourt()) : std::nullopt;
 }
 
 std::optional<CTString> RegleCodeVersion(std::int64_t nCode) {
     if (nCode >= 1 && nCode <= kCodeVersionMax) return std::nullopt;
-    return msg::kCodeVersionHorsLimites(sDecimal(nCode), sDecimal(kCodeVersionMax));
+    return msg::kCodeVersionHorsLimites(nCode, kCodeVersionMax);
 }
 
 }  // namespace vxjava

@@ -65,7 +65,7 @@ bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier,
     if (!pDossier) {
         const int nCode = nOuvreDossierPersonnel(sRepertoireProfil, kDossier, false, ouvert, sEchec);
         if (nCode == ENOENT) return true;
-        if (!bRendCompte(erreur, nCode, sEchec, msg::kFichierOuverture, sEchec)) return false;
+        if (!bRendCompte(erreur, nCode, sEchec, msg::kFichierOuverture, CValeurAffichee::Texte(sEchec))) return false;
         pDossier = &ouvert;
     }
     const CTString sFichier = sFichierConfirmations(sRepertoireProfil);
@@ -76,7 +76,7 @@ bool bLitLignes(CTStringView sRepertoireProfil, const CDossierSysteme* pDossier,
     if (nCode == ENOENT) return true;
     if (nCode == 0) nCode = nRefusNonPersonnel(fichier.nLitEtat(etat), etat);
     if (nCode == 0) nCode = fichier.nLitTout(EGenreFichier::Parametres, sOctets);
-    if (!bRendCompte(erreur, nCode, sFichier, msg::kFichierLecture, sFichier)) return false;
+    if (!bRendCompte(erreur, nCode, sFichier, msg::kFichierLecture, CValeurAffichee::Texte(sFichier))) return false;
     for (std::size_t nDebut = 0; nDebut < sOctets.size();) {
         const std::size_t nFin = std::min(sOctets.find('\n', nDebut), sOctets.size());
         if (nFin > nDebut) tabLignes.push_back(sOctets.substr(nDebut, nFin - nDebut));
@@ -127,9 +127,8 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     // A confirmation kept where it confirms nothing would be reported as made.
     CDossierSysteme dossier;
     CTString sEchec;
-    if (!bRendCompte(erreur, nOuvreDossierPersonnel(sRepertoireProfil, kDossier, false, dossier, sEchec), sEchec,
-                     msg::kFichierOuverture, sEchec))
-        return false;
+    const int nOuvert = nOuvreDossierPersonnel(sRepertoireProfil, kDossier, false, dossier, sEchec);
+    if (!bRendCompte(erreur, nOuvert, sEchec, msg::kFichierOuverture, CValeurAffichee::Texte(sEchec))) return false;
     // Held until the new list is in place; the system lets it go if the process dies.
     const CTString sVerrou = sJointChemin(sDossierDe(sFichier), sDepuisUtf8(kNomVerrou));
     CFichierSysteme verrou;
@@ -138,7 +137,8 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
                                   EDisposition::OuvreToujours, kDroitsPrives);
     if (nCode == 0) nCode = nRefusNonPersonnel(verrou.nLitEtat(etat), etat);
     if (nCode == 0) nCode = verrou.nVerrouille(EVerrou::Exclusif, 0, 0, true);
-    if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, sVerrou)) return false;
+    if (!bRendCompte(erreur, nCode, sVerrou, msg::kFichierOuvertureOuCreation, CValeurAffichee::Texte(sVerrou)))
+        return false;
 
     std::vector<std::string> tabLignes;
     if (!bLitLignes(sRepertoireProfil, &dossier, tabLignes, erreur)) return false;
@@ -158,7 +158,7 @@ bool bConfirme(CTStringView sRepertoireProfil, std::string_view sEmpreinte, CErr
     std::string sOctets = sEntete + '\n';
     for (std::size_t nLigne = nOtees; nLigne < tabLignes.size(); ++nLigne) sOctets.append(tabLignes[nLigne]) += '\n';
     return bRendCompte(erreur, nEcritDans(dossier, std::string(kNomFichier), sOctets, kDroitsPrives), sFichier,
-                       msg::kFichierCreation, sFichier);
+                       msg::kFichierCreation, CValeurAffichee::Texte(sFichier));
 }
 
 }  // namespace vxjava

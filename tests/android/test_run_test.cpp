@@ -65,6 +65,23 @@ TEST(TestRun, FailsWithItsBuildButIsDoneOnceTheWizardRanIt) {
     EXPECT_FALSE(android->pGetErreur()->bEstVide());
 }
 
+// The wizard has closed once its export succeeded: that what the export made could not take the generation folder's
+// place is told after it, and fails the test run.
+TEST(TestRun, SaysWhatTheExportThatItsWizardRanCouldNotPublish) {
+    AndroidExport android({{u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"},
+                           {u"Android", "a file"}});
+    android->Parametres().eSignature = EModeSignature::JamaisChoisi;
+    CVXBuffer settings = android.Record();
+    PlayScript(android, std::string(kNeverExported) + R"(answer Lancer
+        click TERMINER
+        expect window ResultatCreationAndroid
+        expect Saisie_Erreurs contains "n'est pas un répertoire, mais un lien symbolique ou un fichier"
+        click OK)",
+               [&] { EXPECT_EQ(android->eGoSimulateur(&settings, 0, {}), Echec); });
+    EXPECT_EQ(android.folder().Read(u"Android"), "a file");
+    EXPECT_TRUE(android.folder().Has(u"Exe/Essai.apk"));
+}
+
 TEST(TestRun, LeavesAPackageThatCanBeInstalledAgain) {
     AndroidExport android({
         {u"project.json", R"({"name": "Essai", "android": {"package": "org.example.essai"}})"},

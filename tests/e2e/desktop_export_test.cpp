@@ -1,6 +1,7 @@
 // The built vxhost exports through the loaded module; the real JDK builds and judges the result.
 #include <filesystem>
 #include <future>
+#include <regex>
 #include <thread>
 
 #include <signal.h>
@@ -209,7 +210,17 @@ TEST_F(DesktopExport, ACompilerErrorIsExplainedAndLeavesThePreviousArchive) {
                                      HasSubstr("Ligne de commande : "), HasSubstr("javac -encoding UTF-16LE"),
                                      HasSubstr("Broken.java:1: error: cannot find symbol")));
     EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), previous);
-    EXPECT_TRUE(home.Has(u"Java/Compile/Compile.bat"));
+    // The generation folder is the last good run's, which kept none; what this one made stays where the error says.
+    EXPECT_FALSE(home.Has(u"Java"));
+    std::smatch left;
+    ASSERT_TRUE(std::regex_search(failed.output, left, std::regex("reste dans <([^>]*\\.run-[0-9a-f]{16})>")))
+        << failed;
+    for (const char* file : {"/Compile/Compile.bat", "/Compile/Broken.java"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(left[1].str() + file)) << file << "\n" << failed;
+    }
+    // It is an ended run's folder, which the next run removes.
+    EXPECT_EQ(Export(u"application").status, kFailed);
+    EXPECT_FALSE(std::filesystem::exists(left[1].str()));
 }
 
 // A tool that this user confirmed may have an escape sequence in its path: the failure report shows the command
@@ -260,15 +271,16 @@ TEST_F(DesktopExport, AToolThatSaysItSucceededWithoutDoingItsWorkOrAFailedCopyLe
     exporter->Bureau().ReinitialiseJarUtilisateur({{home.Write(u"apart.jar", "new"), true}});
     SaveSettings();
     const std::pair<CTStringView, std::string> liars[] = {
-        {u"javac", "n'a pas produit la classe <GVXABonjour.class>"},
-        {u"jar", "ne contient pas la classe <GVXABonjour.class>"},
-        {u"jarsigner", "/Java/Compile/Bonjour.jar> n'est pas signée"},
+        {u"javac", "n'a pas produit la classe <GVXABonjour\\.class>"},
+        {u"jar", "ne contient pas la classe <GVXABonjour\\.class>"},
+        // The archive where the failed run left it.
+        {u"jarsigner", "/Java\\.run-[0-9a-f]{16}/Compile/Bonjour\\.jar> n'est pas signée"},
     };
     for (const auto& [tool, message] : liars) {
         ReplaceTool(tool, "echo Note: all done");
         const Outcome lied = Export(u"applet");
         EXPECT_EQ(lied.status, kFailed) << lied;
-        EXPECT_THAT(lied.output, HasSubstr(message));
+        EXPECT_THAT(lied.output, testing::ContainsRegex(message));
         EXPECT_EQ(home.Read(u"Exe/Bonjour.jar"), "previous");
         EXPECT_EQ(home.Read(u"Exe/apart.jar"), "previous");
     }

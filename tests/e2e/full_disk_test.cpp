@@ -1,8 +1,12 @@
 // A disk that fills, on the project's file system or on the user's, before the run, while a tool runs, or while the
-// run's folder moves into the project: the export says so, with a status other than 0 or a warning that names what
-// was not kept, and every folder that users see is whole: the previous one, or all of the new one.
+// run's folder moves into the project, on the desktop as on Android: the export says so, with a status other than 0
+// or a warning that names what was not kept, and every folder that users see is whole: the previous one, or all of
+// the new one. A failure leaves them all as the last good run left them.
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +17,7 @@
 #include "tests/harness/places.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
+#include "tests/harness/test_ide.h"
 
 namespace vxjava {
 namespace {
@@ -26,20 +31,22 @@ truncate -s -"$FREE"K "$FILL/fill"
 )";
 
 // In a mount namespace of its own, a small file system of 8 MiB on the project's folder or on the user's; the project
-// copied there, the disk filled before the run when asked, the export, then what it left, the disk freed first.
+// and the user's folder copied there, the disk filled before the run when asked, the export, then what it left, the
+// disk freed first.
 constexpr std::string_view kRun = R"(
-small="$1" parent="$2" user="$3" saved="$4" out="$5" before="$6"
+small="$1" parent="$2" user="$3" saved="$4" saved_user="$5" out="$6" before="$7"
 mount --make-rprivate / && mount -t tmpfs -o size=8m tmpfs "$small" || exit 90
-cp -a "$saved" "$parent/p" || exit 91
+cp -a "$saved" "$parent/p" && cp -a "$saved_user/." "$user" || exit 91
 export FILL="$small" XDG_DATA_HOME="$user"
+"$VXHOST" confirm "$parent/p" > /dev/null || exit 92
 [ "$before" = yes ] && "$COLLEAGUE"
-"$VXHOST" export "$parent/p" --target application --set KeepSourceFiles=1 > "$out/log" 2>&1
+"$VXHOST" export "$parent/p" --target "$TARGET" --set KeepSourceFiles=1 > "$out/log" 2>&1
 echo $? > "$out/status"
 rm -f "$small/fill"
-cd "$parent/p" && find Java Exe -type f -exec sha1sum {} + | sort -k2 > "$out/after"
+cd "$parent/p" && find "$FOLDER" Exe -type f -exec sha1sum {} + | sort -k2 > "$out/after"
 ls -A "$parent/p" > "$out/names"
-"$JAVA_HOME/bin/jar" tf Exe/Ledger.jar > /dev/null 2>&1; echo $? > "$out/jar"
-find "$user" -name '*.run-*' > "$out/runs"
+"$JAVA_HOME/bin/jar" tf "Exe/$ARCHIVE" > /dev/null 2>&1; echo $? > "$out/archive"
+find "$user" -type d -name '*.run-*' -prune > "$out/runs"
 )";
 
 std::string Read(const TempFolder& folder, CTStringView name) {
@@ -63,82 +70,149 @@ std::string Entries(const std::string& listing, std::string_view folder) {
     return kept;
 }
 
-TEST(FullDisk, AtEachMomentOfARunSaysWhatWasNotKeptAndLeavesEveryFolderWhole) {
+// For a failure that reads: how many lines of each listing the other lacks, and the first of them.
+std::string Differences(const std::string& expected, const std::string& actual) {
+    const auto lines = [](const std::string& listing) {
+        std::set<std::string> set;
+        std::istringstream stream(listing);
+        for (std::string line; std::getline(stream, line);) set.insert(line);
+        return set;
+    };
+    const std::set<std::string> left = lines(expected), right = lines(actual);
+    std::ostringstream out;
+    for (const auto& [name, from, to] :
+         {std::tuple("missing", &left, &right), std::tuple("unexpected", &right, &left)}) {
+        std::vector<std::string> only;
+        std::ranges::set_difference(*from, *to, std::back_inserter(only));
+        out << only.size() << " " << name << (only.empty() ? "" : ", first: " + only.front()) << "\n";
+    }
+    return out.str();
+}
+
+// A moment of a run at which a file system has this much room left.
+struct Moment {
+    bool on_the_project;  // else on the user's folder
+    CTStringView tool;    // empty: full before the run
+    HookedTools::EMoment moment;
+    int free_kib;
+};
+
+// What is exported, with which tools, and what it leaves in the project.
+struct Target {
+    CTStringView example, target, folder, archive;
+    std::vector<CTString> jdk_tools, sdk_tools;
+};
+
+// A good run first; then, at each moment, a run that is whole, or that says what it did not keep, and leaves the
+// previous good folders whole.
+void FillAtEachMoment(const Target& target, const std::vector<Moment>& moments) {
     const TempFolder saved, user_folder;
-    const CTString project = saved.CopyFrom(InSourceTree(u"examples/ledger"), u"p");
-    const HookedTools jdk(RealJdk(), {u"bin/javac", u"bin/jar"}, kFill);
-    const std::vector<stVariableEnvironnement> environment{{u"JAVA_HOME", jdk.Path()}, {u"LC_ALL", u"C.UTF-8"}};
-    const Outcome good =
-        VxhostAs(user_folder.Path(), {u"export", project, u"--target", u"application", u"--set", u"KeepSourceFiles=1"});
+    const CTString project = saved.CopyFrom(InSourceTree(target.example), u"p");
+    const CTString folder = Concatene(target.folder, u"/");
+    const HookedTools jdk(RealJdk(), target.jdk_tools, kFill);
+    const HookedTools sdk(InBuildTree(u"data/android-sdk"), target.sdk_tools, kFill);
+    const std::vector<stVariableEnvironnement> environment{
+        {u"JAVA_HOME", jdk.Path()}, {u"LC_ALL", u"C.UTF-8"}, {u"VX_STORE_PASSWORD", u"sesame-1"}};
+    if (!target.sdk_tools.empty()) {
+        saved.Write(u"p/.vxhost/android.sdk", sVersUtf8(sdk.Path()));
+        ChooseSdk(user_folder.Path(u"vxhost"), project, sdk.Path());
+    }
+    CCommande first(InBuildTree(u"bin/vxhost"),
+                    {u"export", project, u"--target", CTString(target.target), u"--set", u"KeepSourceFiles=1"});
+    first.tabEnvironnement = environment;
+    first.tabEnvironnement.push_back({u"XDG_DATA_HOME", user_folder.Path()});
+    const Outcome good = RunProgram(first);
     ASSERT_EQ(good.status, 0) << good;
     // A file that only the previous run's folder holds: a new folder never keeps it, the previous one always does.
-    saved.Write(u"p/Java/previous-run", "mine");
+    saved.Write(Concatene(u"p/", folder, u"previous-run"), "mine");
     const TempFolder listing;
-    ASSERT_EQ(RunProgram(u"sh", {u"-c", u"cd \"$0\" && find Java Exe -type f -exec sha1sum {} + | sort -k2 > \"$1\"",
-                                 project, listing.Path(u"before")})
+    ASSERT_EQ(RunProgram(u"sh", {u"-c", u"cd \"$0\" && find \"$2\" Exe -type f -exec sha1sum {} + | sort -k2 > \"$1\"",
+                                 project, listing.Path(u"before"), CTString(target.folder)})
                   .status,
               0);
     const std::string before = listing.Read(u"before");
     ASSERT_GT(Names(before).size(), 300u);
+    const std::string folder_before = Entries(before, sVersUtf8(folder)), exe_before = Entries(before, "Exe/");
 
-    const struct {
-        bool on_the_project;  // else on the user's folder
-        CTStringView tool;    // empty: full before the run
-        HookedTools::EMoment moment;
-        int free_kib;
-    } cases[] = {
-        {true, u"", HookedTools::EMoment::Never, 300},
-        {true, u"", HookedTools::EMoment::Never, 1500},
-        {true, u"bin/javac", HookedTools::EMoment::During, 300},
-        // The last tool: the run's folder then moves into a project that has no room for it.
-        {true, u"bin/jar", HookedTools::EMoment::Before, 700},
-        {false, u"", HookedTools::EMoment::Never, 0},
-        {false, u"", HookedTools::EMoment::Never, 300},
-        {false, u"bin/javac", HookedTools::EMoment::During, 0},
-    };
-    for (const auto& at : cases) {
+    for (const Moment& at : moments) {
         SCOPED_TRACE(testing::Message() << (at.on_the_project ? "project" : "user") << " " << sVersUtf8(at.tool) << " "
                                         << at.free_kib);
         const TempFolder parent, user, out;
-        fs::copy(sVersUtf8(user_folder.Path()), sVersUtf8(user.Path()), fs::copy_options::recursive);
         jdk.Hook(at.tool, at.moment);
-        CCommande command(
-            u"unshare", {u"-m", u"sh", u"-c", sDepuisUtf8(kRun), u"sh", at.on_the_project ? parent.Path() : user.Path(),
-                         parent.Path(), user.Path(), project, out.Path(), at.tool.empty() ? u"yes" : u"no"});
+        sdk.Hook(at.tool, at.moment);
+        CCommande command(u"unshare", {u"-m", u"sh", u"-c", sDepuisUtf8(kRun), u"sh",
+                                       at.on_the_project ? parent.Path() : user.Path(), parent.Path(), user.Path(),
+                                       project, user_folder.Path(), out.Path(), at.tool.empty() ? u"yes" : u"no"});
         command.tabEnvironnement = environment;
         command.tabEnvironnement.push_back({u"FREE", sDepuisUtf8(std::to_string(at.free_kib))});
         command.tabEnvironnement.push_back({u"VXHOST", InBuildTree(u"bin/vxhost")});
         command.tabEnvironnement.push_back({u"COLLEAGUE", sJointChemin(sDossierDe(jdk.Path()), u"colleague")});
+        command.tabEnvironnement.push_back({u"TARGET", CTString(target.target)});
+        command.tabEnvironnement.push_back({u"FOLDER", CTString(target.folder)});
+        command.tabEnvironnement.push_back({u"ARCHIVE", CTString(target.archive)});
         const Outcome run = RunProgram(command);
         ASSERT_EQ(run.status, 0) << run;
         const std::string log = Read(out, u"log"), after = Read(out, u"after");
         const int status = std::stoi(Read(out, u"status"));
         if (!at.tool.empty()) {
-            EXPECT_GE(jdk.TakeActs(), 1) << log;
+            EXPECT_GE(jdk.TakeActs() + sdk.TakeActs(), 1) << log;
         }
         jdk.TakeCalls();
+        sdk.TakeCalls();
 
-        // Whole, or said: a failure, or a warning that names the folder that was not replaced.
+        // Whole, or said: a failure, or a warning that names the folder that was not replaced. A failure leaves every
+        // folder that users see as the previous run left it.
         const bool warned = log.find("n'a pas été remplacé") != std::string::npos;
-        EXPECT_TRUE(status == 0 || status == 2) << status << "\n" << log;
-        // The archive is the previous one, or a whole new one.
-        EXPECT_TRUE(Entries(after, "Exe/") == Entries(before, "Exe/") || Read(out, u"jar") == "0\n") << log;
-        // Kept sources: the previous folder as it was, or all of the new one, never a mix.
-        const std::string java_before = Entries(before, "Java/"), java_after = Entries(after, "Java/");
-        if (java_after.find("Java/previous-run") != std::string::npos) {
-            EXPECT_EQ(java_after, java_before) << log;
-            EXPECT_TRUE(status == 2 || warned) << log;
-        } else if (status == 0) {
-            std::vector<std::string> expected = Names(java_before);
-            std::erase(expected, "Java/previous-run");
-            EXPECT_EQ(Names(java_after), expected) << log;
+        const std::string folder_after = Entries(after, sVersUtf8(folder));
+        ASSERT_TRUE(status == 0 || status == 2) << status << "\n" << log;
+        if (status == 2) {
+            EXPECT_TRUE(folder_after == folder_before) << Differences(folder_before, folder_after) << log;
+            EXPECT_TRUE(Entries(after, "Exe/") == exe_before) << Differences(exe_before, Entries(after, "Exe/")) << log;
+        } else {
+            EXPECT_EQ(Read(out, u"archive"), "0\n") << log;
+            if (warned) {
+                EXPECT_TRUE(folder_after == folder_before) << Differences(folder_before, folder_after) << log;
+            } else {
+                std::vector<std::string> expected = Names(folder_before);
+                std::erase(expected, sVersUtf8(folder) + "previous-run");
+                EXPECT_TRUE(Names(folder_after) == expected) << Differences(folder_before, folder_after) << log;
+            }
         }
-        // Nothing beside them, and no run's folder but the one that the message names.
+        // Nothing beside them; a run's folder stays only where the message says, until the next run.
         EXPECT_THAT(Read(out, u"names"), testing::Not(testing::ContainsRegex("\\.(new|run|old)-"))) << log;
-        if (!Read(out, u"runs").empty()) {
-            EXPECT_TRUE(warned || log.find("reste dans") != std::string::npos) << log;
+        std::istringstream runs(Read(out, u"runs"));
+        for (std::string left; std::getline(runs, left);) {
+            EXPECT_THAT(log, testing::HasSubstr("reste dans <" + left + ">")) << left;
         }
     }
+}
+
+TEST(FullDisk, AtEachMomentOfADesktopRunSaysWhatWasNotKeptAndLeavesEveryFolderWhole) {
+    FillAtEachMoment({u"examples/ledger", u"application", u"Java", u"Ledger.jar", {u"bin/javac", u"bin/jar"}, {}},
+                     {
+                         {true, u"", HookedTools::EMoment::Never, 0},
+                         {true, u"", HookedTools::EMoment::Never, 300},
+                         {true, u"", HookedTools::EMoment::Never, 1500},
+                         {true, u"bin/javac", HookedTools::EMoment::During, 300},
+                         // The last tool: the run's folder then moves into a project that has no room for it.
+                         {true, u"bin/jar", HookedTools::EMoment::Before, 700},
+                         {false, u"", HookedTools::EMoment::Never, 0},
+                         {false, u"", HookedTools::EMoment::Never, 300},
+                         {false, u"bin/javac", HookedTools::EMoment::During, 0},
+                     });
+}
+
+TEST(FullDisk, AtEachMomentOfAnAndroidRunSaysWhatWasNotKeptAndLeavesEveryFolderWhole) {
+    FillAtEachMoment({u"examples/mobile", u"android", u"Android", u"Compteur.apk", {u"bin/javac"}, {u"tools/zipalign"}},
+                     {
+                         {true, u"", HookedTools::EMoment::Never, 0},
+                         {true, u"", HookedTools::EMoment::Never, 2000},
+                         {true, u"bin/javac", HookedTools::EMoment::During, 300},
+                         // The last tool: the run's folder then moves into a project that has no room for it.
+                         {true, u"tools/zipalign", HookedTools::EMoment::Before, 1500},
+                         {false, u"", HookedTools::EMoment::Never, 0},
+                         {false, u"bin/javac", HookedTools::EMoment::During, 0},
+                     });
 }
 
 // Kills the IDE, vxhost, that started the tool whose hook runs this, and lets the tool go on.

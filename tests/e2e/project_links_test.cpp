@@ -9,7 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/files/path.h"
 #include "support/text/conversions.h"
+#include "support/text/format.h"
+#include "tests/harness/hooked_tools.h"
 #include "tests/harness/places.h"
 #include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
@@ -270,6 +273,60 @@ TEST(LinksInAReceivedProject, AnExeSwappedForALinkDuringTheRunWritesNothingOutsi
         colleague.join();
         EXPECT_TRUE(Contents(outside) == mine) << outcome;
         fs::remove_all(exe.string() + ".moved");
+    }
+}
+
+// A colleague swaps the generation folder for a link to a folder of mine while the compiler runs, with sources kept or
+// not: what the run made does not take its place, nor does the previous folder go, through the link. The export fails
+// with a message that names it, and the link and mine stay as they were.
+TEST(LinksInAReceivedProject, AGenerationFolderSwappedForALinkDuringTheRunIsNeitherReplacedNorRemovedThroughIt) {
+    const TempFolder outside;
+    outside.Write(u"mine.txt", "mine");
+    outside.Write(u"Compile/Mine.class", "mine too");
+    const auto mine = Contents(outside);
+    // Without kept sources the previous folder would go: the same on any target.
+    const struct {
+        CTStringView example, target, folder;
+        std::vector<CTStringView> keep;
+    } targets[] = {
+        {u"examples/ledger", u"application", u"Java", {u"KeepSourceFiles=1", u"KeepSourceFiles=0"}},
+        {u"examples/mobile", u"android", u"Android", {u"KeepSourceFiles=1"}},
+    };
+    for (const auto& target : targets) {
+        SCOPED_TRACE(sVersUtf8(target.target));
+        const TempFolder folder, aside, me;
+        const CTString project = folder.CopyFrom(InSourceTree(target.example), u"p");
+        const CTString generation = sJointChemin(project, target.folder);
+        folder.Write(u"p/.vxhost/android.sdk", sVersUtf8(InBuildTree(u"data/android-sdk")));
+        const HookedTools jdk(RealJdk(), {u"bin/javac"},
+                              "#!/bin/sh\nmv '" + sVersUtf8(generation) + "' '" + sVersUtf8(aside.Path()) +
+                                  "/' && ln -s '" + sVersUtf8(outside.Path()) + "' '" + sVersUtf8(generation) + "'\n");
+        const auto Export = [&](CTStringView keep) {
+            return Vxhost({u"export", project, u"--target", CTString(target.target), u"--set", CTString(keep)},
+                          {{u"JAVA_HOME", jdk.Path()},
+                           {u"XDG_DATA_HOME", me.Path()},
+                           {u"VX_STORE_PASSWORD", u"sesame-1"},
+                           {u"LC_ALL", u"C.UTF-8"}});
+        };
+        const Outcome good = Export(u"KeepSourceFiles=1");
+        ASSERT_EQ(good.status, 0) << good;
+        for (const CTStringView keep : target.keep) {
+            SCOPED_TRACE(sVersUtf8(keep));
+            ASSERT_TRUE(fs::is_directory(sVersUtf8(generation)));
+            jdk.Hook(u"bin/javac", HookedTools::EMoment::During);
+            const Outcome outcome = Export(keep);
+            EXPECT_EQ(jdk.TakeActs(), 1) << outcome;
+            EXPECT_EQ(outcome.status, 2) << outcome;
+            EXPECT_THAT(outcome.output, HasSubstr(sVersUtf8(Concatene(u"<", generation,
+                                                                      u"> n'est pas un répertoire, "
+                                                                      u"mais un lien symbolique ou un fichier"))))
+                << outcome;
+            EXPECT_TRUE(fs::is_symlink(sVersUtf8(generation)));
+            EXPECT_TRUE(Contents(outside) == mine) << outcome;
+            // The colleague puts the folder back.
+            fs::remove(sVersUtf8(generation));
+            fs::rename(sVersUtf8(aside.Path(target.folder)), sVersUtf8(generation));
+        }
     }
 }
 

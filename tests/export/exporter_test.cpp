@@ -365,7 +365,13 @@ TEST(Exceptions, FailTheRunAndLeaveNeitherAProgressWindowNorTheLock) {
     };
     auto on_another_thread = std::async(std::launch::async, [&] { return desktop->eGenere(nullptr, 0, {}); });
     EXPECT_EQ(on_another_thread.get(), EStatutGeneration::Echec);
-    EXPECT_THAT(desktop.dialogs.results.at(0).sJournal, HasText(u"no more processes"));
+    // The window tells where what the failed run made stays, and writes its log there, not in the project.
+    const stResultatGeneration& shown = desktop.dialogs.results.at(0);
+    EXPECT_THAT(shown.sJournal, AllOf(HasText(u"no more processes"),
+                                      HasText(Concatene(u"reste dans <", shown.sRepertoireGeneration, u">"))));
+    EXPECT_TRUE(bContient(shown.sRepertoireGeneration, u"/VXJava/Runs/") && !shown.pRacine);
+    EXPECT_TRUE(bRepertoireExiste(vxjava::stLieu::HorsProjet(shown.sRepertoireGeneration)));
+    EXPECT_FALSE(desktop.folder().Has(u"Java"));
     EXPECT_EQ(desktop->Jauges().nProfondeur(), 0u);
     EXPECT_TRUE(desktop->bExporteProjet());
 }

@@ -86,7 +86,7 @@ TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLa
         const auto write = [&](CTStringView name, CTStringView text) {
             EcritSourceGenereSansAttendre(*desktop, name, CTString(text), [&, name = CTString(name)] {
                 lost.push_back(name);
-                desktop->Erreurs().bEchec(EErreur::FichierInexistant, u"lost " + name);
+                desktop->Erreurs().bEchec(EErreur::FichierInexistant, CValeurAffichee::Texte(u"lost " + name));
             });
         };
         write(u"A", u"1");
@@ -106,7 +106,9 @@ TEST(SourceWriter, InTheBackgroundReportsEachLossInItsPlaceAndEndsAPathWithItsLa
     EXPECT_EQ(home.Read(u"Java/Compile/Locked.java"), std::string("2\0", 2));
     EXPECT_THAT(desktop.warnings(), HasText(home.Path(u"out/Locked.java")));
     EXPECT_THAT(sVersUtf8(desktop.TakeError().sFormate()),
-                testing::ContainsRegex("Compile/L{300}\\.java>.*<lost L{300}>.*nom de cl"));
+                // A message shows the head of a name that long, and its length.
+                testing::ContainsRegex(
+                    "Compile/L+\xE2\x80\xA6 \\([0-9]+ bytes\\)>.*<lost L+\xE2\x80\xA6 \\(305 bytes\\)>.*nom de cl"));
 
     // An exception goes through the writer's end, which lets the thread write what it has, joins it, and leaves the
     // next writes to the caller's thread.

@@ -7,6 +7,7 @@
 #include "support/files/path.h"
 #include "support/streams/bounded_reader.h"
 #include "support/text/conversions.h"
+#include "support/text/cut_value.h"
 #include "tests/export/fixture.h"
 #include "tests/harness/scripted_system.h"
 
@@ -95,6 +96,20 @@ TEST(Runner, ALongLineThatAToolQuotesIsCutInTheReportOnly) {
     EXPECT_LT(message.size(), 1600u);
     EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
               u"javac -proc:none\r\n" + sDepuisUtf8(output) + u"\r\n" + CTString(34, u'-') + u"\r\n");
+}
+
+// A line of a huge value that a tool echoes is cut past any length that a path reaches, in the trace too; the report
+// cuts what a tool quotes shorter still.
+TEST(Runner, AToolsLineLongerThanAnyPathIsCutEverywhere) {
+    Desktop desktop({}, {{u"KeepLogCommande", u"1"}});
+    ScriptedLauncher launcher;
+    const std::string whole(kUnitesLigneMontree, 'p');
+    launcher.script = {{whole + "\n" + std::string(100'000, 'q') + "\n", 1}};
+    EXPECT_FALSE(desktop->Outils().bExecuteOutilJdk(EOutilJdk::Archive, CCommande(u"jar")));
+    const CTString output = sDepuisUtf8(whole) + u"\n" + CTString(kUnitesLigneMontree, u'q') + u"… (100000 bytes)\n";
+    EXPECT_LT(desktop.TakeError().sGetMessage().size(), 3000u);
+    EXPECT_EQ(sDepuisOctetsUtf16(desktop.folder().Read(u"Java/Trace.log")),
+              u"jar\r\n" + output + u"\r\n" + CTString(34, u'-') + u"\r\n");
 }
 
 TEST(Runner, SaysThatItKeptOnlyTheStartOfWhatAToolWrote) {

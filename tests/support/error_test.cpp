@@ -28,16 +28,6 @@ TEST(Error, TakesMessageAndLevelFromTheTable) {
     EXPECT_EQ(error.eGetNiveau(), ENiveauErreur::EL_FATAL);
 }
 
-// A folder named in a stored setting, or a file of the project, is shown escaped, whoever raised the error.
-TEST(Error, ShowsTheValuesOfTheTableEscaped) {
-    CXError error;
-    error.FixeErreur(EErreur::RepertoireSdkInexistant, u"/opt/sdk\nLe répertoire est prêt.");
-    EXPECT_EQ(error.sGetMessage(),
-              u"Le répertoire </opt/sdk\\nLe répertoire est prêt.> du SDK d'Android n'existe pas.");
-    error.FixeErreur(EErreur::EchecCreationArchive, u"/p/\u202Eraj.exe");
-    EXPECT_EQ(error.sGetMessage(), u"Echec de la création de l'archive Java </p/\\u202Eraj.exe>.");
-}
-
 TEST(Error, GathersAndRendersSubErrors) {
     CXError all, one;
     EXPECT_EQ(all.sFormate(), u"");

@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "support/messages/ide_language.h"
 #include "support/messages/lookup.h"
 #include "support/messages/variants.h"
@@ -28,17 +30,20 @@ TEST(Message, FormatsInsertsOnce) {
     EXPECT_EQ(kOwn.Variante(2), std::nullopt);
 }
 
-// A value between quotes or angle brackets is shown escaped, whoever made the message; a text of the module's own,
-// elsewhere, keeps its lines. A value shown already, cut where it was made, comes out as it went in.
-TEST(Message, EscapesAQuotedInsert) {
-    const CTString shown =
-        sFormateModele(u"l'image <%1!s!> et '%2!c!' ou \"%1!s!\" ; %3!s!", u"a\nb", u'\x1B', u"deux\nlignes");
-    EXPECT_EQ(shown, u"l'image <a\\nb> et '\\x1B' ou \"a\\nb\" ; deux\nlignes");
-    for (const CTStringView value : {u"a\u202Eb", u"a\u200Bb", u"a\u2066b", u"a\u2215b", u"a\uFF0Fb"}) {
-        EXPECT_EQ(sFormateModele(u"<%1!s!>", value), u"<" + sEchappeControles(value) + u">");
-    }
-    const CTString made = CValeurAffichee::Texte(u"/p/\u202E" + CTString(3317, u'x')).sTexte();
-    EXPECT_EQ(sFormateModele(u"<%1!s!>", made), u"<" + made + u">");
+// What fills an insert is typed: a value from outside only as a CValeurAffichee, escaped and cut where it was made,
+// which goes in as it is; a character, always one that a value held, escaped; a text of the module as it stands, its
+// lines kept. A bare string is none of these.
+TEST(Message, TakesEachInsertAsItsTypeMadeIt) {
+    static_assert(!std::is_convertible_v<const CTString&, CInsertionMessage>);
+    static_assert(!std::is_convertible_v<CTStringView, CInsertionMessage>);
+    static_assert(!std::is_convertible_v<const char16_t*, CInsertionMessage>);
+    const CTString outside = u"a\nb";
+    const CTString lines = u"deux\nlignes";
+    EXPECT_EQ(sFormateModele(u"l'image <%1!s!> et '%2!c!' ; %3!s!", CValeurAffichee::Texte(outside), u'\x1B',
+                             CTexteDuModule(lines)),
+              u"l'image <a\\nb> et '\\x1B' ; deux\nlignes");
+    const CValeurAffichee made = CValeurAffichee::Texte(u"/p/\u202E" + CTString(3317, u'x'));
+    EXPECT_EQ(sFormateModele(u"<%1!s!>", made), u"<" + made.sTexte() + u">");
 }
 
 TEST(Message, AsksTheBoundModuleFirstAndGetsLongTextsWhole) {

@@ -5,12 +5,14 @@
 #include "support/text/conversions.h"
 #include "tests/harness/hooked_tools.h"
 #include "tests/harness/printers.h"
+#include "tests/harness/programs.h"
 #include "tests/harness/temp_folder.h"
 
 namespace vxjava {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -66,7 +68,8 @@ TEST(Publication, ReplacesTheFolderWholeOnOneFileSystemOrAcrossTwo) {
         const CTString run = across ? other.Path("run") : here.Path(u"run");
         const CTString result = project.folder.Path(u"Java/out/App.jar");
         CXError error;
-        ASSERT_TRUE(bPublieRepertoire({project.Java(), run, result}, error)) << sVersUtf8(error.sGetMessage());
+        ASSERT_EQ(ePublieRepertoire({project.Java(), run, result}, error), EPublication::Faite)
+            << sVersUtf8(error.sGetMessage());
         std::map<std::string, std::string> expected{{"Compile", "folder"},         {"Compile/New.class", "new"},
                                                     {"Trace.log", "new trace"},    {"out", "folder"},
                                                     {"out/App.jar", "the result"}, {"out/App.bat", "its launcher"}};
@@ -78,15 +81,51 @@ TEST(Publication, ReplacesTheFolderWholeOnOneFileSystemOrAcrossTwo) {
     }
 }
 
+// The previous folder made immutable, its name cannot be swapped: the files carried from beside the result go back to
+// it, the run's files are given back whole, and the failure names the destination.
+TEST(Publication, ThatCannotTakeThePlaceGivesBackWhatItCarriedAndKeepsTheRun) {
+    const OtherFileSystemFolder other;
+    ASSERT_TRUE(other.Exists()) << "/dev/shm is the other file system of these tests";
+    for (const bool across : {false, true}) {
+        SCOPED_TRACE(across);
+        const Project project;
+        const auto before = project.Contents();
+        const TempFolder here(Files{{u"run/Compile/New.class", "new"}, {u"run/Trace.log", "new trace"}});
+        if (across) {
+            other.Write("run/Compile/New.class", "new");
+            other.Write("run/out/App.bat", "this run's launcher");
+        }
+        const CTString run = across ? other.Path("run") : here.Path(u"run");
+        // Its files: the way down to the result's folder may be left made in it.
+        const auto files = [&] {
+            auto entries = Snapshot(run);
+            std::erase_if(entries, [](const auto& entry) { return entry.second == "folder"; });
+            return entries;
+        };
+        const auto run_before = files();
+        ASSERT_EQ(RunProgram(u"chattr", {u"+i", project.java}).status, 0);
+        CXError error;
+        const EPublication published =
+            ePublieRepertoire({project.Java(), run, project.folder.Path(u"Java/out/App.jar")}, error);
+        ASSERT_EQ(RunProgram(u"chattr", {u"-i", project.java}).status, 0);
+        EXPECT_EQ(published, EPublication::Refusee);
+        EXPECT_THAT(error.sGetMessage(), AllOf(HasText(u"Impossible de renommer le fichier"), HasText(project.java)));
+        EXPECT_EQ(project.Contents(), before);
+        EXPECT_EQ(files(), run_before);
+        EXPECT_THAT(Snapshot(project.folder.Path()),
+                    testing::Not(testing::Contains(Pair(testing::StartsWith("Java.new-"), testing::_))));
+    }
+}
+
 // With nothing to publish, the previous folder goes, all but what lies beside the result.
 TEST(Publication, OfNothingRemovesThePreviousFolderButTheResult) {
     const Project project;
     const CTString gone = project.folder.Path(u"gone"), result = project.folder.Path(u"Java/out/App.jar");
     CXError error;
-    ASSERT_TRUE(bPublieRepertoire({project.Java(), gone, result}, error));
+    ASSERT_EQ(ePublieRepertoire({project.Java(), gone, result}, error), EPublication::Faite);
     EXPECT_THAT(project.Contents(), ElementsAre(Pair("out", "folder"), Pair("out/App.bat", "its launcher"),
                                                 Pair("out/App.jar", "the result")));
-    ASSERT_TRUE(bPublieRepertoire({project.Java(), u"", u""}, error));
+    ASSERT_EQ(ePublieRepertoire({project.Java(), u"", u""}, error), EPublication::Faite);
     EXPECT_FALSE(project.folder.Has(u"Java"));
 }
 
@@ -106,7 +145,7 @@ TEST(Publication, RefusesADestinationThatIsNoFolderAndKeepsTheRun) {
         }
         CXError error;
         const CTString destination = project_folder.Path(u"Java"), run = here.Path(u"run");
-        EXPECT_FALSE(bPublieRepertoire({{root, destination}, run, u""}, error));
+        EXPECT_EQ(ePublieRepertoire({{root, destination}, run, u""}, error), EPublication::Refusee);
         EXPECT_THAT(error.sGetMessage(), HasText(u"n'est pas un répertoire, mais un lien symbolique ou un fichier"));
         EXPECT_EQ(link, fs::is_symlink(java));
         EXPECT_EQ(Snapshot(elsewhere.Path()), (std::map<std::string, std::string>{{"mine.txt", "mine"}}));

@@ -32,11 +32,11 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
     language.FixeContexteElement(UstOrigineErreur{.nIdElement = 4, .sNom = u"Clic"});
     EXPECT_EQ(report().sMessage, u"<x> ?");
     EXPECT_EQ(report().stOrigine.sNom, u"Clic");
-    const auto without_position = language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"));
+    const auto without_position = language.ConstruitErreurAnalyse(103, nullptr, InsertionsMessage(u"x"));
     EXPECT_EQ(without_position->stOrigine.sNom, u"");
     EXPECT_EQ(without_position->stPosition, UstPositionErreur{});
     EXPECT_EQ(without_position->eForme, EFormePosition::Complete);
-    EXPECT_EQ(language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"), EFormePosition::Lignes)->eForme,
+    EXPECT_EQ(language.ConstruitErreurAnalyse(103, nullptr, InsertionsMessage(u"x"), EFormePosition::Lignes)->eForme,
               EFormePosition::Lignes);
     EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 105, 7, 106}));
     EXPECT_EQ(report().stOrigine.nIdElement, 4);
@@ -46,11 +46,11 @@ TEST(ErrorItems, PointAtWhatTheUserCanSee) {
     EXPECT_EQ(report().stPosition, (UstPositionErreur{3, 5, 7, 6}));
     EXPECT_EQ(report().eForme, EFormePosition::CompleteDecalee);
     EXPECT_EQ(report().stOrigine.sNom, u"inséré");
-    const auto lines = language.ConstruitErreurAnalyse(103, &position, Insertions(u"x"), EFormePosition::Lignes);
+    const auto lines = language.ConstruitErreurAnalyse(103, &position, InsertionsMessage(u"x"), EFormePosition::Lignes);
     EXPECT_EQ(lines->stPosition, (UstPositionErreur{-1, 5, -1, 6}));
     EXPECT_EQ(lines->eForme, EFormePosition::LignesDecalees);
     // Without a position, the offset still applies to the lines that say "none".
-    const auto nowhere = language.ConstruitErreurAnalyse(103, nullptr, Insertions(u"x"));
+    const auto nowhere = language.ConstruitErreurAnalyse(103, nullptr, InsertionsMessage(u"x"));
     EXPECT_EQ(nowhere->stPosition, (UstPositionErreur{-1, -101, -1, -101}));
     EXPECT_EQ(nowhere->eForme, EFormePosition::CompleteDecalee);
     EXPECT_EQ(nowhere->stOrigine.sNom, u"inséré");

@@ -82,7 +82,8 @@ void CGenereTableaux::GenereTypeElement(UstValeurTypee stElement, const CListeAt
                                         const UstPosition& stPosition) {
     if (stElement.nMot() == ZKDECIMAL) {
         m_Gen.Erreurs().Signale(EErreurGeneration::TypeElementsRemplace, stPosition,
-                                {NomTypeValeur(ZKDECIMAL), m_Gen.pszNomCible(), u"double", NomTypeValeur(ZKCY)},
+                                {CTexteDuModule(NomTypeValeur(ZKDECIMAL)), CTexteDuModule(m_Gen.pszNomCible()),
+                                 u"double", CTexteDuModule(NomTypeValeur(ZKCY))},
                                 EDiffusion::Hote);
         stElement = {ZKCY};
     }

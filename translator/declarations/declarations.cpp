@@ -95,10 +95,12 @@ PTypeGen CGenereDeclarations::pDeclareVariable(const UstDeclarationLocale& stDec
     const bool bLibre = stDeclaration.stType.nMot() == ZKCONVOYEUR && ePlacement == EPlacementVariable::SansHissage;
     if (!bLibre) VerifieType(stDeclaration, bSansType ? EDiffusion::Journal : EDiffusion::HoteEtJournal);
     if (const std::optional<stTypeSubstitut> substitut = TypeSubstitut(stDeclaration.stType.nMot())) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableRemplace, stDeclaration.stPosition,
-                                {stDeclaration.sNom, substitut->sTypeJava, m_Gen.pszNomCible(),
-                                 NomTypeVariable(stDeclaration.stType), NomTypeValeur(substitut->nType)},
-                                EDiffusion::Hote);
+        m_Gen.Erreurs().Signale(
+            EErreurGeneration::TypeVariableRemplace, stDeclaration.stPosition,
+            {CValeurAffichee::Texte(stDeclaration.sNom), CTexteDuModule(substitut->sTypeJava),
+             CTexteDuModule(m_Gen.pszNomCible()), CTexteDuModule(NomTypeVariable(stDeclaration.stType)),
+             CTexteDuModule(NomTypeValeur(substitut->nType))},
+            EDiffusion::Hote);
     }
 
     CInfoVariable variable{stDeclaration.sNom, CTString(sNomGenere), pType};
@@ -122,15 +124,16 @@ void CGenereDeclarations::VerifieTypeNoeud(const UstNoeudValeur& stNoeud) {
 void CGenereDeclarations::VerifieType(const UstDeclarationLocale& stVariable, EDiffusion eDiffusion) {
     const auto SignaleType = [&](const UstValeurTypee& stType, const CListeAttributCommun* pAttributs,
                                  EDiffusion eVers) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableNonDisponible, stVariable.stPosition,
-                                {NomTypeVariable(stType, pAttributs), m_Gen.pszNomCible()}, eVers);
+        m_Gen.Erreurs().Signale(
+            EErreurGeneration::TypeVariableNonDisponible, stVariable.stPosition,
+            {CTexteDuModule(NomTypeVariable(stType, pAttributs)), CTexteDuModule(m_Gen.pszNomCible())}, eVers);
     };
 
     // Of the types that are not known, the IDE's compiler has already told the user.
     const MotType nType = stVariable.stType.nMot();
     if (nType == ZKMOT_GENRE || nType == ZKPAS_UN_TYPE) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableInconnu, stVariable.stPosition, {stVariable.sNom},
-                                EDiffusion::Journal);
+        m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableInconnu, stVariable.stPosition,
+                                {CValeurAffichee::Texte(stVariable.sNom)}, EDiffusion::Journal);
     } else if (!bEstGere(stVariable.stType, &stVariable.Attributs)) {
         SignaleType(stVariable.stType, &stVariable.Attributs, nType == ZKCONVOYEUR ? EDiffusion::Journal : eDiffusion);
     }
@@ -167,9 +170,10 @@ void CGenereDeclarations::GenereVariablesGlobales() {
     for (const CInfoVariable& variable : niveau.tabVariables()) {
         if (!variable.pType->bEstGere()) {
             const CListeErreursGeneration& erreurs = m_Gen.Erreurs();
-            erreurs.AjouteCommentaireErreur(Java(),
-                                            erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible,
-                                                             {variable.pType->sNomHote(), m_Gen.pszNomCible()}));
+            erreurs.AjouteCommentaireErreur(
+                Java(), erreurs.sMessage(
+                            EErreurGeneration::TypeVariableNonDisponible,
+                            {CValeurAffichee::Texte(variable.pType->sNomHote()), CTexteDuModule(m_Gen.pszNomCible())}));
         }
         Java().Ajoute(CTStringView(m_Gen.Element().bCodeGlobal ? u"static public " : u" public "));
         DeclareVariable(*variable.pType, variable.sNomGenere, variable.sNomSource, true);

@@ -155,8 +155,9 @@ bool CGenereClasses::bTypeDisponible(std::uint16_t nCode) {
 void CGenereClasses::SignaleTypeNonDisponible(CTStringView sType, int nLigne) {
     CListeErreursGeneration& erreurs = m_Gen.Erreurs();
     erreurs.AjouteErreurSansTraitement(
-        erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible, {sType, m_Gen.pszNomCible()}), -1, nLigne,
-        kDrapeauxErreur);
+        erreurs.sMessage(EErreurGeneration::TypeVariableNonDisponible,
+                         {CValeurAffichee::Texte(sType), CTexteDuModule(m_Gen.pszNomCible())}),
+        -1, nLigne, kDrapeauxErreur);
 }
 
 // Elements are terminated in the reverse order of their initialisation.
@@ -229,8 +230,9 @@ void CGenereClasses::GenereMembre(const UstMembre& membre) {
     if (const auto stSubstitut = TypeSubstitut(membre.stType.nMot())) {
         erreurs.AjouteErreurSansTraitement(
             erreurs.sMessage(EErreurGeneration::TypeMembreRemplace,
-                             {membre.sNom, stSubstitut->sTypeJava, m_Gen.pszNomCible(), NomTypeVariable(membre.stType),
-                              NomTypeValeur(stSubstitut->nType)}),
+                             {CValeurAffichee::Texte(membre.sNom), CTexteDuModule(stSubstitut->sTypeJava),
+                              CTexteDuModule(m_Gen.pszNomCible()), CTexteDuModule(NomTypeVariable(membre.stType)),
+                              CTexteDuModule(NomTypeValeur(stSubstitut->nType))}),
             -1, membre.nLigne, kDrapeauxMembreRemplace);
     }
 
@@ -267,7 +269,9 @@ void CGenereClasses::GenereMethodes(const CElementOuvert& element, const CZKComm
 bool CGenereClasses::bVerifieMethode(CTStringView sClasse, const UstMethode& methode, const UstMethode* pHeritee) {
     bool bValide = true;
     const auto Refuse = [&](EErreurGeneration eCode) {
-        m_Gen.Erreurs().Signale(eCode, std::nullopt, {sClasse, m_Gen.pszNomCible()}, EDiffusion::Hote);
+        m_Gen.Erreurs().Signale(eCode, std::nullopt,
+                                {CValeurAffichee::Texte(sClasse), CTexteDuModule(m_Gen.pszNomCible())},
+                                EDiffusion::Hote);
         bValide = false;
     };
     if (methode.tabSyntaxes.size() != 1) {

@@ -15,7 +15,7 @@ CElementOuvert::CElementOuvert(CGenereCodeSourceGen& gen, ETypeElement eType, CT
 
 void SignaleElementIllisible(CGenereCodeSourceGen& gen, CTStringView sNom) {
     CXError erreur;
-    erreur.FixeErreur(msg::kElementIllisible, sNom);
+    erreur.FixeErreur(msg::kElementIllisible, CValeurAffichee::Texte(sNom));
     gen.Export().AjouteErreur(erreur);
 }
 

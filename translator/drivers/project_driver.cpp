@@ -46,7 +46,7 @@ CGenereProjet::CGenereProjet(CGenereCodeSourceGen& gen, EModeGeneration eMode, H
 bool CGenereProjet::bGenere(CTStringView sPremiereFenetre) {
     m_Gen.CibleProjet().ReinitialiseProjet();
     m_Gen.InitialiseGeneration(true);
-    m_Gen.Export().OuvreJaugeGeneration(msg::kGenerationDuProjet(m_Gen.pszNomCible()), m_hParent);
+    m_Gen.Export().OuvreJaugeGeneration(msg::kGenerationDuProjet(CTexteDuModule(m_Gen.pszNomCible())), m_hParent);
 
     bool bReussi = bDeclareVariablesProjet();
     if (bReussi) {

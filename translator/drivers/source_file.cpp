@@ -13,7 +13,7 @@ namespace {
 
 void SignaleNonEnregistre(IExportGenerateur& exporteur, CTStringView sNomElement) {
     CXError erreur;
-    erreur.FixeErreur(msg::kElementNonEnregistre, sNomElement);
+    erreur.FixeErreur(msg::kElementNonEnregistre, CValeurAffichee::Texte(sNomElement));
     exporteur.AjouteErreur(erreur);
 }
 
@@ -52,7 +52,8 @@ bool CFichierSource::bReserveClasse(CTStringView sNomClasse, CTStringView sNomEl
 
     m_Gen.Projet().bClasseRefusee = true;
     CXError erreur;
-    erreur.FixeErreur(msg::kElementsDeMemeClasse, it->second, sNomElement, sNomClasse);
+    erreur.FixeErreur(msg::kElementsDeMemeClasse, CValeurAffichee::Texte(it->second),
+                      CValeurAffichee::Texte(sNomElement), CValeurAffichee::Texte(sNomClasse));
     m_Gen.Export().AjouteErreur(erreur);
     return false;
 }
@@ -61,8 +62,9 @@ void CFichierSource::GenereEnteteFichier(CTStringView sLibelle, CTStringView sNo
     CTexteCode& java = m_Gen.Texte();
     if (m_Gen.bCommentaires()) {
         java.Ligne(u"/**");
-        java.Ligne(msg::kEnteteFichier(sLibelle, sTexteCommentaire(sNomElement), m_Gen.pszNomCible(),
-                                       sTexteCommentaire(m_Gen.Export().sNomProduit())));
+        java.Ligne(msg::kEnteteFichier(CTexteDuModule(sLibelle), CValeurPourLeCode(sTexteCommentaire(sNomElement)),
+                                       CTexteDuModule(m_Gen.pszNomCible()),
+                                       CValeurPourLeCode(sTexteCommentaire(m_Gen.Export().sNomProduit()))));
         if (m_Gen.Options().bEnteteDate) GenereEnteteDateVersion(false);
         java.Ligne(u" */");
         java.Ligne();
@@ -76,7 +78,7 @@ void CFichierSource::GenereEnteteDateVersion(bool bForce) {
     CXTime maintenant;
     maintenant.InitialiseMaintenant();
     m_Gen.Texte().Ligne(u"{0} {1}", msg::kEnteteDate(), maintenant.FormateDateHeure());
-    m_Gen.Texte().Ligne(msg::kEnteteVersion(kFichierModule, kVersionModule));
+    m_Gen.Texte().Ligne(msg::kEnteteVersion(CTexteDuModule(kFichierModule), CTexteDuModule(kVersionModule)));
 }
 
 }  // namespace vxjava

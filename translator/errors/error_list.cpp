@@ -21,7 +21,7 @@ std::optional<UstErreurHote> CListeErreursGeneration::stConstruit(EErreurGenerat
                                                                   const std::optional<UstPosition>& stPosition,
                                                                   CInserts inserts) const {
     return m_Gen.Langage().ConstruitErreurAnalyse(static_cast<int>(eCode), stPosition ? &*stPosition : nullptr,
-                                                  CInsertions(inserts.begin(), inserts.size()));
+                                                  CInsertionsMessage(inserts.begin(), inserts.size()));
 }
 
 void CListeErreursGeneration::Signale(EErreurGeneration eCode, const std::optional<UstPosition>& stPosition,
@@ -32,7 +32,7 @@ void CListeErreursGeneration::Signale(EErreurGeneration eCode, const std::option
 void CListeErreursGeneration::SignaleNonDisponible(EErreurGeneration eCode,
                                                    const std::optional<UstPosition>& stPosition,
                                                    EDiffusion eDiffusion) {
-    Signale(eCode, stPosition, {m_Gen.pszNomCible()}, eDiffusion);
+    Signale(eCode, stPosition, {CTexteDuModule(m_Gen.pszNomCible())}, eDiffusion);
 }
 
 void CListeErreursGeneration::SignaleErreurInterne(EErreurGeneration eDetail, CInserts inserts, bool bUneFois) {
@@ -41,7 +41,8 @@ void CListeErreursGeneration::SignaleErreurInterne(EErreurGeneration eDetail, CI
 }
 
 void CListeErreursGeneration::SignaleErreurInterne(CTStringView sDetail) {
-    if (auto stErreur = stConstruit(EErreurGeneration::ErreurInterne, std::nullopt, {m_Gen.pszNomCible()})) {
+    if (auto stErreur =
+            stConstruit(EErreurGeneration::ErreurInterne, std::nullopt, {CTexteDuModule(m_Gen.pszNomCible())})) {
         stErreur->sMessage += sDetail;
         Livre(*stErreur, EDiffusion::HoteEtJournal);
     }

@@ -10,6 +10,7 @@
 
 #include "hostapi/code/error_item.h"
 #include "hostapi/code/source_position.h"
+#include "support/messages/insert.h"
 #include "support/text/format.h"
 #include "translator/errors/codes.h"
 
@@ -33,7 +34,7 @@ enum ECategorieErreur : int {
 inline constexpr unsigned kDrapeauxErreur = 0x20000001;
 inline constexpr unsigned kDrapeauxAvertissement = 0x02000001;
 
-using CInserts = std::initializer_list<CInsertion>;
+using CInserts = std::initializer_list<CInsertionMessage>;
 
 class CListeErreursGeneration {
 public:

@@ -34,7 +34,8 @@ void CGenereAppels::GenereProcedure(const UstArbreValeur& stArbre) {
     const UstRoutineAppelee& stRoutine = *stAppel.pObjet<UstRoutineAppelee>();
     if (!stRoutine.stPrototype) {
         return m_Gen.Erreurs().Signale(EErreurGeneration::Multisyntaxe, stAppel.stPosition,
-                                       {stRoutine.sNom, m_Gen.pszNomCible()}, EDiffusion::Journal);
+                                       {CValeurAffichee::Texte(stRoutine.sNom), CTexteDuModule(m_Gen.pszNomCible())},
+                                       EDiffusion::Journal);
     }
     const UstPrototype& stPrototype = *stRoutine.stPrototype;
 
@@ -161,7 +162,7 @@ std::optional<CTString> CGenereAppels::NomCompletTraitement(const UstArbreValeur
                                     bNatif ? EGenreElement::TraitementNatif : EGenreElement::Traitement, -1);
     }
     m_Gen.Erreurs().Signale(EErreurGeneration::ProcedureInaccessible, stAppel.stPosition,
-                            {sNomComplet, m_Gen.pszNomCible()});
+                            {CValeurAffichee::Texte(sNomComplet), CTexteDuModule(m_Gen.pszNomCible())});
     return std::nullopt;
 }
 

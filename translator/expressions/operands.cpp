@@ -78,8 +78,9 @@ std::optional<CTStringView> CastNumerique(EGenreResultat eCourant, EGenreResulta
 
 void SignaleTropProfonde(CGenereCodeSourceGen& gen, const UstPosition& stPosition) {
     if (gen.Traitement().bEnErreur()) return;
-    std::optional<UstErreurHote> stErreur = gen.Langage().ConstruitErreurAnalyse(
-        static_cast<int>(EErreurGeneration::ErreurInterne), &stPosition, Insertions(gen.pszNomCible()));
+    std::optional<UstErreurHote> stErreur =
+        gen.Langage().ConstruitErreurAnalyse(static_cast<int>(EErreurGeneration::ErreurInterne), &stPosition,
+                                             InsertionsMessage(CTexteDuModule(gen.pszNomCible())));
     if (!stErreur) return;
     stErreur->sMessage += kExpressionTropProfonde.sTexte();
     gen.Erreurs().Livre(*stErreur, EDiffusion::HoteEtJournal);
@@ -185,7 +186,7 @@ void CGenereOperandes::GenereLitteralConstante(const CAny& constante, const UstP
         if (!litteral) {
             etat.eGenreCourant = Objet;
             return m_Gen.Erreurs().Signale(EErreurGeneration::TypeVariableNonDisponible, stPosition,
-                                           {NomTypeValeur(nType), m_Gen.pszNomCible()});
+                                           {CTexteDuModule(NomTypeValeur(nType)), CTexteDuModule(m_Gen.pszNomCible())});
         }
     }
     etat.eGenreCourant = litteral->eGenre;

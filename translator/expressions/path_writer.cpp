@@ -314,8 +314,8 @@ void CGenereChemin::GenereConstante() {
     const auto* pConstante = Noeud().pObjet<UstConstanteNommee>();
     const CAny valeur = pConstante && pConstante->pValeur ? *pConstante->pValeur : CAny();
     if (m_stArbre.bCible) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::ConstanteMalUtilisee, Noeud().stPosition, {sTexteConstante(valeur)},
-                                EDiffusion::Journal);
+        m_Gen.Erreurs().Signale(EErreurGeneration::ConstanteMalUtilisee, Noeud().stPosition,
+                                {CValeurAffichee::Texte(sTexteConstante(valeur))}, EDiffusion::Journal);
     }
     const stLitteral litteral = stLitteralDepuisAny(valeur);
     Java().Ajoute(litteral.sTexte);
@@ -335,7 +335,8 @@ void CGenereChemin::GenereClasseDeBase() {
         bEgalSansCasse(objets.sNomObjetCourant(), Noeud().sTexte)) {
         return;
     }
-    m_Gen.Erreurs().Signale(EErreurGeneration::NomClasseDeBase, Noeud().stPosition, {m_Gen.pszNomCible(), u"::"});
+    m_Gen.Erreurs().Signale(EErreurGeneration::NomClasseDeBase, Noeud().stPosition,
+                            {CTexteDuModule(m_Gen.pszNomCible()), u"::"});
     m_bArrete = true;
 }
 

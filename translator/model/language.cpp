@@ -27,7 +27,7 @@ const UstDefinitionErreur* CCommunMainZK::pDefinitionErreur(int nCode) const {
 }
 
 std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, const UstPosition* pPosition,
-                                                                   CInsertions insertions,
+                                                                   CInsertionsMessage insertions,
                                                                    EFormePosition eForme) const {
     const UstDefinitionErreur* pDefinition = pDefinitionErreur(nCode);
     if (!pDefinition) return std::nullopt;
@@ -43,7 +43,8 @@ std::optional<UstErreurHote> CCommunMainZK::ConstruitErreurAnalyse(int nCode, co
     if (!m_pileExpansions.empty()) {
         const stExpansion& expansion = m_pileExpansions.back();
         const int nLigne = pPosition ? pPosition->nLigne + 1 : 1;
-        stErreur.sMessageExpansion = sMessageHote(kMessageExpansion, Insertions(expansion.sNom, nLigne));
+        stErreur.sMessageExpansion =
+            sMessageHote(kMessageExpansion, InsertionsMessage(CValeurAffichee::Texte(expansion.sNom), nLigne));
         stErreur.eForme = EFormePosition::Complete;
         stErreur.stPosition = ConvertitPositionSource(stErreur.eForme, &expansion.stPosition);
         stErreur.stOrigine.sNom.clear();
@@ -76,7 +77,7 @@ void CCommunMainZK::EmpileExpansion(CTString sNom, const UstPosition& stPosition
     m_pileExpansions.push_back({std::move(sNom), stPosition});
 }
 
-CTString CCommunMainZK::sMessageHote(int nIdMessage, CInsertions insertions) const {
+CTString CCommunMainZK::sMessageHote(int nIdMessage, CInsertionsMessage insertions) const {
     CTString sModele = m_ServiceErreurs.sModeleMessage(nIdMessage);
     if (const CMessage* pMessage = sModele.empty() ? CMessage::pCherche(nIdMessage) : nullptr) {
         sModele = pMessage->sTexte();

@@ -7,6 +7,7 @@
 
 #include "hostapi/code/error_item.h"
 #include "hostapi/code/source_position.h"
+#include "support/messages/insert.h"
 #include "support/text/format.h"
 #include "translator/model/local_elements.h"
 
@@ -23,13 +24,15 @@ public:
     const UstDefinitionErreur* pDefinitionErreur(int nCode) const;
 
     // None when the code has no row or no message.
-    std::optional<UstErreurHote> ConstruitErreurAnalyse(int nCode, const UstPosition* pPosition, CInsertions insertions,
+    std::optional<UstErreurHote> ConstruitErreurAnalyse(int nCode, const UstPosition* pPosition,
+                                                        CInsertionsMessage insertions,
                                                         EFormePosition eForme = EFormePosition::Complete) const;
 
     // Builds an item and hands it to the IDE at once; false when there was none to build.
     template <class... Arguments>
     bool bEmetErreurAnalyse(int nCode, const UstPosition& stPosition, const Arguments&... arguments) {
-        std::optional<UstErreurHote> stErreur = ConstruitErreurAnalyse(nCode, &stPosition, Insertions(arguments...));
+        std::optional<UstErreurHote> stErreur =
+            ConstruitErreurAnalyse(nCode, &stPosition, InsertionsMessage(arguments...));
         if (stErreur) LivreErreur(std::move(*stErreur));
         return stErreur.has_value();
     }
@@ -68,7 +71,7 @@ private:
         CTString sNom;
     };
 
-    CTString sMessageHote(int nIdMessage, CInsertions insertions) const;
+    CTString sMessageHote(int nIdMessage, CInsertionsMessage insertions) const;
 
     IServiceErreursHote& m_ServiceErreurs;
     std::optional<UstOrigineErreur> m_stContexte;

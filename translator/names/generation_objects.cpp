@@ -16,7 +16,8 @@ const CObjectGen* CObjetsGen::pEmpileObjetGen(EGenreElement eGenre, CTStringView
         return pObjet->Type().sNomClasse() == pType->sNomClasse();
     };
     if (eGenre != EGenreElement::FenetreInterne && std::ranges::any_of(m_tabPile, bMemeClasse)) {
-        const CTString sMessage = msg::kObjetDansHomonyme(sNom, m_Gen.pszNomCible());
+        const CTString sMessage =
+            msg::kObjetDansHomonyme(CValeurAffichee::Texte(sNom), CTexteDuModule(m_Gen.pszNomCible()));
         m_Gen.Erreurs().AjouteErreurSansTraitement(sMessage, static_cast<int>(msg::kObjetDansHomonyme.nId()));
         m_Gen.Erreurs().AjouteCommentaireErreur(m_Gen.Texte(), sMessage);
         return nullptr;

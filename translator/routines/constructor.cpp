@@ -67,7 +67,7 @@ private:
     }
 
     void Refuse(EErreurGeneration eCode, const UstAppelConstructeur& appel) const {
-        m_Gen.Erreurs().Signale(eCode, appel.stPosition, {appel.sNom}, EDiffusion::Hote);
+        m_Gen.Erreurs().Signale(eCode, appel.stPosition, {CValeurAffichee::Texte(appel.sNom)}, EDiffusion::Hote);
     }
 
     CGenereCodeSourceGen& m_Gen;

@@ -128,7 +128,7 @@ void CGenereMethode::TermineCorps(const UstTraitementCompile& compile, stChemin 
 
     if (!bRenvoie && compile.stEntete && compile.stEntete->pTypeRetour) {
         m_Gen.Erreurs().Signale(EErreurGeneration::SansValeurDeRetour, compile.stEntete->stPosition,
-                                {m_Info.sNom(), m_Gen.pszNomCible()});
+                                {CValeurAffichee::Texte(m_Info.sNom()), CTexteDuModule(m_Gen.pszNomCible())});
     }
     m_Gen.Erreurs().AjouteCommentaireErreur(m_Gen.Texte(), m_Info.sEchangeJournal());
     if (!chemin.bTermine) m_Gen.Texte().Ligne(sRetourSansValeur(m_Info));
@@ -157,7 +157,8 @@ void CGenereMethode::GenereDeclarationsAncetre(ITraitementHote& ancetre) {
     const auto pCompile = contexte.bEstActif() ? m_Gen.Hote().pCompile(ancetre) : nullptr;
     if (!pCompile) {
         m_Gen.Erreurs().GenereAppelErreurGeneration(
-            m_Info.m_TextePrologue, m_Gen.Erreurs().sMessage(EErreurGeneration::CodeDesactive, {ancetre.sNom()}));
+            m_Info.m_TextePrologue,
+            m_Gen.Erreurs().sMessage(EErreurGeneration::CodeDesactive, {CValeurAffichee::Texte(ancetre.sNom())}));
         return;
     }
     stChemin chemin;

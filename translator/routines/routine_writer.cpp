@@ -50,7 +50,8 @@ bool CGenereTraitements::bGenereEvenement(ITraitementHote& traitement, EPropriet
     if (!methode->bContientCode && !bPorteDesErreurs) return false;
     if (info.m_sNomMethode.empty()) {
         info.EffaceErreur();
-        erreurs.Signale(EErreurGeneration::TraitementIgnore, std::nullopt, {info.sNom(), m_Gen.pszNomCible()});
+        erreurs.Signale(EErreurGeneration::TraitementIgnore, std::nullopt,
+                        {CValeurAffichee::Texte(info.sNom()), CTexteDuModule(m_Gen.pszNomCible())});
         // No method of the framework would run it: it stays in the class, with the call that raises its error, as
         // comments that javac does not judge.
         CTexteCode ignore = m_Gen.NouveauTexte();

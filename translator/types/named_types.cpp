@@ -284,7 +284,8 @@ stEvaluation CContexteType::stStructureQualifiee() {
         return {.stType = stType, .eGenre = EGenreValeur::TypeStructure};
     }
     if (eReponse == EReponseType::Inconnu || eReponse == EReponseType::Ambigu) {
-        m_Gen.Erreurs().Signale(EErreurGeneration::TypeInconnu, stNom.stPosition, {stNom.sNom}, EDiffusion::Hote);
+        m_Gen.Erreurs().Signale(EErreurGeneration::TypeInconnu, stNom.stPosition, {CValeurAffichee::Texte(stNom.sNom)},
+                                EDiffusion::Hote);
     }
     return {{ZKCONVOYEUR}};
 }

@@ -99,7 +99,7 @@ bool CContexteType::bAppliqueRegle(CTStringView sNomDeclare) {
 
         case DeclarationComposee:
             m_Gen.Erreurs().Signale(EErreurGeneration::TypeNonDisponible, m_stNoeud.stPosition,
-                                    {NomTypeValeur(ZKCOMPOSEE), m_Gen.pszNomCible()});
+                                    {CTexteDuModule(NomTypeValeur(ZKCOMPOSEE)), CTexteDuModule(m_Gen.pszNomCible())});
             return sNomDeclare.empty();
         case DeclarationStructure:
         case DeclarationClasse:

@@ -114,8 +114,8 @@ void CGenereChamps::GenereClasse(const stChampGen& champ, CTStringView sClasseBa
     if (const std::size_t nOctets = nOctetsUtf8(sNomBinaire) + kOctetsExtensionClasse; nOctets > kOctetsMaxNomFichier) {
         m_Gen.Projet().bClasseRefusee = true;
         CXError erreur;
-        erreur.FixeErreur(msg::kClasseImbriqueeTropLongue, sValeurCoupee(champ.pObjet->sNomQualifie()),
-                          sValeurCoupee(sNomBinaire), static_cast<int>(nOctets),
+        erreur.FixeErreur(msg::kClasseImbriqueeTropLongue, CValeurAffichee::Texte(champ.pObjet->sNomQualifie()),
+                          CValeurAffichee::Texte(sNomBinaire), static_cast<int>(nOctets),
                           static_cast<int>(kOctetsMaxNomFichier));
         m_Gen.Export().AjouteErreur(erreur);
     }

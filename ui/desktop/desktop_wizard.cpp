@@ -169,7 +169,7 @@ bool CAssExeJava::bValideAutresJar() {
         const CTString sChemin =
             m_Export.Repertoires().RendAbsoluDepuisProjet(LitCellule(kAutresJar, nLigne, kColonneChemin));
         if (!bFichierExiste(stLieu::HorsProjet(sChemin))) {
-            m_Export.Erreurs().bEchec(EErreur::FichierInexistant, sChemin);
+            m_Export.Erreurs().bEchec(EErreur::FichierInexistant, CValeurAffichee::Texte(sChemin));
             return bRefuse(kPlanAutresJar, kAutresJar);
         }
         if (bFinitParSansCasse(sChemin, u".jar")) {

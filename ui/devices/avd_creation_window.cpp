@@ -132,7 +132,8 @@ void CFenCreationAVD::OnOK() {
 bool CFenCreationAVD::bPeutPrendreLeNom(CTStringView sNom) const {
     const std::vector<stImageAVD> tabImages = ListeAVD(m_Export);
     return ChercheImage(tabImages, sNom) == tabImages.end() ||
-           pGetApplicationHote()->Questions().bDemandeOuiNon(EIcone::Question, msg::kQuestionRemplacerImage(sNom));
+           pGetApplicationHote()->Questions().bDemandeOuiNon(
+               EIcone::Question, msg::kQuestionRemplacerImage(CValeurAffichee::Texte(sNom)));
 }
 
 }  // namespace vxjava

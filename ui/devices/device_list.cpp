@@ -139,8 +139,8 @@ bool CFIListePeripherique::bPeripheriqueSelectionne() const {
 bool CFIListePeripherique::bConfirmeIncompatibilite() const {
     const CTString sRaison = sLitSelection(kRaison);
     if (sRaison.empty()) return bPeripheriqueSelectionne();
-    return pGetApplicationHote()->Questions().bDemandeOuiNon(EIcone::Question,
-                                                             msg::kQuestionContinuerIncompatible(sRaison));
+    return pGetApplicationHote()->Questions().bDemandeOuiNon(
+        EIcone::Question, msg::kQuestionContinuerIncompatible(CTexteDuModule(sRaison)));
 }
 
 std::optional<CTString> CFIListePeripherique::PrepareCible(HFenetre hParent) {
@@ -155,7 +155,8 @@ std::optional<CTString> CFIListePeripherique::PrepareCible(HFenetre hParent) {
         AfficheMessageErreur(msg::kPeripheriqueDeconnecte());
         return std::nullopt;
     }
-    pGetApplicationHote()->Questions().AfficheMessage(EIcone::Avertissement, msg::kImageNonLancee(sNom));
+    pGetApplicationHote()->Questions().AfficheMessage(EIcone::Avertissement,
+                                                      msg::kImageNonLancee(CValeurAffichee::Texte(sNom)));
     return LanceEmulateur(m_Export, sNom, hParent);
 }
 

@@ -111,7 +111,8 @@ void CTableMultiDialog::OnMenuTraduction() {
 
     const std::optional<CTString> sTraduction = pOutil->Traduit(textes.sTexte(nSource), nSource, nCible);
     if (!sTraduction) {
-        return AfficheMessageMoteur(msg::kErreurTraduction(sNomLangue(nCible), pOutil->sGetDerniereErreur()));
+        return AfficheMessageMoteur(msg::kErreurTraduction(CTexteDuModule(sNomLangue(nCible)),
+                                                           CValeurAffichee::Texte(pOutil->sGetDerniereErreur())));
     }
     textes.ModifieTexte(nCible, *sTraduction);
     textes.Affiche(GetNomTable());

@@ -87,7 +87,8 @@ bool CFenCreationFichierSignature::bCreeFichierCles() {
     const CTString sFichier = signature.pszGetFichierCles(true);
     const bool bExiste = bFichierExiste(stLieu::HorsProjet(sFichier));
     IServiceQuestions& questions = pGetApplicationHote()->Questions();
-    if (bExiste && !questions.bDemandeOuiNon(EIcone::Question, msg::kQuestionSupprimerFichierCles(sFichier))) {
+    if (bExiste && !questions.bDemandeOuiNon(EIcone::Question,
+                                             msg::kQuestionSupprimerFichierCles(CValeurAffichee::Texte(sFichier)))) {
         return false;
     }
 

@@ -33,7 +33,7 @@ stIssueAssistant CAssExeGen::Lance() {
     m_Issue.bRobot = bEstAutomatique();
     m_Export.DemandeValeursRecues();
     if (LanceAssistantFenetre() == EResultatDialogue::Aucun) {
-        m_Issue.sErreurs = msg::kAssistantNonOuvert(sGetNomFenetre());
+        m_Issue.sErreurs = msg::kAssistantNonOuvert(CTexteDuModule(sGetNomFenetre()));
     }
     return m_Issue;
 }
@@ -136,7 +136,7 @@ bool CAssExeGen::bGenere(CTStringView sElement) {
     const bool bReussi = m_Export.bGenereAvecCompilation(nHandleFenetreCourante(), sElement);
     m_Issue.sErreurs = bReussi ? CTString() : GetTexteErreurs(m_Export.Erreurs().Erreur());
     if (!bReussi && m_Issue.sErreurs.empty())
-        m_Issue.sErreurs = msg::kErreurInterneGeneration(m_Export.Plateforme().sNom);
+        m_Issue.sErreurs = msg::kErreurInterneGeneration(CTexteDuModule(m_Export.Plateforme().sNom));
     m_Issue.sJournal = GetTexteErreurs(m_Export.Erreurs().Avertissements());
     return bReussi;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <tuple>
 
-#include "support/text/cut_value.h"
+#include "support/text/shown_value.h"
 #include "support/text/string.h"
 
 namespace devhost::zelkan {
@@ -147,7 +147,7 @@ std::string NearestWords::Suggestion() const {
     std::string text = ": did you mean ";
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         if (i > 0) text += i + 1 == sorted.size() ? " or " : ", ";
-        text += vxjava::sVersUtf8(vxjava::sValeurCoupee(sorted[i].second));
+        text += vxjava::sVersUtf8(vxjava::CValeurAffichee::Texte(sorted[i].second).sTexte());
     }
     return text + "?";
 }

@@ -57,8 +57,10 @@ std::string sScriptCompilationSources(CTStringView sCompilateur, CTStringView sE
 
 std::string sScriptLancement(const stLancementJava& lancement, CTStringView sProjet, CTStringView sPlateforme,
                              CTStringView sProduit) {
-    return sPourLaConsole(Concatene(msg::kEnteteLanceur(sEchappe(sProjet), sPlateforme, sEchappe(sProduit)), kLigneVide,
-                                    sCommandeLancement(lancement), kLigneVide, sPauseSiErreur()));
+    return sPourLaConsole(
+        Concatene(msg::kEnteteLanceur(CValeurAffichee::Texte(sEchappe(sProjet)), CTexteDuModule(sPlateforme),
+                                      CValeurAffichee::Texte(sEchappe(sProduit))),
+                  kLigneVide, sCommandeLancement(lancement), kLigneVide, sPauseSiErreur()));
 }
 
 }  // namespace vxjava

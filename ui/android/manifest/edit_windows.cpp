@@ -75,7 +75,7 @@ CFenAjoutAttributManifest::CFenAjoutAttributManifest(IServiceXML& xml, CNoeudMan
 bool CFenAjoutAttributManifest::bValide() {
     const std::optional<CTString> sNom = LitNom();
     if (!sNom) return false;
-    if (m_Noeud.pGetAttribut(*sNom)) return bRefuse(msg::kBaliseExistante(*sNom));
+    if (m_Noeud.pGetAttribut(*sNom)) return bRefuse(msg::kBaliseExistante(CValeurAffichee::Texte(*sNom)));
 
     if (*sNom == kAttributNomAndroid) {
         if (bNoeudGenere()) return bRefuse(msg::kNomAndroidNonModifiable());

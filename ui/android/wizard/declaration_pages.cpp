@@ -26,8 +26,8 @@ CVerdict CPagePermissions::Enregistre() {
 
 void CPagePermissions::SupprimeSelection() {
     m_Table.SupprimeSelection([](CTStringView sPermission) {
-        return pGetApplicationHote()->Questions().bDemandeOuiNon(EIcone::Aucune,
-                                                                 msg::kQuestionSupprimerPermission(sPermission));
+        return pGetApplicationHote()->Questions().bDemandeOuiNon(
+            EIcone::Aucune, msg::kQuestionSupprimerPermission(CValeurAffichee::Texte(sPermission)));
     });
 }
 

@@ -88,12 +88,12 @@ void CPageAutresFichiers::Initialise() {
 CVerdict CPageAutresFichiers::Enregistre() {
     for (int nLigne = 1; nLigne <= nNombreLignesTable(kTable); ++nLigne) {
         if (const CTString sSource = LitLigne(nLigne).sSource; !bFichierExiste(stLieu::HorsProjet(sSource))) {
-            m_Export.Erreurs().bEchec(EErreur::FichierInexistant, sSource);
+            m_Export.Erreurs().bEchec(EErreur::FichierInexistant, CValeurAffichee::Texte(sSource));
             return stRefus{};
         }
         const CTString sType = sTypeSaisi(nLigne);
         if (const auto itInterdit = std::ranges::find_if_not(sType, bPermisDansUnType); itInterdit != sType.end()) {
-            m_Export.Erreurs().bEchec(EErreur::CaractereDansRepertoire, sType, *itInterdit);
+            m_Export.Erreurs().bEchec(EErreur::CaractereDansRepertoire, CValeurAffichee::Texte(sType), *itInterdit);
             return stRefus{};
         }
     }

@@ -63,10 +63,11 @@ CTString sAvertissementNiveaux(stNiveaux choisis, stNiveaux requis) {
     const CTString sExecution(sGetLibelleVersionAndroid(requis.nExecution));
     const bool bExecutionSuffit = choisis.nExecution >= requis.nExecution;
     if (choisis.nCompilation >= requis.nCompilation) {
-        return bExecutionSuffit ? CTString() : msg::kExecutionInsuffisante(sExecution);
+        return bExecutionSuffit ? CTString() : msg::kExecutionInsuffisante(CTexteDuModule(sExecution));
     }
-    return bExecutionSuffit ? msg::kCompilationInsuffisante(sCompilation)
-                            : msg::kCompilationEtExecutionInsuffisantes(sCompilation, sExecution);
+    return bExecutionSuffit
+               ? msg::kCompilationInsuffisante(CTexteDuModule(sCompilation))
+               : msg::kCompilationEtExecutionInsuffisantes(CTexteDuModule(sCompilation), CTexteDuModule(sExecution));
 }
 
 }  // namespace vxjava

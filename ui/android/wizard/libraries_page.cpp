@@ -35,7 +35,7 @@ CVerdict CPageLibrairies::Enregistre() {
         tabArchives.push_back(
             m_Export.Repertoires().RendAbsoluDepuisProjet(LitCellule(kArchives, nLigne, kColonneChemin)));
         if (!bFichierExiste(stLieu::HorsProjet(tabArchives.back()))) {
-            m_Export.Erreurs().bEchec(EErreur::FichierInexistant, tabArchives.back());
+            m_Export.Erreurs().bEchec(EErreur::FichierInexistant, CValeurAffichee::Texte(tabArchives.back()));
             return stRefus{kArchives};
         }
     }

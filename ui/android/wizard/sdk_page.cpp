@@ -105,10 +105,10 @@ void CPageSdk::OnChangeRepSDK() {
     if (!bFichierExiste(stLieu::HorsProjet(m_Export.Jdk().pszGetCheminJava()))) {
         SignaleDansChampSdk(sTexteErreur(EErreur::AucunCompilateurJava));
     } else if (!bRepertoireExiste(stLieu::HorsProjet(sRepertoire))) {
-        SignaleDansChampSdk(
-            sTexteErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire).sTexte()));
+        SignaleDansChampSdk(sTexteErreur(EErreur::RepertoireSdkInexistant, CValeurAffichee::Texte(sRepertoire)));
     } else {
-        SignaleDansChampSdk(targets.tabTargets.empty() ? msg::kRepertoireSansSdk(sRepertoire) : CTString());
+        SignaleDansChampSdk(targets.tabTargets.empty() ? msg::kRepertoireSansSdk(CValeurAffichee::Texte(sRepertoire))
+                                                       : CTString());
         nExecution = nNiveauChoisi(kComboExecution);
     }
     RemplitVersionsSDK(targets, LitValeurMemorisee(kComboCompilation), nExecution);
