@@ -286,11 +286,11 @@ bool CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, C
         sTexte = sRemplace(sTexte, sCheminSysteme(m_Repertoires.sGeneration), sCheminSysteme(m_Repertoires.sPublie));
     }
     const CTString& sLaisse = m_Run.sDossierLaisse();
-    const bool bDansLeProjet = !bEnRun && sLaisse.empty();
+    const bool bPublie = !bEnRun && sLaisse.empty();
     CXError erreur;
     m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte,
                                  sLaisse.empty() ? m_Repertoires.sGeneration : sLaisse,
-                                 bDansLeProjet ? &m_Racine : nullptr, &erreur});
+                                 bPublie ? &m_Racine : nullptr, &erreur});
     if (erreur.bEstVide()) return true;
     m_Erreurs.AjouteErreur(erreur);
     return false;

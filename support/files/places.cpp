@@ -53,12 +53,21 @@ bool CLieuxDecides::bNoteDedans(CTStringView sChemin) {
     return true;
 }
 
-int CLieuxDecides::nAdmet(CTStringView sChemin, bool bEcrit, bool bSinonSonChemin,
-                          const std::function<bool(const CLieuAdmis&)>& bCommeDecide) {
-    const std::string sCleChemin = sCle(sChemin);
+int CLieuxDecides::nAdmet(CTStringView sChemin, bool bEcrit, bool bSinonSonChemin, const FnCommeDecide& bCommeDecide) {
+    std::string sCleChemin = sCle(sChemin);
+    // What stands at a file to write now is replaced: its folder is what is admitted.
+    stEtatFichier etat;
+    const std::size_t nSeparateur = sCleChemin.rfind('/');
+    const bool bParSonDossier = bEcrit && nSeparateur != std::string::npos && nSeparateur > 0 &&
+                                (systeme::nLitEtatSansSuivre(sCleChemin, etat) != 0 || !etat.bRepertoire);
+    const std::string sNom = bParSonDossier ? sCleChemin.substr(nSeparateur + 1) : std::string();
+    if (bParSonDossier) sCleChemin.resize(nSeparateur);
     auto admis = std::make_unique<CLieuAdmis>();
-    int nCode = admis->nAdmet(sChemin, bEcrit);
-    if (nCode == 0 && bCommeDecide && !bCommeDecide(*admis)) nCode = kErreurHorsRacine;
+    int nCode = admis->nAdmet(sDepuisUtf8(sCleChemin), bEcrit);
+    if (nCode == 0 && bCommeDecide &&
+        !bCommeDecide(*admis, bParSonDossier ? admis->sReel() + '/' + sNom : admis->sReel())) {
+        nCode = kErreurHorsRacine;
+    }
     if (nCode != 0) {
         if (!bSinonSonChemin) m_Refuses.insert(sCleChemin);
         return nCode;

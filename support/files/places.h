@@ -35,9 +35,12 @@ public:
     bool bNoteDedans(CTStringView sChemin);
     // A value admitted outside, opened now (project_root.h): 0, or why it cannot be. A value that cannot be admitted
     // reaches nothing, unless bSinonSonChemin: a default or what the IDE imposes is then reached by its path.
-    // What was opened is then checked by bCommeDecide, when given: a place that it refuses reaches nothing.
+    // A file that the run writes is admitted by its folder, through which the run also writes what goes beside it.
+    // What was opened is then checked by bCommeDecide, when given, with the real path that it gives the value: a
+    // place that it refuses reaches nothing.
+    using FnCommeDecide = std::function<bool(const CLieuAdmis& admis, const std::string& sReel)>;
     int nAdmet(CTStringView sChemin, bool bEcrit = false, bool bSinonSonChemin = false,
-               const std::function<bool(const CLieuAdmis&)>& bCommeDecide = {});
+               const FnCommeDecide& bCommeDecide = {});
     // A value that the run does not admit: it reaches nothing, whatever its path leads to.
     void Refuse(CTStringView sChemin) { m_Refuses.insert(sCle(sChemin)); }
 

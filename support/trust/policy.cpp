@@ -92,10 +92,12 @@ std::string CPolitique::sEmpreinte(const stLignePolitique& ligne, CTStringView s
 }
 
 // What was opened is what was confirmed: the same real path, and the same file where it has other names.
-bool CPolitique::bConnueCommeOuverte(const stLignePolitique& ligne, const CLieuAdmis& admis) const {
-    if (!admis.bOuvert()) return true;  // a name yet to be made, in the folder that was opened
-    const CTString sReel = sDepuisUtf8(admis.sReel());
-    return bConnue(sEmpreinte(ligne, sReel, &admis.Etat())) || bConfirmeeAvant(ligne, sReel);
+bool CPolitique::bConnueCommeOuverte(const stLignePolitique& ligne, const CLieuAdmis& admis,
+                                     const std::string& sReelOuvert) const {
+    // A name yet to be made, or a file that the run writes, is the folder that was opened and its name there.
+    const CTString sReel = sDepuisUtf8(sReelOuvert);
+    const bool bLui = admis.bOuvert() && sReelOuvert == admis.sReel();
+    return bConnue(sEmpreinte(ligne, sReel, bLui ? &admis.Etat() : nullptr)) || bConfirmeeAvant(ligne, sReel);
 }
 
 // The stand-in's lines of the version before took a value alone, by its key and real path. A program is one file
@@ -130,10 +132,12 @@ bool CPolitique::bFixeLieu(const stLignePolitique& ligne, CTStringView sValeur, 
     // An output is written: what the run wrote there is what it reads.
     const bool bEcrit = &ligne == &politique::kSortie || &ligne == &politique::kDeploiement;
     // A confirmed place is confirmed as it is opened, whatever stood at its path when it was decided.
-    const auto bCommeDecide = [&](const CLieuAdmis& admis) { return bConnueCommeOuverte(ligne, admis); };
+    const auto bCommeDecide = [&](const CLieuAdmis& admis, const std::string& sReel) {
+        return bConnueCommeOuverte(ligne, admis, sReel);
+    };
     return lieux.nAdmet(sComplet, bEcrit, eDecision == EDecision::ParDefaut,
-                        eDecision == EDecision::Confirmee ? std::function<bool(const CLieuAdmis&)>(bCommeDecide)
-                                                          : std::function<bool(const CLieuAdmis&)>()) == 0;
+                        eDecision == EDecision::Confirmee ? CLieuxDecides::FnCommeDecide(bCommeDecide)
+                                                          : CLieuxDecides::FnCommeDecide()) == 0;
 }
 
 CValeurAffichee CPolitique::Affiche(const stLignePolitique& ligne, CTStringView sValeur) const {

@@ -210,7 +210,8 @@ private:
     bool bConnue(const std::string& sEmpreinte) const { return m_Empreintes.contains(sEmpreinte); }
     std::string sEmpreinte(const stLignePolitique& ligne, CTStringView sSens) const;
     std::string sEmpreinte(const stLignePolitique& ligne, CTStringView sSens, const stEtatFichier* pEtat) const;
-    bool bConnueCommeOuverte(const stLignePolitique& ligne, const CLieuAdmis& admis) const;
+    bool bConnueCommeOuverte(const stLignePolitique& ligne, const CLieuAdmis& admis,
+                             const std::string& sReelOuvert) const;
     bool bConfirmeeAvant(const stLignePolitique& ligne, CTStringView sSens) const;
 
     CTString m_sProjet;

@@ -241,6 +241,57 @@ TEST_F(ReceivedProject, AConfirmedFileToPackSwappedAllTheTimeForALinkToMineIsNev
     EXPECT_EQ(unpacked.Read(u"id_rsa"), "private key");
 }
 
+// The same for a confirmed archive in a folder of the colleague's, which they swap all the time for a link to a folder
+// of mine: what the run writes goes into the folder that was confirmed, or nowhere.
+TEST_F(ReceivedProject, AConfirmedOutputFolderSwappedAllTheTimeForALinkToMineIsNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const CTString archive = outside_.Path(u"out/Bonjour.jar");
+    outside_.Write(u"out/readme", "theirs");
+    const Outcome theirs = Export(colleague_, R"(expect window AssExeJava
+select SELTYPEGENERATION 1
+click SUIVANT
+select SELTYPEARCHIVE 1
+click SUIVANT
+set NOMPHYSIQUE )" + sVersUtf8(archive) + "\nset SOCIETE Nord\n" +
+                                                  kFinish);
+    ASSERT_EQ(theirs.status, 0) << theirs;
+    ASSERT_TRUE(outside_.Has(u"out/Bonjour.jar")) << theirs;
+    const Outcome confirmed = ConfirmAs(me_, project_.Path());
+    ASSERT_EQ(confirmed.status, 0) << confirmed;
+    me_.Write(u"mine/Bonjour.jar", "my own archive");
+    const fs::path out = sVersUtf8(outside_.Path(u"out")), kept = out.string() + ".kept";
+    const fs::path mine = sVersUtf8(me_.Path(u"mine"));
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        fs::remove(sVersUtf8(archive));
+        std::atomic<bool> done = false;
+        std::thread colleague([&] {
+            while (!done) {
+                std::error_code ignored;
+                fs::rename(out, kept, ignored);
+                fs::create_directory_symlink(mine, out, ignored);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                fs::remove(out, ignored);
+                fs::rename(kept, out, ignored);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        const Outcome outcome = Export(me_);
+        done = true;
+        colleague.join();
+        EXPECT_TRUE(outcome.status == 0 || outcome.status == 2) << outcome;
+        EXPECT_EQ(me_.Read(u"mine/Bonjour.jar"), "my own archive") << outcome;
+        EXPECT_FALSE(me_.Has(u"mine/Bonjour.bat")) << outcome;
+        EXPECT_FALSE(me_.Has(u"mine/readme")) << outcome;
+        EXPECT_EQ(outside_.Read(u"out/readme"), "theirs");
+    }
+    // Once the colleague stops, the confirmed folder receives the archive.
+    fs::remove(sVersUtf8(archive));
+    const Outcome last = Export(me_);
+    ASSERT_EQ(last.status, 0) << last;
+    EXPECT_THAT(Listing(archive), HasSubstr("GVXPBonjour.class")) << last;
+}
+
 // The wizard names first, in one question, what it could not use as it came. Only the answer that uses them does;
 // Finish, even on the first page, confirms only what the pages showed, which is then the defaults.
 TEST_F(ReceivedProject, AFinishOnTheFirstPageUsesWhatTheWizardNeverShowedOnlyOnceTheUserAnsweredToUseIt) {

@@ -159,6 +159,21 @@ TEST_F(DecidedPlaces, WhatIsWrittenIntoAnAdmittedFolderStaysThereWhenItIsSwapped
     EXPECT_EQ(Read(places_.Lieu(out + u"/old.jar")), "old");
 }
 
+// A file that the run writes is admitted by its folder: what the run writes beside it, such as its launcher, goes
+// there too, and neither reaches what takes the folder's name.
+TEST_F(DecidedPlaces, WhatIsWrittenBesideAnAdmittedFileToWriteStaysInItsFolder) {
+    const CTString jar = root_.Path(u"theirs/out/new.jar");
+    ASSERT_EQ(places_.nAdmet(jar, true), 0);
+    fs::rename(Native(u"theirs/out"), Native(u"theirs/moved"));
+    fs::create_directory_symlink(Native(u"mine/out"), Native(u"theirs/out"));
+    EXPECT_TRUE(bEcritFichier(places_.Lieu(jar), "archive"));
+    EXPECT_TRUE(bEcritFichier(places_.Lieu(root_.Path(u"theirs/out/new.bat")), "launcher"));
+    EXPECT_EQ(root_.Read(u"theirs/moved/new.jar"), "archive");
+    EXPECT_EQ(root_.Read(u"theirs/moved/new.bat"), "launcher");
+    EXPECT_FALSE(root_.Has(u"mine/out/new.jar"));
+    EXPECT_FALSE(root_.Has(u"mine/out/new.bat"));
+}
+
 // Decided inside through a link that led into the project: the names below the root are what the run reaches.
 TEST_F(DecidedPlaces, APlaceDecidedInsideThroughALinkReachesNothingOutsideOnceTheLinkTurns) {
     fs::create_directory_symlink(Native(u"project"), Native(u"lnk"));
