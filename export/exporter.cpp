@@ -289,8 +289,8 @@ bool CExportGen::AfficheResultat(CTStringView sFenetre, const CMessage& titre, C
     const bool bPublie = !bEnRun && sLaisse.empty();
     CXError erreur;
     m_Dialogues.AfficheResultat({CTString(sFenetre), m_Etat.sProjet, titre(), sTexte,
-                                 sLaisse.empty() ? m_Repertoires.sGeneration : sLaisse,
-                                 bPublie ? &m_Racine : nullptr, &erreur});
+                                 sLaisse.empty() ? m_Repertoires.sGeneration : sLaisse, bPublie ? &m_Racine : nullptr,
+                                 &erreur});
     if (erreur.bEstVide()) return true;
     m_Erreurs.AjouteErreur(erreur);
     return false;
