@@ -1,6 +1,7 @@
 #include "support/files/places.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -218,7 +219,11 @@ TEST_F(DecidedPlaces, AFileSwappedAllTheTimeIsReadAsAdmittedOrNotAtAll) {
     stEtatFichier mine;
     ASSERT_EQ(nLitEtat(stLieu::HorsProjet(root_.Path(u"mine/id_rsa")), mine), 0);
     int admitted = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    // Under load the colleague may stand still for a while on a link to mine: the runs go on until one admitted theirs,
+    // so that what is read is checked at least once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int run = 0; run < kRuns || (admitted == 0 && std::chrono::steady_clock::now() < deadline); ++run) {
+        if (run >= kRuns) std::this_thread::yield();
         CLieuxDecides places(project_);
         // What stood there at that moment, mine too, is what was decided: after that, nothing else is read.
         if (places.nAdmet(notes) != 0) continue;
